@@ -1,0 +1,168 @@
+#pragma once
+
+#include <QDateTime>
+#include <QList>
+#include <QObject>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// The small platform services: each is an interface with a Linux backend and a
+// scriptable sim backend.
+namespace wl {
+
+class IdleTime
+{
+public:
+    virtual ~IdleTime() = default;
+    virtual double secondsSinceLastInput() const = 0;
+};
+
+class OpenFiles
+{
+public:
+    virtual ~OpenFiles() = default;
+    // Absolute paths of the regular files and folders a process has open.
+    virtual QStringList openFiles(qint64 pid) const = 0;
+};
+
+struct ScriptReply
+{
+    enum class Status { Ok, NotAllowed, Failed, TimedOut, NotAvailable };
+    Status status = Status::NotAvailable;
+    QString text;
+    int errorCode = 0;
+};
+
+// Questions asked of another application (its open document, its tabs).
+// Called from a worker thread; implementations must be thread-safe.
+class Scripting
+{
+public:
+    virtual ~Scripting() = default;
+    virtual ScriptReply ask(const QString &bundleID, const QString &script, int timeoutMilliseconds) = 0;
+};
+
+class MicrophoneUsers
+{
+public:
+    virtual ~MicrophoneUsers() = default;
+    // Process ids of the processes that record from a microphone now.
+    virtual QList<qint64> processes() const = 0;
+};
+
+struct CalendarEvent
+{
+    QString id;
+    QString title;
+    QDateTime start;
+    QDateTime end;
+    bool allDay = false;
+    bool declined = false;
+    int attendees = 0;
+
+    bool operator==(const CalendarEvent &) const = default;
+};
+
+class CalendarSource
+{
+public:
+    virtual ~CalendarSource() = default;
+    virtual bool hasAccess() const = 0;
+    virtual QList<CalendarEvent> events(const QDateTime &from, const QDateTime &to) const = 0;
+};
+
+class Contacts
+{
+public:
+    virtual ~Contacts() = default;
+    virtual std::optional<QString> nameForPhone(const QString &phone) const = 0;
+};
+
+struct NotificationAction
+{
+    QString id;
+    QString title;
+};
+
+class Notifications : public QObject
+{
+    Q_OBJECT
+public:
+    using QObject::QObject;
+    virtual void post(const QString &identifier, const QString &title, const QString &body,
+                      const QList<NotificationAction> &actions = {}) = 0;
+    virtual void withdraw(const QString &identifier) = 0;
+
+Q_SIGNALS:
+    // actionID is empty when the notification itself was clicked.
+    void answered(const QString &identifier, const QString &actionID);
+};
+
+class LoginItem
+{
+public:
+    virtual ~LoginItem() = default;
+    virtual bool isEnabled() const = 0;
+    virtual bool setEnabled(bool enabled) = 0;
+};
+
+class MachineIdentity
+{
+public:
+    virtual ~MachineIdentity() = default;
+    // The computer's own stable identifier, unhashed; empty when unknown.
+    virtual QString platformUUID() const = 0;
+};
+
+// Secrets (account key, staff pass) in the user's keyring.
+class SecretStore
+{
+public:
+    virtual ~SecretStore() = default;
+    virtual std::optional<QString> read(const QString &key) const = 0;
+    virtual bool write(const QString &key, const QString &value) = 0;
+    virtual bool remove(const QString &key) = 0;
+};
+
+class Haptics
+{
+public:
+    virtual ~Haptics() = default;
+    virtual void perform(const QString &pattern) = 0;
+};
+
+struct ScreenInfo
+{
+    QRect frame;        // in top-left-origin desktop coordinates
+    QRect visibleFrame; // less panels and docks
+    bool primary = false;
+
+    bool operator==(const ScreenInfo &) const = default;
+};
+
+class Screens
+{
+public:
+    virtual ~Screens() = default;
+    virtual QList<ScreenInfo> screens() const = 0;
+};
+
+class WidgetReloader
+{
+public:
+    virtual ~WidgetReloader() = default;
+    virtual void reloadTimelines() = 0;
+};
+
+// Whether the desktop shows tray icons (our menu-bar extra).
+class Tray
+{
+public:
+    virtual ~Tray() = default;
+    virtual bool available() const = 0;
+};
+
+} // namespace wl

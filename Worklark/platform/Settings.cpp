@@ -1,0 +1,92 @@
+#include "Settings.h"
+
+#include "Paths.h"
+
+#include <QDir>
+
+namespace wl {
+
+QString Settings::defaultFile()
+{
+    if (Paths::usesSeparateData()) {
+        return Paths::dataFolder() + QStringLiteral("/settings.ini");
+    }
+    return Paths::configFolder() + QStringLiteral("/Worklark.conf");
+}
+
+Settings::Settings(const QString &file, QObject *parent)
+    : QObject(parent)
+    , m_settings(std::make_unique<QSettings>(file, QSettings::IniFormat))
+{
+}
+
+Settings::~Settings() = default;
+
+QVariant Settings::value(const QString &key, const QVariant &fallback) const
+{
+    return m_settings->value(key, fallback);
+}
+
+bool Settings::boolValue(const QString &key, bool fallback) const
+{
+    return m_settings->value(key, fallback).toBool();
+}
+
+int Settings::intValue(const QString &key, int fallback) const
+{
+    bool ok = false;
+    const int result = m_settings->value(key, fallback).toInt(&ok);
+    return ok ? result : fallback;
+}
+
+double Settings::doubleValue(const QString &key, double fallback) const
+{
+    bool ok = false;
+    const double result = m_settings->value(key, fallback).toDouble(&ok);
+    return ok ? result : fallback;
+}
+
+QString Settings::stringValue(const QString &key, const QString &fallback) const
+{
+    return m_settings->value(key, fallback).toString();
+}
+
+bool Settings::contains(const QString &key) const
+{
+    return m_settings->contains(key);
+}
+
+void Settings::setValue(const QString &key, const QVariant &value)
+{
+    if (m_settings->contains(key) && m_settings->value(key) == value) {
+        return;
+    }
+    m_settings->setValue(key, value);
+    Q_EMIT changed(key);
+}
+
+void Settings::remove(const QString &key)
+{
+    if (!m_settings->contains(key)) {
+        return;
+    }
+    m_settings->remove(key);
+    Q_EMIT changed(key);
+}
+
+void Settings::sync()
+{
+    m_settings->sync();
+}
+
+QString Settings::fileName() const
+{
+    return m_settings->fileName();
+}
+
+QStringList Settings::allKeys() const
+{
+    return m_settings->allKeys();
+}
+
+} // namespace wl

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QRect>
+#include <QString>
+
+#include <optional>
+
+namespace wl {
+
+struct WindowInfo
+{
+    quint64 id = 0;
+    qint64 pid = 0;
+    QString bundleID;
+    QString title;
+    QString document; // the file shown in the window, when the window tells
+    QRect frame;
+    bool onCurrentDesktop = true;
+    bool minimized = false;
+    bool normal = true; // an ordinary top-level window (not a dock, menu or tooltip)
+
+    bool operator==(const WindowInfo &) const = default;
+};
+
+// Facts about windows: the focused window of the front application and the
+// windows an application has. Change signals fire on every change; listeners debounce.
+class Windows : public QObject
+{
+    Q_OBJECT
+public:
+    using QObject::QObject;
+
+    // Whether the program may read other applications' windows at all.
+    virtual bool trusted() const = 0;
+    virtual std::optional<WindowInfo> focusedWindow() const = 0;
+    virtual QList<WindowInfo> windowsOf(qint64 pid) const = 0;
+
+    // True when the process has an ordinary window on the current desktop.
+    bool hasWindowOnScreen(qint64 pid) const;
+
+Q_SIGNALS:
+    void focusedWindowChanged();
+    void titleChanged();
+};
+
+} // namespace wl

@@ -1,0 +1,181 @@
+#pragma once
+
+#include "platform/Services.h"
+
+#include <QHash>
+#include <QMutex>
+
+#include <functional>
+
+// Scriptable stand-ins for the small platform services, for tests and headless runs.
+namespace wl {
+
+class SimIdleTime final : public IdleTime
+{
+public:
+    double secondsSinceLastInput() const override { return m_seconds; }
+    void setSeconds(double seconds) { m_seconds = seconds; }
+
+private:
+    double m_seconds = 0;
+};
+
+class SimOpenFiles final : public OpenFiles
+{
+public:
+    QStringList openFiles(qint64 pid) const override { return m_files.value(pid); }
+    void setFiles(qint64 pid, const QStringList &files) { m_files.insert(pid, files); }
+
+private:
+    QHash<qint64, QStringList> m_files;
+};
+
+// Answers scripts from a handler set by the test; without one, "not available".
+class SimScripting final : public Scripting
+{
+public:
+    using Handler = std::function<ScriptReply(const QString &bundleID, const QString &script, int timeoutMilliseconds)>;
+
+    ScriptReply ask(const QString &bundleID, const QString &script, int timeoutMilliseconds) override;
+    void setHandler(Handler handler);
+    QStringList askedScripts() const;
+
+private:
+    mutable QMutex m_mutex;
+    Handler m_handler;
+    QStringList m_asked;
+};
+
+class SimMicrophoneUsers final : public MicrophoneUsers
+{
+public:
+    QList<qint64> processes() const override { return m_processes; }
+    void setProcesses(const QList<qint64> &processes) { m_processes = processes; }
+
+private:
+    QList<qint64> m_processes;
+};
+
+class SimCalendarSource final : public CalendarSource
+{
+public:
+    bool hasAccess() const override { return m_access; }
+    QList<CalendarEvent> events(const QDateTime &from, const QDateTime &to) const override;
+    void setAccess(bool access) { m_access = access; }
+    void setEvents(const QList<CalendarEvent> &events) { m_events = events; }
+
+private:
+    bool m_access = false;
+    QList<CalendarEvent> m_events;
+};
+
+class SimContacts final : public Contacts
+{
+public:
+    std::optional<QString> nameForPhone(const QString &phone) const override;
+    void setName(const QString &phone, const QString &name) { m_names.insert(phone, name); }
+
+private:
+    QHash<QString, QString> m_names;
+};
+
+class SimNotifications final : public Notifications
+{
+    Q_OBJECT
+public:
+    struct Posted
+    {
+        QString identifier;
+        QString title;
+        QString body;
+        QList<NotificationAction> actions;
+    };
+
+    using Notifications::Notifications;
+    void post(const QString &identifier, const QString &title, const QString &body,
+              const QList<NotificationAction> &actions = {}) override;
+    void withdraw(const QString &identifier) override;
+
+    QList<Posted> posted() const { return m_posted; }
+    void answer(const QString &identifier, const QString &actionID) { Q_EMIT answered(identifier, actionID); }
+
+private:
+    QList<Posted> m_posted;
+};
+
+class SimLoginItem final : public LoginItem
+{
+public:
+    bool isEnabled() const override { return m_enabled; }
+    bool setEnabled(bool enabled) override
+    {
+        m_enabled = enabled;
+        return true;
+    }
+
+private:
+    bool m_enabled = false;
+};
+
+class SimMachineIdentity final : public MachineIdentity
+{
+public:
+    QString platformUUID() const override { return m_uuid; }
+    void setPlatformUUID(const QString &uuid) { m_uuid = uuid; }
+
+private:
+    QString m_uuid = QStringLiteral("00000000-0000-4000-8000-000000000001");
+};
+
+class SimSecretStore final : public SecretStore
+{
+public:
+    std::optional<QString> read(const QString &key) const override;
+    bool write(const QString &key, const QString &value) override;
+    bool remove(const QString &key) override;
+
+private:
+    QHash<QString, QString> m_values;
+};
+
+class SimHaptics final : public Haptics
+{
+public:
+    void perform(const QString &pattern) override { m_performed.append(pattern); }
+    QStringList performed() const { return m_performed; }
+
+private:
+    QStringList m_performed;
+};
+
+class SimScreens final : public Screens
+{
+public:
+    QList<ScreenInfo> screens() const override { return m_screens; }
+    void setScreens(const QList<ScreenInfo> &screens) { m_screens = screens; }
+
+private:
+    QList<ScreenInfo> m_screens {ScreenInfo {QRect(0, 0, 1440, 900), QRect(0, 25, 1440, 875), true}};
+};
+
+class SimWidgetReloader final : public WidgetReloader
+{
+public:
+    void reloadTimelines() override { ++m_reloads; }
+    int reloads() const { return m_reloads; }
+
+private:
+    int m_reloads = 0;
+};
+
+class SimTray final : public Tray
+{
+public:
+    bool available() const override { return m_available; }
+    void setAvailable(bool available) { m_available = available; }
+
+private:
+    bool m_available = false;
+};
+
+} // namespace wl

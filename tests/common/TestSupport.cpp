@@ -1,0 +1,47 @@
+#include "TestSupport.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QTemporaryDir>
+
+namespace wl::test {
+
+namespace {
+
+QString &home()
+{
+    static QString folder;
+    return folder;
+}
+
+} // namespace
+
+void isolateUserFolders()
+{
+    QString folder = qEnvironmentVariable("WORKLARK_TEST_HOME");
+    if (folder.isEmpty()) {
+        static QTemporaryDir temporary;
+        folder = temporary.path();
+    }
+    QDir(folder).removeRecursively();
+    QDir().mkpath(folder);
+    home() = folder;
+    qputenv("HOME", folder.toLocal8Bit());
+    qputenv("XDG_DATA_HOME", (folder + QStringLiteral("/data")).toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", (folder + QStringLiteral("/config")).toLocal8Bit());
+    qputenv("XDG_STATE_HOME", (folder + QStringLiteral("/state")).toLocal8Bit());
+    qputenv("XDG_CACHE_HOME", (folder + QStringLiteral("/cache")).toLocal8Bit());
+    qunsetenv("WORKLARK_DATA");
+}
+
+QString testHome()
+{
+    return home();
+}
+
+QString programPath(const QString &name)
+{
+    return QStringLiteral(WORKLARK_BIN_DIR) + QLatin1Char('/') + name;
+}
+
+} // namespace wl::test
