@@ -31,3 +31,14 @@ function(wl_add_subdirectories)
         endif()
     endforeach()
 endfunction()
+
+# wl_folder_sources(VAR [SUBFOLDERS...]) lists the .cpp and .h files of this
+# folder (and of the named sub-folders), so adding a file needs no CMake edit.
+function(wl_folder_sources var)
+    set(patterns ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+    foreach(folder ${ARGN})
+        list(APPEND patterns ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.h)
+    endforeach()
+    file(GLOB found CONFIGURE_DEPENDS ${patterns})
+    set(${var} ${found} PARENT_SCOPE)
+endfunction()
