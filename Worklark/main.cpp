@@ -1,5 +1,8 @@
-#include "shell/AppDelegate.h"
+#include "phases/PhaseSelfTest.h"
+#include "shell/SingleInstance.h"
 #include "shell/UnixSignals.h"
+#include "shell/WorklarkApp.h"
+#include "watchers/AppCatalog.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -15,7 +18,22 @@ int main(int argc, char *argv[])
     QApplication::setDesktopFileName(QStringLiteral("nl.tobrindunhaveld.worklark"));
     QApplication::setQuitOnLastWindowClosed(false);
 
-    wl::AppDelegate delegate;
-    QTimer::singleShot(0, &delegate, &wl::AppDelegate::applicationDidFinishLaunching);
+    // The phase self-test, when asked for, is the whole run.
+    if (const int selfTest = wl::runPhaseSelfTestIfRequested(wl::AppCatalog::runningThenInstalledApps); selfTest >= 0) {
+        return selfTest;
+    }
+
+    const QStringList arguments = QApplication::arguments().mid(1);
+    wl::SingleInstance instance;
+    if (instance.handOver(arguments)) {
+        return 0;
+    }
+    instance.listen();
+
+    wl::WorklarkApp app(wl::AppDelegate::Foundation::forProgram(), arguments);
+    app.listenTo(&instance);
+    wl::UnixSignals signalWatcher;
+    app.listenTo(&signalWatcher);
+    QTimer::singleShot(0, &app, &wl::WorklarkApp::finishLaunching);
     return QApplication::exec();
 }

@@ -49,28 +49,45 @@ class MicrophoneUsers
 {
 public:
     virtual ~MicrophoneUsers() = default;
-    // Process ids of the processes that record from a microphone now.
-    virtual QList<qint64> processes() const = 0;
+    // The applications (bundle identifiers, helper processes included) that take audio
+    // input right now, in the order the sound server lists them.
+    virtual QStringList applications() const = 0;
+};
+
+struct CalendarAttendee
+{
+    enum class Status { unknown, pending, accepted, declined, tentative, delegated, completed, inProcess };
+    bool isCurrentUser = false;
+    Status status = Status::unknown;
+
+    bool operator==(const CalendarAttendee &) const = default;
 };
 
 struct CalendarEvent
 {
-    QString id;
+    enum class Availability { notSupported, busy, free, tentative, unavailable };
+
+    QString id; // the same for every occurrence of a repeating event
     QString title;
-    QDateTime start;
+    QDateTime start; // invalid when the event has none
     QDateTime end;
     bool allDay = false;
-    bool declined = false;
-    int attendees = 0;
+    Availability availability = Availability::busy;
+    QList<CalendarAttendee> attendees;
 
     bool operator==(const CalendarEvent &) const = default;
 };
+
+enum class CalendarAccess { notDetermined, restricted, denied, fullAccess, writeOnly };
 
 class CalendarSource
 {
 public:
     virtual ~CalendarSource() = default;
-    virtual bool hasAccess() const = 0;
+    virtual CalendarAccess access() const = 0;
+    // Asks the user for full access where the desktop can; true when it is granted.
+    virtual bool requestFullAccess() = 0;
+    // The events of every calendar that overlap the span, in the source's order.
     virtual QList<CalendarEvent> events(const QDateTime &from, const QDateTime &to) const = 0;
 };
 

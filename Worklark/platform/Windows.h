@@ -36,8 +36,11 @@ public:
     virtual bool trusted() const = 0;
     virtual std::optional<WindowInfo> focusedWindow() const = 0;
     virtual QList<WindowInfo> windowsOf(qint64 pid) const = 0;
+    // False when the desktop cannot list its windows at all (then every process counts as having one).
+    virtual bool windowListAvailable() const { return true; }
 
-    // True when the process has an ordinary window on the current desktop.
+    // True when the process has an ordinary window on the current desktop, or when
+    // the window list cannot be read, so that counting does not stop for want of it.
     bool hasWindowOnScreen(qint64 pid) const;
 
 Q_SIGNALS:

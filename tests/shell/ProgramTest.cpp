@@ -1,5 +1,7 @@
 #include "TestSupport.h"
 
+#include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -9,35 +11,109 @@
 
 namespace {
 
-// Starts the built program offscreen with its own data folder and waits until it
-// says its launch has finished.
-void startProgram(QProcess &process, const QTemporaryDir &data)
+// A private home with its own data, config and state folders, so the program
+// started here touches none of the user's files and meets no other copy of itself.
+class ProgramHome
 {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    environment.insert(QStringLiteral("WORKLARK_DATA"), data.path());
-    environment.insert(QStringLiteral("WORKLARK_LOG_STDERR"), QStringLiteral("1"));
-    process.setProcessEnvironment(environment);
-    process.setProcessChannelMode(QProcess::SeparateChannels);
-    process.setReadChannel(QProcess::StandardError);
-    process.start(wl::test::programPath(QStringLiteral("worklark")), {});
-    ASSERT_TRUE(process.waitForStarted(30000));
-    QByteArray output;
-    while (!output.contains("Launch finished")) {
+public:
+    ProgramHome()
+    {
+        m_environment = QProcessEnvironment::systemEnvironment();
+        m_environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        m_environment.insert(QStringLiteral("WORKLARK_LOG_STDERR"), QStringLiteral("1"));
+        m_environment.insert(QStringLiteral("HOME"), path(QStringLiteral("home")));
+        m_environment.insert(QStringLiteral("XDG_DATA_HOME"), path(QStringLiteral("home/data")));
+        m_environment.insert(QStringLiteral("XDG_CONFIG_HOME"), path(QStringLiteral("home/config")));
+        m_environment.insert(QStringLiteral("XDG_STATE_HOME"), path(QStringLiteral("home/state")));
+        m_environment.insert(QStringLiteral("XDG_CACHE_HOME"), path(QStringLiteral("home/cache")));
+        m_environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), path(QStringLiteral("runtime")));
+        m_environment.insert(QStringLiteral("WORKLARK_DATA"), path(QStringLiteral("data")));
+        m_environment.remove(QStringLiteral("DISPLAY"));
+        m_environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        m_environment.remove(QStringLiteral("SESSION_MANAGER"));
+        QDir(m_folder.path()).mkpath(QStringLiteral("runtime"));
+        QFile::setPermissions(path(QStringLiteral("runtime")), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+
+    QString path(const QString &below) const { return m_folder.path() + QLatin1Char('/') + below; }
+
+    void start(QProcess &process, const QStringList &arguments = {}) const
+    {
+        process.setProcessEnvironment(m_environment);
+        process.setProcessChannelMode(QProcess::SeparateChannels);
+        process.setReadChannel(QProcess::StandardError);
+        process.start(wl::test::programPath(QStringLiteral("worklark")), arguments);
+        ASSERT_TRUE(process.waitForStarted(30000));
+    }
+
+private:
+    QTemporaryDir m_folder;
+    QProcessEnvironment m_environment;
+};
+
+// Reads the program's diagnostic lines until one contains the text.
+void waitForLine(QProcess &process, QByteArray &output, const QByteArray &text)
+{
+    while (!output.contains(text)) {
         ASSERT_TRUE(process.waitForReadyRead(30000)) << output.constData();
         output += process.readAllStandardError();
     }
 }
 
+// Ends a program the test started, whatever happened to the test.
+struct Stopper
+{
+    QProcess &process;
+    ~Stopper()
+    {
+        if (process.state() != QProcess::NotRunning) {
+            process.kill();
+            process.waitForFinished(10000);
+        }
+    }
+};
+
 } // namespace
 
-TEST(Program, StartsOffscreenAndQuitsCleanlyOnSigterm)
+TEST(Program, StartsOffscreenAndQuitsCleanlyOnSigtermWithItsDataSaved)
 {
-    QTemporaryDir data;
+    ProgramHome home;
     QProcess process;
-    startProgram(process, data);
+    Stopper stopper {process};
+    home.start(process);
+    QByteArray output;
+    waitForLine(process, output, "Launch finished");
     ::kill(pid_t(process.processId()), SIGTERM);
     ASSERT_TRUE(process.waitForFinished(30000));
     EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(process.exitCode(), 0);
+    EXPECT_TRUE(QFile::exists(home.path(QStringLiteral("data/data.json"))));
+    QFile log(home.path(QStringLiteral("home/state/Worklark/places.log")));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(log.readAll().contains("quit requested (confirmed: false, reason: 1936225652)"));
+    // Separate data never registers the login item.
+    EXPECT_FALSE(QFile::exists(home.path(QStringLiteral("home/config/autostart/nl.tobrindunhaveld.worklark.desktop"))));
+}
+
+TEST(Program, ASecondStartHandsItsLinkToTheRunningOneAndEnds)
+{
+    ProgramHome home;
+    QProcess first;
+    Stopper firstStopper {first};
+    home.start(first);
+    QByteArray output;
+    waitForLine(first, output, "Launch finished");
+
+    QProcess second;
+    Stopper secondStopper {second};
+    home.start(second, {QStringLiteral("worklark://teams")});
+    ASSERT_TRUE(second.waitForFinished(30000));
+    EXPECT_EQ(second.exitCode(), 0);
+    EXPECT_FALSE(second.readAllStandardError().contains("Launch finished"));
+    waitForLine(first, output, "A second start handed over to this one");
+    EXPECT_EQ(first.state(), QProcess::Running);
+
+    ::kill(pid_t(first.processId()), SIGTERM);
+    ASSERT_TRUE(first.waitForFinished(30000));
+    EXPECT_EQ(first.exitCode(), 0);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Clock.h"
 #include "platform/Platform.h"
 #include "SimServices.h"
 #include "SimWorkspace.h"

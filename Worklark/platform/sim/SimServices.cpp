@@ -28,14 +28,22 @@ QStringList SimScripting::askedScripts() const
     return m_asked;
 }
 
+bool SimCalendarSource::requestFullAccess()
+{
+    if (m_access == CalendarAccess::notDetermined) {
+        m_access = m_grants ? CalendarAccess::fullAccess : CalendarAccess::denied;
+    }
+    return m_access == CalendarAccess::fullAccess;
+}
+
 QList<CalendarEvent> SimCalendarSource::events(const QDateTime &from, const QDateTime &to) const
 {
-    if (!m_access) {
+    if (m_access != CalendarAccess::fullAccess) {
         return {};
     }
     QList<CalendarEvent> result;
     for (const auto &event : m_events) {
-        if (event.end > from && event.start < to) {
+        if (!event.start.isValid() || !event.end.isValid() || (event.end >= from && event.start <= to)) {
             result.append(event);
         }
     }

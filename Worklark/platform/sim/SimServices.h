@@ -49,23 +49,26 @@ private:
 class SimMicrophoneUsers final : public MicrophoneUsers
 {
 public:
-    QList<qint64> processes() const override { return m_processes; }
-    void setProcesses(const QList<qint64> &processes) { m_processes = processes; }
+    QStringList applications() const override { return m_applications; }
+    void setApplications(const QStringList &applications) { m_applications = applications; }
 
 private:
-    QList<qint64> m_processes;
+    QStringList m_applications;
 };
 
 class SimCalendarSource final : public CalendarSource
 {
 public:
-    bool hasAccess() const override { return m_access; }
+    CalendarAccess access() const override { return m_access; }
+    bool requestFullAccess() override;
     QList<CalendarEvent> events(const QDateTime &from, const QDateTime &to) const override;
-    void setAccess(bool access) { m_access = access; }
+    void setAccess(CalendarAccess access) { m_access = access; }
+    void setGrantsAccess(bool grants) { m_grants = grants; }
     void setEvents(const QList<CalendarEvent> &events) { m_events = events; }
 
 private:
-    bool m_access = false;
+    CalendarAccess m_access = CalendarAccess::notDetermined;
+    bool m_grants = true;
     QList<CalendarEvent> m_events;
 };
 

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+namespace wl {
+
+// Short texts for durations, days and hours, in the current locale (QLocale()).
+
+// "59 s", "12 m", "1 h 05 m".
+QString formatShortDuration(double seconds);
+// "1.7 h": hours with one fraction digit.
+QString formatHours(double seconds);
+// "1:05": hours and minutes; hours do not wrap at 24.
+QString formatClock(double seconds);
+// "1:05:09".
+QString formatClockWithSeconds(double seconds);
+// "1.0 day", "2.5 days".
+QString formatDays(double days);
+// "1 h", "1.5 h": hours with at most one fraction digit.
+QString formatHoursFromMinutes(qint64 minutes);
+
+} // namespace wl

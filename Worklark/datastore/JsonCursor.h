@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QtGlobal>
+
+#include <string>
+#include <string_view>
+
+namespace wl {
+
+// A strict JSON reader that walks the text once, in order, without building a
+// tree: the data file is large and its records are read straight from the text.
+// Each read consumes one value; faults throw JsonCursor::Fault.
+class JsonCursor
+{
+public:
+    struct Fault
+    {
+        const char *what;
+        size_t offset;
+    };
+
+    enum class Kind {
+        Null,
+        Bool,
+        Number,
+        Text,
+        List,
+        Object,
+    };
+
+    explicit JsonCursor(std::string_view text);
+
+    // Where the next value starts; kind() looks without consuming.
+    size_t position() const { return m_position; }
+    Kind kind();
+
+    bool readBool();
+    void readNull();
+    // Integral numbers without fraction or exponent that fit 64 bits come back as
+    // integers (isInteger true) as well as doubles.
+    double readNumber(bool *isInteger = nullptr, qint64 *integer = nullptr);
+    // Unescaped UTF-8; valid until the next read.
+    std::string_view readText();
+    void skipValue();
+
+    // Containers: begin, then next() before each element/member, which says whether one follows.
+    void beginObject();
+    bool nextMember(std::string_view &key);
+    void beginList();
+    bool nextElement();
+
+    // After the root value only blanks may follow.
+    void finish();
+
+    [[noreturn]] void fail(const char *what) const;
+
+private:
+    void skipBlanks();
+    char peek() const { return m_position < m_text.size() ? m_text[m_position] : '\0'; }
+    void expect(char c, const char *what);
+    void validateUtf8(size_t from, size_t to) const;
+    void skip(int depth);
+
+    std::string_view m_text;
+    size_t m_position = 0;
+    std::string m_scratch;
+    // Whether the container being read has had an element yet, per depth.
+    std::basic_string<bool> m_started;
+};
+
+} // namespace wl

@@ -1,0 +1,33 @@
+#include "ProjectPlaces.h"
+
+#include "Project.h"
+
+namespace wl {
+
+namespace {
+
+const QString folderPrefix = QStringLiteral("folder:");
+
+} // namespace
+
+void addKnownAs(Project &project, const Place &place)
+{
+    project.knownAs.append(place.key());
+}
+
+bool knownEntryMatches(const QString &entry, const Place &place)
+{
+    const bool isFolderEntry = entry.startsWith(folderPrefix);
+    switch (place.kind) {
+    case Place::Kind::Project:
+        return !isFolderEntry && entry.compare(place.text, Qt::CaseInsensitive) == 0;
+    case Place::Kind::Folder:
+        // The learned folder is the earlier reading, the open folder the later one.
+        return isFolderEntry && FolderPaths::sameWork(entry.mid(folderPrefix.size()), place.text);
+    case Place::Kind::NewFile:
+        return false;
+    }
+    return false;
+}
+
+} // namespace wl

@@ -1,0 +1,355 @@
+#include "Store.h"
+
+#include "DataCodec.h"
+#include "ProjectColour.h"
+#include "WritesFrozen.h"
+
+#include "platform/Clock.h"
+#include "platform/Log.h"
+#include "platform/Paths.h"
+#include "platform/Services.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <algorithm>
+
+namespace wl {
+
+namespace {
+
+struct WriteOutcome
+{
+    bool succeeded = false;
+    QString error;
+    int nonFiniteNumbers = 0;
+};
+
+WriteOutcome writeDataFile(const QString &path, const Database &snapshot)
+{
+    WriteOutcome outcome;
+    // Written aside, flushed to disk and renamed over the old file: a crash leaves the old or the new file whole.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        outcome.error = file.errorString();
+        return outcome;
+    }
+    DataCodec::EncodeReport report;
+    const bool written = DataCodec::encodeDatabase(
+        snapshot,
+        [&file](std::string_view text) {
+            return file.write(text.data(), qint64(text.size())) == qint64(text.size());
+        },
+        &report);
+    outcome.nonFiniteNumbers = report.nonFiniteNumbers;
+    if (!written) {
+        outcome.error = file.errorString();
+        file.cancelWriting();
+        return outcome;
+    }
+    if (!file.commit()) {
+        outcome.error = file.errorString();
+        return outcome;
+    }
+    outcome.succeeded = true;
+    return outcome;
+}
+
+std::optional<QByteArray> readWhole(QFile &file)
+{
+    const qint64 size = file.size();
+    QByteArray bytes;
+    bytes.resize(size);
+    qint64 done = 0;
+    while (done < size) {
+        const qint64 read = file.read(bytes.data() + done, size - done);
+        if (read <= 0) {
+            return std::nullopt;
+        }
+        done += read;
+    }
+    return bytes;
+}
+
+QString asideName(const QString &dataFile, const QDateTime &now)
+{
+    const QString base = dataFile + QStringLiteral(".unreadable-") + now.toUTC().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'"));
+    QString name = base;
+    for (int n = 2; QFileInfo::exists(name); ++n) {
+        name = base + QLatin1Char('-') + QString::number(n);
+    }
+    return name;
+}
+
+} // namespace
+
+Store::Store(Clock *clock, const QString &dataFile, QObject *parent)
+    : QObject(parent)
+    , m_clock(clock)
+    , m_dataFile(dataFile.isEmpty() ? dataFileURL() : dataFile)
+    , m_history(clock)
+    , m_lastSave(QDate(1, 1, 1), QTime(0, 0), Qt::UTC)
+{
+    m_saveTimer.setSingleShot(true);
+    connect(&m_saveTimer, &QTimer::timeout, this, &Store::saveIfDue);
+    m_writer.setMaxThreadCount(1);
+    QDir().mkpath(QFileInfo(m_dataFile).absolutePath());
+    load();
+}
+
+Store::~Store()
+{
+    m_writer.waitForDone();
+}
+
+QString Store::dataFileURL()
+{
+    static const QString path = []() -> QString {
+        const QString folder = Paths::dataFolder();
+        QDir().mkpath(folder);
+        return folder + QStringLiteral("/data.json");
+    }();
+    return path;
+}
+
+// ---- loading ----
+
+void Store::load()
+{
+    QFile file(m_dataFile);
+    if (!file.exists()) {
+        return;
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        setAside(file.errorString());
+        return;
+    }
+    // Mapping the file spares copying it; the file is only ever replaced by a rename, never changed in place.
+    std::optional<QByteArray> bytes;
+    if (uchar *mapped = file.size() > 0 ? file.map(0, file.size()) : nullptr) {
+        bytes = QByteArray::fromRawData(reinterpret_cast<const char *>(mapped), qsizetype(file.size()));
+    } else {
+        bytes = readWhole(file);
+    }
+    if (!bytes) {
+        const QString reason = file.errorString();
+        file.close();
+        setAside(reason);
+        return;
+    }
+    QString error;
+    std::optional<Database> decoded = DataCodec::decodeDatabase(*bytes, &error);
+    bytes.reset();
+    file.close();
+    if (!decoded) {
+        setAside(error);
+        return;
+    }
+    m_db = std::move(*decoded);
+    fixMissingColours();
+}
+
+void Store::setAside(const QString &reason)
+{
+    if (writesFrozen()) {
+        // Nothing is written in a frozen run (self-test, restore, removal), so the file stays untouched.
+        logLine(QStringLiteral("Data file unreadable (") + reason + QStringLiteral("); left in place while writes are frozen"));
+        return;
+    }
+    const QString aside = asideName(m_dataFile, m_clock->now());
+    const QString asideFileName = QFileInfo(aside).fileName();
+    if (QFile::rename(m_dataFile, aside)) {
+        logLine(QStringLiteral("Data file unreadable (") + reason + QStringLiteral("); kept as ") + aside);
+        setMessage(tr("The data file couldn't be read, so Worklark started with empty data and kept the old file as %1.")
+                       .arg(asideFileName));
+        return;
+    }
+    m_writesRefused = true;
+    logLine(QStringLiteral("Data file unreadable (") + reason + QStringLiteral(") and could not be moved aside; not saving"));
+    setMessage(tr("The data file couldn't be read or moved aside, so Worklark won't save changes until it can."));
+}
+
+void Store::fixMissingColours()
+{
+    for (qsizetype i = 0; i < m_db.projects.size(); ++i) {
+        if (m_db.projects.at(i).color == 0) {
+            const int colour = nextProjectColor();
+            update([i, colour](Database &db) {
+                db.projects[i].color = colour;
+            });
+        }
+    }
+}
+
+int Store::nextProjectColor() const
+{
+    QSet<qint64> used;
+    for (const Project &project : m_db.projects) {
+        if (!project.archived) {
+            used.insert(project.color);
+        }
+    }
+    for (int candidate = 1; candidate < projectColourCount; ++candidate) {
+        if (!used.contains(candidate)) {
+            return candidate;
+        }
+    }
+    return 1 + int(m_db.projects.size() % (projectColourCount - 1));
+}
+
+// ---- writing db ----
+
+void Store::setDb(const Database &value)
+{
+    update([&value](Database &db) {
+        db = value;
+    });
+}
+
+bool Store::wantsOldValue() const
+{
+    return m_quietDepth <= 0 && !m_replaying && !m_pendingBefore;
+}
+
+void Store::finishWrite(const Database *old)
+{
+    ++m_revision;
+    scheduleSave();
+    if (old) {
+        noteChange(*old);
+    }
+    Q_EMIT dbChanged();
+}
+
+// ---- undo ----
+
+void Store::noteChange(const Database &old)
+{
+    if (m_quietDepth > 0 || m_replaying || m_pendingBefore) {
+        return;
+    }
+    m_pendingBefore = old;
+    // All writes of this turn of the event loop become one step.
+    QMetaObject::invokeMethod(this, &Store::commitPendingEdit, Qt::QueuedConnection);
+}
+
+void Store::commitPendingEdit()
+{
+    if (!m_pendingBefore) {
+        return;
+    }
+    const Database before = std::move(*m_pendingBefore);
+    m_pendingBefore.reset();
+    m_history.record(before, m_db);
+}
+
+void Store::undo()
+{
+    replay(ChangeDirection::Backward);
+}
+
+void Store::redo()
+{
+    replay(ChangeDirection::Forward);
+}
+
+void Store::replay(ChangeDirection direction)
+{
+    commitPendingEdit();
+    const auto step = direction == ChangeDirection::Backward ? m_history.popUndo() : m_history.popRedo();
+    if (!step) {
+        Q_EMIT beepRequested();
+        return;
+    }
+    m_replaying = true;
+    setDb(step->change.applied(m_db, direction));
+    m_replaying = false;
+    if (m_haptics) {
+        m_haptics->perform(QStringLiteral("alignment"));
+    }
+}
+
+// ---- saving ----
+
+void Store::scheduleSave()
+{
+    if (m_savePending) {
+        return;
+    }
+    const double sinceLast = double(m_lastSave.msecsTo(m_clock->now())) / 1000.0;
+    const double wait = std::max(saveIntervalSeconds - sinceLast, 1.0);
+    const auto waitMilliseconds = qint64(std::ceil(wait * 1000));
+    m_saveDueBootMilliseconds = m_clock->bootMilliseconds() + waitMilliseconds;
+    m_savePending = true;
+    m_saveTimer.start(int(std::min<qint64>(waitMilliseconds, std::numeric_limits<int>::max())));
+}
+
+void Store::saveIfDue()
+{
+    if (!m_savePending) {
+        return;
+    }
+    // Measured on the boot clock, so a wait includes time asleep.
+    const qint64 remaining = m_saveDueBootMilliseconds - m_clock->bootMilliseconds();
+    if (remaining > 0) {
+        m_saveTimer.start(int(std::min<qint64>(remaining, std::numeric_limits<int>::max())));
+        return;
+    }
+    saveNow();
+}
+
+void Store::saveNow()
+{
+    m_saveTimer.stop();
+    m_savePending = false;
+    m_lastSave = m_clock->now();
+    if (writesFrozen() || m_writesRefused) {
+        return;
+    }
+    m_writer.start([this, path = m_dataFile, snapshot = m_db]() {
+        const WriteOutcome outcome = writeDataFile(path, snapshot);
+        QMetaObject::invokeMethod(
+            this,
+            [this, outcome] {
+                writeFinishedOnMain(outcome.succeeded, outcome.error, outcome.nonFiniteNumbers);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void Store::writeFinishedOnMain(bool succeeded, const QString &error, int nonFiniteNumbers)
+{
+    if (nonFiniteNumbers > 0 && !m_nonFiniteLogged) {
+        m_nonFiniteLogged = true;
+        logLine(QStringLiteral("Data file: %1 number(s) that JSON cannot hold were written as 0").arg(nonFiniteNumbers));
+    }
+    if (!succeeded) {
+        logLine(QStringLiteral("Data file not written: ") + error);
+    }
+    Q_EMIT writeFinished(succeeded);
+}
+
+void Store::waitForWrites()
+{
+    m_writer.waitForDone();
+    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+}
+
+void Store::setMessage(const QString &text)
+{
+    if (m_message == text) {
+        return;
+    }
+    m_message = text;
+    Q_EMIT messageChanged();
+}
+
+void Store::clearMessage()
+{
+    setMessage(QString());
+}
+
+} // namespace wl

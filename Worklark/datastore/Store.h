@@ -1,0 +1,229 @@
+#pragma once
+
+#include "Database.h"
+#include "EditHistory.h"
+#include "Place.h"
+#include "RoundFigures.h"
+#include "SessionIndex.h"
+#include "TimeSpan.h"
+
+#include <QDateTime>
+#include <QObject>
+#include <QThreadPool>
+#include <QTimer>
+
+#include <cmath>
+#include <functional>
+#include <optional>
+
+namespace wl {
+
+class Clock;
+class Haptics;
+struct InstalledApp;
+
+// The program's one data store: the whole saved state as one Database value,
+// its data file, and the undo history of the user's edits.
+//
+// Every write goes through setDb() or update(): observers are told, a save is
+// scheduled, and the change is noted for undo. Writes inside a Quiet block
+// (the tracker's tick, records from sync) are saved but make no undo step.
+class Store : public QObject
+{
+    Q_OBJECT
+
+public:
+    // dataFile empty: the standard location (dataFileURL()).
+    explicit Store(Clock *clock, const QString &dataFile = QString(), QObject *parent = nullptr);
+    ~Store() override;
+
+    const Database &db() const { return m_db; }
+    void setDb(const Database &value);
+
+    // Changes db in place (change is called with a Database &), through the
+    // same write sequence as setDb but without copying lists it leaves alone.
+    template<typename Change>
+    void update(Change &&change)
+    {
+        Q_EMIT dbAboutToChange();
+        std::optional<Database> old;
+        if (wantsOldValue()) {
+            old = m_db;
+        }
+        std::forward<Change>(change)(m_db);
+        finishWrite(old ? &*old : nullptr);
+    }
+
+    // Counts every write; a cheap way to tell whether derived figures are stale.
+    quint64 revision() const { return m_revision; }
+
+    // ---- undo ----
+    EditHistory &history() { return m_history; }
+    const EditHistory &history() const { return m_history; }
+    int quietDepth() const { return m_quietDepth; }
+    void beginQuiet() { ++m_quietDepth; }
+    void endQuiet() { --m_quietDepth; }
+    bool replaying() const { return m_replaying; }
+    bool hasPendingEdit() const { return m_pendingBefore.has_value(); }
+    void noteChange(const Database &old);
+    void commitPendingEdit();
+    void undo();
+    void redo();
+    void setHaptics(Haptics *haptics) { m_haptics = haptics; }
+
+    // Raises quietDepth for its lifetime.
+    class Quiet
+    {
+    public:
+        explicit Quiet(Store &store)
+            : m_store(store)
+        {
+            m_store.beginQuiet();
+        }
+        ~Quiet() { m_store.endQuiet(); }
+        Quiet(const Quiet &) = delete;
+        Quiet &operator=(const Quiet &) = delete;
+
+    private:
+        Store &m_store;
+    };
+
+    // ---- saving ----
+    static constexpr double saveIntervalSeconds = 30;
+    void scheduleSave();
+    bool savePending() const { return m_savePending; }
+    // The pending save's timer calls this; tests call it after moving the clock.
+    void saveIfDue();
+    // Starts writing at once; the file is written on a worker from a snapshot.
+    void saveNow();
+    // Blocks until every started write has finished (quit, backups, restore, tests).
+    void waitForWrites();
+    QDateTime lastSave() const { return m_lastSave; }
+
+    static QString dataFileURL();
+    QString dataFilePath() const { return m_dataFile; }
+
+    int nextProjectColor() const;
+
+    // One plain sentence for the user when something went wrong with the data file; empty otherwise.
+    QString message() const { return m_message; }
+    void clearMessage();
+
+    // Numbers that cannot be saved (infinity, NaN) are refused where they enter.
+    static bool isStorable(double value) { return std::isfinite(value); }
+
+    // ---- projects, clients and groups ----
+    // Look-ups take the first record with the identifier, in stored order.
+    std::optional<Project> project(const QUuid &id) const;
+    std::optional<ProjectGroup> group(const QUuid &id) const;
+    std::optional<Client> client(const QUuid &id) const;
+    QList<Project> activeProjects() const;
+    // Active projects by their latest session, newest first.
+    QList<Project> recentProjects(qsizetype limit) const;
+    // Active projects of a group; no group: the ungrouped ones.
+    QList<Project> projectsInGroup(const std::optional<QUuid> &groupID) const;
+    // The client whose pay terms the project follows, if any.
+    std::optional<Client> rateClient(const Project &project) const;
+    Project projectWithClientTerms(const Project &project) const;
+    Project addProject(const std::optional<QUuid> &groupID = std::nullopt);
+    ProjectGroup addGroup(const QString &name);
+    Client addClient(const QString &name);
+    void deleteProject(const QUuid &id);
+    void deleteClient(const QUuid &id);
+    void deleteGroup(const QUuid &id);
+    // Setters change nothing (and save nothing) when no project has the identifier.
+    void updateProject(const QUuid &id, const std::function<void(Project &)> &change);
+    void renameProject(const QUuid &id, const QString &name);
+    void setProjectColor(const QUuid &id, qint64 color);
+    void setArchived(const QUuid &id, bool archived);
+    void archive(const QUuid &id) { setArchived(id, true); }
+    void unarchive(const QUuid &id) { setArchived(id, false); }
+    void ungroupProject(const QUuid &id);
+    void detachClient(const QUuid &id);
+    void setProjectTeam(const QUuid &id, const std::optional<QString> &teamID);
+    void setProjectPerson(const QUuid &id, const QString &person, bool add);
+    void setClientTeam(const QUuid &id, const std::optional<QString> &teamID);
+
+    // ---- money and period figures (periods are half-open) ----
+    // Money for seconds of a project, on its client's terms where it follows them.
+    double amount(const QUuid &projectID, double seconds) const;
+    double totalAmount(const QHash<QUuid, double> &secondsByProject) const;
+    // Working days; seconds of a missing project count at 8 hours a day.
+    double totalDays(const QHash<QUuid, double> &secondsByProject) const;
+    QString money(double amount) const;
+    QHash<QUuid, double> secondsByProject(const TimeSpan &period) const;
+    // Sessions overlapping the period, whole, latest start first.
+    QList<Session> sessionsIn(const TimeSpan &period) const;
+    // Seconds per application of the days whose local midnight lies in the period.
+    QHash<QString, double> appUsageIn(const TimeSpan &period) const;
+    // The activity blocks of the moment's local day that no session covers.
+    QList<ActivityBlock> untrackedActivity(const QDateTime &moment) const;
+
+    // ---- app rules, places, added time and app usage ----
+    void addRule(const InstalledApp &app, const QUuid &projectID, AppRole role);
+    void removeRule(const QString &bundleID, const QUuid &projectID);
+    void setRuleSites(const QStringList &sites, const QString &bundleID, const QUuid &projectID);
+    // Active projects with a work rule for the application, the one last worked on in it first.
+    QList<Project> projectsForApp(const QString &bundleID) const;
+    void addKnownAs(const QUuid &projectID, const Place &place);
+    // Makes the place belong to that project alone.
+    void learnPlace(const Place &place, const QUuid &projectID);
+    std::optional<Project> projectForPlace(const Place &place) const;
+    // Adds the parts of the span that no session covers yet (a minute or longer) as sessions.
+    void addTime(const QUuid &projectID, const QString &bundleID, const QString &appName, const QDateTime &start,
+                 const QDateTime &end);
+    // Credits the seconds up to the moment to the application's day and its activity blocks.
+    void recordAppUsage(const QString &bundleID, const QDateTime &moment, double seconds);
+
+    // ---- feedback rounds ----
+    void addFeedbackRound(const QUuid &projectID, const QDateTime &start);
+    QList<RoundTime> timeByRound(const Project &project) const;
+    QList<DayTime> roundDays(const QUuid &projectID, qsizetype count) const;
+
+Q_SIGNALS:
+    void dbAboutToChange();
+    void dbChanged();
+    void messageChanged();
+    // Undo or redo had nothing to do: the alert sound.
+    void beepRequested();
+    void writeFinished(bool succeeded);
+
+private:
+    bool wantsOldValue() const;
+    void finishWrite(const Database *old);
+    void load();
+    void setAside(const QString &reason);
+    void fixMissingColours();
+    void replay(ChangeDirection direction);
+    void setMessage(const QString &text);
+    void writeFinishedOnMain(bool succeeded, const QString &error, int nonFiniteNumbers);
+
+    Clock *m_clock;
+    QString m_dataFile;
+    Database m_db;
+    EditHistory m_history;
+    int m_quietDepth = 0;
+    bool m_replaying = false;
+    std::optional<Database> m_pendingBefore;
+    quint64 m_revision = 0;
+    Haptics *m_haptics = nullptr;
+
+    bool m_savePending = false;
+    qint64 m_saveDueBootMilliseconds = 0;
+    QTimer m_saveTimer;
+    QDateTime m_lastSave;
+    // After a load failure that could not be moved aside, saving would destroy the only copy.
+    bool m_writesRefused = false;
+    bool m_nonFiniteLogged = false;
+    QThreadPool m_writer;
+
+    QString m_message;
+
+    // Sessions by start for period look-ups, rebuilt after writes.
+    const SessionIndex &sessionIndex() const;
+    mutable SessionIndex m_sessionIndex;
+    mutable quint64 m_sessionIndexRevision = 0;
+    mutable bool m_sessionIndexBuilt = false;
+};
+
+} // namespace wl

@@ -1,0 +1,140 @@
+#include "Store.h"
+
+#include "DayKey.h"
+#include "MoneyText.h"
+#include "OwnBundle.h"
+#include "PayTerms.h"
+#include "UntrackedActivity.h"
+
+namespace wl {
+
+namespace {
+
+constexpr double defaultHoursPerDay = 8;
+
+} // namespace
+
+const SessionIndex &Store::sessionIndex() const
+{
+    if (m_sessionIndexRevision != m_revision || !m_sessionIndexBuilt) {
+        m_sessionIndex.rebuild(m_db.sessions);
+        m_sessionIndexRevision = m_revision;
+        m_sessionIndexBuilt = true;
+    }
+    return m_sessionIndex;
+}
+
+double Store::amount(const QUuid &projectID, double seconds) const
+{
+    const std::optional<Project> found = project(projectID);
+    if (!found) {
+        return 0;
+    }
+    return amountFor(projectWithClientTerms(*found), seconds);
+}
+
+double Store::totalAmount(const QHash<QUuid, double> &secondsByProject) const
+{
+    double total = 0;
+    for (auto entry = secondsByProject.cbegin(); entry != secondsByProject.cend(); ++entry) {
+        total += amount(entry.key(), entry.value());
+    }
+    return total;
+}
+
+double Store::totalDays(const QHash<QUuid, double> &secondsByProject) const
+{
+    double days = 0;
+    for (auto entry = secondsByProject.cbegin(); entry != secondsByProject.cend(); ++entry) {
+        const std::optional<Project> found = project(entry.key());
+        const double hoursPerDay = found ? projectWithClientTerms(*found).hoursPerDay : defaultHoursPerDay;
+        if (hoursPerDay > 0) {
+            days += entry.value() / 3600.0 / hoursPerDay;
+        }
+    }
+    return days;
+}
+
+QString Store::money(double amount) const
+{
+    return formatMoney(m_db.preferences.currency, amount);
+}
+
+QHash<QUuid, double> Store::secondsByProject(const TimeSpan &period) const
+{
+    // Milliseconds, so the period's time zone is converted once rather than per session.
+    const qint64 periodStart = period.start.toMSecsSinceEpoch();
+    const qint64 periodEnd = period.end.toMSecsSinceEpoch();
+    QHash<QUuid, double> seconds;
+    for (const qsizetype position : sessionIndex().overlapping(period.start, period.end)) {
+        const Session &session = m_db.sessions.at(position);
+        const qint64 from = std::max(session.start.toMSecsSinceEpoch(), periodStart);
+        const qint64 to = std::min(session.end.toMSecsSinceEpoch(), periodEnd);
+        // A session that ends before it starts can overlap the period without adding time.
+        if (to > from) {
+            seconds[session.projectID] += static_cast<double>(to - from) / 1000.0;
+        }
+    }
+    return seconds;
+}
+
+QList<Session> Store::sessionsIn(const TimeSpan &period) const
+{
+    // The index gives start order with equal starts in stored order; latest first keeps that tie order.
+    const QList<qsizetype> positions = sessionIndex().overlapping(period.start, period.end);
+    QList<Session> found;
+    found.reserve(positions.size());
+    qsizetype runEnd = positions.size();
+    while (runEnd > 0) {
+        qsizetype runStart = runEnd - 1;
+        const QDateTime &start = m_db.sessions.at(positions.at(runStart)).start;
+        while (runStart > 0 && m_db.sessions.at(positions.at(runStart - 1)).start == start) {
+            --runStart;
+        }
+        for (qsizetype i = runStart; i < runEnd; ++i) {
+            found.append(m_db.sessions.at(positions.at(i)));
+        }
+        runEnd = runStart;
+    }
+    return found;
+}
+
+QHash<QString, double> Store::appUsageIn(const TimeSpan &period) const
+{
+    QHash<QString, double> usage;
+    const auto days = DayKey::daysStartingIn(period.start, period.end);
+    if (!days) {
+        return usage;
+    }
+    for (auto day = m_db.appUsage.cbegin(); day != m_db.appUsage.cend(); ++day) {
+        const std::optional<QDate> date = DayKey::date(day.key());
+        if (!date || *date < days->first || *date > days->second) {
+            continue;
+        }
+        for (auto app = day->cbegin(); app != day->cend(); ++app) {
+            usage[app.key()] += app.value();
+        }
+    }
+    return usage;
+}
+
+QList<ActivityBlock> Store::untrackedActivity(const QDateTime &moment) const
+{
+    const QDate day = moment.toLocalTime().date();
+    if (!day.isValid()) {
+        return {};
+    }
+    // In UTC, like the records, so comparing them needs no time-zone look-ups.
+    const QDateTime dayStart = day.startOfDay(Qt::LocalTime).toUTC();
+    const QDateTime dayEnd = day.addDays(1).startOfDay(Qt::LocalTime).toUTC();
+    QList<qsizetype> positions = sessionIndex().overlapping(dayStart, dayEnd);
+    std::sort(positions.begin(), positions.end());
+    QList<Session> daySessions;
+    daySessions.reserve(positions.size());
+    for (const qsizetype position : std::as_const(positions)) {
+        daySessions.append(m_db.sessions.at(position));
+    }
+    return wl::untrackedActivity(m_db.activity, daySessions, dayStart, dayEnd, ownBundleID());
+}
+
+} // namespace wl

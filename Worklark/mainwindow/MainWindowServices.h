@@ -1,0 +1,30 @@
+#pragma once
+
+namespace wl {
+
+class AccountLink;
+class Clock;
+class Haptics;
+class Navigator;
+class Settings;
+class Store;
+class TeamSharing;
+class Tracker;
+
+// The long-lived objects the main window and its sidebar work with; the
+// application delegate owns them all.
+struct MainWindowServices
+{
+    Store *store = nullptr;
+    Tracker *tracker = nullptr;
+    Navigator *navigator = nullptr;
+    AccountLink *account = nullptr;
+    TeamSharing *teamSync = nullptr;
+    Settings *settings = nullptr;
+    Clock *clock = nullptr;
+    Haptics *haptics = nullptr;
+
+    void performAlignment() const;
+};
+
+} // namespace wl

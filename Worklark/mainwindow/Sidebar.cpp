@@ -1,0 +1,714 @@
+#include "Sidebar.h"
+
+#include "FoldButton.h"
+#include "Navigator.h"
+#include "Period.h"
+#include "ProjectMenu.h"
+#include "SidebarRow.h"
+#include "WaveformMark.h"
+
+#include "datastore/DurationText.h"
+#include "datastore/Store.h"
+#include "look/GlassButtonStyle.h"
+#include "look/Palette.h"
+#include "look/ProjectIcon.h"
+#include "look/Symbols.h"
+#include "platform/Clock.h"
+#include "tracking/Tracker.h"
+
+#include <QFontDatabase>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QStyle>
+#include <QTimeZone>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace wl {
+
+namespace {
+
+constexpr int nestedIndent = 18;
+
+QColor secondaryColour(const QPalette &palette)
+{
+    QColor colour = palette.color(QPalette::WindowText);
+    colour.setAlphaF(0.55);
+    return colour;
+}
+
+QColor tertiaryColour(const QPalette &palette)
+{
+    QColor colour = palette.color(QPalette::WindowText);
+    colour.setAlphaF(0.35);
+    return colour;
+}
+
+void paintText(QLabel *label, const QColor &colour)
+{
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
+}
+
+QLabel *plainLabel(const QString &text, QWidget *parent)
+{
+    auto *label = new QLabel(parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setText(text);
+    label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    label->setMinimumWidth(20);
+    return label;
+}
+
+QLabel *iconLabel(const QPixmap &pixmap, QWidget *parent)
+{
+    auto *label = new QLabel(parent);
+    label->setPixmap(pixmap);
+    label->setFixedSize(pixmap.deviceIndependentSize().toSize());
+    return label;
+}
+
+// A round badge with the initial of a name, standing in for team and client pictures.
+QPixmap initialBadge(const QString &name, const QColor &fill, int size)
+{
+    const qreal ratio = 2.0;
+    QPixmap pixmap(QSize(size, size) * ratio);
+    pixmap.setDevicePixelRatio(ratio);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(fill);
+    painter.drawEllipse(QRectF(0, 0, size, size));
+    QFont font = painter.font();
+    font.setPixelSize(size * 6 / 10);
+    font.setBold(true);
+    painter.setFont(font);
+    painter.setPen(Qt::white);
+    painter.drawText(QRectF(0, 0, size, size), Qt::AlignCenter, name.trimmed().left(1).toUpper());
+    return pixmap;
+}
+
+QPixmap symbolPixmap(const QString &name, const QColor &colour, int size)
+{
+    return symbolIcon(name, colour).pixmap(QSize(size, size), 2.0);
+}
+
+} // namespace
+
+Sidebar::Sidebar(const MainWindowServices &services, Naming naming, Create onCreate, QWidget *parent)
+    : QWidget(parent)
+    , m_services(services)
+    , m_naming(std::move(naming))
+    , m_onCreate(std::move(onCreate))
+    , m_drops(services)
+{
+    setObjectName(QStringLiteral("sidebar"));
+    // The sidebar sits a shade apart from the page beside it.
+    QPalette tinted = palette();
+    tinted.setColor(QPalette::Window, tinted.color(QPalette::Window).darker(104));
+    setPalette(tinted);
+    setAutoFillBackground(true);
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+
+    m_scroll = new QScrollArea(this);
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setWidgetResizable(true);
+    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_list = new QWidget(m_scroll);
+    m_listLayout = new QVBoxLayout(m_list);
+    m_listLayout->setContentsMargins(8, 8, 8, 8);
+    m_listLayout->setSpacing(1);
+    m_scroll->setWidget(m_list);
+    outer->addWidget(m_scroll, 1);
+    buildFooter(outer);
+
+    connect(m_services.store, &Store::dbChanged, this, &Sidebar::scheduleRebuild);
+    connect(m_services.navigator, &Navigator::selectionChanged, this, &Sidebar::refreshHighlights);
+    if (m_services.tracker) {
+        connect(m_services.tracker, &Tracker::nowChanged, this, &Sidebar::scheduleRebuild);
+        connect(m_services.tracker, &Tracker::activeProjectIDChanged, this, &Sidebar::scheduleRebuild);
+    }
+    if (m_services.account) {
+        connect(m_services.account, &AccountLink::infoChanged, this, &Sidebar::scheduleRebuild);
+    }
+    rebuild();
+}
+
+void Sidebar::buildFooter(QVBoxLayout *outer)
+{
+    auto *footer = new QWidget(this);
+    footer->setObjectName(QStringLiteral("sidebarFooter"));
+    auto *row = new QHBoxLayout(footer);
+    row->setContentsMargins(12, 12, 12, 12);
+    row->setSpacing(8);
+    const QColor ink = palette().color(QPalette::ButtonText);
+
+    auto *newProject = new QPushButton(symbolIcon(QStringLiteral("plus"), ink), tr("New project"), footer);
+    newProject->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    newProject->setMinimumHeight(30);
+    connect(newProject, &QPushButton::clicked, this, [this] { m_onCreate(std::nullopt); });
+    m_newProject = newProject;
+
+    auto *groupButton = new QToolButton(footer);
+    groupButton->setIcon(symbolIcon(QStringLiteral("folder.badge.plus"), ink));
+    groupButton->setAccessibleName(tr("New group"));
+    groupButton->setToolTip(tr("New group, to keep related projects together"));
+    groupButton->setFixedSize(30, 30);
+    connect(groupButton, &QToolButton::clicked, this, [this] {
+        m_naming(NameRequest::make(tr("New group"), QString(), [this](const QString &name) { newGroup(name); }));
+    });
+    m_newGroup = groupButton;
+
+    auto *settings = new QToolButton(footer);
+    settings->setIcon(symbolIcon(QStringLiteral("gearshape"), ink));
+    settings->setAccessibleName(tr("Settings"));
+    settings->setToolTip(tr("Settings"));
+    settings->setFixedSize(30, 30);
+    connect(settings, &QToolButton::clicked, this, [this] { select(Destination::page(Destination::Kind::settings)); });
+    m_settings = settings;
+
+    row->addWidget(newProject, 1);
+    row->addWidget(groupButton);
+    row->addWidget(settings);
+    applyGlassButtonStyle(footer);
+    outer->addWidget(footer);
+}
+
+// ---- state ----
+
+std::optional<Destination> Sidebar::selection() const
+{
+    return m_services.navigator->selection();
+}
+
+void Sidebar::select(const Destination &destination)
+{
+    m_services.navigator->setSelection(destination);
+}
+
+void Sidebar::toggleGroup(const QUuid &id)
+{
+    if (!m_collapsed.remove(id)) {
+        m_collapsed.insert(id);
+    }
+    rebuild();
+}
+
+void Sidebar::toggleTeam(const QString &id)
+{
+    if (!m_closedTeams.remove(id)) {
+        m_closedTeams.insert(id);
+    }
+    rebuild();
+}
+
+void Sidebar::toggleClient(const QUuid &id)
+{
+    if (!m_openClients.remove(id)) {
+        m_openClients.insert(id);
+    }
+    rebuild();
+}
+
+void Sidebar::setShowArchive(bool show)
+{
+    m_showArchive = show;
+    rebuild();
+}
+
+void Sidebar::hover(bool isTargeted, const DropTarget &target)
+{
+    trackDropTarget(isTargeted, m_dropTarget, target);
+    refreshHighlights();
+}
+
+bool Sidebar::drop(const QStringList &texts, const DropTarget &target)
+{
+    return m_drops.acceptDrop(texts, target);
+}
+
+// ---- actions ----
+
+void Sidebar::newProjectForClient(const QUuid &clientID)
+{
+    const Project project = m_services.store->addProject(std::nullopt);
+    m_services.store->updateProject(project.id, [&](Project &record) {
+        record.clientID = clientID;
+        record.followsClientRate = true;
+    });
+    m_openClients.insert(clientID);
+    select(Destination::project(project.id));
+    m_services.performAlignment();
+    scheduleRebuild();
+}
+
+void Sidebar::newGroup(const QString &name)
+{
+    const ProjectGroup group = m_services.store->addGroup(name);
+    select(Destination::group(group.id));
+    m_services.performAlignment();
+}
+
+void Sidebar::renameGroup(const QUuid &groupID, const QString &name)
+{
+    const QList<ProjectGroup> &groups = m_services.store->db().groups;
+    const bool exists = std::any_of(groups.cbegin(), groups.cend(), [&](const ProjectGroup &g) { return g.id == groupID; });
+    if (!exists) {
+        return;
+    }
+    m_services.store->update([&](Database &db) {
+        for (ProjectGroup &group : db.groups) {
+            if (group.id == groupID) {
+                group.name = name;
+                break;
+            }
+        }
+    });
+}
+
+void Sidebar::askToLeave(const AccountTeam &team)
+{
+    m_leaving = team;
+    auto *box = new QMessageBox(this);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setObjectName(QStringLiteral("leaveTeam"));
+    box->setTextFormat(Qt::PlainText);
+    box->setIcon(QMessageBox::Warning);
+    box->setWindowTitle(tr("Leave %1?").arg(team.name));
+    box->setText(tr("Leave %1?").arg(team.name));
+    box->setInformativeText(tr("The team's projects stay on this Mac as your own, and nothing more goes to the team. "
+                               "Your hours so far stay with the team."));
+    QPushButton *leave = box->addButton(tr("Leave team"), QMessageBox::DestructiveRole);
+    box->addButton(QMessageBox::Cancel);
+    connect(box, &QMessageBox::finished, this, [this, box, leave, team] {
+        const bool confirmed = box->clickedButton() == leave;
+        m_leaving.reset();
+        if (confirmed) {
+            leaveTeam(team);
+        }
+    });
+    m_leaveConfirmation = box;
+    box->open();
+}
+
+void Sidebar::leaveTeam(const AccountTeam &team)
+{
+    AccountLink *account = m_services.account;
+    if (!account || !account->info()) {
+        return;
+    }
+    QPointer<Sidebar> self(this);
+    const QString teamID = team.id;
+    account->removeMember(account->info()->id, teamID, [self, teamID](bool accepted) {
+        if (self && accepted && self->selection() == Destination::forTeam(teamID)) {
+            self->select(Destination::page(Destination::Kind::overview));
+        }
+    });
+}
+
+QPixmap Sidebar::dragPreview(const QUuid &projectID) const
+{
+    const std::optional<Project> project = m_services.store->project(projectID);
+    const QString name = project ? project->name : QString();
+    QFont font = this->font();
+    const QFontMetrics metrics(font);
+    const int iconSize = 12;
+    const QSize size(10 + iconSize + 6 + metrics.horizontalAdvance(name) + 10, std::max(iconSize, metrics.height()) + 12);
+    const qreal ratio = 2.0;
+    QPixmap pixmap(size * ratio);
+    pixmap.setDevicePixelRatio(ratio);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPainterPath capsule;
+    capsule.addRoundedRect(QRectF(QPointF(0, 0), size), size.height() / 2.0, size.height() / 2.0);
+    QColor material = palette().color(QPalette::Window);
+    material.setAlphaF(0.92);
+    painter.fillPath(capsule, material);
+    const QColor text = palette().color(QPalette::WindowText);
+    painter.drawPixmap(QRect(10, (size.height() - iconSize) / 2, iconSize, iconSize),
+                       symbolPixmap(QStringLiteral("circle.fill"), text, iconSize));
+    painter.setPen(text);
+    painter.setFont(font);
+    painter.drawText(QRect(10 + iconSize + 6, 0, size.width(), size.height()), Qt::AlignVCenter, name);
+    return pixmap;
+}
+
+// ---- building ----
+
+void Sidebar::scheduleRebuild()
+{
+    if (m_rebuildScheduled) {
+        return;
+    }
+    m_rebuildScheduled = true;
+    QTimer::singleShot(0, this, [this] {
+        if (m_rebuildScheduled) {
+            rebuild();
+        }
+    });
+}
+
+void Sidebar::clearRows()
+{
+    while (QLayoutItem *item = m_listLayout->takeAt(0)) {
+        if (QWidget *widget = item->widget()) {
+            widget->hide();
+            widget->deleteLater();
+        }
+        delete item;
+    }
+    m_rows.clear();
+}
+
+SidebarRow *Sidebar::addRow(SidebarRow *row)
+{
+    m_listLayout->addWidget(row);
+    m_rows.append(row);
+    return row;
+}
+
+void Sidebar::rebuild()
+{
+    m_rebuildScheduled = false;
+    const Store &store = *m_services.store;
+    const Database &db = store.db();
+    const QDateTime now = m_services.tracker && m_services.tracker->now().isValid() ? m_services.tracker->now()
+                                                                                    : m_services.clock->now();
+    m_weekTotals = store.secondsByProject(weekAround(now, QLocale(), QTimeZone::systemTimeZone()));
+
+    QList<Project> looseProjects;
+    for (const Project &project : store.projectsInGroup(std::nullopt)) {
+        if (!project.teamID || project.teamID->isEmpty()) {
+            looseProjects.append(project);
+        }
+    }
+    const std::optional<AccountInfo> info = m_services.account ? m_services.account->info() : std::nullopt;
+
+    clearRows();
+    addPageRow(tr("Overview"), QStringLiteral("square.grid.2x2"), Destination::Kind::overview);
+    addPageRow(tr("Calendar"), QStringLiteral("calendar"), Destination::Kind::calendar);
+    if (db.clients.isEmpty()) {
+        addPageRow(tr("Clients"), QStringLiteral("person.2"), Destination::Kind::clients);
+    }
+    if (db.preferences.trackAppUsage) {
+        addPageRow(tr("Apps"), QStringLiteral("app.badge.clock"), Destination::Kind::apps);
+    }
+    if (info && info->isStaff()) {
+        addPageRow(tr("Admin"), QStringLiteral("lock.shield"), Destination::Kind::admin);
+    }
+    if (info && !info->teams.isEmpty()) {
+        addTeamsSection(*info);
+    }
+    if (!looseProjects.isEmpty() || !db.groups.isEmpty()) {
+        addProjectsSection(looseProjects);
+    }
+    if (!db.groups.isEmpty()) {
+        addSectionHeader(tr("Groups"), Destination::Kind::groups, tr("Show all groups"));
+        for (const ProjectGroup &group : db.groups) {
+            addGroupEntry(group);
+        }
+    }
+    if (!db.clients.isEmpty()) {
+        addSectionHeader(tr("Clients"), Destination::Kind::clients, tr("Show all clients"));
+        for (const Client &client : db.clients) {
+            addClientEntry(client);
+        }
+    }
+    if (!db.projects.isEmpty()) {
+        addArchivedSection();
+    }
+    m_listLayout->addStretch(1);
+    refreshHighlights();
+}
+
+void Sidebar::refreshHighlights()
+{
+    const std::optional<Destination> selected = selection();
+    for (SidebarRow *row : std::as_const(m_rows)) {
+        if (row->kind() == SidebarRow::Kind::section && row->label()) {
+            const bool current = row->tag() && selected == row->tag();
+            paintText(row->label(), current ? palette().color(QPalette::WindowText) : secondaryColour(palette()));
+        }
+        row->update();
+    }
+}
+
+void Sidebar::addPageRow(const QString &title, const QString &symbol, Destination::Kind kind)
+{
+    auto *row = addRow(new SidebarRow(this, SidebarRow::Kind::page, m_list));
+    row->setObjectName(QStringLiteral("page:") + title);
+    row->setTag(Destination::page(kind));
+    row->content()->setSpacing(8);
+    row->content()->addWidget(iconLabel(symbolPixmap(symbol, inkColour(), 16), row));
+    auto *label = plainLabel(title, row);
+    row->setLabel(label);
+    row->content()->addWidget(label, 1);
+}
+
+SidebarRow *Sidebar::addSectionHeader(const QString &title, Destination::Kind kind, const QString &help)
+{
+    auto *row = addRow(new SidebarRow(this, SidebarRow::Kind::section, m_list));
+    row->setObjectName(QStringLiteral("section:") + title);
+    row->setTag(Destination::page(kind));
+    row->setToolTip(help);
+    row->setAccessibleName(title);
+    row->setAccessibleDescription(help);
+    row->setContentsMargins(0, 10, 0, 0);
+    auto *label = plainLabel(title, row);
+    QFont font = label->font();
+    font.setBold(true);
+    font.setPointSizeF(font.pointSizeF() * 0.85);
+    label->setFont(font);
+    row->setLabel(label);
+    row->content()->addWidget(label, 1);
+    return row;
+}
+
+void Sidebar::addTeamsSection(const AccountInfo &info)
+{
+    auto *title = addRow(new SidebarRow(this, SidebarRow::Kind::teamsTitle, m_list));
+    title->setObjectName(QStringLiteral("section:Teams"));
+    title->setContentsMargins(0, 10, 0, 0);
+    auto *label = plainLabel(tr("Teams"), title);
+    QFont font = label->font();
+    font.setBold(true);
+    font.setPointSizeF(font.pointSizeF() * 0.85);
+    label->setFont(font);
+    paintText(label, secondaryColour(palette()));
+    title->setLabel(label);
+    title->content()->addWidget(label, 1);
+    for (const AccountTeam &team : info.teams) {
+        addTeamEntry(team);
+    }
+}
+
+void Sidebar::addTeamEntry(const AccountTeam &team)
+{
+    QList<Project> projects;
+    for (const Project &project : m_services.store->activeProjects()) {
+        if (project.teamID == team.id) {
+            projects.append(project);
+        }
+    }
+    const bool open = !m_closedTeams.contains(team.id);
+    const DropTarget target = DropTarget::forTeam(team.id);
+
+    auto *row = addRow(new SidebarRow(this, SidebarRow::Kind::team, m_list));
+    row->setTag(Destination::forTeam(team.id));
+    row->setDropTarget(target);
+    auto *fold = new FoldButton(open, row);
+    fold->setInert(projects.isEmpty());
+    const QString teamID = team.id;
+    connect(fold, &FoldButton::clicked, this, [this, teamID] { toggleTeam(teamID); });
+    row->content()->addWidget(fold);
+    row->content()->addWidget(iconLabel(initialBadge(team.name, projectColour(qHash(team.id) % 7 + 1), 18), row));
+    auto *label = plainLabel(team.name, row);
+    row->setLabel(label);
+    row->content()->addWidget(label, 1);
+    if (team.members >= 2) {
+        auto *members = new QLabel(QString::number(team.members), row);
+        QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+        font.setPointSizeF(label->font().pointSizeF() * 0.85);
+        members->setFont(font);
+        paintText(members, secondaryColour(palette()));
+        members->setToolTip(tr("%n people", nullptr, team.members));
+        members->setObjectName(QStringLiteral("members"));
+        row->content()->addWidget(members);
+    }
+    row->setMenu([this, team](QWidget *parent) {
+        auto *menu = new QMenu(parent);
+        fillTeamMenu(menu, team);
+        return menu;
+    });
+    if (open) {
+        for (const Project &project : projects) {
+            addProjectRow(project, nestedIndent)->setDropTarget(target);
+        }
+    }
+}
+
+void Sidebar::fillTeamMenu(QMenu *menu, const AccountTeam &team)
+{
+    const QString teamID = team.id;
+    menu->addAction(tr("Open team page"), this, [this, teamID] { select(Destination::forTeam(teamID)); });
+    if (team.role != QLatin1String("owner")) {
+        menu->addSeparator();
+        menu->addAction(tr("Leave team…"), this, [this, team] { askToLeave(team); });
+    }
+}
+
+void Sidebar::addProjectsSection(const QList<Project> &looseProjects)
+{
+    addSectionHeader(tr("Projects"), Destination::Kind::projects, tr("Show all projects"))
+        ->setDropTarget(DropTarget::loose());
+    for (const Project &project : looseProjects) {
+        addProjectRow(project, 0)->setDropTarget(DropTarget::loose());
+    }
+    if (looseProjects.isEmpty()) {
+        auto *hint = addRow(new SidebarRow(this, SidebarRow::Kind::hint, m_list));
+        hint->setDropTarget(DropTarget::loose());
+        auto *label = plainLabel(tr("Drag a project here to take it out of its group"), hint);
+        label->setWordWrap(true);
+        label->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+        QFont font = label->font();
+        font.setPointSizeF(font.pointSizeF() * 0.85);
+        label->setFont(font);
+        paintText(label, tertiaryColour(palette()));
+        hint->setLabel(label);
+        hint->content()->addWidget(label, 1);
+    }
+}
+
+void Sidebar::addGroupEntry(const ProjectGroup &group)
+{
+    const bool open = !m_collapsed.contains(group.id);
+    const DropTarget target = DropTarget::group(group.id);
+    auto *row = addRow(new SidebarRow(this, SidebarRow::Kind::group, m_list));
+    row->setTag(Destination::group(group.id));
+    row->setDropTarget(target);
+    auto *fold = new FoldButton(open, row);
+    const QUuid groupID = group.id;
+    connect(fold, &FoldButton::clicked, this, [this, groupID] { toggleGroup(groupID); });
+    row->content()->addWidget(fold);
+    const QString symbol = hasSymbol(group.symbol) ? group.symbol : QStringLiteral("folder");
+    row->content()->addWidget(iconLabel(symbolPixmap(symbol, inkColour(), 16), row));
+    auto *label = plainLabel(group.name, row);
+    row->setLabel(label);
+    row->content()->addWidget(label, 1);
+    row->setMenu([this, group](QWidget *parent) {
+        auto *menu = new QMenu(parent);
+        fillGroupMenu(menu, group);
+        return menu;
+    });
+    if (open) {
+        for (const Project &project : m_services.store->projectsInGroup(group.id)) {
+            addProjectRow(project, nestedIndent)->setDropTarget(target);
+        }
+    }
+}
+
+void Sidebar::fillGroupMenu(QMenu *menu, const ProjectGroup &group)
+{
+    const QUuid groupID = group.id;
+    menu->addAction(menuText(tr("New project in %1").arg(group.name)), this, [this, groupID] { m_onCreate(groupID); });
+    menu->addAction(tr("Rename…"), this, [this, group] {
+        m_naming(NameRequest::make(tr("Rename group"), group.name,
+                                   [this, groupID = group.id](const QString &name) { renameGroup(groupID, name); }));
+    });
+    menu->addSeparator();
+    QAction *remove = menu->addAction(tr("Delete group"), this, [this, groupID] {
+        if (selection() == Destination::group(groupID)) {
+            select(Destination::page(Destination::Kind::overview));
+        }
+        m_services.store->deleteGroup(groupID);
+    });
+    remove->setObjectName(QStringLiteral("destructive"));
+}
+
+void Sidebar::addClientEntry(const Client &client)
+{
+    QList<Project> projects;
+    for (const Project &project : m_services.store->activeProjects()) {
+        if (project.clientID == client.id) {
+            projects.append(project);
+        }
+    }
+    const bool open = m_openClients.contains(client.id) && !projects.isEmpty();
+    const DropTarget target = DropTarget::client(client.id);
+    auto *row = addRow(new SidebarRow(this, SidebarRow::Kind::client, m_list));
+    row->setTag(Destination::client(client.id));
+    row->setDropTarget(target);
+    auto *fold = new FoldButton(open, row);
+    fold->setInert(projects.isEmpty());
+    const QUuid clientID = client.id;
+    connect(fold, &FoldButton::clicked, this, [this, clientID] { toggleClient(clientID); });
+    row->content()->addWidget(fold);
+    row->content()->addWidget(iconLabel(initialBadge(client.name, projectColour(client.color == 0 ? 5 : client.color), 18), row));
+    auto *label = plainLabel(client.name, row);
+    row->setLabel(label);
+    row->content()->addWidget(label, 1);
+    row->setMenu([this, client](QWidget *parent) {
+        auto *menu = new QMenu(parent);
+        fillClientMenu(menu, client);
+        return menu;
+    });
+    if (open) {
+        for (const Project &project : projects) {
+            addProjectRow(project, nestedIndent)->setDropTarget(target);
+        }
+    }
+}
+
+void Sidebar::fillClientMenu(QMenu *menu, const Client &client)
+{
+    const QUuid clientID = client.id;
+    menu->addAction(menuText(tr("New project for %1").arg(client.name)), this,
+                    [this, clientID] { newProjectForClient(clientID); });
+    menu->addAction(tr("Show all clients"), this, [this] { select(Destination::page(Destination::Kind::clients)); });
+}
+
+void Sidebar::addArchivedSection()
+{
+    SidebarRow *header = addSectionHeader(tr("Archived"), Destination::Kind::archived, tr("Show all archived projects"));
+    header->setDropTarget(DropTarget::archive());
+    auto *disclosure = new FoldButton(m_showArchive, header);
+    connect(disclosure, &FoldButton::clicked, this, [this] { setShowArchive(!m_showArchive); });
+    header->content()->addWidget(disclosure);
+    if (!m_showArchive) {
+        return;
+    }
+    for (const Project &project : m_services.store->db().projects) {
+        if (project.archived) {
+            addProjectRow(project, 0)->setSecondary(true);
+        }
+    }
+}
+
+SidebarRow *Sidebar::addProjectRow(const Project &project, int indent)
+{
+    auto *row = addRow(new SidebarRow(this, SidebarRow::Kind::project, m_list));
+    row->setIndent(indent);
+    row->setTag(Destination::project(project.id));
+    row->setDragProject(project.id);
+    row->content()->setSpacing(10);
+    row->content()->addWidget(new ProjectIcon(m_services.store, project, 18, row));
+    auto *label = plainLabel(project.name, row);
+    row->setLabel(label);
+    row->content()->addWidget(label, 1);
+    if (project.archived) {
+        paintText(label, secondaryColour(palette()));
+    }
+    const double week = m_weekTotals.value(project.id);
+    if (m_services.tracker && m_services.tracker->activeProjectID() == project.id) {
+        auto *running = new WaveformMark(row);
+        running->setObjectName(QStringLiteral("runningNow"));
+        running->setToolTip(tr("Running now"));
+        row->content()->addWidget(running);
+    } else if (week >= 60) {
+        auto *time = new QLabel(formatClock(week), row);
+        time->setObjectName(QStringLiteral("weekTime"));
+        time->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+        paintText(time, secondaryColour(palette()));
+        row->content()->addWidget(time);
+    }
+    row->setMenu([this, project](QWidget *parent) -> QMenu * {
+        return new ProjectMenu(m_services, project, m_naming, {}, parent);
+    });
+    return row;
+}
+
+} // namespace wl

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "FocusState.h"
+
+#include <QIcon>
+#include <QObject>
+#include <QPixmap>
+#include <QString>
+
+#include <optional>
+
+namespace wl {
+
+class Store;
+class Tracker;
+
+// What the menu-bar item shows, worked out from the tracker, the store, the focus
+// timer and a waiting update.
+struct MenuBarLabelContent
+{
+    enum class Icon { mark, timer, cup, pause };
+
+    Icon icon = Icon::mark;
+    // Today's time of the running project ("1:05"); empty when nothing counts.
+    QString time;
+    bool updateMark = false;
+
+    bool operator==(const MenuBarLabelContent &) const = default;
+};
+
+MenuBarLabelContent menuBarLabelContent(const Store &store, const Tracker &tracker, FocusPhase focus,
+                                        bool updateWaiting);
+
+// The label drawn as one image, for trays that show only an icon: the symbol, the
+// time beside it and the download mark. Its height is the given one.
+QPixmap renderMenuBarLabel(const MenuBarLabelContent &content, const QColor &colour, int height = 22,
+                           qreal ratio = 1.0);
+
+// The label's words, for the tray icon's tool tip.
+QString menuBarLabelToolTip(const MenuBarLabelContent &content);
+
+// Follows everything the menu-bar item shows and says when its picture changes.
+class MenuBarLabel : public QObject
+{
+    Q_OBJECT
+public:
+    MenuBarLabel(Store *store, Tracker *tracker, FocusState *focus = nullptr, QObject *parent = nullptr);
+
+    // The version of the update that waits, if any.
+    void setUpdateAvailable(const std::optional<QString> &version);
+
+    MenuBarLabelContent content() const { return m_content; }
+    QIcon icon(const QColor &colour) const;
+    QString toolTip() const { return menuBarLabelToolTip(m_content); }
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    void refresh();
+
+    Store *m_store;
+    Tracker *m_tracker;
+    FocusState *m_focus;
+    std::optional<QString> m_update;
+    MenuBarLabelContent m_content;
+};
+
+} // namespace wl

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "look/CapsuleButton.h"
+
+#include <QString>
+
+class QLabel;
+class QToolButton;
+
+namespace wl {
+
+// A capsule button laid out as a row: a symbol and a text, centred, or stretched
+// over the width when stretch is set. Its text label is named "text".
+CapsuleButton *symbolCapsule(const QString &text, const QString &symbol, bool filled, ControlSize size,
+                             QWidget *parent = nullptr);
+
+// A round bordered button showing a symbol, with its tool tip.
+QToolButton *glassSymbolButton(const QString &symbol, const QString &toolTip, int size, QWidget *parent = nullptr);
+void setGlassSymbol(QToolButton *button, const QString &symbol);
+
+// A label for text from the data: never rich text, one line, elided at the end.
+QLabel *plainLabel(const QString &text, QWidget *parent = nullptr);
+
+// Menu entries show "&" as itself.
+QString menuItemText(const QString &text);
+
+// The secondary text colour of a palette.
+QColor secondaryColour(const QPalette &palette);
+
+} // namespace wl

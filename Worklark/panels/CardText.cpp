@@ -1,0 +1,103 @@
+#include "CardText.h"
+
+#include "look/Symbols.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QHash>
+#include <QPalette>
+
+namespace wl {
+
+namespace {
+
+int pixelSize(TextRole role)
+{
+    switch (role) {
+    case TextRole::Title2:
+        return 17;
+    case TextRole::Title3:
+        return 15;
+    case TextRole::Body:
+        return 13;
+    case TextRole::Callout:
+        return 12;
+    case TextRole::Subheadline:
+        return 11;
+    case TextRole::Caption:
+        return 10;
+    }
+    return 13;
+}
+
+} // namespace
+
+QFont cardFont(TextRole role, QFont::Weight weight, const QFont &base)
+{
+    QFont font = base;
+    font.setPixelSize(pixelSize(role));
+    font.setWeight(weight);
+    return font;
+}
+
+QColor secondaryTextColour(const QPalette &palette)
+{
+    QColor colour = palette.color(QPalette::WindowText);
+    colour.setAlphaF(0.55f);
+    return colour;
+}
+
+QLabel *plainLabel(const QString &text, TextRole role, QWidget *parent, QFont::Weight weight, bool secondary)
+{
+    auto *label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setFont(cardFont(role, weight, label->font()));
+    if (secondary) {
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::WindowText, secondaryTextColour(palette));
+        label->setPalette(palette);
+    }
+    return label;
+}
+
+QLabel *symbolLabel(const QString &name, const QColor &colour, int size, QWidget *parent)
+{
+    auto *label = new QLabel(parent);
+    if (hasSymbol(name)) {
+        label->setPixmap(symbolIcon(name, colour).pixmap(size, size));
+        return label;
+    }
+    static const QHash<QString, QString> glyphs {
+        {QStringLiteral("return"), QStringLiteral("\u23CE")},
+        {QStringLiteral("checkmark"), QStringLiteral("\u2713")},
+        {QStringLiteral("checkmark.circle.fill"), QStringLiteral("\u2714")},
+    };
+    label->setText(glyphs.value(name));
+    QFont font = label->font();
+    font.setPixelSize(size);
+    font.setWeight(QFont::DemiBold);
+    label->setFont(font);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
+    return label;
+}
+
+QString menuText(const QString &name)
+{
+    QString text = name;
+    return text.replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+
+void addItemActions(QMenu *menu, const QList<NamedItem> &items, const std::function<void(const QUuid &)> &chosen)
+{
+    for (const NamedItem &item : items) {
+        QAction *action = menu->addAction(menuText(item.name));
+        action->setData(item.id);
+        const QUuid id = item.id;
+        QObject::connect(action, &QAction::triggered, menu, [chosen, id] { chosen(id); });
+    }
+}
+
+} // namespace wl

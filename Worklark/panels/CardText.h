@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QList>
+#include <QString>
+#include <QUuid>
+
+#include <functional>
+
+class QLabel;
+class QMenu;
+class QWidget;
+
+namespace wl {
+
+// Text roles of the cards, in the sizes the desktop's small windows use.
+enum class TextRole { Title2, Title3, Body, Callout, Subheadline, Caption };
+
+QFont cardFont(TextRole role, QFont::Weight weight = QFont::Normal, const QFont &base = QFont());
+// The dimmer text colour for explanations under a title.
+QColor secondaryTextColour(const QPalette &palette);
+
+// A label that shows its text as it is: names come from the user's data and
+// window titles, never markup.
+QLabel *plainLabel(const QString &text, TextRole role, QWidget *parent = nullptr,
+                   QFont::Weight weight = QFont::Normal, bool secondary = false);
+
+// One menu entry per item, titled with its name as stored; choosing one hands its
+// identifier to `chosen`.
+struct NamedItem
+{
+    QUuid id;
+    QString name;
+};
+void addItemActions(QMenu *menu, const QList<NamedItem> &items, const std::function<void(const QUuid &)> &chosen);
+
+// A small symbol by its system name, in one colour; a text glyph stands in for the
+// symbols the program has no drawing for.
+QLabel *symbolLabel(const QString &name, const QColor &colour, int size, QWidget *parent = nullptr);
+
+// Menu titles show "&" as itself.
+QString menuText(const QString &name);
+
+} // namespace wl

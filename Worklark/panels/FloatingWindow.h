@@ -1,0 +1,88 @@
+#pragma once
+
+#include "platform/Services.h"
+
+#include <QList>
+#include <QPointF>
+#include <QRect>
+#include <QWidget>
+
+#include <optional>
+
+class QVariantAnimation;
+
+namespace wl {
+
+// The floating windows of the program (the prompt panel, notices, corner cards, the
+// floating timer) share this layer: frameless tool windows that stay on top and are
+// placed from the platform's screen list.
+//
+// Placement is done by the pure functions below. The screens arrive in top-left-origin
+// desktop coordinates (ScreenInfo); origins that are stored as text, and the placement
+// rules written with y growing upwards, go through toTopLeft()/toBottomLeft(), so that
+// no window does that arithmetic itself.
+
+// The screen the desktop calls primary, else the first one; none without screens.
+std::optional<ScreenInfo> mainScreen(const QList<ScreenInfo> &screens);
+
+// A point given with y growing upwards from the bottom of the desktop (the full height
+// of `desktop`) turned into the top-left form, and back. The point is a window's
+// bottom-left corner in the upward form and its top-left corner in the downward one,
+// so `height` is the window's height.
+QPointF toTopLeft(const QPointF &bottomLeftOrigin, qreal height, const QRect &desktop);
+QPointF toBottomLeft(const QPointF &topLeft, qreal height, const QRect &desktop);
+
+// The union of all screen frames: the desktop that upward coordinates are measured in.
+QRect desktopFrame(const QList<ScreenInfo> &screens);
+
+// The prompt panel's frame: centred horizontally in the visible frame, its centre 6%
+// of the visible height above the visible frame's centre.
+QRect promptPanelFrame(const QRect &visibleFrame, const QSize &size);
+
+// A frameless, stay-on-top tool window that shows on every desktop. `takesFocus`
+// windows can become the active window so that their text fields take typing; the
+// others never take the keyboard from the application in front.
+class FloatingWindow : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit FloatingWindow(bool takesFocus, QWidget *parent = nullptr);
+
+    // Shows the window in front (and, when it takes focus, makes it the active window).
+    void bringToFront();
+    // Hides at once, without animation.
+    void orderOut();
+
+    bool takesFocus() const { return m_takesFocus; }
+
+private:
+    void joinAllDesktops();
+
+    bool m_takesFocus;
+};
+
+// The translucent black window that dims a whole screen behind a panel. It fades in
+// over 0.2 s when it comes up and vanishes at once when it goes.
+class Backdrop : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit Backdrop(QWidget *parent = nullptr);
+
+    void showOver(const QRect &screenFrame);
+    void orderOut();
+    // 0 to 1 while fading in.
+    qreal fade() const { return m_fade; }
+
+    static constexpr qreal dimming = 0.4;
+    static constexpr int fadeMilliseconds = 200;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    qreal m_fade = 0;
+    QVariantAnimation *m_animation;
+};
+
+} // namespace wl

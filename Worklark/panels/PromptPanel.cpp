@@ -1,0 +1,69 @@
+#include "PromptPanel.h"
+
+#include "CardFrame.h"
+#include "FloatingWindow.h"
+#include "PromptView.h"
+
+#include "tracking/Tracker.h"
+
+#include <QVBoxLayout>
+
+namespace wl {
+
+PromptPanel::PromptPanel(const PanelContext &context, Screens *screens, QObject *parent)
+    : QObject(parent)
+    , m_context(context)
+    , m_screens(screens)
+    , m_backdrop(new Backdrop)
+    , m_panel(new FloatingWindow(true))
+    , m_view(new PromptView(context, m_panel))
+{
+    auto *layout = new QVBoxLayout(m_panel);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_view);
+    m_panel->setWindowTitle(QStringLiteral("Worklark"));
+    // The view rebuilds its card on the same signals first (it connected earlier), so the
+    // panel measures the card that is about to show.
+    Tracker *tracker = context.tracker;
+    for (auto signal : {&Tracker::promptChanged, &Tracker::summaryChanged, &Tracker::switchPromptChanged,
+                        &Tracker::roundAskChanged, &Tracker::stillWorkingChanged}) {
+        connect(tracker, signal, this, &PromptPanel::show);
+    }
+    show();
+}
+
+PromptPanel::~PromptPanel()
+{
+    delete m_panel;
+    delete m_backdrop;
+}
+
+bool PromptPanel::anythingPending() const
+{
+    const Tracker &tracker = *m_context.tracker;
+    return tracker.prompt() || tracker.summary() || tracker.switchPrompt() || tracker.roundAsk()
+        || tracker.stillWorking();
+}
+
+void PromptPanel::show()
+{
+    if (!anythingPending()) {
+        m_panel->orderOut();
+        m_backdrop->orderOut();
+        return;
+    }
+    const std::optional<ScreenInfo> screen = m_screens ? mainScreen(m_screens->screens()) : std::nullopt;
+    if (!screen) {
+        return;
+    }
+    m_view->refresh();
+    const QSize size = m_view->sizeHint();
+    m_backdrop->showOver(screen->frame);
+    m_panel->setGeometry(promptPanelFrame(screen->visibleFrame, size));
+    m_panel->bringToFront();
+    if (m_view->card()) {
+        m_view->card()->setFocus();
+    }
+}
+
+} // namespace wl

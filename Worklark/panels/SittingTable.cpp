@@ -1,0 +1,117 @@
+#include "SittingTable.h"
+
+#include "CardText.h"
+
+#include "datastore/DurationText.h"
+#include "datastore/PayTerms.h"
+#include "datastore/Store.h"
+#include "look/ProjectIcon.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace wl {
+
+namespace {
+
+QLabel *figure(const QString &text, int width, bool secondary, QWidget *parent)
+{
+    auto *label = plainLabel(text, TextRole::Body, parent, QFont::Normal, secondary);
+    QFont font = label->font();
+    font.setFamily(QStringLiteral("monospace"));
+    font.setStyleHint(QFont::Monospace);
+    label->setFont(font);
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    label->setFixedWidth(width);
+    return label;
+}
+
+QHBoxLayout *row(QVBoxLayout *stack, int top, int bottom)
+{
+    auto *layout = new QHBoxLayout;
+    layout->setContentsMargins(14, top, 14, bottom);
+    stack->addLayout(layout);
+    return layout;
+}
+
+} // namespace
+
+double SittingTable::moneyToday(const Store &store, const QList<RunSummary::Line> &lines)
+{
+    double sum = 0;
+    for (const RunSummary::Line &line : lines) {
+        const std::optional<Project> project = store.project(line.projectID);
+        if (!project) {
+            continue;
+        }
+        sum += line.today / 3600.0 * hourlyRate(store.projectWithClientTerms(*project));
+    }
+    return sum;
+}
+
+SittingTable::SittingTable(Store *store, const QList<RunSummary::Line> &lines, QWidget *parent)
+    : QWidget(parent)
+{
+    auto *stack = new QVBoxLayout(this);
+    stack->setContentsMargins(0, 0, 0, 4);
+    stack->setSpacing(0);
+
+    QHBoxLayout *header = row(stack, 10, 6);
+    header->addWidget(plainLabel(tr("Project"), TextRole::Caption, this, QFont::Normal, true));
+    header->addStretch(1);
+    for (const auto &[text, width] : {std::pair {tr("This sitting"), 90}, std::pair {tr("Today"), 70}}) {
+        auto *label = plainLabel(text, TextRole::Caption, this, QFont::Normal, true);
+        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        label->setFixedWidth(width);
+        header->addWidget(label);
+    }
+
+    for (const RunSummary::Line &line : lines) {
+        const std::optional<Project> project = store->project(line.projectID);
+        QHBoxLayout *layout = row(stack, 7, 7);
+        layout->addWidget(new ProjectIcon(store, project, 16, this));
+        auto *name = plainLabel(project ? project->name : QString(), TextRole::Body, this);
+        name->setObjectName(QStringLiteral("projectName"));
+        layout->addWidget(name);
+        layout->addStretch(1);
+        layout->addWidget(figure(formatShortDuration(line.sitting), 90, false, this));
+        layout->addWidget(figure(formatShortDuration(line.today), 70, true, this));
+    }
+
+    const double money = moneyToday(*store, lines);
+    if (money > 0) {
+        auto *divider = new QFrame(this);
+        divider->setFrameShape(QFrame::HLine);
+        divider->setFrameShadow(QFrame::Plain);
+        divider->setObjectName(QStringLiteral("moneyDivider"));
+        QHBoxLayout *line = row(stack, 4, 0);
+        line->addWidget(divider);
+        QHBoxLayout *earned = row(stack, 9, 9);
+        earned->addWidget(plainLabel(tr("Earned today"), TextRole::Body, this));
+        earned->addStretch(1);
+        auto *amount = figure(store->money(money), 0, false, this);
+        amount->setMinimumWidth(0);
+        amount->setMaximumWidth(QWIDGETSIZE_MAX);
+        QFont font = amount->font();
+        font.setWeight(QFont::DemiBold);
+        amount->setFont(font);
+        amount->setObjectName(QStringLiteral("moneyToday"));
+        earned->addWidget(amount);
+    }
+}
+
+void SittingTable::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QColor fill = palette().color(QPalette::WindowText);
+    fill.setAlphaF(0.05f);
+    QPainterPath shape;
+    shape.addRoundedRect(QRectF(rect()), 16, 16);
+    painter.fillPath(shape, fill);
+}
+
+} // namespace wl

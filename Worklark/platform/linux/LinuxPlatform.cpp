@@ -1,0 +1,120 @@
+#include "LinuxPlatform.h"
+
+#include "AppResolver.h"
+#include "AutostartLoginItem.h"
+#include "DBusNotifications.h"
+#include "GuiScreens.h"
+#include "KeychainSecretStore.h"
+#include "MachineIdFile.h"
+#include "ProcOpenFiles.h"
+#include "ReloadFileWidgetReloader.h"
+#include "SessionEvents.h"
+#include "UnavailableScripting.h"
+#include "X11Windows.h"
+#include "X11Workspace.h"
+#include "XScreenSaverIdleTime.h"
+#include "XcbConnection.h"
+#include "platform/Log.h"
+#include "platform/Paths.h"
+#include "platform/sim/SimServices.h"
+
+#include <QCoreApplication>
+
+namespace wl {
+
+namespace {
+
+const QString widgetGroup = QStringLiteral("4TZQ8RM2KD.nl.tobrindunhaveld.worklark");
+
+} // namespace
+
+// Everything but the X11 objects, which need the connection first.
+struct LinuxPlatformParts
+{
+    LinuxPlatformParts(XcbConnection *connection, const LinuxPlatform::Options &options)
+        : idle(connection)
+        , notifications(options.sessionBus, options.ownBundleID)
+        , loginItem(options.autostartFile.isEmpty() ? AutostartLoginItem::standardEntryFile(options.ownBundleID) : options.autostartFile,
+                    QCoreApplication::applicationFilePath())
+        , secrets(options.ownBundleID)
+        , widgetReloader(options.widgetFolder.isEmpty() ? Paths::sharedContainer(widgetGroup) : options.widgetFolder)
+    {
+    }
+
+    XScreenSaverIdleTime idle;
+    ProcOpenFiles openFiles;
+    UnavailableScripting scripting;
+    SimMicrophoneUsers microphone;
+    SimCalendarSource calendar;
+    SimContacts contacts;
+    DBusNotifications notifications;
+    AutostartLoginItem loginItem;
+    MachineIdFile machine;
+    KeychainSecretStore secrets;
+    SimHaptics haptics;
+    GuiScreens screens;
+    ReloadFileWidgetReloader widgetReloader;
+    SimTray tray;
+};
+
+std::unique_ptr<LinuxPlatform> LinuxPlatform::create(Clock *clock, const Options &options)
+{
+    std::unique_ptr<XcbConnection> connection = XcbConnection::open(options.display);
+    if (!connection) {
+        return nullptr;
+    }
+    return std::unique_ptr<LinuxPlatform>(new LinuxPlatform(clock, std::move(connection), options));
+}
+
+LinuxPlatform::LinuxPlatform(Clock *clock, std::unique_ptr<XcbConnection> connection, const Options &options)
+    : m_connection(std::move(connection))
+{
+    const qint64 ownPid = options.ownPid != 0 ? options.ownPid : QCoreApplication::applicationPid();
+    m_resolver = options.entryFolders.isEmpty() ? std::make_unique<AppResolver>(options.ownBundleID, ownPid)
+                                                : std::make_unique<AppResolver>(options.ownBundleID, ownPid, options.entryFolders);
+    m_workspace = new X11Workspace(m_connection.get(), m_resolver.get(), m_connection.get());
+    m_windows = new X11Windows(m_connection.get(), m_resolver.get(), m_connection.get());
+    m_sessionEvents = new SessionEvents(options.systemBus, options.sessionBus, ownPid, m_connection.get());
+    QObject::connect(m_sessionEvents, &SessionEvents::willSleep, m_workspace, &Workspace::willSleep);
+    QObject::connect(m_sessionEvents, &SessionEvents::didWake, m_workspace, &Workspace::didWake);
+    QObject::connect(m_sessionEvents, &SessionEvents::screensDidSleep, m_workspace, &Workspace::screensDidSleep);
+    QObject::connect(m_sessionEvents, &SessionEvents::screensDidWake, m_workspace, &Workspace::screensDidWake);
+    QObject::connect(m_sessionEvents, &SessionEvents::sessionDidBecomeActive, m_workspace, &Workspace::sessionDidBecomeActive);
+    QObject::connect(m_sessionEvents, &SessionEvents::sessionDidResignActive, m_workspace, &Workspace::sessionDidResignActive);
+    m_parts = std::make_unique<LinuxPlatformParts>(m_connection.get(), options);
+
+    const XcbConnection::Property supported = m_connection->property(m_connection->root(), m_connection->ewmh()->_NET_SUPPORTED, 1);
+    if (!supported.ok) {
+        logLine(QStringLiteral("The window manager does not follow the EWMH conventions; the front application stays unknown"));
+    }
+    if (qEnvironmentVariable("XDG_SESSION_TYPE") == QStringLiteral("wayland")) {
+        logLine(QStringLiteral("A Wayland session: only applications that run under X11 are seen"));
+    }
+
+    m_platform.clock = clock;
+    m_platform.workspace = m_workspace;
+    m_platform.windows = m_windows;
+    m_platform.idle = &m_parts->idle;
+    m_platform.openFiles = &m_parts->openFiles;
+    m_platform.scripting = &m_parts->scripting;
+    m_platform.microphone = &m_parts->microphone;
+    m_platform.calendar = &m_parts->calendar;
+    m_platform.contacts = &m_parts->contacts;
+    m_platform.notifications = &m_parts->notifications;
+    m_platform.loginItem = &m_parts->loginItem;
+    m_platform.machine = &m_parts->machine;
+    m_platform.secrets = &m_parts->secrets;
+    m_platform.haptics = &m_parts->haptics;
+    m_platform.screens = &m_parts->screens;
+    m_platform.widgetReloader = &m_parts->widgetReloader;
+    m_platform.tray = &m_parts->tray;
+}
+
+LinuxPlatform::~LinuxPlatform()
+{
+    m_parts.reset();
+    // The X11 objects are children of the connection and go with it, before the resolver they use.
+    m_connection.reset();
+}
+
+} // namespace wl

@@ -1,0 +1,113 @@
+#include "SessionEvents.h"
+
+#include "platform/Log.h"
+
+#include <QDBusMessage>
+#include <QDBusObjectPath>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
+
+namespace wl {
+
+namespace {
+
+const QString login1Service = QStringLiteral("org.freedesktop.login1");
+
+struct ScreenSaverName
+{
+    QString path;
+    QString interface;
+};
+
+// Desktops announce the screen saver under the freedesktop name, some also under an older path or their own name.
+const QList<ScreenSaverName> screenSaverNames {
+    {QStringLiteral("/org/freedesktop/ScreenSaver"), QStringLiteral("org.freedesktop.ScreenSaver")},
+    {QStringLiteral("/ScreenSaver"), QStringLiteral("org.freedesktop.ScreenSaver")},
+    {QStringLiteral("/org/gnome/ScreenSaver"), QStringLiteral("org.gnome.ScreenSaver")},
+};
+
+} // namespace
+
+SessionEvents::SessionEvents(const QDBusConnection &systemBus, const QDBusConnection &sessionBus, qint64 pid, QObject *parent)
+    : QObject(parent)
+    , m_systemBus(systemBus)
+    , m_sessionBus(sessionBus)
+{
+    if (m_systemBus.isConnected()) {
+        m_systemBus.connect(login1Service, QStringLiteral("/org/freedesktop/login1"), QStringLiteral("org.freedesktop.login1.Manager"),
+                            QStringLiteral("PrepareForSleep"), this, SLOT(prepareForSleep(bool)));
+        QDBusMessage call = QDBusMessage::createMethodCall(login1Service, QStringLiteral("/org/freedesktop/login1"),
+                                                           QStringLiteral("org.freedesktop.login1.Manager"),
+                                                           QStringLiteral("GetSessionByPID"));
+        call << quint32(pid);
+        auto *watcher = new QDBusPendingCallWatcher(m_systemBus.asyncCall(call), this);
+        connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher *finished) {
+            finished->deleteLater();
+            const QDBusPendingReply<QDBusObjectPath> reply = *finished;
+            if (reply.isError()) {
+                logLine(QStringLiteral("No login session found; session switches are not followed"));
+                return;
+            }
+            followSession(reply.value().path());
+        });
+    } else {
+        logLine(QStringLiteral("No system bus; sleep and wake are not followed"));
+    }
+    if (m_sessionBus.isConnected()) {
+        for (const ScreenSaverName &name : screenSaverNames) {
+            m_sessionBus.connect(QString(), name.path, name.interface, QStringLiteral("ActiveChanged"), this,
+                                 SLOT(screenSaverActiveChanged(bool)));
+        }
+    } else {
+        logLine(QStringLiteral("No session bus; the screen lock is not followed"));
+    }
+}
+
+void SessionEvents::followSession(const QString &path)
+{
+    m_systemBus.connect(login1Service, path, QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("PropertiesChanged"),
+                        this, SLOT(sessionPropertiesChanged(QString, QVariantMap, QStringList)));
+}
+
+void SessionEvents::prepareForSleep(bool start)
+{
+    if (start) {
+        Q_EMIT willSleep();
+    } else {
+        Q_EMIT didWake();
+    }
+}
+
+void SessionEvents::screenSaverActiveChanged(bool active)
+{
+    // The same change can arrive under several names.
+    if (m_screenSaverActive == active) {
+        return;
+    }
+    m_screenSaverActive = active;
+    if (active) {
+        Q_EMIT screensDidSleep();
+    } else {
+        Q_EMIT screensDidWake();
+    }
+}
+
+void SessionEvents::sessionPropertiesChanged(const QString &interface, const QVariantMap &changed, const QStringList &invalidated)
+{
+    Q_UNUSED(invalidated)
+    if (interface != QStringLiteral("org.freedesktop.login1.Session") || !changed.contains(QStringLiteral("Active"))) {
+        return;
+    }
+    const bool active = changed.value(QStringLiteral("Active")).toBool();
+    if (m_sessionActive == active) {
+        return;
+    }
+    m_sessionActive = active;
+    if (active) {
+        Q_EMIT sessionDidBecomeActive();
+    } else {
+        Q_EMIT sessionDidResignActive();
+    }
+}
+
+} // namespace wl

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QDBusConnection>
+#include <QObject>
+#include <QVariantMap>
+
+#include <optional>
+
+namespace wl {
+
+// The session's sleep, screen-lock and active-session changes, heard on D-Bus:
+// logind's PrepareForSleep and its session's Active property on the system bus,
+// the screen saver's ActiveChanged on the session bus. Missing buses and services
+// are tolerated; their events then simply never come.
+class SessionEvents final : public QObject
+{
+    Q_OBJECT
+public:
+    SessionEvents(const QDBusConnection &systemBus, const QDBusConnection &sessionBus, qint64 pid, QObject *parent = nullptr);
+
+Q_SIGNALS:
+    void willSleep();
+    void didWake();
+    void screensDidSleep();
+    void screensDidWake();
+    void sessionDidBecomeActive();
+    void sessionDidResignActive();
+
+private Q_SLOTS:
+    void prepareForSleep(bool start);
+    void screenSaverActiveChanged(bool active);
+    void sessionPropertiesChanged(const QString &interface, const QVariantMap &changed, const QStringList &invalidated);
+
+private:
+    void followSession(const QString &path);
+
+    QDBusConnection m_systemBus;
+    QDBusConnection m_sessionBus;
+    std::optional<bool> m_screenSaverActive;
+    std::optional<bool> m_sessionActive;
+};
+
+} // namespace wl

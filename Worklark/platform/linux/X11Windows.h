@@ -1,0 +1,35 @@
+#pragma once
+
+#include "X11WindowReader.h"
+#include "platform/Windows.h"
+
+namespace wl {
+
+class AppResolver;
+class XcbConnection;
+
+// Window facts of an X11 desktop. Every window's title and class can be read,
+// so the program is always trusted here.
+class X11Windows final : public Windows
+{
+    Q_OBJECT
+public:
+    X11Windows(XcbConnection *connection, AppResolver *resolver, QObject *parent = nullptr);
+
+    bool trusted() const override { return true; }
+    std::optional<WindowInfo> focusedWindow() const override;
+    QList<WindowInfo> windowsOf(qint64 pid) const override;
+    // Only a window manager that keeps the client list can tell which windows there are.
+    bool windowListAvailable() const override;
+
+private:
+    void propertyChanged(quint32 window, quint32 atom);
+    WindowInfo info(const X11Window &window, std::optional<quint32> currentDesktop) const;
+
+    XcbConnection *m_connection;
+    AppResolver *m_resolver;
+    X11WindowReader m_reader;
+    xcb_window_t m_activeWindow = XCB_NONE;
+};
+
+} // namespace wl

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class QCoreApplication;
+class QWidget;
+
+namespace wl {
+
+class Settings;
+
+// The interface languages the program offers, besides the desktop's own.
+struct OfferedLanguage
+{
+    QString code;
+    QString name; // shown as written in every interface language
+};
+
+QList<OfferedLanguage> offeredLanguages();
+
+// The offered language the user chose, or the empty code for the desktop's language.
+QString languageOverride(const Settings &settings);
+// Stores a code (one of the offered ones), or forgets the choice for the empty code.
+// It takes effect at the next start.
+void setLanguageOverride(Settings &settings, const QString &code);
+
+// The offered code that a preferred-language entry names: de-AT gives de,
+// pt-BR-x gives pt-BR, pt and zh-Hans give the empty code.
+QString offeredLanguageFor(const QString &entry);
+
+// Installs the program's translation (and Qt's own) for the chosen language or,
+// without a choice, for the desktop's. Returns the language loaded, or empty
+// when the program stays in English.
+QString installTranslators(QCoreApplication &application, const Settings &settings);
+
+// How the program starts itself again once it has quit: a shell waits a second
+// and for this process to end, then runs the program. The path is an argument,
+// never part of the script.
+struct RestartCommand
+{
+    QString program;
+    QStringList arguments;
+};
+RestartCommand restartCommand(const QString &programPath, qint64 runningPid);
+
+struct LanguageRestartActions
+{
+    // Starts a detached process; may fail, which changes nothing.
+    std::function<bool(const QString &program, const QStringList &arguments)> startDetached;
+    // Marks the quit as confirmed and quits the program the usual way.
+    std::function<void()> quitConfirmedAndTerminate;
+};
+
+// Asks whether to restart now for the new language; "Restart" starts the
+// program again after this one has quit.
+void askToRestartForLanguage(QWidget *parent, const LanguageRestartActions &actions);
+
+} // namespace wl

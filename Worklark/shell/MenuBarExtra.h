@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+
+#include <functional>
+
+class QSystemTrayIcon;
+class QWidget;
+
+namespace wl {
+
+class MenuBarLabel;
+
+// The program's tray icon (its menu-bar item). At login the tray may come up
+// after the program, so it keeps looking for one for a while.
+class MenuBarExtra : public QObject
+{
+    Q_OBJECT
+public:
+    struct Actions
+    {
+        std::function<void()> openApp;
+        std::function<void()> openSettings;
+        std::function<void()> quit;
+        // The content that drops down from the icon; without it the icon's small menu serves.
+        std::function<QWidget *()> makeMenu;
+        // What the icon and its tool tip show; the plain mark without it.
+        MenuBarLabel *label = nullptr;
+    };
+
+    explicit MenuBarExtra(Actions actions, QObject *parent = nullptr);
+    ~MenuBarExtra() override;
+
+    // Shows the icon now when the desktop has a tray, else keeps retrying; true when shown.
+    bool show();
+    bool isShown() const { return m_icon != nullptr; }
+    bool isLookingForTray() const { return m_retry.isActive(); }
+    void popUp();
+
+Q_SIGNALS:
+    // The icon came on screen.
+    void shown();
+
+private:
+    void tryShow();
+    void showLabel();
+
+    Actions m_actions;
+    QSystemTrayIcon *m_icon = nullptr;
+    QPointer<QWidget> m_view;
+    QTimer m_retry;
+    int m_retriesLeft = 0;
+};
+
+} // namespace wl

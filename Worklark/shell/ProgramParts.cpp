@@ -1,0 +1,364 @@
+#include "ProgramParts.h"
+
+#include "UndoCommands.h"
+#include "Updates.h"
+#include "WidgetFeed.h"
+
+#include "datastore/Store.h"
+#include "menubar/FocusState.h"
+#include "menubar/MenuBarLabel.h"
+#include "menubar/MenuView.h"
+#include "tracking/Tracker.h"
+#include "watchers/AppCatalog.h"
+#include "watchers/Asks.h"
+#include "watchers/CalendarWatcher.h"
+#include "watchers/CallHistory.h"
+#include "watchers/CallWatcher.h"
+#include "watchers/PhoneWatcher.h"
+#include "watchers/PlacesLog.h"
+#include "watchers/WorkWatcher.h"
+
+namespace wl {
+
+ProgramParts::ProgramParts(Clock *clock, const Platform &platform, Settings *settings)
+    : m_clock(clock)
+    , m_platform(platform)
+    , m_settings(settings)
+    , m_log(std::make_unique<PlacesLog>(PlacesLog::defaultFilePath(), clock))
+{
+    PlacesLog::install(m_log.get());
+}
+
+ProgramParts::~ProgramParts()
+{
+    // The label, watchers and feed hold the queue, the tracker and the store; they go first.
+    m_menuBarLabel.reset();
+    m_widgetFeed.reset();
+    m_workWatcher.reset();
+    m_phoneWatcher.reset();
+    m_calendarWatcher.reset();
+    m_callWatcher.reset();
+    m_updates.reset();
+    m_tracker.reset();
+    m_asks.reset();
+    m_store.reset();
+    PlacesLog::install(nullptr);
+}
+
+void ProgramParts::createStore()
+{
+    m_store = std::make_unique<Store>(m_clock);
+    m_store->setHaptics(m_platform.haptics);
+}
+
+void ProgramParts::createUpdater()
+{
+    if (m_updates) {
+        return;
+    }
+    m_network = std::make_unique<QNetworkAccessManager>();
+    m_updates = std::make_unique<Updates>(Updates::thisBuild(), m_settings, m_network.get(), m_platform.workspace);
+}
+
+void ProgramParts::refreshAppCatalog()
+{
+    AppCatalog::shared().refresh();
+}
+
+bool ProgramParts::wasUpdatedSinceLastRun() const
+{
+    return Updates::wasUpdatedThisRun(*m_settings);
+}
+
+bool ProgramParts::hasUpdateController()
+{
+    // Reading the updater makes it when launching has not yet.
+    createUpdater();
+    return m_updates->hasController();
+}
+
+void ProgramParts::checkForUpdates()
+{
+    createUpdater();
+    m_updates->checkForUpdates();
+}
+
+void ProgramParts::bringUpdateWindowsForward()
+{
+    if (m_updates) {
+        m_updates->bringUpdateWindowsForward();
+    }
+}
+
+void ProgramParts::createTracker()
+{
+    m_tracker = std::make_unique<Tracker>(m_store.get(), m_platform, m_settings);
+}
+
+void ProgramParts::setCallDuring(CallDuring hook)
+{
+    if (m_tracker) {
+        m_tracker->callDuring = std::move(hook);
+    }
+}
+
+void ProgramParts::ensureAsks()
+{
+    if (m_asks) {
+        return;
+    }
+    Store *store = m_store.get();
+    m_asks = std::make_unique<Asks>(m_settings, [store](const QUuid &project, const QString &bundleID,
+                                                        const QString &appName, const QDateTime &start,
+                                                        const QDateTime &end) {
+        store->addTime(project, bundleID, appName, start, end);
+    });
+}
+
+void ProgramParts::addSampleAsks(const QList<SampleAsk> &asks)
+{
+    for (const SampleAsk &sample : asks) {
+        Asks::Ask ask;
+        ask.id = sample.id;
+        ask.start = sample.start;
+        ask.end = sample.end;
+        ask.suggested = sample.suggestedProject;
+        switch (sample.kind) {
+        case SampleAsk::Kind::event:
+            ask.kind = Asks::Event {sample.title, sample.key};
+            break;
+        case SampleAsk::Kind::work:
+            ask.kind = Asks::Work {sample.app, sample.bundleID, sample.title, sample.key};
+            break;
+        case SampleAsk::Kind::phone:
+            ask.kind = Asks::Phone {sample.number, sample.name, sample.key};
+            break;
+        }
+        m_asks->add(ask);
+    }
+}
+
+bool ProgramParts::wasInCall(const QDateTime &start, const QDateTime &end)
+{
+    return m_asks && m_asks->wasInCall(start, end);
+}
+
+void ProgramParts::createCallWatcher()
+{
+    ensureAsks();
+    Store *store = m_store.get();
+    Tracker *tracker = m_tracker.get();
+    CallWatcher::Hooks hooks;
+    hooks.askAboutCalls = [store] { return store->db().preferences.askAboutCalls; };
+    hooks.activeProjectID = [tracker] { return tracker ? tracker->activeProjectID() : std::nullopt; };
+    m_callWatcher = std::make_unique<CallWatcher>(m_asks.get(), m_clock, m_platform.workspace, m_platform.microphone,
+                                                  m_platform.scripting, std::move(hooks));
+}
+
+void ProgramParts::createCalendarWatcher()
+{
+    ensureAsks();
+    Store *store = m_store.get();
+    CalendarWatcher::Hooks hooks;
+    hooks.askAboutEvents = [store] { return store->db().preferences.askAboutEvents; };
+    hooks.projectExists = [store](const QUuid &id) { return store->project(id).has_value(); };
+    m_calendarWatcher = std::make_unique<CalendarWatcher>(m_asks.get(), m_settings, m_platform.calendar, m_clock,
+                                                          std::move(hooks));
+}
+
+void ProgramParts::createPhoneWatcher()
+{
+    ensureAsks();
+    PhoneHistory::removeStaleCopies();
+    Store *store = m_store.get();
+    PhoneWatcher::Hooks hooks;
+    hooks.askAboutPhoneCalls = [store] { return store->db().preferences.askAboutPhoneCalls; };
+    hooks.sessionSecondsWithin = [store](const QDateTime &start, const QDateTime &end) {
+        double covered = 0;
+        for (const Session &session : store->sessionsIn(TimeSpan {start, end})) {
+            const QDateTime from = std::max(start, session.start);
+            const QDateTime to = std::min(end, session.end);
+            covered += std::max<qint64>(0, from.msecsTo(to)) / 1000.0;
+        }
+        return covered;
+    };
+    hooks.projectExists = [store](const QUuid &id) { return store->project(id).has_value(); };
+    hooks.guessProject = [store](const std::optional<QString> &name) {
+        QList<QUuid> recent;
+        for (const Project &project : store->recentProjects(20)) {
+            recent.append(project.id);
+        }
+        return PhoneWatcher::guessProject(name, store->db().clients, store->activeProjects(), recent);
+    };
+    m_phoneWatcher = std::make_unique<PhoneWatcher>(m_asks.get(), m_settings, m_platform.contacts, m_platform.workspace,
+                                                    m_clock, std::move(hooks));
+}
+
+void ProgramParts::createWorkWatcher()
+{
+    ensureAsks();
+    Store *store = m_store.get();
+    Tracker *tracker = m_tracker.get();
+    WorkWatcher::Hooks hooks;
+    hooks.askAboutWork = [store] { return store->db().preferences.askAboutWork; };
+    hooks.isIdle = [tracker] { return tracker && tracker->isIdle(); };
+    hooks.activeProjectID = [tracker] { return tracker ? tracker->activeProjectID() : std::nullopt; };
+    hooks.mostRecentProject = [store]() -> std::optional<QUuid> {
+        const QList<Project> recent = store->recentProjects(1);
+        return recent.isEmpty() ? std::nullopt : std::optional<QUuid>(recent.first().id);
+    };
+    hooks.isWorkApplication = [store](const QString &bundleID) {
+        const auto &rules = store->db().rules;
+        return std::any_of(rules.cbegin(), rules.cend(), [&](const AppRule &rule) {
+            return rule.bundleID == bundleID && rule.role == AppRole::Work;
+        });
+    };
+    hooks.projectExists = [store](const QUuid &id) { return store->project(id).has_value(); };
+    hooks.addTime = [store](const QUuid &project, const QString &bundleID, const QString &appName,
+                            const QDateTime &start, const QDateTime &end) {
+        store->addTime(project, bundleID, appName, start, end);
+    };
+    m_workWatcher = std::make_unique<WorkWatcher>(m_asks.get(), m_clock, m_platform.workspace, m_platform.windows,
+                                                  m_platform.idle, m_platform.scripting, std::move(hooks));
+}
+
+void ProgramParts::createWidgetFeed()
+{
+    if (!m_tracker) {
+        return;
+    }
+    Tracker *tracker = m_tracker.get();
+    WidgetFeed::TrackerState state {[tracker] { return tracker->activeProjectID(); },
+                                    [tracker] { return tracker->currentSessionID(); }};
+    m_widgetFeed = std::make_unique<WidgetFeed>(m_store.get(), std::move(state), m_clock, m_platform.widgetReloader);
+    QObject::connect(tracker, &Tracker::activeProjectIDChanged, m_widgetFeed.get(), &WidgetFeed::trackerChanged);
+    QObject::connect(tracker, &Tracker::currentSessionIDChanged, m_widgetFeed.get(), &WidgetFeed::trackerChanged);
+}
+
+std::optional<QString> ProgramParts::runningProjectName() const
+{
+    if (!m_tracker) {
+        return std::nullopt;
+    }
+    const auto active = m_tracker->activeProjectID();
+    if (!active) {
+        return std::nullopt;
+    }
+    const auto project = m_store->project(*active);
+    if (!project) {
+        return std::nullopt;
+    }
+    return project->name;
+}
+
+void ProgramParts::stopCounting()
+{
+    if (m_tracker) {
+        m_tracker->setActiveProjectID(std::nullopt);
+    }
+}
+
+void ProgramParts::tick()
+{
+    if (m_tracker) {
+        m_tracker->tick();
+    }
+}
+
+bool ProgramParts::storeHasProjects() const
+{
+    return !m_store->db().projects.isEmpty();
+}
+
+std::optional<QUuid> ProgramParts::recentProjectID() const
+{
+    const QList<Project> recent = m_store->recentProjects(1);
+    if (recent.isEmpty()) {
+        return std::nullopt;
+    }
+    return recent.first().id;
+}
+
+std::optional<QUuid> ProgramParts::addProject()
+{
+    return m_store->addProject().id;
+}
+
+bool ProgramParts::recogniseProjects() const
+{
+    return m_store->db().preferences.recogniseProjects;
+}
+
+void ProgramParts::raiseQuietDepth()
+{
+    m_store->beginQuiet();
+}
+
+void ProgramParts::lowerQuietDepth()
+{
+    m_store->endQuiet();
+}
+
+void ProgramParts::saveStoreNow()
+{
+    m_store->saveNow();
+    m_store->waitForWrites();
+}
+
+MenuBarLabel *ProgramParts::menuBarLabel()
+{
+    if (!m_menuBarLabel && m_store && m_tracker) {
+        if (!m_focus) {
+            m_focus = std::make_unique<FocusState>();
+        }
+        m_menuBarLabel = std::make_unique<MenuBarLabel>(m_store.get(), m_tracker.get(), m_focus.get());
+    }
+    return m_menuBarLabel.get();
+}
+
+QWidget *ProgramParts::makeMenuView(const MenuHooks &hooks)
+{
+    if (!m_store || !m_tracker) {
+        return nullptr;
+    }
+    if (!m_focus) {
+        m_focus = std::make_unique<FocusState>();
+    }
+    MenuActions actions;
+    actions.openApp = hooks.openApp;
+    actions.openSettings = hooks.openSettings;
+    actions.quit = hooks.quit;
+    actions.openSupportMail = hooks.openSupportMail;
+    actions.openHelpPage = hooks.openHelpPage;
+    actions.windows = m_platform.windows;
+    NowCardParts parts;
+    parts.clock = m_clock;
+    parts.settings = m_settings;
+    parts.focus = m_focus.get();
+    parts.haptics = m_platform.haptics;
+    parts.catalog = &AppCatalog::shared();
+    return new MenuView(m_store.get(), m_tracker.get(), std::move(actions), std::move(parts));
+}
+
+void ProgramParts::logNow(const QString &line)
+{
+    placesLogNow(line);
+}
+
+MainWindowServices ProgramParts::mainWindowServices() const
+{
+    MainWindowServices services;
+    services.store = m_store.get();
+    services.tracker = m_tracker.get();
+    services.settings = m_settings;
+    services.clock = m_clock;
+    services.haptics = m_platform.haptics;
+    return services;
+}
+
+QList<QAction *> ProgramParts::undoCommands(QObject *parent)
+{
+    return UndoCommands::make(m_store.get(), parent);
+}
+
+} // namespace wl

@@ -1,0 +1,99 @@
+#pragma once
+
+#include "AppParts.h"
+
+#include "platform/Platform.h"
+
+#include <QNetworkAccessManager>
+
+#include <memory>
+
+namespace wl {
+
+class Asks;
+class FocusState;
+class MenuBarLabel;
+class CalendarWatcher;
+class CallWatcher;
+class Clock;
+class PhoneWatcher;
+class WidgetFeed;
+class WorkWatcher;
+class PlacesLog;
+class Settings;
+class Store;
+class Tracker;
+class Updates;
+
+// The program's real parts: each subsystem's objects, made and called as the
+// delegate orders.
+class ProgramParts final : public AppParts
+{
+public:
+    ProgramParts(Clock *clock, const Platform &platform, Settings *settings);
+    ~ProgramParts() override;
+
+    Store *store() const { return m_store.get(); }
+    Tracker *tracker() const { return m_tracker.get(); }
+    Asks *asks() const { return m_asks.get(); }
+
+    void createStore() override;
+    void createUpdater() override;
+    void refreshAppCatalog() override;
+    void createTracker() override;
+    void setCallDuring(CallDuring hook) override;
+    void ensureAsks() override;
+    void addSampleAsks(const QList<SampleAsk> &asks) override;
+    bool wasInCall(const QDateTime &start, const QDateTime &end) override;
+
+    void createCallWatcher() override;
+    void createCalendarWatcher() override;
+    void createPhoneWatcher() override;
+    void createWorkWatcher() override;
+    void createWidgetFeed() override;
+
+    bool storeHasProjects() const override;
+    std::optional<QUuid> recentProjectID() const override;
+    std::optional<QUuid> addProject() override;
+    bool recogniseProjects() const override;
+    std::optional<QString> runningProjectName() const override;
+
+    void stopCounting() override;
+    void tick() override;
+
+    void raiseQuietDepth() override;
+    void lowerQuietDepth() override;
+    void saveStoreNow() override;
+
+    bool wasUpdatedSinceLastRun() const override;
+    bool hasUpdateController() override;
+    void checkForUpdates() override;
+    void bringUpdateWindowsForward() override;
+
+    MenuBarLabel *menuBarLabel() override;
+    QWidget *makeMenuView(const MenuHooks &hooks) override;
+
+    void logNow(const QString &line) override;
+    QList<QAction *> undoCommands(QObject *parent) override;
+    MainWindowServices mainWindowServices() const override;
+
+private:
+    Clock *m_clock = nullptr;
+    Platform m_platform;
+    Settings *m_settings = nullptr;
+    std::unique_ptr<PlacesLog> m_log;
+    std::unique_ptr<Store> m_store;
+    std::unique_ptr<Tracker> m_tracker;
+    std::unique_ptr<Asks> m_asks;
+    std::unique_ptr<CallWatcher> m_callWatcher;
+    std::unique_ptr<CalendarWatcher> m_calendarWatcher;
+    std::unique_ptr<PhoneWatcher> m_phoneWatcher;
+    std::unique_ptr<WorkWatcher> m_workWatcher;
+    std::unique_ptr<WidgetFeed> m_widgetFeed;
+    std::unique_ptr<FocusState> m_focus;
+    std::unique_ptr<MenuBarLabel> m_menuBarLabel;
+    std::unique_ptr<QNetworkAccessManager> m_network;
+    std::unique_ptr<Updates> m_updates;
+};
+
+} // namespace wl

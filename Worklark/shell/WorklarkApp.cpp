@@ -1,0 +1,107 @@
+#include "WorklarkApp.h"
+
+#include "AppCommands.h"
+#include "MenuBarExtra.h"
+#include "SingleInstance.h"
+#include "UnixSignals.h"
+
+#include "mainwindow/MainWindow.h"
+#include "platform/Log.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QSessionManager>
+
+namespace wl {
+
+WorklarkApp::WorklarkApp(AppDelegate::Foundation foundation, const QStringList &arguments, QObject *parent)
+    : QObject(parent)
+    , m_delegate(std::make_unique<AppDelegate>(std::move(foundation)))
+    , m_arguments(arguments)
+{
+    AppDelegate *delegate = m_delegate.get();
+    delegate->setOpenMainWindow([this] { openMainWindow(); });
+
+    // The session ending counts as logging out; a quit that bypassed us still saves.
+    connect(qApp, &QGuiApplication::commitDataRequest, this,
+            [delegate](QSessionManager &) { delegate->requestQuit(QuitReason::logOut); });
+    connect(qApp, &QCoreApplication::aboutToQuit, this, [delegate] { delegate->applicationWillTerminate(); });
+
+    MenuBarExtra::Actions actions;
+    actions.openApp = [delegate] { delegate->showMainWindow(); };
+    actions.openSettings = [delegate] { delegate->openSettings(); };
+    actions.quit = [delegate] {
+        if (delegate->confirmQuit()) {
+            delegate->requestQuit();
+        }
+    };
+    AppParts::MenuHooks menuHooks;
+    menuHooks.openApp = actions.openApp;
+    menuHooks.openSettings = actions.openSettings;
+    menuHooks.quit = actions.quit;
+    menuHooks.openSupportMail = [delegate](const QString &subject) { delegate->parts()->openSupportMail(subject); };
+    menuHooks.openHelpPage = [delegate] {
+        QDesktopServices::openUrl(AppCommands::websitePage(delegate, QStringLiteral("support")));
+    };
+    actions.makeMenu = [delegate, menuHooks] { return delegate->parts()->makeMenuView(menuHooks); };
+    actions.label = delegate->parts()->menuBarLabel();
+    m_menuBarExtra = new MenuBarExtra(std::move(actions), this);
+    connect(m_menuBarExtra, &MenuBarExtra::shown, this, &WorklarkApp::labelCameOnScreen);
+}
+
+WorklarkApp::~WorklarkApp()
+{
+    delete m_mainWindow;
+}
+
+void WorklarkApp::finishLaunching()
+{
+    const bool trayShown = m_menuBarExtra->show();
+    m_delegate->setTrayAvailable(trayShown);
+    m_delegate->applicationDidFinishLaunching();
+    if (!trayShown) {
+        // Without a tray the window is the only way in.
+        m_delegate->showMainWindow();
+    }
+    if (!m_arguments.isEmpty()) {
+        m_delegate->openUrls(m_arguments);
+    }
+    logLine(QStringLiteral("Launch finished"));
+}
+
+void WorklarkApp::labelCameOnScreen()
+{
+    m_delegate->setTrayAvailable(true);
+    m_delegate->decideLaunchWindow();
+}
+
+void WorklarkApp::listenTo(SingleInstance *instance)
+{
+    connect(instance, &SingleInstance::argumentsReceived, m_delegate.get(), [this](const QStringList &arguments) {
+        logLine(QStringLiteral("A second start handed over to this one"));
+        m_delegate->handleArguments(arguments);
+    });
+}
+
+void WorklarkApp::listenTo(UnixSignals *signalWatcher)
+{
+    AppDelegate *delegate = m_delegate.get();
+    connect(signalWatcher, &UnixSignals::terminationRequested, delegate,
+            [delegate](int signalNumber) { delegate->requestQuit(QuitReason::forSignal(signalNumber)); });
+}
+
+void WorklarkApp::openMainWindow()
+{
+    if (!m_mainWindow) {
+        AppDelegate *delegate = m_delegate.get();
+        MainWindowServices services = delegate->parts()->mainWindowServices();
+        services.navigator = delegate->navigator();
+        m_mainWindow = services.store ? new MainWindow(services) : new MainWindow();
+        connect(m_mainWindow, &MainWindow::quitRequested, delegate, [delegate] { delegate->requestQuit(); });
+        AppCommands::install(m_mainWindow, m_mainWindow->applicationMenu(), delegate);
+        DockMode::apply(delegate->activationPolicy(), m_mainWindow);
+    }
+    m_mainWindow->show();
+}
+
+} // namespace wl

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "AppDelegate.h"
+
+#include "mainwindow/MainWindow.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+
+#include <memory>
+
+namespace wl {
+
+class MenuBarExtra;
+class SingleInstance;
+class UnixSignals;
+
+// The application: the one delegate, the two scenes (the tray item with its menu
+// and the main window "main" with the command menus), and the ways the desktop
+// asks the program to end.
+class WorklarkApp : public QObject
+{
+    Q_OBJECT
+public:
+    WorklarkApp(AppDelegate::Foundation foundation, const QStringList &arguments, QObject *parent = nullptr);
+    ~WorklarkApp() override;
+
+    AppDelegate *delegate() const { return m_delegate.get(); }
+    MainWindow *mainWindow() const { return m_mainWindow; }
+    MenuBarExtra *menuBarExtra() const { return m_menuBarExtra; }
+
+    // Runs once the event loop has started.
+    void finishLaunching();
+
+    // Takes the hand-overs of later starts.
+    void listenTo(SingleInstance *instance);
+    // Termination signals count as the system ending the program.
+    void listenTo(UnixSignals *signalWatcher);
+
+private:
+    void openMainWindow();
+    void labelCameOnScreen();
+
+    std::unique_ptr<AppDelegate> m_delegate;
+    QStringList m_arguments;
+    QPointer<MainWindow> m_mainWindow;
+    MenuBarExtra *m_menuBarExtra = nullptr;
+};
+
+} // namespace wl

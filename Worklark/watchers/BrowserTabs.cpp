@@ -1,0 +1,237 @@
+#include "BrowserTabs.h"
+
+#include "platform/Services.h"
+#include "platform/Workspace.h"
+#include "platform/linux/AppIdentities.h"
+
+#include <QUrl>
+
+namespace wl::BrowserTabs {
+
+namespace {
+
+enum class Family { none, safari, chromium };
+
+Family familyOf(const QString &bundleID)
+{
+    if (safariBrowsers().contains(bundleID)) {
+        return Family::safari;
+    }
+    if (chromiumBrowsers().contains(bundleID)) {
+        return Family::chromium;
+    }
+    return Family::none;
+}
+
+QString withoutWww(const QString &host)
+{
+    return host.startsWith(QLatin1String("www.")) ? host.mid(4) : host;
+}
+
+// The authority's host exactly as written; QUrl would lowercase it.
+QString rawHost(const QString &url)
+{
+    const qsizetype schemeEnd = url.indexOf(QLatin1String("://"));
+    if (schemeEnd < 0) {
+        return {};
+    }
+    const qsizetype start = schemeEnd + 3;
+    qsizetype end = start;
+    while (end < url.size() && url.at(end) != QLatin1Char('/') && url.at(end) != QLatin1Char('?')
+           && url.at(end) != QLatin1Char('#')) {
+        ++end;
+    }
+    QString authority = url.mid(start, end - start);
+    const qsizetype at = authority.lastIndexOf(QLatin1Char('@'));
+    if (at >= 0) {
+        authority = authority.mid(at + 1);
+    }
+    if (authority.startsWith(QLatin1Char('['))) {
+        const qsizetype close = authority.indexOf(QLatin1Char(']'));
+        return close < 0 ? QString() : authority.left(close + 1);
+    }
+    const qsizetype colon = authority.indexOf(QLatin1Char(':'));
+    return colon < 0 ? authority : authority.left(colon);
+}
+
+QString tell(const QString &bundleID, const QString &rest)
+{
+    return QStringLiteral("tell application id \"") + bundleID + QStringLiteral("\" ") + rest;
+}
+
+} // namespace
+
+const QSet<QString> &safariBrowsers()
+{
+    static const QSet<QString> ids = QSet<QString> {QStringLiteral("com.apple.Safari"),
+                                                    QStringLiteral("com.apple.SafariTechnologyPreview")}
+                                         .unite(linuxApps::linuxSafariFamily());
+    return ids;
+}
+
+const QSet<QString> &chromiumBrowsers()
+{
+    static const QSet<QString> ids = QSet<QString> {QStringLiteral("com.google.Chrome"),
+                                                    QStringLiteral("com.google.Chrome.canary"),
+                                                    QStringLiteral("com.brave.Browser"),
+                                                    QStringLiteral("com.microsoft.edgemac"),
+                                                    QStringLiteral("company.thebrowser.Browser"),
+                                                    QStringLiteral("com.vivaldi.Vivaldi"),
+                                                    QStringLiteral("com.operasoftware.Opera")}
+                                         .unite(linuxApps::linuxChromiumFamily());
+    return ids;
+}
+
+const QSet<QString> &firefoxBrowsers()
+{
+    static const QSet<QString> ids = QSet<QString> {QStringLiteral("org.mozilla.firefox"), QStringLiteral("app.zen-browser.zen")}
+                                         .unite(linuxApps::linuxFirefoxFamily());
+    return ids;
+}
+
+bool isBrowser(const QString &bundleID)
+{
+    return safariBrowsers().contains(bundleID) || chromiumBrowsers().contains(bundleID)
+        || firefoxBrowsers().contains(bundleID);
+}
+
+std::optional<QString> hostOf(const QString &url)
+{
+    const QUrl parsed(url, QUrl::StrictMode);
+    if (!parsed.isValid() || parsed.host().isEmpty()) {
+        return std::nullopt;
+    }
+    const QString host = rawHost(url);
+    if (host.isEmpty()) {
+        return std::nullopt;
+    }
+    return withoutWww(host);
+}
+
+QString frontTabHostScript(const QString &bundleID)
+{
+    switch (familyOf(bundleID)) {
+    case Family::safari:
+        return tell(bundleID, QStringLiteral("to return URL of front document"));
+    case Family::chromium:
+        return tell(bundleID, QStringLiteral("to return URL of active tab of front window"));
+    case Family::none:
+        break;
+    }
+    return {};
+}
+
+QString frontTabHostAndTitleScript(const QString &bundleID)
+{
+    switch (familyOf(bundleID)) {
+    case Family::safari:
+        return tell(bundleID, QStringLiteral("to return (URL of front document) & linefeed & (name of front document)"));
+    case Family::chromium:
+        return tell(bundleID, QStringLiteral("to return (URL of active tab of front window) & linefeed & "
+                                             "(title of active tab of front window)"));
+    case Family::none:
+        break;
+    }
+    return {};
+}
+
+QString browserTabHostsScript(const QString &bundleID)
+{
+    if (familyOf(bundleID) == Family::none) {
+        return {};
+    }
+    return QStringList {QStringLiteral("set out to \"\""),
+                        QStringLiteral("tell application id \"") + bundleID + QLatin1Char('"'),
+                        QStringLiteral("    repeat with w in windows"),
+                        QStringLiteral("        try"),
+                        QStringLiteral("            repeat with t in tabs of w"),
+                        QStringLiteral("                set out to out & (URL of t) & linefeed"),
+                        QStringLiteral("            end repeat"),
+                        QStringLiteral("        end try"),
+                        QStringLiteral("    end repeat"),
+                        QStringLiteral("end tell"),
+                        QStringLiteral("return out")}
+        .join(QLatin1Char('\n'));
+}
+
+std::optional<FrontHost> frontTabHost(Scripting &scripting, const QString &bundleID)
+{
+    const QString script = frontTabHostScript(bundleID);
+    if (script.isEmpty()) {
+        return std::nullopt;
+    }
+    const ScriptReply reply = scripting.ask(bundleID, script, scriptTimeoutMilliseconds);
+    if (reply.status == ScriptReply::Status::NotAllowed || (reply.status != ScriptReply::Status::Ok && reply.errorCode == -1743)) {
+        return FrontHost {FrontHost::Kind::notAllowed, {}};
+    }
+    if (reply.status != ScriptReply::Status::Ok) {
+        return std::nullopt;
+    }
+    const auto host = hostOf(reply.text);
+    if (!host) {
+        return std::nullopt;
+    }
+    return FrontHost {FrontHost::Kind::host, *host};
+}
+
+std::optional<std::pair<QString, QString>> frontTabHostAndTitle(Scripting &scripting, const QString &bundleID)
+{
+    const QString script = frontTabHostAndTitleScript(bundleID);
+    if (script.isEmpty()) {
+        return std::nullopt;
+    }
+    const ScriptReply reply = scripting.ask(bundleID, script, scriptTimeoutMilliseconds);
+    if (reply.status != ScriptReply::Status::Ok) {
+        return std::nullopt;
+    }
+    const QStringList parts = reply.text.split(QLatin1Char('\n'));
+    if (parts.size() < 2) {
+        return std::nullopt;
+    }
+    const auto host = hostOf(parts.first());
+    if (!host) {
+        return std::nullopt;
+    }
+    return std::make_pair(*host, parts.mid(1).join(QLatin1Char(' ')));
+}
+
+std::optional<QStringList> browserTabHosts(Scripting &scripting, const Workspace &workspace, const QString &bundleID)
+{
+    const QString script = browserTabHostsScript(bundleID);
+    if (script.isEmpty() || !workspace.isRunning(bundleID)) {
+        return std::nullopt;
+    }
+    const ScriptReply reply = scripting.ask(bundleID, script, scriptTimeoutMilliseconds);
+    if (reply.status != ScriptReply::Status::Ok || reply.text.isNull()) {
+        return std::nullopt;
+    }
+    QStringList hosts;
+    for (const QString &line : reply.text.split(QLatin1Char('\n'))) {
+        if (const auto host = hostOf(line)) {
+            hosts.append(*host);
+        }
+    }
+    return hosts;
+}
+
+std::optional<QString> siteHost(const QString &text)
+{
+    QString site = text;
+    while (!site.isEmpty() && (site.front() == QLatin1Char(' ') || site.front() == QLatin1Char('\t'))) {
+        site.remove(0, 1);
+    }
+    while (!site.isEmpty() && (site.back() == QLatin1Char(' ') || site.back() == QLatin1Char('\t'))) {
+        site.chop(1);
+    }
+    site = site.toLower();
+    if (!site.contains(QLatin1String("://"))) {
+        site.prepend(QStringLiteral("https://"));
+    }
+    const auto host = hostOf(site);
+    if (!host || !rawHost(site).contains(QLatin1Char('.'))) {
+        return std::nullopt;
+    }
+    return host;
+}
+
+} // namespace wl::BrowserTabs

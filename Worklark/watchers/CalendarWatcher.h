@@ -1,0 +1,60 @@
+#pragma once
+
+#include "platform/Services.h"
+
+#include <QObject>
+#include <QSet>
+#include <QTimer>
+#include <QUuid>
+
+#include <functional>
+
+namespace wl {
+
+class Asks;
+class Clock;
+class Settings;
+
+// Asks, after a calendar event has ended, whether it was work and for which project.
+// Every minute it looks at the timed events that ended since the start of the day and
+// adds one question for each occurrence it has not looked at before.
+class CalendarWatcher : public QObject
+{
+    Q_OBJECT
+public:
+    struct Hooks
+    {
+        std::function<bool()> askAboutEvents;
+        std::function<bool(const QUuid &)> projectExists;
+    };
+
+    static constexpr int checkMilliseconds = 60000;
+    static constexpr int keptKeys = 500;
+    static constexpr double shortestEventSeconds = 300;
+
+    CalendarWatcher(Asks *asks, Settings *settings, CalendarSource *calendar, const Clock *clock, Hooks hooks,
+                    QObject *parent = nullptr);
+
+    void check();
+
+    static bool declinedByMe(const CalendarEvent &event);
+    // One occurrence of an event: its id, "@" and its start in whole seconds since 1970.
+    static QString eventKey(const CalendarEvent &event);
+    // Asks for access; the first grant fixes the moment from which events are asked about.
+    static bool requestAccess(CalendarSource &calendar, Settings &settings, const Clock &clock);
+    // The keys to keep across a restart: the newest occurrences first.
+    static QStringList keysToKeep(const QSet<QString> &keys);
+
+    const QSet<QString> &asked() const { return m_asked; }
+
+private:
+    Asks *m_asks;
+    Settings *m_settings;
+    CalendarSource *m_calendar;
+    const Clock *m_clock;
+    Hooks m_hooks;
+    QTimer m_timer;
+    QSet<QString> m_asked;
+};
+
+} // namespace wl

@@ -1,0 +1,162 @@
+#include "PlacesLog.h"
+
+#include "platform/Clock.h"
+#include "platform/Log.h"
+#include "platform/Paths.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <atomic>
+
+namespace wl {
+
+namespace {
+
+std::atomic<PlacesLog *> installedLog {nullptr};
+
+const SystemClock &systemClock()
+{
+    static const SystemClock clock;
+    return clock;
+}
+
+bool isControl(QChar character)
+{
+    const auto category = character.category();
+    return category == QChar::Other_Control || character == QChar::LineSeparator
+        || character == QChar::ParagraphSeparator;
+}
+
+// Creates each missing folder of the path private to the user, as the base
+// directory conventions ask for state folders.
+bool makePrivatePath(const QString &folder)
+{
+    const QFileInfo info(folder);
+    if (info.isDir()) {
+        return true;
+    }
+    const QString parent = info.absolutePath();
+    if (parent != folder && !makePrivatePath(parent)) {
+        return false;
+    }
+    return QDir().mkdir(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner) || QFileInfo(folder).isDir();
+}
+
+} // namespace
+
+PlacesLog::PlacesLog(const QString &filePath, const Clock *clock)
+    : m_filePath(filePath)
+    , m_clock(clock ? clock : &systemClock())
+    , m_queue(QStringLiteral("worklark.placelog"))
+{
+}
+
+PlacesLog::~PlacesLog()
+{
+    if (installedLog.load() == this) {
+        install(nullptr);
+    }
+}
+
+QString PlacesLog::defaultFilePath()
+{
+    return Paths::logFolder() + QStringLiteral("/places.log");
+}
+
+void PlacesLog::write(const QString &text)
+{
+    // Stamped when logged, so the clock is only read on the caller's thread.
+    const QDateTime time = m_clock->now();
+    m_queue.async([this, text, time] {
+        writeLine(text, time);
+    });
+}
+
+void PlacesLog::writeNow(const QString &text)
+{
+    const QDateTime time = m_clock->now();
+    if (m_queue.isCurrentThread()) {
+        writeLine(text, time);
+        return;
+    }
+    m_queue.sync([this, text, time] {
+        writeLine(text, time);
+    });
+}
+
+void PlacesLog::install(PlacesLog *log)
+{
+    installedLog.store(log);
+    if (log) {
+        setLogSink([log](const QString &text) {
+            log->write(text);
+        });
+    } else {
+        setLogSink({});
+    }
+}
+
+PlacesLog *PlacesLog::installed()
+{
+    return installedLog.load();
+}
+
+QString PlacesLog::withoutControls(const QString &text)
+{
+    QString clean = text;
+    for (QChar &character : clean) {
+        if (isControl(character)) {
+            character = QChar::ReplacementCharacter;
+        }
+    }
+    return clean;
+}
+
+QString PlacesLog::timeStamp(const QDateTime &time)
+{
+    return time.toUTC().toString(Qt::ISODate);
+}
+
+bool PlacesLog::ensureFolder() const
+{
+    return makePrivatePath(QFileInfo(m_filePath).absolutePath());
+}
+
+void PlacesLog::writeLine(const QString &text, const QDateTime &time)
+{
+    const QString clean = withoutControls(text);
+    if (clean == m_lastLine) {
+        return;
+    }
+    // Remembered before the write, so a line that failed to write still counts as the previous one.
+    m_lastLine = clean;
+    const QByteArray line = (timeStamp(time) + QLatin1Char(' ') + clean + QLatin1Char('\n')).toUtf8();
+
+    ensureFolder();
+    const QFileInfo info(m_filePath);
+    if (info.exists() && info.size() > sizeLimit) {
+        QFile::remove(m_filePath);
+    }
+    QFile file(m_filePath);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Append)) {
+        file.write(line);
+    }
+}
+
+void placesLog(const QString &text)
+{
+    logLine(text);
+}
+
+void placesLogNow(const QString &text)
+{
+    if (PlacesLog *log = installedLog.load()) {
+        log->writeNow(text);
+    } else {
+        logLine(text);
+    }
+}
+
+} // namespace wl

@@ -1,0 +1,117 @@
+#include "WorkContext.h"
+
+#include "Asks.h"
+#include "platform/linux/AppIdentities.h"
+
+#include <QRegularExpression>
+#include <QStringList>
+
+namespace wl {
+
+namespace {
+
+QString trimBlanks(const QString &text)
+{
+    qsizetype first = 0;
+    qsizetype last = text.size();
+    const auto blank = [](QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); };
+    while (first < last && blank(text.at(first))) {
+        ++first;
+    }
+    while (last > first && blank(text.at(last - 1))) {
+        --last;
+    }
+    return text.mid(first, last - first);
+}
+
+bool isGenericTitle(const QString &title)
+{
+    static const QStringList generic {
+        QStringLiteral("inbox"),  QStringLiteral("postvak in"), QStringLiteral("sent"),
+        QStringLiteral("drafts"), QStringLiteral("mail"),       QStringLiteral("notes"),
+        QStringLiteral("untitled"), QStringLiteral("new message"), QStringLiteral("nieuw bericht"),
+    };
+    const QString lower = title.toLower();
+    for (const QString &name : generic) {
+        if (lower == name || lower.startsWith(name + QStringLiteral(" (")) || lower.startsWith(name + QStringLiteral(" \u2013"))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+const QHash<QString, QString> &WorkContext::workApps()
+{
+    static const QHash<QString, QString> apps = [] {
+        QHash<QString, QString> table {
+            {QStringLiteral("com.apple.mail"), QStringLiteral("Mail")},
+            {QStringLiteral("com.microsoft.Outlook"), QStringLiteral("Outlook")},
+            {QStringLiteral("com.readdle.SparkDesktop"), QStringLiteral("Spark")},
+            {QStringLiteral("com.readdle.smartemail-Mac"), QStringLiteral("Spark")},
+            {QStringLiteral("com.apple.Notes"), QStringLiteral("Notes")},
+            {QStringLiteral("com.apple.iWork.Pages"), QStringLiteral("Pages")},
+            {QStringLiteral("com.apple.iWork.Keynote"), QStringLiteral("Keynote")},
+            {QStringLiteral("com.apple.iWork.Numbers"), QStringLiteral("Numbers")},
+            {QStringLiteral("com.microsoft.Word"), QStringLiteral("Word")},
+            {QStringLiteral("com.microsoft.Excel"), QStringLiteral("Excel")},
+            {QStringLiteral("com.microsoft.Powerpoint"), QStringLiteral("PowerPoint")},
+            {QStringLiteral("notion.id"), QStringLiteral("Notion")},
+        };
+        table.insert(linuxApps::linuxWorkApps());
+        return table;
+    }();
+    return apps;
+}
+
+const QHash<QString, QString> &WorkContext::webApps()
+{
+    static const QHash<QString, QString> hosts {
+        {QStringLiteral("mail.google.com"), QStringLiteral("Gmail")},
+        {QStringLiteral("docs.google.com"), QStringLiteral("Google Docs")},
+        {QStringLiteral("notion.so"), QStringLiteral("Notion")},
+        {QStringLiteral("outlook.live.com"), QStringLiteral("Outlook")},
+        {QStringLiteral("outlook.office.com"), QStringLiteral("Outlook")},
+    };
+    return hosts;
+}
+
+std::optional<QString> WorkContext::webAppFor(const QString &host)
+{
+    for (auto it = webApps().cbegin(); it != webApps().cend(); ++it) {
+        if (host == it.key() || host.endsWith(QLatin1Char('.') + it.key())) {
+            return it.value();
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<WorkContext> WorkContext::make(const QString &app, const QString &bundleID, const QString &rawTitle)
+{
+    QString title = rawTitle;
+    for (const QString &ending : {QStringLiteral(" - Google Docs"), QStringLiteral(" - Google Sheets"),
+                                  QStringLiteral(" - Google Slides"), QStringLiteral(" \u2013 Google Docs")}) {
+        if (title.endsWith(ending)) {
+            title.chop(ending.size());
+        }
+    }
+    if (app == QLatin1String("Gmail")) {
+        const qsizetype separator = title.indexOf(QLatin1String(" - "));
+        if (separator >= 0) {
+            title = title.left(separator);
+        }
+    }
+    title = trimBlanks(title);
+    static const QRegularExpression replyPrefix(QStringLiteral("^(re|fwd?|aw|antw|wg|tr)\\s*:\\s*"),
+                                                QRegularExpression::CaseInsensitiveOption);
+    for (auto match = replyPrefix.match(title); match.hasMatch(); match = replyPrefix.match(title)) {
+        title.remove(0, match.capturedLength());
+    }
+    if (title.size() < 3 || isGenericTitle(title)) {
+        return std::nullopt;
+    }
+    return WorkContext {app, bundleID, title, QStringLiteral("work:") + askTitleKey(title)};
+}
+
+} // namespace wl

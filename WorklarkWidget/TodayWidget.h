@@ -1,0 +1,70 @@
+#pragma once
+
+#include "Provider.h"
+#include "TodayView.h"
+
+#include <QDateTime>
+#include <QWidget>
+
+#include <functional>
+
+class QFileSystemWatcher;
+class QTimer;
+
+namespace wl::widget {
+
+// The widget on the desktop: a small frameless window that shows the entry of
+// its timeline for the present moment, rebuilds the timeline when Worklark asks
+// or when the timeline runs out, and opens Worklark when clicked.
+class TodayWidget : public QWidget
+{
+    Q_OBJECT
+public:
+    using Now = std::function<QDateTime()>;
+
+    static QString kind();
+    static QString displayName();
+    static QString description();
+    static QList<Family> supportedFamilies();
+    static QSize sizeFor(Family family);
+    static QUrl openURL();
+
+    explicit TodayWidget(Family family, Now now = {}, const QString &snapshotFile = {},
+                         const QString &reloadFile = {}, QWidget *parent = nullptr);
+
+    TodayView *view() const { return m_view; }
+    const Timeline &timeline() const { return m_timeline; }
+
+    // Reads the file again and shows the entry for now.
+    void reloadTimeline();
+    // Moves on to the entry for now, or rebuilds the timeline once it has run out.
+    void tick();
+    // Rebuilds the timeline when Worklark touched the reload file since the last look.
+    void checkReloadRequest();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    void showCurrentEntry();
+    void scheduleNextTick();
+    void watchReloadFile();
+    QByteArray reloadStamp() const;
+
+    Now m_now;
+    QString m_snapshotFile;
+    QString m_reloadFile;
+    TodayView *m_view = nullptr;
+    Timeline m_timeline;
+    QTimer *m_timer = nullptr;
+    QFileSystemWatcher *m_watcher = nullptr;
+    QByteArray m_lastReloadStamp;
+    QPoint m_pressPosition;
+    bool m_pressed = false;
+    bool m_moved = false;
+};
+
+} // namespace wl::widget

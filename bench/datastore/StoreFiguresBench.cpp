@@ -1,0 +1,153 @@
+#include "common/StudioData.h"
+
+#include "datastore/Store.h"
+
+#include "platform/Clock.h"
+
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+using namespace wl;
+
+namespace {
+
+// The generated studio's last week of work (it ends on the Friday before this Monday).
+const QDate thisMonday(2026, 2, 23);
+
+struct FiguresStore
+{
+    FiguresStore()
+        : store(&clock, folder.filePath(QStringLiteral("data.json")))
+    {
+        Store::Quiet quiet(store);
+        store.setDb(bench::generateStudio(5));
+    }
+
+    TestClock clock{QDateTime(QDate(2026, 2, 27), QTime(16, 0), Qt::UTC)};
+    QTemporaryDir folder;
+    Store store;
+};
+
+FiguresStore &figures()
+{
+    static FiguresStore shared;
+    return shared;
+}
+
+TimeSpan thisWeek()
+{
+    return TimeSpan{thisMonday.startOfDay(Qt::LocalTime), thisMonday.addDays(7).startOfDay(Qt::LocalTime)};
+}
+
+TimeSpan allTime()
+{
+    return TimeSpan{QDateTime(QDate(1970, 1, 1), QTime(0, 0), Qt::UTC), QDateTime(QDate(2100, 1, 1), QTime(0, 0), Qt::UTC)};
+}
+
+// What the tracker does every five seconds: extends the latest session, quietly.
+void extendLatestSession(Store &store)
+{
+    Store::Quiet quiet(store);
+    store.update([](Database &db) {
+        db.sessions.last().end = db.sessions.last().end.addSecs(5);
+    });
+}
+
+void BM_SecondsByProjectThisWeek(benchmark::State &state)
+{
+    Store &store = figures().store;
+    const bool afterTick = state.range(0) != 0;
+    for (auto _ : state) {
+        if (afterTick) {
+            extendLatestSession(store);
+        }
+        benchmark::DoNotOptimize(store.secondsByProject(thisWeek()));
+    }
+    state.counters["sessions"] = double(store.db().sessions.size());
+    state.counters["projects"] = double(store.secondsByProject(thisWeek()).size());
+}
+// Argument 1: a tracker tick before each look-up, so the session index is rebuilt every time (goal 2 ms).
+BENCHMARK(BM_SecondsByProjectThisWeek)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+void BM_SecondsByProjectAllTime(benchmark::State &state)
+{
+    Store &store = figures().store;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(store.secondsByProject(allTime()));
+    }
+}
+// Goal 30 ms.
+BENCHMARK(BM_SecondsByProjectAllTime)->Unit(benchmark::kMillisecond);
+
+void BM_SessionsInThisWeek(benchmark::State &state)
+{
+    Store &store = figures().store;
+    const bool afterTick = state.range(0) != 0;
+    for (auto _ : state) {
+        if (afterTick) {
+            extendLatestSession(store);
+        }
+        benchmark::DoNotOptimize(store.sessionsIn(thisWeek()));
+    }
+    state.counters["found"] = double(store.sessionsIn(thisWeek()).size());
+}
+// Goal 1 ms.
+BENCHMARK(BM_SessionsInThisWeek)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+void BM_AppUsageThisWeek(benchmark::State &state)
+{
+    Store &store = figures().store;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(store.appUsageIn(thisWeek()));
+    }
+}
+BENCHMARK(BM_AppUsageThisWeek)->Unit(benchmark::kMicrosecond);
+
+void BM_UntrackedActivityOfADay(benchmark::State &state)
+{
+    Store &store = figures().store;
+    const QDateTime friday(thisMonday.addDays(4), QTime(12, 0), Qt::LocalTime);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(store.untrackedActivity(friday));
+    }
+}
+BENCHMARK(BM_UntrackedActivityOfADay)->Unit(benchmark::kMicrosecond);
+
+void BM_RecentProjects(benchmark::State &state)
+{
+    Store &store = figures().store;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(store.recentProjects(20));
+    }
+}
+BENCHMARK(BM_RecentProjects)->Unit(benchmark::kMillisecond);
+
+void BM_RecordAppUsageTick(benchmark::State &state)
+{
+    Store &store = figures().store;
+    QDateTime moment = figures().clock.now();
+    for (auto _ : state) {
+        moment = moment.addSecs(5);
+        Store::Quiet quiet(store);
+        store.recordAppUsage(QStringLiteral("com.example.editor"), moment, 5);
+    }
+}
+BENCHMARK(BM_RecordAppUsageTick)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+namespace {
+
+void BM_SessionIndexRebuild(benchmark::State &state)
+{
+    const QList<Session> &sessions = figures().store.db().sessions;
+    SessionIndex index;
+    for (auto _ : state) {
+        index.rebuild(sessions);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_SessionIndexRebuild)->Unit(benchmark::kMicrosecond);
+
+} // namespace

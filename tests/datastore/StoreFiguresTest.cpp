@@ -1,0 +1,172 @@
+#include "ScopedTimeZone.h"
+#include "StoreFixture.h"
+
+using namespace wl;
+
+namespace {
+
+class StoreFiguresTest : public test::StoreFixture
+{
+protected:
+    // Local wall-clock time in the test's zone.
+    static QDateTime local(int month, int day, int hour, int minute = 0)
+    {
+        return QDateTime(QDate(2026, month, day), QTime(hour, minute), Qt::LocalTime);
+    }
+    static TimeSpan localDay(int month, int day)
+    {
+        const QDate date(2026, month, day);
+        return TimeSpan{date.startOfDay(Qt::LocalTime), date.addDays(1).startOfDay(Qt::LocalTime)};
+    }
+
+    test::ScopedTimeZone m_zone{"Europe/Amsterdam"};
+};
+
+} // namespace
+
+TEST_F(StoreFiguresTest, amountsUseTheClientsTermsAndMissingProjectsCountAsNothing)
+{
+    const Client client = makeClient(QStringLiteral("C"), [](Client &c) {
+        c.hasRate = true;
+        c.pay = PayKind::Daily;
+        c.dayRate = 480;
+        c.hoursPerDay = 6;
+    });
+    const Project follower = makeProject(QStringLiteral("Follows"), [&client](Project &p) {
+        p.rate = 10;
+        p.clientID = client.id;
+    });
+    const Project daily = makeProject(QStringLiteral("Daily"), [](Project &p) {
+        p.pay = PayKind::Daily;
+        p.dayRate = 400;
+        p.hoursPerDay = 8;
+    });
+    const Project noHours = makeProject(QStringLiteral("No hours"), [](Project &p) {
+        p.pay = PayKind::Daily;
+        p.dayRate = 400;
+        p.hoursPerDay = 0;
+    });
+    const QUuid missing = QUuid::createUuid();
+
+    EXPECT_DOUBLE_EQ(store().amount(follower.id, 3600), 80);
+    EXPECT_DOUBLE_EQ(store().amount(daily.id, 5400), 75);
+    EXPECT_DOUBLE_EQ(store().amount(noHours.id, 5400), 0);
+    EXPECT_DOUBLE_EQ(store().amount(missing, 5400), 0);
+
+    const QHash<QUuid, double> seconds{
+        {follower.id, 6 * 3600.0}, {daily.id, 4 * 3600.0}, {noHours.id, 3600}, {missing, 4 * 3600.0}};
+    EXPECT_DOUBLE_EQ(store().totalAmount(seconds), 480 + 200);
+    // One day at the client's six hours, half a day at eight, nothing without hours, half a day for the missing one.
+    EXPECT_DOUBLE_EQ(store().totalDays(seconds), 1 + 0.5 + 0 + 0.5);
+}
+
+TEST_F(StoreFiguresTest, moneyUsesTheCurrencyOfThePreferences)
+{
+    EXPECT_EQ(store().money(1234.5), QStringLiteral("€1,234.50"));
+    store().update([](Database &db) { db.preferences.currency = QStringLiteral("$"); });
+    EXPECT_EQ(store().money(-2), QStringLiteral("$-2.00"));
+}
+
+TEST_F(StoreFiguresTest, secondsByProjectClipsSessionsToTheLocalDay)
+{
+    const Project a = makeProject(QStringLiteral("A"));
+    const Project b = makeProject(QStringLiteral("B"));
+    makeSession(a.id, local(3, 10, 23), local(3, 11, 1));
+    makeSession(b.id, local(3, 11, 9), local(3, 11, 10, 30));
+    makeSession(b.id, local(3, 9, 22), local(3, 10, 0)); // ends exactly at the day's start
+    // Calls and away time count like any other session.
+    makeSession(b.id, local(3, 10, 12), local(3, 10, 12, 15), QStringLiteral("nl.tobrindunhaveld.worklark.away"));
+
+    const QHash<QUuid, double> tenth = store().secondsByProject(localDay(3, 10));
+    EXPECT_EQ(tenth, (QHash<QUuid, double>{{a.id, 3600}, {b.id, 900}}));
+    const QHash<QUuid, double> eleventh = store().secondsByProject(localDay(3, 11));
+    EXPECT_EQ(eleventh, (QHash<QUuid, double>{{a.id, 3600}, {b.id, 5400}}));
+    EXPECT_TRUE(store().secondsByProject(localDay(3, 12)).isEmpty());
+    // A session whose end lies before its start adds nothing, not negative time.
+    makeSession(a.id, local(3, 12, 11), local(3, 12, 10));
+    EXPECT_TRUE(store().secondsByProject(localDay(3, 12)).isEmpty());
+}
+
+TEST_F(StoreFiguresTest, daysAroundDaylightSavingChangesHaveTheirRealLength)
+{
+    const Project a = makeProject(QStringLiteral("A"));
+    // Sessions covering whole days around the spring and autumn changes of 2026.
+    makeSession(a.id, local(3, 28, 12), local(3, 30, 12));
+    makeSession(a.id, local(10, 24, 12), local(10, 26, 12));
+    EXPECT_DOUBLE_EQ(store().secondsByProject(localDay(3, 29)).value(a.id), 23 * 3600.0);
+    EXPECT_DOUBLE_EQ(store().secondsByProject(localDay(10, 25)).value(a.id), 25 * 3600.0);
+    EXPECT_DOUBLE_EQ(store().secondsByProject(localDay(3, 28)).value(a.id), 12 * 3600.0);
+}
+
+TEST_F(StoreFiguresTest, sessionsOfAPeriodLatestStartFirstAndWhole)
+{
+    const Project a = makeProject(QStringLiteral("A"));
+    const Session early = makeSession(a.id, local(3, 9, 23), local(3, 10, 1));
+    const Session first = makeSession(a.id, local(3, 10, 9), local(3, 10, 10));
+    const Session second = makeSession(a.id, local(3, 10, 9), local(3, 10, 9, 30));
+    const Session late = makeSession(a.id, local(3, 10, 14), local(3, 10, 15));
+    makeSession(a.id, local(3, 9, 20), local(3, 10, 0));
+    makeSession(a.id, local(3, 11, 0), local(3, 11, 1));
+    EXPECT_EQ(store().sessionsIn(localDay(3, 10)), (QList<Session>{late, first, second, early}));
+}
+
+TEST_F(StoreFiguresTest, figuresFollowEveryWriteOfTheSessions)
+{
+    const Project a = makeProject(QStringLiteral("A"));
+    makeSession(a.id, local(3, 10, 9), local(3, 10, 10));
+    const TimeSpan day = localDay(3, 10);
+    EXPECT_DOUBLE_EQ(store().secondsByProject(day).value(a.id), 3600);
+
+    // The tracker extends the session in place, quietly.
+    {
+        Store::Quiet quiet(store());
+        store().update([&](Database &db) { db.sessions.last().end = local(3, 10, 11); });
+    }
+    EXPECT_DOUBLE_EQ(store().secondsByProject(day).value(a.id), 7200);
+    // A session moved out of order by an edit is still found.
+    makeSession(a.id, local(3, 10, 7), local(3, 10, 8));
+    store().update([&](Database &db) { db.sessions.first().start = local(3, 9, 12); });
+    EXPECT_DOUBLE_EQ(store().secondsByProject(day).value(a.id), 3 * 3600.0 + 9 * 3600.0);
+    EXPECT_EQ(store().sessionsIn(day).size(), 2);
+}
+
+TEST_F(StoreFiguresTest, appUsageCountsWholeDaysWhoseMidnightFallsInThePeriod)
+{
+    store().update([](Database &db) {
+        db.appUsage[QStringLiteral("2026-03-08")][QStringLiteral("editor")] = 100; // Sunday
+        db.appUsage[QStringLiteral("2026-03-09")][QStringLiteral("editor")] = 10;  // Monday
+        db.appUsage[QStringLiteral("2026-03-09")][QStringLiteral("browser")] = 5;
+        db.appUsage[QStringLiteral("2026-03-10")][QStringLiteral("editor")] = 1;
+        db.appUsage[QStringLiteral("not a day")][QStringLiteral("editor")] = 1000;
+        db.appUsage[QStringLiteral("2026-02-30")][QStringLiteral("editor")] = 1000;
+    });
+    const TimeSpan lastWeek{QDate(2026, 3, 2).startOfDay(Qt::LocalTime), QDate(2026, 3, 9).startOfDay(Qt::LocalTime)};
+    EXPECT_EQ(store().appUsageIn(lastWeek), (QHash<QString, double>{{QStringLiteral("editor"), 100}}));
+    // A period starting inside a day leaves that day out, and one ending inside a day keeps it whole.
+    const TimeSpan inside{local(3, 8, 12), local(3, 9, 0, 1)};
+    EXPECT_EQ(store().appUsageIn(inside),
+              (QHash<QString, double>{{QStringLiteral("editor"), 10}, {QStringLiteral("browser"), 5}}));
+    const TimeSpan allTime{QDateTime::fromSecsSinceEpoch(0, Qt::UTC), local(12, 31, 0)};
+    EXPECT_EQ(store().appUsageIn(allTime),
+              (QHash<QString, double>{{QStringLiteral("editor"), 111}, {QStringLiteral("browser"), 5}}));
+}
+
+TEST_F(StoreFiguresTest, untrackedActivityOfTheLocalDay)
+{
+    const Project a = makeProject(QStringLiteral("A"));
+    makeSession(a.id, local(3, 10, 9, 5), local(3, 10, 9, 55));
+    store().update([&](Database &db) {
+        db.activity = {
+            ActivityBlock{QStringLiteral("editor"), local(3, 10, 9), local(3, 10, 10)},
+            ActivityBlock{QStringLiteral("nl.tobrindunhaveld.worklark"), local(3, 10, 11), local(3, 10, 12)},
+            ActivityBlock{QStringLiteral("mail"), local(3, 10, 23, 50), local(3, 11, 0, 30)},
+            ActivityBlock{QStringLiteral("mail"), local(3, 9, 12), local(3, 9, 13)},
+        };
+    });
+    EXPECT_EQ(store().untrackedActivity(local(3, 10, 16)),
+              (QList<ActivityBlock>{
+                  ActivityBlock{QStringLiteral("editor"), local(3, 10, 9), local(3, 10, 9, 5)},
+                  ActivityBlock{QStringLiteral("editor"), local(3, 10, 9, 55), local(3, 10, 10)},
+                  ActivityBlock{QStringLiteral("mail"), local(3, 10, 23, 50), local(3, 11, 0)},
+              }));
+}

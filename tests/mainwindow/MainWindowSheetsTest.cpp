@@ -1,0 +1,182 @@
+#include "MainWindowFixture.h"
+
+#include "mainwindow/MainWindow.h"
+
+#include <QAbstractButton>
+#include <QDialog>
+#include <QMessageBox>
+
+#include <gtest/gtest.h>
+
+namespace wl {
+namespace {
+
+using Sheet = MainWindowSheets::Sheet;
+
+struct SheetsFixture : test::MainWindowFixture
+{
+    explicit SheetsFixture(bool newInstallation = false)
+    {
+        if (!newInstallation) {
+            settings->setValue(QStringLiteral("greetingCompleted"), true);
+        }
+        addProject(QStringLiteral("Site"));
+        window = std::make_unique<MainWindow>(services);
+    }
+
+    QDialog *open(Sheet sheet) const { return window->sheets()->dialog(sheet); }
+
+    void clickInvitation(const QString &text)
+    {
+        QMessageBox *box = window->sheets()->invitation();
+        ASSERT_TRUE(box);
+        for (QAbstractButton *button : box->buttons()) {
+            if (button->text() == text) {
+                button->click();
+                return;
+            }
+        }
+        ADD_FAILURE() << "no button " << text.toStdString();
+    }
+
+    std::unique_ptr<MainWindow> window;
+};
+
+TEST(MainWindowSheets, flagsOpenSheetsAndClosingClearsThem)
+{
+    SheetsFixture f;
+    f.navigator.setShowBugReport(true);
+    ASSERT_TRUE(f.open(Sheet::bugReport));
+    f.open(Sheet::bugReport)->reject();
+    EXPECT_FALSE(f.navigator.showBugReport());
+    EXPECT_FALSE(f.open(Sheet::bugReport));
+
+    f.navigator.setSummary(SummaryRequest {QUuid::createUuid(), Period::lastWeek, std::nullopt});
+    QDialog *first = f.open(Sheet::summary);
+    ASSERT_TRUE(first);
+    f.navigator.setSummary(SummaryRequest {QUuid::createUuid(), Period::lastWeek, std::nullopt});
+    EXPECT_NE(f.open(Sheet::summary), first) << "a new request opens the sheet anew";
+    f.open(Sheet::summary)->reject();
+    EXPECT_FALSE(f.navigator.summary());
+
+    f.account.setShowProfile(true);
+    ASSERT_TRUE(f.open(Sheet::profile));
+    f.account.setShowProfile(false);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(f.open(Sheet::profile)) << "clearing the flag closes the sheet";
+}
+
+TEST(MainWindowSheets, signingInWithoutANameAsksForTheProfile)
+{
+    SheetsFixture f;
+    const auto signInAs = [&](std::optional<QString> name) {
+        f.account.setShowProfile(false);
+        f.account.setShowSignIn(true);
+        if (name) {
+            f.signIn({}, false, *name);
+        } else {
+            f.account.setInfo(std::nullopt);
+        }
+        f.open(Sheet::signIn)->reject();
+        EXPECT_FALSE(f.account.showSignIn());
+        return f.account.showProfile();
+    };
+    EXPECT_TRUE(signInAs(QStringLiteral("  ")));
+    EXPECT_FALSE(signInAs(QStringLiteral("Ada")));
+    EXPECT_FALSE(signInAs(std::nullopt)) << "cancelled";
+}
+
+TEST(MainWindowSheets, teamInvitationDialog)
+{
+    SheetsFixture f;
+    f.account.setInviteToConfirm(TeamInvite {QStringLiteral("Studio"), QStringLiteral("Bo"), QStringLiteral("tok1")});
+    QMessageBox *box = f.window->sheets()->invitation();
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->text(), QStringLiteral("Join Studio?"));
+    EXPECT_EQ(box->informativeText(),
+              QStringLiteral("Bo invited you. Its leaders see your name and email, and the hours you track on its projects."));
+    f.clickInvitation(QStringLiteral("Not now"));
+    EXPECT_FALSE(f.account.inviteToConfirm());
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(f.account.joined.isEmpty());
+
+    f.account.setInviteToConfirm(TeamInvite {QStringLiteral("Studio"), std::nullopt, QStringLiteral("tok2")});
+    EXPECT_EQ(f.window->sheets()->invitation()->informativeText(),
+              QStringLiteral("Its leaders see your name and email, and the hours you track on its projects."));
+    f.clickInvitation(QStringLiteral("Join"));
+    EXPECT_FALSE(f.account.inviteToConfirm());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f.account.joined, QStringList {QStringLiteral("tok2")});
+}
+
+TEST(MainWindowSheets, newInstallationIsGreetedBeforeAnythingElse)
+{
+    SheetsFixture f(true);
+    f.account.setRequireAccount(true);
+    f.settings->setValue(QStringLiteral("userName"), QStringLiteral("Ada"));
+    f.window->show();
+    EXPECT_TRUE(f.navigator.showGreeting());
+    ASSERT_TRUE(f.open(Sheet::greeting));
+    EXPECT_FALSE(f.account.showSignIn());
+    EXPECT_FALSE(f.window->sheets()->tourPending());
+
+    f.open(Sheet::greeting)->reject();
+    EXPECT_TRUE(f.navigator.showGreeting()) << "the first greeting cannot be dismissed";
+
+    f.window->sheets()->completeGreeting();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(f.navigator.showGreeting());
+    EXPECT_FALSE(f.window->sheets()->isNewInstallation());
+    EXPECT_TRUE(f.account.showSignIn()) << "once greeted, the sign-in check runs";
+
+    f.open(Sheet::signIn)->reject();
+    EXPECT_FALSE(f.account.showSignIn()) << "not asked again while nothing changes";
+    f.window->hide();
+    f.window->show();
+    EXPECT_TRUE(f.account.showSignIn()) << "asked again when the window comes back";
+}
+
+TEST(MainWindowSheets, featureTourForEarlierUsersOnceAfterASecond)
+{
+    SheetsFixture f;
+    f.settings->setValue(QStringLiteral("userName"), QStringLiteral("Ada"));
+    f.window->show();
+    ASSERT_TRUE(f.window->sheets()->tourPending());
+    EXPECT_FALSE(f.navigator.showWhatsNew());
+
+    f.window->hide();
+    EXPECT_FALSE(f.window->sheets()->tourPending()) << "leaving the screen cancels the wait";
+    f.window->sheets()->tourDelayElapsed();
+    EXPECT_FALSE(f.navigator.showWhatsNew());
+
+    f.window->show();
+    ASSERT_TRUE(f.window->sheets()->tourPending());
+    f.window->sheets()->tourDelayElapsed();
+    EXPECT_TRUE(f.navigator.showWhatsNew());
+    EXPECT_TRUE(f.settings->boolValue(QStringLiteral("seenFeatureTour")));
+    ASSERT_TRUE(f.open(Sheet::whatsNew));
+    f.open(Sheet::whatsNew)->reject();
+    EXPECT_FALSE(f.navigator.showWhatsNew());
+
+    f.window->hide();
+    f.window->show();
+    EXPECT_FALSE(f.window->sheets()->tourPending()) << "shown once";
+}
+
+TEST(MainWindowSheets, noTourWithoutANameOrWhileSignInIsMissing)
+{
+    SheetsFixture f;
+    f.window->show();
+    EXPECT_FALSE(f.window->sheets()->tourPending()) << "no stored name";
+
+    f.window->hide();
+    f.settings->setValue(QStringLiteral("userName"), QStringLiteral("Ada"));
+    f.account.setRequireAccount(true);
+    f.window->show();
+    EXPECT_FALSE(f.window->sheets()->tourPending()) << "an account is required and none is signed in";
+    f.signIn({});
+    EXPECT_TRUE(f.window->sheets()->tourPending()) << "after signing in";
+}
+
+} // namespace
+} // namespace wl

@@ -1,0 +1,218 @@
+#include "MainWindowFixture.h"
+
+#include "mainwindow/MainWindow.h"
+#include "mainwindow/NamingSheet.h"
+#include "mainwindow/PlaceholderPage.h"
+#include "mainwindow/Sidebar.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace wl {
+namespace {
+
+using test::MainWindowFixture;
+
+struct WindowFixture : MainWindowFixture
+{
+    WindowFixture()
+    {
+        // An earlier installation unless a test says otherwise.
+        settings->setValue(QStringLiteral("greetingCompleted"), true);
+    }
+
+    MainWindow &window()
+    {
+        if (!m_window) {
+            m_window = std::make_unique<MainWindow>(services);
+            for (const Destination::Kind kind : {Destination::Kind::project, Destination::Kind::projects,
+                                                 Destination::Kind::archived, Destination::Kind::admin}) {
+                m_window->setPageMaker(kind, [this](const Destination &page, const PageContext &, QWidget *parent) {
+                    ++pagesBuilt;
+                    auto *made = new PlaceholderPage(QStringLiteral("built"), parent);
+                    made->setProperty("page", QVariant::fromValue(static_cast<int>(page.kind)));
+                    return made;
+                });
+            }
+            pagesBuilt = 0;
+        }
+        return *m_window;
+    }
+
+    Destination shown() { return window().shownPage(); }
+
+    int pagesBuilt = 0;
+    std::unique_ptr<MainWindow> m_window;
+};
+
+const Destination overview = Destination::page(Destination::Kind::overview);
+
+TEST(MainWindow, welcomePageUntilTheFirstProject)
+{
+    WindowFixture f;
+    f.navigator.setSelection(Destination::page(Destination::Kind::calendar));
+    EXPECT_TRUE(f.window().showsWelcome());
+
+    auto *create = f.window().findChild<QPushButton *>(QStringLiteral("createFirstProject"));
+    ASSERT_TRUE(create);
+    create->click();
+    ASSERT_EQ(f.store->db().projects.size(), 1);
+    const QUuid id = f.store->db().projects.first().id;
+    EXPECT_FALSE(f.window().showsWelcome());
+    EXPECT_EQ(f.navigator.selection(), Destination::project(id));
+    EXPECT_EQ(f.shown(), Destination::project(id));
+    EXPECT_EQ(f.sim.haptics.performed(), QStringList {QStringLiteral("alignment")});
+
+    f.store->archive(id);
+    EXPECT_FALSE(f.window().showsWelcome()) << "archived projects still count";
+}
+
+TEST(MainWindow, missingRecordsAndTheStaffConsoleFallBackToTheOverview)
+{
+    WindowFixture f;
+    const Project site = f.addProject(QStringLiteral("Site"));
+    const QList<Destination> missing {Destination::project(QUuid::createUuid()), Destination::group(QUuid::createUuid()),
+                                      Destination::client(QUuid::createUuid()),
+                                      Destination::page(Destination::Kind::admin)};
+    for (const Destination &selection : missing) {
+        f.navigator.setSelection(selection);
+        EXPECT_EQ(f.shown(), overview) << static_cast<int>(selection.kind);
+        EXPECT_EQ(f.navigator.selection(), selection) << "the selection is not corrected";
+    }
+    f.signIn({}, true);
+    EXPECT_EQ(f.shown(), Destination::page(Destination::Kind::admin));
+    f.signIn({}, false);
+    EXPECT_EQ(f.shown(), overview) << "losing the staff mark leaves the console";
+
+    f.navigator.setSelection(Destination::project(site.id));
+    EXPECT_EQ(f.shown(), Destination::project(site.id));
+    f.store->deleteProject(site.id);
+    f.addProject(QStringLiteral("Other"));
+    EXPECT_EQ(f.shown(), overview);
+    f.navigator.setSelection(Destination::forTeam(QStringLiteral("t")));
+    EXPECT_EQ(f.shown(), Destination::forTeam(QStringLiteral("t"))) << "teams are not checked here";
+}
+
+TEST(MainWindow, pagesAreBuiltAfreshOnlyWhenTheirIdentityChanges)
+{
+    WindowFixture f;
+    const Project a = f.addProject(QStringLiteral("A"));
+    const Project b = f.addProject(QStringLiteral("B"));
+    f.window();
+
+    f.navigator.setSelection(Destination::project(a.id));
+    EXPECT_EQ(f.pagesBuilt, 1);
+    f.store->renameProject(a.id, QStringLiteral("A2"));
+    EXPECT_EQ(f.pagesBuilt, 1) << "an edit keeps the page";
+    f.navigator.setSelection(Destination::project(b.id));
+    EXPECT_EQ(f.pagesBuilt, 2);
+    f.navigator.setSelection(Destination::page(Destination::Kind::projects));
+    f.navigator.setSelection(Destination::page(Destination::Kind::archived));
+    EXPECT_EQ(f.pagesBuilt, 4);
+    EXPECT_EQ(f.window().currentPage()->property("page").toInt(), static_cast<int>(Destination::Kind::archived));
+}
+
+TEST(MainWindow, updateBannerSitsAboveThePageWhileAnUpdateIsKnown)
+{
+    WindowFixture f;
+    f.addProject(QStringLiteral("Site"));
+    bool available = true;
+    f.window().setUpdateBanner([&] { return available; },
+                               [](QWidget *parent) { return new QLabel(QStringLiteral("Update"), parent); });
+    ASSERT_TRUE(f.window().updateBanner());
+    f.window().resize(900, 600);
+    f.window().show();
+    EXPECT_LT(f.window().updateBanner()->geometry().bottom(), f.window().currentPage()->geometry().top());
+    available = false;
+    f.window().refreshUpdateBanner();
+    EXPECT_FALSE(f.window().updateBanner());
+}
+
+TEST(MainWindow, sizeLimits)
+{
+    WindowFixture f;
+    f.addProject(QStringLiteral("Site"));
+    EXPECT_EQ(f.window().centralWidget()->minimumSize(), QSize(800, 560));
+    EXPECT_EQ(f.window().sidebar()->minimumWidth(), 220);
+    EXPECT_EQ(f.window().sidebar()->maximumWidth(), 320);
+}
+
+TEST(NamingSheet, trimsOnlySpacesAndTabs)
+{
+    const QList<std::pair<QString, QString>> cases {
+        {QStringLiteral("  Home  "), QStringLiteral("Home")},
+        {QStringLiteral("\tTabbed\t"), QStringLiteral("Tabbed")},
+        {QStringLiteral(" two words "), QStringLiteral("two words")},
+        {QStringLiteral("line\n"), QStringLiteral("line\n")},
+        {QStringLiteral(" \t "), QString()},
+    };
+    for (const auto &[text, trimmed] : cases) {
+        EXPECT_EQ(trimBlanks(text), trimmed) << text.toStdString();
+    }
+}
+
+TEST(NamingSheet, savesTheTrimmedNameAndClosesOnEveryButton)
+{
+    WindowFixture f;
+    f.addProject(QStringLiteral("Site"));
+    QStringList saved;
+    const auto request = [&](const QString &name) {
+        f.window().setNaming(NameRequest::make(QStringLiteral("Rename group"), name,
+                                               [&](const QString &value) { saved.append(value); }));
+    };
+    NamingSheet *sheet = f.window().namingSheet();
+
+    request(QStringLiteral("Home"));
+    EXPECT_TRUE(sheet->isVisible());
+    EXPECT_EQ(sheet->field()->text(), QStringLiteral("Home"));
+    QTest::keyClick(sheet->field(), Qt::Key_Return);
+    EXPECT_EQ(saved, QStringList {QStringLiteral("Home")}) << "Return saves the starting name";
+    EXPECT_FALSE(f.window().naming());
+    EXPECT_FALSE(sheet->isVisible());
+
+    request(QString());
+    QTest::keyClicks(sheet->field(), QStringLiteral("  Garden "));
+    sheet->saveButton()->click();
+    EXPECT_EQ(saved.last(), QStringLiteral("Garden"));
+
+    request(QStringLiteral("x"));
+    sheet->field()->clear();
+    QTest::keyClicks(sheet->field(), QStringLiteral("   "));
+    sheet->saveButton()->click();
+    EXPECT_EQ(saved.size(), 2) << "a blank name runs nothing";
+    EXPECT_FALSE(f.window().naming());
+
+    request(QStringLiteral("Edited"));
+    QTest::keyClicks(sheet->field(), QStringLiteral(" more"));
+    sheet->cancelButton()->click();
+    EXPECT_EQ(saved.size(), 2);
+    EXPECT_FALSE(f.window().naming());
+}
+
+TEST(MainWindow, newGroupRequestBecomesANamingSheet)
+{
+    WindowFixture f;
+    f.addProject(QStringLiteral("Site"));
+    f.window();
+    f.navigator.setWantsNewGroup(true);
+    EXPECT_FALSE(f.navigator.wantsNewGroup());
+    ASSERT_TRUE(f.window().naming());
+    EXPECT_EQ(f.window().naming()->title, QStringLiteral("New group"));
+    QTest::keyClicks(f.window().namingSheet()->field(), QStringLiteral(" Home "));
+    f.window().namingSheet()->saveButton()->click();
+    ASSERT_EQ(f.store->db().groups.size(), 1);
+    EXPECT_EQ(f.store->db().groups.first().name, QStringLiteral("Home"));
+    EXPECT_EQ(f.navigator.selection(), Destination::group(f.store->db().groups.first().id));
+
+    f.navigator.setWantsNewGroup(true);
+    EXPECT_TRUE(f.window().namingSheet()->isVisible()) << "the next request opens a new sheet";
+}
+
+} // namespace
+} // namespace wl

@@ -1,0 +1,77 @@
+#include "MenuBarFixture.h"
+
+#include "menubar/MenuBarLabel.h"
+
+namespace wl::test {
+
+namespace {
+
+using Icon = MenuBarLabelContent::Icon;
+
+TEST_F(MenuBarTest, LabelContentFollowsFocusProjectSessionAndUpdate)
+{
+    const QUuid poster = addProject(QStringLiteral("Poster"));
+    const Session morning = addSession(poster, noon.addSecs(-4 * 3600), 65 * 60);
+    const QUuid deleted = QUuid::createUuid();
+
+    struct Case
+    {
+        const char *name;
+        FocusPhase focus;
+        std::optional<QUuid> active;
+        bool session;
+        bool update;
+        MenuBarLabelContent expected;
+    };
+    const QList<Case> cases {
+        {"idle", FocusPhase::none, std::nullopt, false, false, {Icon::mark, {}, false}},
+        {"break", FocusPhase::onBreak, std::nullopt, false, false, {Icon::cup, {}, false}},
+        {"focus and counting", FocusPhase::focusing, poster, true, false, {Icon::timer, QStringLiteral("1:05"), false}},
+        {"no current session", FocusPhase::focusing, poster, false, false, {Icon::pause, QStringLiteral("1:05"), false}},
+        {"deleted project", FocusPhase::none, deleted, true, true, {Icon::mark, {}, true}},
+        {"update waits", FocusPhase::none, std::nullopt, false, true, {Icon::mark, {}, true}},
+        {"counting with update", FocusPhase::none, poster, true, true, {Icon::mark, QStringLiteral("1:05"), true}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        tracker->setActiveProjectID(c.active);
+        tracker->setCurrentSessionID(c.session ? std::optional<QUuid>(morning.id) : std::nullopt);
+        EXPECT_EQ(menuBarLabelContent(*store, *tracker, c.focus, c.update), c.expected);
+    }
+}
+
+TEST_F(MenuBarTest, LabelTimeCountsOnlyTodayAndTakesAllHourDigits)
+{
+    const QUuid poster = addProject(QStringLiteral("Poster"));
+    addSession(poster, noon.addDays(-1), 3 * 3600); // yesterday: not counted
+    addSession(poster, noon.addSecs(-11 * 3600), 10 * 3600 + 2 * 60 + 59);
+    count(poster);
+    EXPECT_EQ(menuBarLabelContent(*store, *tracker, FocusPhase::none, false).time, QStringLiteral("10:02"));
+}
+
+TEST_F(MenuBarTest, LabelObjectSignalsChangesAndDrawsWiderWithTimeAndMark)
+{
+    const QUuid poster = addProject(QStringLiteral("Poster"));
+    const Session session = addSession(poster, noon.addSecs(-3600), 65 * 60);
+    MenuBarLabel label(store.get(), tracker.get(), &focus);
+    int changes = 0;
+    QObject::connect(&label, &MenuBarLabel::changed, [&] { ++changes; });
+
+    const int bare = renderMenuBarLabel(label.content(), Qt::black).width();
+    count(poster, session);
+    EXPECT_EQ(label.content().time, QStringLiteral("1:05"));
+    EXPECT_EQ(label.toolTip(), QStringLiteral("Worklark 1:05"));
+    const int withTime = renderMenuBarLabel(label.content(), Qt::black).width();
+    focus.setPhase(FocusPhase::onBreak);
+    EXPECT_EQ(label.content().icon, Icon::cup);
+    label.setUpdateAvailable(QStringLiteral("2.1"));
+    const int withMark = renderMenuBarLabel(label.content(), Qt::black).width();
+    EXPECT_GE(changes, 3);
+    EXPECT_LT(bare, withTime);
+    EXPECT_LT(withTime, withMark);
+    EXPECT_FALSE(label.icon(Qt::black).isNull());
+}
+
+} // namespace
+
+} // namespace wl::test

@@ -1,0 +1,57 @@
+#include "MenuBarFixture.h"
+
+#include "menubar/MenuBarLabel.h"
+#include "menubar/MenuView.h"
+
+#include <QDir>
+
+namespace wl::test {
+
+namespace {
+
+// Pictures of the views with sample data, for looking at by eye. Only when
+// MENUBAR_PICTURES names a folder.
+TEST_F(MenuBarTest, RendersPicturesWhenAsked)
+{
+    const QString out = qEnvironmentVariable("MENUBAR_PICTURES");
+    if (out.isEmpty()) {
+        GTEST_SKIP() << "set MENUBAR_PICTURES to a folder";
+    }
+    QDir().mkpath(out);
+    const QUuid poster = addProject(QStringLiteral("Poster for the R&D fair"), 3);
+    const QUuid site = addProject(QStringLiteral("Website"), 5);
+    const QUuid deck = addProject(QStringLiteral("Quarterly deck"), 2);
+    addProject(QStringLiteral("Brochure"), 6);
+    addSession(site, noon.addSecs(-9000), 2400);
+    addSession(deck, noon.addSecs(-6000), 900);
+    const Session current = addSession(poster, noon.addSecs(-3900), 3900, QStringLiteral("Keynote"));
+    addWorkRule(deck);
+
+    NowCardParts parts = this->parts();
+    NowCard idle(store.get(), tracker.get(), false, parts);
+    idle.resize(560, idle.sizeHint().height());
+    idle.grab().save(out + QStringLiteral("/nowcard-full-idle.png"));
+
+    count(poster, current);
+    clock.advance(12);
+    MenuView menu(store.get(), tracker.get(), MenuActions {}, parts);
+    menu.nowCard()->refreshFigure();
+    menu.adjustSize();
+    menu.grab().save(out + QStringLiteral("/menu-counting.png"));
+
+    NowCard full(store.get(), tracker.get(), false, parts);
+    full.resize(560, full.sizeHint().height());
+    full.grab().save(out + QStringLiteral("/nowcard-full-counting.png"));
+
+    tracker->stop(Tracker::StopMode::user);
+    MenuView idleMenu(store.get(), tracker.get(), MenuActions {}, parts);
+    idleMenu.adjustSize();
+    idleMenu.grab().save(out + QStringLiteral("/menu-idle.png"));
+
+    MenuBarLabelContent label {MenuBarLabelContent::Icon::timer, QStringLiteral("10:02"), true};
+    renderMenuBarLabel(label, Qt::black, 22, 2).save(out + QStringLiteral("/label.png"));
+}
+
+} // namespace
+
+} // namespace wl::test

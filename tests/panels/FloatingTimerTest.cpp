@@ -1,0 +1,118 @@
+#include "CornerCardFixture.h"
+
+#include "panels/FloatingTimer.h"
+#include "panels/FloatingWindow.h"
+#include "panels/TimerBall.h"
+#include "panels/TimerPill.h"
+
+#include <QLabel>
+#include <QToolButton>
+
+namespace wl::test {
+namespace {
+
+class FloatingTimerTest : public FloatingFixture
+{
+protected:
+    std::unique_ptr<FloatingTimer> makeTimer()
+    {
+        return std::make_unique<FloatingTimer>(store.get(), tracker.get(), settings.get(), &sim.screens, &sim.tray,
+                                               &clock, &sim.haptics, [this] { ++opened; });
+    }
+    void setMode(const char *mode) { settings->setValue(QStringLiteral("floatingTimerMode"), QString::fromLatin1(mode)); }
+
+    int opened = 0;
+};
+
+TEST_F(FloatingTimerTest, ShowsWhileCountingAsTheModeAndTheTraySay)
+{
+    auto timer = makeTimer();
+    setMode("always");
+    timer->recheck();
+    EXPECT_FALSE(timer->shown()); // nothing counted
+    tracker->start(poster);
+    settle();
+    EXPECT_TRUE(timer->shown());
+    EXPECT_TRUE(timer->window()->isVisible());
+
+    setMode("never");
+    timer->recheck();
+    EXPECT_FALSE(timer->window()->isVisible());
+
+    setMode("automatic");
+    sim.tray.setAvailable(true);
+    timer->recheck();
+    EXPECT_FALSE(timer->shown());
+    sim.tray.setAvailable(false);
+    timer->recheck();
+    EXPECT_TRUE(timer->shown());
+
+    tracker->stop(Tracker::StopMode::user);
+    settle();
+    EXPECT_FALSE(timer->window()->isVisible());
+}
+
+TEST_F(FloatingTimerTest, EachFormKeepsItsOwnPlaceAcrossARestart)
+{
+    tracker->start(poster);
+    auto timer = makeTimer();
+    const QRect visible(0, 25, 1440, 875);
+    QRect pill = timer->window()->geometry();
+    EXPECT_NEAR(pill.x() + pill.width() / 2.0, visible.x() + visible.width() / 2.0, 1);
+    EXPECT_EQ(pill.top(), 25 + 12);
+    savePicture(timer->form(), QStringLiteral("timer-pill"));
+
+    timer->window()->move(100, 300);
+    timer->saveOrigin();
+    timer->setCollapsed(true);
+    settle();
+    ASSERT_NE(qobject_cast<TimerBall *>(timer->form()), nullptr);
+    QRect ball = timer->window()->geometry();
+    EXPECT_EQ(ball.right() + 1, 1440 - 4);
+    EXPECT_EQ(ball.bottom() + 1, 25 + 875 / 2);
+    savePicture(timer->form(), QStringLiteral("timer-ball"));
+    timer->window()->move(1200, 600);
+    timer->saveOrigin();
+
+    timer = makeTimer();
+    EXPECT_TRUE(timer->collapsed());
+    EXPECT_EQ(timer->window()->pos(), QPoint(1200, 600));
+    timer->setCollapsed(false);
+    settle();
+    EXPECT_EQ(timer->window()->pos(), QPoint(100, 300));
+}
+
+TEST_F(FloatingTimerTest, APlaceOnAnUnpluggedScreenFallsBackToTheDefault)
+{
+    sim.screens.setScreens({ScreenInfo {QRect(0, 0, 1440, 900), QRect(0, 25, 1440, 875), true},
+                            ScreenInfo {QRect(1440, 0, 1920, 1080), QRect(1440, 0, 1920, 1080), false}});
+    tracker->start(poster);
+    auto timer = makeTimer();
+    timer->window()->move(2500, 500);
+    timer->saveOrigin();
+    sim.screens.setScreens({ScreenInfo {QRect(0, 0, 1440, 900), QRect(0, 25, 1440, 875), true}});
+    timer->layout();
+    EXPECT_EQ(timer->window()->geometry().top(), 37);
+    EXPECT_LT(timer->window()->geometry().right(), 1440);
+}
+
+TEST_F(FloatingTimerTest, PillButtonsAnswerThroughTheTracker)
+{
+    tracker->start(poster);
+    auto timer = makeTimer();
+    auto *pill = qobject_cast<TimerPill *>(timer->form());
+    ASSERT_NE(pill, nullptr);
+    EXPECT_EQ(pill->nameLabel()->text(), QStringLiteral("Poster"));
+    EXPECT_EQ(pill->stopButton()->toolTip(), QStringLiteral("Stop Poster"));
+    pill->pauseButton()->click();
+    EXPECT_TRUE(tracker->paused());
+    settle();
+    pill = qobject_cast<TimerPill *>(timer->form());
+    ASSERT_NE(pill, nullptr);
+    EXPECT_EQ(pill->pauseButton()->toolTip(), QStringLiteral("Resume"));
+    pill->stopButton()->click();
+    EXPECT_FALSE(tracker->activeProjectID().has_value());
+}
+
+} // namespace
+} // namespace wl::test

@@ -1,0 +1,276 @@
+#include "X11TestDisplay.h"
+
+#include "platform/linux/DBusNotifications.h"
+#include "platform/linux/SessionEvents.h"
+#include "platform/Log.h"
+
+#include <QDBusMessage>
+#include <QDBusObjectPath>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QStandardPaths>
+
+#include <gtest/gtest.h>
+
+using namespace wl;
+using wl::test::waitUntil;
+
+namespace {
+
+// A bus of our own, so that the tests talk to stand-in services and never to the desktop's.
+class PrivateBus
+{
+public:
+    PrivateBus()
+    {
+        const QString program = QStandardPaths::findExecutable(QStringLiteral("dbus-daemon"));
+        if (program.isEmpty()) {
+            return;
+        }
+        test::endWithTestProgram(m_daemon);
+        m_daemon.start(program, {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--nopidfile"),
+                                 QStringLiteral("--print-address=1")});
+        if (!m_daemon.waitForStarted(5000)) {
+            return;
+        }
+        QByteArray output;
+        while (!output.contains('\n')) {
+            if (!m_daemon.waitForReadyRead(5000)) {
+                return;
+            }
+            output += m_daemon.readAllStandardOutput();
+        }
+        m_address = QString::fromUtf8(output.trimmed());
+    }
+
+    ~PrivateBus()
+    {
+        for (const QString &name : std::as_const(m_connections)) {
+            QDBusConnection::disconnectFromBus(name);
+        }
+        m_daemon.terminate();
+        if (!m_daemon.waitForFinished(3000)) {
+            m_daemon.kill();
+            m_daemon.waitForFinished(3000);
+        }
+    }
+
+    bool running() const { return !m_address.isEmpty(); }
+
+    QDBusConnection connect(const QString &name)
+    {
+        m_connections.append(name);
+        return QDBusConnection::connectToBus(m_address, name);
+    }
+
+private:
+    QProcess m_daemon;
+    QString m_address;
+    QStringList m_connections;
+};
+
+class FakeLogin : public QObject
+{
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.login1.Manager")
+public Q_SLOTS:
+    QDBusObjectPath GetSessionByPID(uint pid)
+    {
+        Q_UNUSED(pid)
+        return QDBusObjectPath(QStringLiteral("/org/freedesktop/login1/session/_31"));
+    }
+};
+
+class FakeNotificationServer : public QObject
+{
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Notifications")
+public:
+    struct Notice
+    {
+        uint replaces = 0;
+        QString summary;
+        QString body;
+        QStringList actions;
+    };
+    QList<Notice> notices;
+    QList<uint> closed;
+    QStringList capabilities {QStringLiteral("body"), QStringLiteral("body-markup"), QStringLiteral("actions")};
+
+public Q_SLOTS:
+    QStringList GetCapabilities() { return capabilities; }
+    uint Notify(const QString &appName, uint replacesId, const QString &icon, const QString &summary, const QString &body,
+                const QStringList &actions, const QVariantMap &hints, int timeout)
+    {
+        Q_UNUSED(appName)
+        Q_UNUSED(icon)
+        Q_UNUSED(hints)
+        Q_UNUSED(timeout)
+        notices.append(Notice {replacesId, summary, body, actions});
+        return replacesId != 0 ? replacesId : uint(notices.size() + 40);
+    }
+    void CloseNotification(uint id) { closed.append(id); }
+};
+
+void sendSignal(QDBusConnection &bus, const QString &path, const QString &interface, const QString &name, const QVariantList &arguments)
+{
+    QDBusMessage message = QDBusMessage::createSignal(path, interface, name);
+    message.setArguments(arguments);
+    ASSERT_TRUE(bus.send(message));
+}
+
+class DBusServicesTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (!m_bus.running()) {
+            GTEST_SKIP() << "no private D-Bus daemon";
+        }
+        m_program = m_bus.connect(QStringLiteral("wl-program"));
+        m_service = m_bus.connect(QStringLiteral("wl-service"));
+        m_impostor = m_bus.connect(QStringLiteral("wl-impostor"));
+        ASSERT_TRUE(m_program.isConnected() && m_service.isConnected() && m_impostor.isConnected());
+    }
+
+    PrivateBus m_bus;
+    QDBusConnection m_program {QString()};
+    QDBusConnection m_service {QString()};
+    QDBusConnection m_impostor {QString()};
+};
+
+TEST_F(DBusServicesTest, sessionEventsComeFromLogindAndTheScreenSaver)
+{
+    FakeLogin login;
+    ASSERT_TRUE(m_service.registerObject(QStringLiteral("/org/freedesktop/login1"), &login, QDBusConnection::ExportAllSlots));
+    ASSERT_TRUE(m_service.registerService(QStringLiteral("org.freedesktop.login1")));
+
+    SessionEvents events(m_program, m_program, 1234);
+    QSignalSpy willSleep(&events, &SessionEvents::willSleep);
+    QSignalSpy didWake(&events, &SessionEvents::didWake);
+    QSignalSpy screensSlept(&events, &SessionEvents::screensDidSleep);
+    QSignalSpy resigned(&events, &SessionEvents::sessionDidResignActive);
+    QSignalSpy became(&events, &SessionEvents::sessionDidBecomeActive);
+
+    const QString manager = QStringLiteral("org.freedesktop.login1.Manager");
+    sendSignal(m_service, QStringLiteral("/org/freedesktop/login1"), manager, QStringLiteral("PrepareForSleep"), {true});
+    ASSERT_TRUE(waitUntil([&] { return willSleep.count() == 1; }));
+    sendSignal(m_service, QStringLiteral("/org/freedesktop/login1"), manager, QStringLiteral("PrepareForSleep"), {false});
+    ASSERT_TRUE(waitUntil([&] { return didWake.count() == 1; }));
+
+    // The screen saver speaks under more than one name; one change is one event.
+    sendSignal(m_service, QStringLiteral("/org/freedesktop/ScreenSaver"), QStringLiteral("org.freedesktop.ScreenSaver"),
+               QStringLiteral("ActiveChanged"), {true});
+    sendSignal(m_service, QStringLiteral("/org/gnome/ScreenSaver"), QStringLiteral("org.gnome.ScreenSaver"),
+               QStringLiteral("ActiveChanged"), {true});
+    ASSERT_TRUE(waitUntil([&] { return screensSlept.count() == 1; }));
+
+    const QString properties = QStringLiteral("org.freedesktop.DBus.Properties");
+    const QString session = QStringLiteral("/org/freedesktop/login1/session/_31");
+    const QVariantList inactive {QStringLiteral("org.freedesktop.login1.Session"), QVariantMap {{QStringLiteral("Active"), false}},
+                                 QStringList()};
+    ASSERT_TRUE(waitUntil([&] {
+        sendSignal(m_service, session, properties, QStringLiteral("PropertiesChanged"), inactive);
+        return resigned.count() == 1;
+    }));
+    sendSignal(m_service, session, properties, QStringLiteral("PropertiesChanged"),
+               {QStringLiteral("org.freedesktop.login1.Session"), QVariantMap {{QStringLiteral("Active"), true}}, QStringList()});
+    ASSERT_TRUE(waitUntil([&] { return became.count() == 1; }));
+    EXPECT_EQ(screensSlept.count(), 1);
+}
+
+TEST_F(DBusServicesTest, sleepSignalsFromAnyoneButLogindAreIgnored)
+{
+    FakeLogin login;
+    ASSERT_TRUE(m_service.registerObject(QStringLiteral("/org/freedesktop/login1"), &login, QDBusConnection::ExportAllSlots));
+    ASSERT_TRUE(m_service.registerService(QStringLiteral("org.freedesktop.login1")));
+    SessionEvents events(m_program, m_program, 1234);
+    QSignalSpy willSleep(&events, &SessionEvents::willSleep);
+    QSignalSpy didWake(&events, &SessionEvents::didWake);
+
+    const QString manager = QStringLiteral("org.freedesktop.login1.Manager");
+    sendSignal(m_impostor, QStringLiteral("/org/freedesktop/login1"), manager, QStringLiteral("PrepareForSleep"), {true});
+    // The real service's signal, sent after the impostor's, marks when the impostor's would have arrived.
+    sendSignal(m_service, QStringLiteral("/org/freedesktop/login1"), manager, QStringLiteral("PrepareForSleep"), {false});
+    ASSERT_TRUE(waitUntil([&] { return didWake.count() == 1; }));
+    EXPECT_EQ(willSleep.count(), 0);
+}
+
+TEST_F(DBusServicesTest, notificationsCarryPlainTextAndAnswerWithTheirActions)
+{
+    FakeNotificationServer server;
+    ASSERT_TRUE(m_service.registerObject(QStringLiteral("/org/freedesktop/Notifications"), &server, QDBusConnection::ExportAllSlots));
+    ASSERT_TRUE(m_service.registerService(QStringLiteral("org.freedesktop.Notifications")));
+    DBusNotifications notifications(m_program, QStringLiteral("nl.tobrindunhaveld.worklark"));
+    QSignalSpy answers(&notifications, &Notifications::answered);
+
+    notifications.post(QStringLiteral("round"), QStringLiteral("Round done"), QStringLiteral("Tom & Jerry <b>Site</b>"),
+                       {{QStringLiteral("start"), QStringLiteral("Start")}, {QStringLiteral("later"), QStringLiteral("Later")}});
+    ASSERT_TRUE(waitUntil([&] { return server.notices.size() == 1; }));
+    const auto notice = server.notices.first();
+    EXPECT_EQ(notice.replaces, 0u);
+    EXPECT_EQ(notice.summary, QStringLiteral("Round done"));
+    EXPECT_EQ(notice.body, QStringLiteral("Tom &amp; Jerry &lt;b&gt;Site&lt;/b&gt;"));
+    EXPECT_EQ(notice.actions, (QStringList {QStringLiteral("default"), QString(), QStringLiteral("start"), QStringLiteral("Start"),
+                                            QStringLiteral("later"), QStringLiteral("Later")}));
+
+    const QString path = QStringLiteral("/org/freedesktop/Notifications");
+    const QString interface = QStringLiteral("org.freedesktop.Notifications");
+    const uint id = 41;
+    // Answers from someone who is not the notification service, or about other notifications, are not ours.
+    sendSignal(m_impostor, path, interface, QStringLiteral("ActionInvoked"), {id, QStringLiteral("start")});
+    sendSignal(m_service, path, interface, QStringLiteral("ActionInvoked"), {uint(99), QStringLiteral("start")});
+    sendSignal(m_service, path, interface, QStringLiteral("ActionInvoked"), {id, QStringLiteral("start")});
+    sendSignal(m_service, path, interface, QStringLiteral("ActionInvoked"), {id, QStringLiteral("default")});
+    ASSERT_TRUE(waitUntil([&] { return answers.count() == 2; }));
+    EXPECT_EQ(answers.at(0), (QVariantList {QStringLiteral("round"), QStringLiteral("start")}));
+    EXPECT_EQ(answers.at(1), (QVariantList {QStringLiteral("round"), QString()}));
+
+    // Posting under the same identifier replaces the notification; withdrawing closes it.
+    notifications.post(QStringLiteral("round"), QStringLiteral("Round done"), QStringLiteral("Again"));
+    ASSERT_TRUE(waitUntil([&] { return server.notices.size() == 2; }));
+    EXPECT_EQ(server.notices.last().replaces, id);
+    notifications.withdraw(QStringLiteral("round"));
+    ASSERT_TRUE(waitUntil([&] { return server.closed == QList<uint> {id}; }));
+}
+
+TEST_F(DBusServicesTest, aNotificationWithdrawnBeforeItIsShownIsClosed)
+{
+    FakeNotificationServer server;
+    server.capabilities = {QStringLiteral("body")};
+    ASSERT_TRUE(m_service.registerObject(QStringLiteral("/org/freedesktop/Notifications"), &server, QDBusConnection::ExportAllSlots));
+    ASSERT_TRUE(m_service.registerService(QStringLiteral("org.freedesktop.Notifications")));
+    DBusNotifications notifications(m_program, QStringLiteral("nl.tobrindunhaveld.worklark"));
+
+    notifications.post(QStringLiteral("first"), QStringLiteral("Budget"), QStringLiteral("R&D <80%>"));
+    notifications.withdraw(QStringLiteral("first"));
+    notifications.post(QStringLiteral("budget"), QStringLiteral("Budget"), QStringLiteral("R&D <80%>"));
+    ASSERT_TRUE(waitUntil([&] { return server.notices.size() == 1; }));
+    // A service that shows the body as it is gets it as it is.
+    EXPECT_EQ(server.notices.first().body, QStringLiteral("R&D <80%>"));
+
+    // Withdrawn while the service is still taking it: closed as soon as its id is known.
+    notifications.post(QStringLiteral("late"), QStringLiteral("Late"), QStringLiteral("Body"));
+    notifications.withdraw(QStringLiteral("late"));
+    ASSERT_TRUE(waitUntil([&] { return server.closed == QList<uint> {42}; }));
+    EXPECT_EQ(server.notices.size(), 2);
+}
+
+TEST_F(DBusServicesTest, aMissingServiceIsLoggedAndNothingElse)
+{
+    QStringList lines;
+    const LogSink previous = setLogSink([&](const QString &line) { lines.append(line); });
+    SessionEvents events(QDBusConnection(QStringLiteral("wl-missing")), m_program, 1234);
+    DBusNotifications notifications(m_program, QStringLiteral("nl.tobrindunhaveld.worklark"));
+    notifications.post(QStringLiteral("x"), QStringLiteral("Title"), QStringLiteral("Body"));
+    const bool logged = waitUntil([&] {
+        return lines.filter(QStringLiteral("A notification could not be shown")).size() == 1;
+    });
+    setLogSink(previous);
+    EXPECT_TRUE(logged);
+    EXPECT_EQ(lines.filter(QStringLiteral("No system bus")).size(), 1);
+}
+
+} // namespace
+
+#include "DBusServicesTest.moc"

@@ -1,0 +1,308 @@
+#include "X11TestDisplay.h"
+
+#include "platform/Clock.h"
+#include "platform/linux/LinuxPlatform.h"
+#include "platform/linux/X11Windows.h"
+#include "platform/linux/X11Workspace.h"
+#include "platform/linux/XcbConnection.h"
+
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <algorithm>
+
+#include <gtest/gtest.h>
+
+using namespace wl;
+using wl::test::TestWindow;
+using wl::test::waitUntil;
+using wl::test::X11TestDisplay;
+
+namespace {
+
+// The buses stay out of these tests: the desktop alone is under test.
+const QString noBus = QStringLiteral("wl-no-bus");
+
+void writeEntry(const QString &folder, const QString &id, const QByteArray &text)
+{
+    QFile file(folder + u'/' + id + QStringLiteral(".desktop"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(text);
+}
+
+class X11DesktopTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite() { s_display = new X11TestDisplay; }
+    static void TearDownTestSuite()
+    {
+        delete s_display;
+        s_display = nullptr;
+    }
+
+    void SetUp() override
+    {
+        if (!s_display->running()) {
+            GTEST_SKIP() << s_display->failure().toStdString();
+        }
+        ASSERT_TRUE(m_folder.isValid());
+    }
+
+    std::unique_ptr<LinuxPlatform> platform(qint64 ownPid = 0)
+    {
+        LinuxPlatform::Options options;
+        options.display = s_display->name();
+        options.ownPid = ownPid;
+        options.entryFolders = {m_folder.path()};
+        options.autostartFile = m_folder.filePath(QStringLiteral("autostart.desktop"));
+        options.widgetFolder = m_folder.filePath(QStringLiteral("widget"));
+        options.systemBus = QDBusConnection(noBus);
+        options.sessionBus = QDBusConnection(noBus);
+        return LinuxPlatform::create(&m_clock, options);
+    }
+
+    // Waits until the window manager has taken the windows on, so that none of them
+    // takes the focus after the test gave it to another.
+    static bool managed(const LinuxPlatform &desktop, const QList<const TestWindow *> &windows)
+    {
+        return waitUntil([&] {
+            const QList<RunningApp> running = desktop.platform().workspace->runningApps();
+            return std::all_of(windows.begin(), windows.end(), [&](const TestWindow *window) {
+                return std::any_of(running.begin(), running.end(), [&](const RunningApp &app) { return app.pid == window->pid(); });
+            });
+        });
+    }
+
+    bool activate(const TestWindow &window) const
+    {
+        return s_display->xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), window.idText()});
+    }
+
+    static std::unique_ptr<TestWindow> open(const QStringList &arguments)
+    {
+        auto window = std::make_unique<TestWindow>(*s_display, arguments);
+        EXPECT_TRUE(window->opened());
+        return window;
+    }
+
+    static X11TestDisplay *s_display;
+    TestClock m_clock;
+    QTemporaryDir m_folder;
+};
+
+X11TestDisplay *X11DesktopTest::s_display = nullptr;
+
+TEST_F(X11DesktopTest, followsTheFrontApplicationAndItsWindowTitle)
+{
+    auto alpha = open({QStringLiteral("--class"), QStringLiteral("wlalpha,WlAlpha"), QStringLiteral("--title"), QStringLiteral("Report.odt")});
+    auto beta = open({QStringLiteral("--class"), QStringLiteral("wlbeta,WlBeta"), QStringLiteral("--title"), QStringLiteral("Inbox")});
+    auto desktop = platform();
+    ASSERT_TRUE(desktop);
+    const Platform &facts = desktop->platform();
+    ASSERT_TRUE(managed(*desktop, {alpha.get(), beta.get()}));
+
+    QSignalSpy frontChanges(facts.workspace, &Workspace::frontAppChanged);
+    ASSERT_TRUE(activate(*alpha));
+    ASSERT_TRUE(waitUntil([&] { return facts.workspace->frontApp() && facts.workspace->frontApp()->bundleID == QStringLiteral("WlAlpha"); }));
+    EXPECT_EQ(facts.workspace->frontApp()->pid, alpha->pid());
+    EXPECT_EQ(facts.workspace->frontApp()->name, QStringLiteral("WlAlpha"));
+    const auto focused = facts.windows->focusedWindow();
+    ASSERT_TRUE(focused);
+    EXPECT_EQ(focused->id, alpha->id());
+    EXPECT_EQ(focused->pid, alpha->pid());
+    EXPECT_EQ(focused->bundleID, QStringLiteral("WlAlpha"));
+    EXPECT_EQ(focused->title, QStringLiteral("Report.odt"));
+    EXPECT_TRUE(facts.windows->trusted());
+
+    QSignalSpy titleChanges(facts.windows, &Windows::titleChanged);
+    alpha->setTitle(QStringLiteral("Report – final.odt"));
+    ASSERT_TRUE(titleChanges.wait(5000));
+    EXPECT_EQ(facts.windows->focusedWindow()->title, QStringLiteral("Report – final.odt"));
+
+    const auto changesBefore = frontChanges.count();
+    QSignalSpy focusChanges(facts.windows, &Windows::focusedWindowChanged);
+    ASSERT_TRUE(activate(*beta));
+    ASSERT_TRUE(waitUntil([&] { return facts.workspace->frontApp()->bundleID == QStringLiteral("WlBeta"); }));
+    EXPECT_EQ(frontChanges.count(), changesBefore + 1);
+    EXPECT_GE(focusChanges.count(), 1);
+    EXPECT_EQ(facts.windows->focusedWindow()->title, QStringLiteral("Inbox"));
+}
+
+TEST_F(X11DesktopTest, namesApplicationsByTheirDesktopEntry)
+{
+    writeEntry(m_folder.path(), QStringLiteral("org.example.Alpha"),
+               "[Desktop Entry]\nType=Application\nName=Alpha Editor\nExec=alpha %F\nStartupWMClass=WlAlpha\n");
+    auto alpha = open({QStringLiteral("--class"), QStringLiteral("wlalpha,WlAlpha")});
+    auto unnamed = open({QStringLiteral("--class"), QStringLiteral("wlgamma,"), QStringLiteral("--no-pid")});
+    auto desktop = platform();
+    ASSERT_TRUE(desktop);
+    Workspace *workspace = desktop->platform().workspace;
+    ASSERT_TRUE(managed(*desktop, {alpha.get()}));
+
+    ASSERT_TRUE(activate(*alpha));
+    ASSERT_TRUE(waitUntil([&] { return workspace->frontApp() && workspace->frontApp()->bundleID == QStringLiteral("org.example.Alpha"); }));
+    EXPECT_EQ(workspace->frontApp()->name, QStringLiteral("Alpha Editor"));
+    EXPECT_TRUE(workspace->isRunning(QStringLiteral("org.example.Alpha")));
+
+    // Without a class part and a process id, the instance name is all there is.
+    ASSERT_TRUE(waitUntil([&] { return workspace->isRunning(QStringLiteral("wlgamma")); }));
+    ASSERT_TRUE(activate(*unnamed));
+    ASSERT_TRUE(waitUntil([&] { return workspace->frontApp() && workspace->frontApp()->bundleID == QStringLiteral("wlgamma"); }));
+    EXPECT_EQ(workspace->frontApp()->pid, 0);
+}
+
+TEST_F(X11DesktopTest, findsTheEntryThatStartsTheWindowsProgram)
+{
+    writeEntry(m_folder.path(), QStringLiteral("org.example.Tester"),
+               "[Desktop Entry]\nType=Application\nName=Tester\nExec=env LANG=C /opt/tests/wl_test_window --flag\n");
+    auto window = open({QStringLiteral("--class"), QStringLiteral("unknown,Unknown")});
+    auto desktop = platform();
+    ASSERT_TRUE(desktop);
+    ASSERT_TRUE(managed(*desktop, {window.get()}));
+    ASSERT_TRUE(activate(*window));
+    ASSERT_TRUE(waitUntil([&] {
+        const auto front = desktop->platform().workspace->frontApp();
+        return front && front->bundleID == QStringLiteral("org.example.Tester");
+    }));
+}
+
+TEST_F(X11DesktopTest, theProgramsOwnWindowsAreTheProgramItself)
+{
+    auto window = open({QStringLiteral("--class"), QStringLiteral("worklark,Worklark")});
+    // The window's process stands in for this program.
+    auto desktop = platform(window->pid());
+    ASSERT_TRUE(desktop);
+    ASSERT_TRUE(managed(*desktop, {window.get()}));
+    ASSERT_TRUE(activate(*window));
+    ASSERT_TRUE(waitUntil([&] {
+        const auto front = desktop->platform().workspace->frontApp();
+        return front && front->pid == window->pid();
+    }));
+    EXPECT_EQ(desktop->platform().workspace->frontApp()->bundleID, QStringLiteral("nl.tobrindunhaveld.worklark"));
+}
+
+TEST_F(X11DesktopTest, tellsWhichWindowsShowOnTheCurrentDesktop)
+{
+    auto window = open({QStringLiteral("--class"), QStringLiteral("wlalpha,WlAlpha"), QStringLiteral("--size"), QStringLiteral("320x240")});
+    auto dock = open({QStringLiteral("--type"), QStringLiteral("_NET_WM_WINDOW_TYPE_DOCK")});
+    auto tiny = open({QStringLiteral("--size"), QStringLiteral("40x40")});
+    auto desktop = platform();
+    ASSERT_TRUE(desktop);
+    Windows *windows = desktop->platform().windows;
+
+    ASSERT_TRUE(waitUntil([&] { return windows->windowsOf(window->pid()).size() == 1; }));
+    WindowInfo info = windows->windowsOf(window->pid()).first();
+    EXPECT_EQ(info.id, window->id());
+    EXPECT_EQ(info.frame.size(), QSize(320, 240));
+    EXPECT_TRUE(info.normal);
+    EXPECT_TRUE(info.onCurrentDesktop);
+    EXPECT_FALSE(info.minimized);
+    EXPECT_TRUE(windows->hasWindowOnScreen(window->pid()));
+
+    ASSERT_TRUE(waitUntil([&] { return !windows->windowsOf(dock->pid()).isEmpty() && !windows->windowsOf(tiny->pid()).isEmpty(); }));
+    EXPECT_FALSE(windows->windowsOf(dock->pid()).first().normal);
+    EXPECT_FALSE(windows->windowsOf(tiny->pid()).first().normal);
+    EXPECT_FALSE(windows->hasWindowOnScreen(dock->pid()));
+
+    ASSERT_TRUE(s_display->xdotool({QStringLiteral("windowminimize"), QStringLiteral("--sync"), window->idText()}));
+    ASSERT_TRUE(waitUntil([&] { return windows->windowsOf(window->pid()).first().minimized; }));
+    EXPECT_FALSE(windows->hasWindowOnScreen(window->pid()));
+}
+
+TEST_F(X11DesktopTest, followsDesktopSwitches)
+{
+    auto window = open({QStringLiteral("--class"), QStringLiteral("wlalpha,WlAlpha")});
+    auto desktop = platform();
+    ASSERT_TRUE(desktop);
+    Windows *windows = desktop->platform().windows;
+    ASSERT_TRUE(waitUntil([&] { return windows->hasWindowOnScreen(window->pid()); }));
+
+    ASSERT_TRUE(s_display->xdotool({QStringLiteral("set_desktop_for_window"), window->idText(), QStringLiteral("1")}));
+    ASSERT_TRUE(waitUntil([&] { return !windows->windowsOf(window->pid()).first().onCurrentDesktop; }));
+    EXPECT_FALSE(windows->hasWindowOnScreen(window->pid()));
+
+    QSignalSpy desktopChanges(desktop->platform().workspace, &Workspace::desktopChanged);
+    ASSERT_TRUE(s_display->xdotool({QStringLiteral("set_desktop"), QStringLiteral("1")}));
+    ASSERT_TRUE(desktopChanges.wait(5000));
+    ASSERT_TRUE(waitUntil([&] { return windows->hasWindowOnScreen(window->pid()); }));
+    ASSERT_TRUE(s_display->xdotool({QStringLiteral("set_desktop"), QStringLiteral("0")}));
+}
+
+TEST_F(X11DesktopTest, announcesLaunchesAndQuitsOnceTheProcessEnds)
+{
+    auto desktop = platform();
+    ASSERT_TRUE(desktop);
+    Workspace *workspace = desktop->platform().workspace;
+    QSignalSpy launched(workspace, &Workspace::appLaunched);
+    QSignalSpy terminated(workspace, &Workspace::appTerminated);
+
+    auto window = open({QStringLiteral("--class"), QStringLiteral("wldelta,WlDelta")});
+    ASSERT_TRUE(waitUntil([&] { return launched.count() == 1; }));
+    const auto app = launched.first().first().value<RunningApp>();
+    EXPECT_EQ(app.bundleID, QStringLiteral("WlDelta"));
+    EXPECT_EQ(app.pid, window->pid());
+    EXPECT_TRUE(workspace->isRunning(QStringLiteral("WlDelta")));
+
+    // An application whose last window closed still runs.
+    window->closeWindow();
+    ASSERT_TRUE(waitUntil([&] { return desktop->platform().windows->windowsOf(window->pid()).isEmpty(); }));
+    EXPECT_TRUE(workspace->isRunning(QStringLiteral("WlDelta")));
+    EXPECT_EQ(terminated.count(), 0);
+
+    const qint64 pid = window->pid();
+    window->quit();
+    ASSERT_TRUE(waitUntil([&] { return terminated.count() == 1; }, 10000));
+    EXPECT_EQ(terminated.first().first().value<RunningApp>().pid, pid);
+    EXPECT_FALSE(workspace->isRunning(QStringLiteral("WlDelta")));
+    EXPECT_EQ(launched.count(), 1);
+}
+
+TEST_F(X11DesktopTest, measuresIdleTimeFromTheLastInput)
+{
+    auto desktop = platform();
+    ASSERT_TRUE(desktop);
+    ASSERT_TRUE(s_display->xdotool({QStringLiteral("mousemove"), QStringLiteral("200"), QStringLiteral("150")}));
+    const double idle = desktop->platform().idle->secondsSinceLastInput();
+    EXPECT_GE(idle, 0.0);
+    EXPECT_LT(idle, 2.0);
+}
+
+} // namespace
+
+namespace {
+
+TEST(X11DesktopWithoutWindowManager, everyProcessHasAWindowWhenTheListCannotBeRead)
+{
+    X11TestDisplay display(false);
+    if (!display.running()) {
+        GTEST_SKIP() << display.failure().toStdString();
+    }
+    TestClock clock;
+    LinuxPlatform::Options options;
+    options.display = display.name();
+    options.entryFolders = {QStringLiteral("/nonexistent")};
+    options.systemBus = QDBusConnection(noBus);
+    options.sessionBus = QDBusConnection(noBus);
+    auto desktop = LinuxPlatform::create(&clock, options);
+    ASSERT_TRUE(desktop);
+    const Platform &facts = desktop->platform();
+    TestWindow window(display, {QStringLiteral("--class"), QStringLiteral("wlalpha,WlAlpha")});
+    ASSERT_TRUE(window.opened());
+
+    EXPECT_FALSE(facts.windows->windowListAvailable());
+    EXPECT_TRUE(facts.windows->hasWindowOnScreen(window.pid()));
+    EXPECT_FALSE(facts.workspace->frontApp());
+
+    // The X server going away stops nothing but the following of the desktop.
+    QSignalSpy lost(desktop->connection(), &XcbConnection::connectionLost);
+    window.quit();
+    display.stop();
+    ASSERT_TRUE(lost.wait(5000));
+    EXPECT_FALSE(facts.windows->focusedWindow());
+    EXPECT_TRUE(facts.windows->windowsOf(window.pid()).isEmpty());
+    EXPECT_TRUE(facts.windows->hasWindowOnScreen(window.pid()));
+    EXPECT_EQ(facts.idle->secondsSinceLastInput(), 0.0);
+}
+
+} // namespace

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QByteArray>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <functional>
+#include <memory>
+
+namespace wl::test {
+
+// Makes a helper process end with the test program, even when the test program dies
+// without cleaning up (a crash, or a run cut short).
+void endWithTestProgram(QProcess &process);
+
+// Processes events until the condition holds or the time is up.
+bool waitUntil(const std::function<bool()> &condition, int timeoutMilliseconds = 5000);
+
+// A private X server (Xvfb) with a window manager (openbox), for as long as the object lives.
+class X11TestDisplay
+{
+public:
+    explicit X11TestDisplay(bool withWindowManager = true);
+    ~X11TestDisplay();
+
+    // Ends the window manager and the X server, as a crash of the desktop would.
+    void stop();
+
+    bool running() const { return m_running; }
+    const QString &failure() const { return m_failure; }
+    QByteArray name() const { return m_name; }
+    QProcessEnvironment environment() const;
+
+    // Runs xdotool with the arguments; false when it fails or takes longer than five seconds.
+    bool xdotool(const QStringList &arguments) const;
+
+private:
+    bool startServer();
+    bool startWindowManager();
+    static void stop(QProcess &process);
+
+
+    QProcess m_server;
+    QProcess m_windowManager;
+    std::unique_ptr<QTemporaryDir> m_readyFile;
+    QByteArray m_name;
+    bool m_running = false;
+    QString m_failure;
+};
+
+// A top-level window of a child process, opened on the test display.
+class TestWindow
+{
+public:
+    TestWindow(const X11TestDisplay &display, const QStringList &arguments);
+    ~TestWindow();
+
+    bool opened() const { return m_id != 0; }
+    quint32 id() const { return m_id; }
+    qint64 pid() const { return m_process.processId(); }
+    QString idText() const { return QString::number(m_id); }
+
+    void setTitle(const QString &title) { send("title " + title.toUtf8()); }
+    void closeWindow() { send("close"); }
+    void quit();
+
+private:
+    void send(const QByteArray &line);
+
+    QProcess m_process;
+    quint32 m_id = 0;
+};
+
+} // namespace wl::test

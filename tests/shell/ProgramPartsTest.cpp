@@ -1,0 +1,105 @@
+#include "ShellTestSupport.h"
+
+#include "datastore/Store.h"
+#include "shell/ProgramParts.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QLineEdit>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+using namespace wl;
+using namespace wl::test;
+
+namespace {
+
+// The program's own parts on a private data folder.
+struct PartsFixture
+{
+    QTemporaryDir folder;
+    ScopedEnvironment data {"WORKLARK_DATA", QString()};
+    TestClock clock;
+    SimPlatform sim {&clock};
+    std::unique_ptr<Settings> settings;
+    std::unique_ptr<ProgramParts> parts;
+
+    PartsFixture()
+        : data("WORKLARK_DATA", folder.path())
+    {
+        settings = std::make_unique<Settings>(folder.path() + QStringLiteral("/settings.ini"));
+        parts = std::make_unique<ProgramParts>(&clock, sim.platform(), settings.get());
+        parts->createStore();
+    }
+
+    Store *store() const { return parts->store(); }
+};
+
+} // namespace
+
+TEST(ProgramParts, StoreAnswersTheDelegatesQuestions)
+{
+    PartsFixture fixture;
+    EXPECT_FALSE(fixture.parts->storeHasProjects());
+    EXPECT_EQ(fixture.parts->recentProjectID(), std::nullopt);
+    const auto project = fixture.parts->addProject();
+    ASSERT_TRUE(project.has_value());
+    EXPECT_TRUE(fixture.parts->storeHasProjects());
+    EXPECT_EQ(fixture.store()->db().projects.first().id, *project);
+    EXPECT_EQ(fixture.parts->recogniseProjects(), fixture.store()->db().preferences.recogniseProjects);
+}
+
+TEST(ProgramParts, QuietStepsMakeNoUndoStepAndSavingWritesTheFile)
+{
+    PartsFixture fixture;
+    fixture.parts->addProject();
+    QCoreApplication::processEvents();
+    const auto steps = fixture.store()->history().undoStack().size();
+    fixture.parts->raiseQuietDepth();
+    fixture.store()->update([](Database &db) { db.projects.first().name = QStringLiteral("Quiet"); });
+    fixture.parts->lowerQuietDepth();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(fixture.store()->history().undoStack().size(), steps);
+    EXPECT_EQ(fixture.store()->quietDepth(), 0);
+
+    fixture.parts->saveStoreNow();
+    QFile file(fixture.store()->dataFilePath());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().contains("Quiet"));
+}
+
+TEST(ProgramParts, UndoGoesToATextFieldFirstThenToTheStore)
+{
+    PartsFixture fixture;
+    const QList<QAction *> commands = fixture.parts->undoCommands(nullptr);
+    ASSERT_EQ(commands.size(), 2);
+    EXPECT_EQ(commands[0]->text(), QStringLiteral("Undo"));
+    EXPECT_EQ(commands[1]->text(), QStringLiteral("Redo"));
+    EXPECT_EQ(commands[0]->shortcut(), QKeySequence(QKeySequence::Undo));
+    // The store's empty history answers with its alert sound, so it shows who got the command.
+    QSignalSpy storeAnswered(fixture.store(), &Store::beepRequested);
+
+    QLineEdit field;
+    field.show();
+    QApplication::setActiveWindow(&field);
+    field.setFocus();
+    field.insert(QStringLiteral("typed"));
+    ASSERT_EQ(QApplication::focusWidget(), &field);
+    commands[0]->trigger();
+    EXPECT_TRUE(field.text().isEmpty());
+    EXPECT_EQ(storeAnswered.count(), 0);
+    commands[1]->trigger();
+    EXPECT_EQ(field.text(), QStringLiteral("typed"));
+    EXPECT_EQ(storeAnswered.count(), 0);
+
+    // Nothing left to redo in the field: the store's history takes it.
+    commands[1]->trigger();
+    EXPECT_EQ(storeAnswered.count(), 1);
+    field.hide();
+    QApplication::setActiveWindow(nullptr);
+    commands[0]->trigger();
+    EXPECT_EQ(storeAnswered.count(), 2);
+    qDeleteAll(commands);
+}

@@ -1,0 +1,201 @@
+#include "TrackerFixture.h"
+
+#include "platform/Log.h"
+
+namespace wl::test {
+namespace {
+
+class PlacesTest : public TrackerTest
+{
+protected:
+    void SetUp() override
+    {
+        open(photoshop);
+        open(notes);
+        activate(photoshop);
+        makeTracker();
+        previousSink = setLogSink([this](const QString &line) { logged.append(line); });
+    }
+    void TearDown() override { setLogSink(previousSink); }
+
+    // What the front app shows from now on, read at once.
+    void show(const std::optional<Place> &place, const std::optional<QString> &label = std::nullopt)
+    {
+        places.insert(photoshop.bundleID, {place, label});
+        tracker->evaluate(clock.now());
+    }
+
+    const Place posterFolder = Place::folder(QStringLiteral("/work/poster"));
+    const Place quarterlyFolder = Place::folder(QStringLiteral("/work/quarterly"));
+    const Place unknownFolder = Place::folder(QStringLiteral("/work/clients/new"));
+    QStringList logged;
+    LogSink previousSink;
+};
+
+TEST_F(PlacesTest, aPlaceActsOnlyAfterTheSwitchDelay)
+{
+    store->learnPlace(posterFolder, poster);
+    tracker->start(poster, photoshop.bundleID);
+    show(posterFolder, QStringLiteral("a.psd"));
+    clock.advance(9.9);
+    show(posterFolder, QStringLiteral("a.psd"));
+    EXPECT_FALSE(tracker->notice());
+    clock.advance(0.1);
+    show(posterFolder, QStringLiteral("a.psd"));
+    ASSERT_TRUE(tracker->notice()); // a place of the running project: only a notice naming it
+    EXPECT_EQ(tracker->notice()->detail, QStringLiteral("a.psd"));
+    EXPECT_EQ(tracker->openPlaces().value(photoshop.bundleID), posterFolder);
+
+    // Another document open for four seconds and closed again switches nothing.
+    tracker->setNotice(std::nullopt);
+    show(unknownFolder, QStringLiteral("b.psd"));
+    clock.advance(4);
+    show(posterFolder, QStringLiteral("a.psd"));
+    clock.advance(10);
+    show(posterFolder, QStringLiteral("a.psd"));
+    EXPECT_FALSE(tracker->switchPrompt());
+    EXPECT_FALSE(tracker->notice());
+    EXPECT_EQ(tracker->activeProjectID(), poster);
+}
+
+TEST_F(PlacesTest, shortSwitchDelaysWaitOneAndAHalfSeconds)
+{
+    edit([](Database &db) { db.preferences.switchDelay = 0; });
+    tracker->start(poster, photoshop.bundleID);
+    show(unknownFolder);
+    clock.advance(1.4);
+    show(unknownFolder);
+    EXPECT_FALSE(tracker->switchPrompt());
+    clock.advance(0.1);
+    show(unknownFolder);
+    EXPECT_TRUE(tracker->switchPrompt());
+}
+
+TEST_F(PlacesTest, aFolderOfAnotherProjectSwitchesFromTheMomentItAppeared)
+{
+    store->learnPlace(quarterlyFolder, quarterly);
+    tracker->start(poster, photoshop.bundleID);
+    pass(100);
+    show(quarterlyFolder, QStringLiteral("cut.psd"));
+    pass(10); // the tick reads the place again; it has settled
+
+    EXPECT_EQ(tracker->activeProjectID(), quarterly);
+    ASSERT_EQ(sessions().size(), 2);
+    EXPECT_EQ(sessions().at(0).projectID, poster);
+    EXPECT_EQ(sessions().at(0).end, at(100));
+    EXPECT_EQ(sessions().at(1).projectID, quarterly);
+    EXPECT_EQ(sessions().at(1).start, at(100));
+    EXPECT_EQ(sessions().at(1).end, at(110));
+    ASSERT_TRUE(tracker->notice());
+    EXPECT_EQ(tracker->notice()->project, QStringLiteral("Quarterly"));
+    EXPECT_EQ(tracker->notice()->detail, QStringLiteral("Recognised cut.psd"));
+    ASSERT_TRUE(tracker->notice()->correction);
+    EXPECT_EQ(tracker->notice()->correction->since, at(100));
+    EXPECT_TRUE(logged.contains(QStringLiteral("folder(\"/work/quarterly\") is Quarterly's: switching from Poster")));
+    // The app the place was recognised in became one of Quarterly's work apps.
+    EXPECT_TRUE(tracker->isFrontWorkApp(quarterly));
+}
+
+TEST_F(PlacesTest, aSessionStartedAfterThePlaceAppearedMovesWhole)
+{
+    store->learnPlace(quarterlyFolder, quarterly);
+    show(quarterlyFolder);
+    tracker->start(poster, photoshop.bundleID);
+    pass(10);
+    ASSERT_FALSE(sessions().isEmpty());
+    EXPECT_EQ(sessions().at(0).projectID, quarterly);
+    EXPECT_EQ(sessions().at(0).start, at(0));
+    EXPECT_TRUE(sessionsOf(poster).isEmpty());
+    EXPECT_EQ(tracker->notice()->detail, QStringLiteral("Now counting"));
+}
+
+TEST_F(PlacesTest, anUnknownFolderAsksWhichProjectUntilDismissed)
+{
+    tracker->start(poster, photoshop.bundleID);
+    show(unknownFolder, QStringLiteral("brief.pdf"));
+    pass(10);
+    ASSERT_TRUE(tracker->switchPrompt());
+    EXPECT_EQ(tracker->switchPrompt()->place, unknownFolder);
+    EXPECT_EQ(tracker->switchPrompt()->since, at(0));
+    EXPECT_EQ(tracker->switchPrompt()->label, QStringLiteral("brief.pdf"));
+    EXPECT_TRUE(logged.contains(QStringLiteral("place changed to folder(\"/work/clients/new\") while Poster runs")));
+
+    tracker->dismissSwitch();
+    show(Place::folder(QStringLiteral("/work/clients/new/a/b")));
+    pass(10);
+    EXPECT_FALSE(tracker->switchPrompt()); // inside a dismissed place
+
+    show(Place::folder(QStringLiteral("/srv/other")));
+    pass(10);
+    tracker->setSwitchPrompt(std::nullopt);
+    tracker->start(poster, photoshop.bundleID); // a new run forgets what was dismissed
+    show(unknownFolder);
+    pass(10);
+    EXPECT_TRUE(tracker->switchPrompt());
+}
+
+TEST_F(PlacesTest, newDocumentsNeverSwitchAndKeepingTheProjectIgnoresThem)
+{
+    tracker->start(poster, photoshop.bundleID);
+    show(Place::newFile(), QStringLiteral("Untitled 1"));
+    pass(10);
+    ASSERT_TRUE(tracker->switchPrompt());
+    tracker->answerSwitch(poster);
+    EXPECT_FALSE(tracker->switchPrompt());
+    EXPECT_EQ(tracker->ignoredPlaces(), QList<Place> {Place::newFile()});
+    show(Place::newFile(), QStringLiteral("Untitled 2"));
+    pass(10);
+    EXPECT_FALSE(tracker->switchPrompt());
+}
+
+TEST_F(PlacesTest, nothingHappensWhileTheStartQuestionIsUp)
+{
+    tracker->start(poster, photoshop.bundleID);
+    tracker->setPrompt(InstalledApp {notes.bundleID, notes.name, {}});
+    show(unknownFolder);
+    pass(10);
+    EXPECT_FALSE(tracker->switchPrompt());
+}
+
+TEST_F(PlacesTest, appsWithoutWorkRulesOrWithSwitchingOffAreNeverRead)
+{
+    activate(notes);
+    reads = 0;
+    tracker->evaluate(clock.now());
+    EXPECT_EQ(reads, 0);
+    edit([&](Database &db) { db.preferences.switchingOff.append(photoshop.bundleID); });
+    activate(photoshop);
+    tracker->evaluate(clock.now());
+    EXPECT_EQ(reads, 0);
+}
+
+TEST_F(PlacesTest, evaluationsDuringAReadLeadToExactlyOneMoreRead)
+{
+    holdReads = true;
+    reads = 0;
+    for (int index = 0; index < 4; ++index) {
+        tracker->evaluate(clock.now());
+    }
+    EXPECT_EQ(reads, 1);
+    EXPECT_TRUE(tracker->readAgain());
+    tracker->finishRead(std::nullopt, std::nullopt, photoshop);
+    EXPECT_EQ(reads, 2);
+    EXPECT_FALSE(tracker->readAgain());
+}
+
+TEST_F(PlacesTest, theVideoEditorsProjectIsTakenAtOnce)
+{
+    const RunningApp resolve {QStringLiteral("resolve"), QStringLiteral("DaVinci Resolve"), 130, true};
+    addRule(quarterly, resolve, AppRole::Work);
+    open(resolve);
+    store->learnPlace(Place::project(QStringLiteral("Launch Film")), quarterly);
+    tracker->start(poster, photoshop.bundleID);
+    std::optional<QString> loaded = QStringLiteral("Launch Film");
+    tracker->setEditorProjects([&] { return std::exchange(loaded, std::nullopt); });
+    tracker->evaluate(clock.now());
+    EXPECT_EQ(tracker->activeProjectID(), quarterly);
+    EXPECT_EQ(tracker->openPlaces().value(resolve.bundleID), Place::project(QStringLiteral("Launch Film")));
+}
+
+} // namespace
+} // namespace wl::test

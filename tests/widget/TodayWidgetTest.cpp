@@ -1,0 +1,146 @@
+#include "TestSupport.h"
+#include "TodayWidget.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace wl::widget;
+
+namespace {
+
+class UrlCatcher : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+
+public Q_SLOTS:
+    void open(const QUrl &url) { urls.append(url); }
+};
+
+class TodayWidgetTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_folder = wl::test::testHome() + QStringLiteral("/widget-window");
+        QDir(m_folder).removeRecursively();
+        QDir().mkpath(m_folder);
+    }
+
+    void writeSnapshot(const QByteArray &json)
+    {
+        QFile file(snapshotFile());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(json);
+    }
+
+    QString snapshotFile() const { return m_folder + QStringLiteral("/widget.json"); }
+    QString reloadFile() const { return m_folder + QStringLiteral("/reload"); }
+    TodayWidget::Now clock() const
+    {
+        return [this] { return m_now; };
+    }
+
+    QString m_folder;
+    QDateTime m_now = QDateTime(QDate(2026, 3, 4), QTime(10, 0), Qt::UTC);
+};
+
+const QByteArray kCounting = R"({"project":"Logo","running":true,"todaySeconds":3600,"todayMoney":"€80,00",)"
+                             R"("lines":[{"name":"Logo","seconds":3600}],"updated":"2026-03-04T09:59:30Z"})";
+
+} // namespace
+
+TEST(TodayWidgetDeclaration, OneWidgetInTwoSizes)
+{
+    EXPECT_EQ(TodayWidget::kind(), QStringLiteral("today"));
+    EXPECT_EQ(TodayWidget::displayName(), QStringLiteral("Today in Worklark"));
+    EXPECT_EQ(TodayWidget::description(), QStringLiteral("Today's hours, what they're worth, and the project counting now."));
+    EXPECT_EQ(TodayWidget::supportedFamilies(), (QList<Family>{Family::SystemSmall, Family::SystemMedium}));
+}
+
+TEST_F(TodayWidgetTest, FollowsItsTimelineAndRereadsTheFileWhenItRunsOut)
+{
+    writeSnapshot(kCounting);
+    TodayWidget widget(Family::SystemMedium, clock(), snapshotFile(), reloadFile());
+    EXPECT_EQ(widget.view()->totalText(), QStringLiteral("1:00"));
+    EXPECT_EQ(widget.view()->statusSymbol(), QStringLiteral("record.circle"));
+
+    m_now = m_now.addSecs(150);
+    widget.tick();
+    EXPECT_EQ(widget.view()->totalText(), QStringLiteral("1:02"));
+
+    QFile::remove(snapshotFile());
+    m_now = m_now.addSecs(1650);
+    widget.tick();
+    EXPECT_EQ(widget.view()->totalText(), QStringLiteral("0:00"));
+    EXPECT_EQ(widget.view()->statusText(), QStringLiteral("Not counting"));
+    EXPECT_EQ(widget.timeline().entries.size(), 1);
+}
+
+TEST_F(TodayWidgetTest, RebuildsOnlyWhenAskedThroughTheReloadFile)
+{
+    writeSnapshot(kCounting);
+    TodayWidget widget(Family::SystemSmall, clock(), snapshotFile(), reloadFile());
+    writeSnapshot(QByteArray(kCounting).replace("3600,\"todayMoney", "7200,\"todayMoney"));
+
+    widget.checkReloadRequest();
+    EXPECT_EQ(widget.view()->totalText(), QStringLiteral("1:00"));
+
+    const auto askForReload = [this](const QByteArray &text) {
+        QFile reload(reloadFile());
+        ASSERT_TRUE(reload.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        reload.write(text);
+    };
+    askForReload("1\n");
+    widget.checkReloadRequest();
+    EXPECT_EQ(widget.view()->totalText(), QStringLiteral("2:00"));
+
+    // A second request within the same moment still counts.
+    writeSnapshot(QByteArray(kCounting).replace("3600,\"todayMoney", "10800,\"todayMoney"));
+    askForReload("2\n");
+    widget.checkReloadRequest();
+    EXPECT_EQ(widget.view()->totalText(), QStringLiteral("3:00"));
+}
+
+TEST_F(TodayWidgetTest, NoticesARequestEvenWhenTheSharedFolderComesLater)
+{
+    const QString shared = m_folder + QStringLiteral("/not-yet");
+    TodayWidget widget(Family::SystemSmall, clock(), shared + QStringLiteral("/widget.json"), shared + QStringLiteral("/reload"));
+    EXPECT_EQ(widget.view()->totalText(), QStringLiteral("0:00"));
+
+    QDir().mkpath(shared);
+    QFile snapshot(shared + QStringLiteral("/widget.json"));
+    ASSERT_TRUE(snapshot.open(QIODevice::WriteOnly));
+    snapshot.write(kCounting);
+    snapshot.close();
+    QFile reload(shared + QStringLiteral("/reload"));
+    ASSERT_TRUE(reload.open(QIODevice::WriteOnly));
+    reload.write("1\n");
+    reload.close();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return widget.view()->totalText() == QStringLiteral("1:00"); }, 5000));
+}
+
+TEST_F(TodayWidgetTest, AClickOpensWorklarkButADragDoesNot)
+{
+    UrlCatcher catcher;
+    QDesktopServices::setUrlHandler(QStringLiteral("worklark"), &catcher, "open");
+    TodayWidget widget(Family::SystemSmall, clock(), snapshotFile(), reloadFile());
+    widget.show();
+
+    QTest::mouseClick(&widget, Qt::LeftButton, {}, QPoint(40, 120));
+    ASSERT_EQ(catcher.urls.size(), 1);
+    EXPECT_EQ(catcher.urls.first(), QUrl(QStringLiteral("worklark://open")));
+
+    QTest::mousePress(&widget, Qt::LeftButton, {}, QPoint(40, 40));
+    QTest::mouseMove(&widget, QPoint(90, 90));
+    QTest::mouseRelease(&widget, Qt::LeftButton, {}, QPoint(90, 90));
+    EXPECT_EQ(catcher.urls.size(), 1);
+    QDesktopServices::unsetUrlHandler(QStringLiteral("worklark"));
+}
+
+#include "TodayWidgetTest.moc"
