@@ -11,7 +11,7 @@ packages=(
     qtkeychain-qt6-dev libsimdjson-dev
     libxcb1-dev libxcb-ewmh-dev libxcb-screensaver0-dev libxkbcommon-dev libgl-dev
     libgtest-dev libgmock-dev googletest libbenchmark-dev
-    xvfb xauth openbox xdotool x11-utils dbus dbus-x11
+    xvfb xauth openbox xdotool x11-utils dbus dbus-x11 pulseaudio-utils
     fonts-dejavu-core
 )
 

@@ -16,12 +16,6 @@
 
 namespace wl {
 
-QString menuText(const QString &text)
-{
-    QString escaped = text;
-    return escaped.replace(QLatin1Char('&'), QLatin1String("&&"));
-}
-
 ProjectMenu::ProjectMenu(const MainWindowServices &services, const Project &project, Naming naming,
                          std::function<void()> onDelete, QWidget *parent)
     : QMenu(parent)

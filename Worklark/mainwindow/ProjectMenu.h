@@ -1,5 +1,7 @@
 #pragma once
 
+#include "look/MenuText.h"
+
 #include "MainWindowServices.h"
 #include "NameRequest.h"
 
@@ -36,7 +38,5 @@ private:
     Naming m_naming;
 };
 
-// "&" would mark a shortcut in a menu text; names show it as itself.
-QString menuText(const QString &text);
 
 } // namespace wl

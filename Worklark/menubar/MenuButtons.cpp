@@ -85,12 +85,6 @@ QLabel *plainLabel(const QString &text, QWidget *parent)
     return label;
 }
 
-QString menuItemText(const QString &text)
-{
-    QString escaped = text;
-    return escaped.replace(QLatin1Char('&'), QStringLiteral("&&"));
-}
-
 QColor secondaryColour(const QPalette &palette)
 {
     QColor colour = palette.color(QPalette::WindowText);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "look/MenuText.h"
+
 #include "look/CapsuleButton.h"
 
 #include <QString>
@@ -21,8 +23,6 @@ void setGlassSymbol(QToolButton *button, const QString &symbol);
 // A label for text from the data: never rich text, one line, elided at the end.
 QLabel *plainLabel(const QString &text, QWidget *parent = nullptr);
 
-// Menu entries show "&" as itself.
-QString menuItemText(const QString &text);
 
 // The secondary text colour of a palette.
 QColor secondaryColour(const QPalette &palette);

@@ -211,7 +211,7 @@ void MenuView::rebuildProjects()
         menu->setObjectName(QStringLiteral("otherProjectsMenu"));
         for (const Project &project : lists.others) {
             const QUuid id = project.id;
-            menu->addAction(menuItemText(project.name), this, [this, id] { start(id); });
+            menu->addAction(menuText(project.name), this, [this, id] { start(id); });
         }
         connect(button, &QAbstractButton::clicked, menu, [button, menu] {
             menu->popup(button->mapToGlobal(QPoint(0, button->height())));

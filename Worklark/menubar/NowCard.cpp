@@ -401,7 +401,7 @@ QWidget *NowCard::makeStartControl(QWidget *parent)
     menu->setObjectName(QStringLiteral("startMenu"));
     for (const Project &project : projects) {
         const QUuid id = project.id;
-        menu->addAction(menuItemText(project.name), this, [this, id] { start(id); });
+        menu->addAction(menuText(project.name), this, [this, id] { start(id); });
     }
     connect(button, &QAbstractButton::clicked, menu, [button, menu] {
         menu->popup(button->mapToGlobal(QPoint(0, button->height())));

@@ -37,20 +37,20 @@ void fillProjectButton(CapsuleButton *button, Store *store, const Project &proje
     if (button->filled()) {
         QPalette palette = name->palette();
         palette.setColor(QPalette::WindowText, onInkColour());
+        palette.setColor(QPalette::ButtonText, onInkColour());
         name->setPalette(palette);
     }
     row->addWidget(name, 1, Qt::AlignVCenter);
     if (suggested) {
-        auto *mark = new QLabel(button);
+        QLabel *mark = symbolLabel(QStringLiteral("return"), secondaryTextColour(button->palette()), 14, button);
         mark->setAttribute(Qt::WA_TransparentForMouseEvents);
-        mark->setPixmap(symbolIcon(QStringLiteral("return"), secondaryTextColour(button->palette())).pixmap(14, 14));
         row->addWidget(mark, 0, Qt::AlignVCenter);
     }
 }
 
 } // namespace
 
-AskCard::AskCard(Store *store, Asks *asks, const Asks::Ask &ask, QWidget *parent)
+AskCard::AskCard(Store *store, Asks *asks, const Asks::Ask &ask, const QDate &today, QWidget *parent)
     : QWidget(parent)
 {
     setAttribute(Qt::WA_TranslucentBackground);
@@ -70,17 +70,16 @@ AskCard::AskCard(Store *store, Asks *asks, const Asks::Ask &ask, QWidget *parent
 
     auto *header = new QHBoxLayout;
     header->setSpacing(10);
-    auto *symbol = new QLabel(frame);
+    QLabel *symbol = symbolLabel(askSymbol(ask.kind), palette().color(QPalette::WindowText), 18, frame);
     symbol->setFixedSize(24, 24);
     symbol->setAlignment(Qt::AlignCenter);
-    symbol->setPixmap(symbolIcon(askSymbol(ask.kind), palette().color(QPalette::WindowText)).pixmap(18, 18));
     header->addWidget(symbol, 0, Qt::AlignTop);
     auto *texts = new QVBoxLayout;
     texts->setSpacing(1);
     m_title = plainLabel(askTitle(ask), TextRole::Body, frame, QFont::DemiBold);
     m_title->setWordWrap(true);
     m_title->setMaximumHeight(m_title->fontMetrics().lineSpacing() * 2);
-    m_line = plainLabel(askLine(ask, QDate::currentDate()), TextRole::Callout, frame, QFont::Normal, true);
+    m_line = plainLabel(askLine(ask, today), TextRole::Callout, frame, QFont::Normal, true);
     m_line->setWordWrap(true);
     texts->addWidget(m_title);
     texts->addWidget(m_line);

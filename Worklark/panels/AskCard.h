@@ -2,6 +2,7 @@
 
 #include "watchers/Asks.h"
 
+#include <QDate>
 #include <QList>
 #include <QWidget>
 
@@ -20,7 +21,8 @@ class AskCard : public QWidget
 {
     Q_OBJECT
 public:
-    AskCard(Store *store, Asks *asks, const Asks::Ask &ask, QWidget *parent = nullptr);
+    // `today` decides whether a phone call names its weekday.
+    AskCard(Store *store, Asks *asks, const Asks::Ask &ask, const QDate &today, QWidget *parent = nullptr);
 
     QLabel *countLabel() const { return m_count; }
     QLabel *titleLabel() const { return m_title; }

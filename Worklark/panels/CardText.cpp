@@ -84,11 +84,6 @@ QLabel *symbolLabel(const QString &name, const QColor &colour, int size, QWidget
     return label;
 }
 
-QString menuText(const QString &name)
-{
-    QString text = name;
-    return text.replace(QLatin1Char('&'), QStringLiteral("&&"));
-}
 
 void addItemActions(QMenu *menu, const QList<NamedItem> &items, const std::function<void(const QUuid &)> &chosen)
 {

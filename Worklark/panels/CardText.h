@@ -1,5 +1,7 @@
 #pragma once
 
+#include "look/MenuText.h"
+
 #include <QColor>
 #include <QFont>
 #include <QList>
@@ -39,7 +41,5 @@ void addItemActions(QMenu *menu, const QList<NamedItem> &items, const std::funct
 // symbols the program has no drawing for.
 QLabel *symbolLabel(const QString &name, const QColor &colour, int size, QWidget *parent = nullptr);
 
-// Menu titles show "&" as itself.
-QString menuText(const QString &name);
 
 } // namespace wl

@@ -171,9 +171,9 @@ QWidget *CornerCard::makeCard(const CornerPick &pick)
     case CornerSlot::Away:
         return new AwayCard(m_store, m_tracker, *m_tracker->awayReturn());
     case CornerSlot::Ask:
-        return new AskCard(m_store, m_asks, *m_asks->next());
+        return new AskCard(m_store, m_asks, *m_asks->next(), m_clock->now().toLocalTime().date());
     case CornerSlot::AppSuggestion:
-        return new AppSuggestionCard(m_store, m_tracker, *m_tracker->appSuggestion());
+        return new AppSuggestionCard(m_store, m_tracker, *m_tracker->appSuggestion(), m_catalog);
     case CornerSlot::Other:
         break;
     }

@@ -14,6 +14,7 @@ class QVariantAnimation;
 
 namespace wl {
 
+class AppCatalog;
 class Asks;
 class Clock;
 class CornerCardSource;
@@ -34,6 +35,9 @@ public:
 
     CornerCard(Store *store, Tracker *tracker, Asks *asks, Screens *screens, Clock *clock, QObject *parent = nullptr);
     ~CornerCard() override;
+
+    // Where the suggestion card finds application icons; without it they are generic.
+    void setAppCatalog(AppCatalog *catalog) { m_catalog = catalog; }
 
     // Another service's card, after those added before; the corner card keeps watching it.
     void addSource(CornerCardSource *source);
@@ -69,6 +73,7 @@ private:
     Store *m_store;
     Tracker *m_tracker;
     Asks *m_asks;
+    AppCatalog *m_catalog = nullptr;
     Screens *m_screens;
     Clock *m_clock;
     QList<QPointer<CornerCardSource>> m_sources;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "NoticeView.h"
+
 #include "tracking/TrackerQuestions.h"
 
 #include <QObject>
@@ -14,7 +16,7 @@ namespace wl {
 
 class Clock;
 class FloatingWindow;
-class NoticeView;
+
 class Screens;
 class Store;
 class Tracker;

@@ -226,8 +226,21 @@ QWidget *QuickAdd::kindStep()
     const QList<QuickAddKind> kinds = quickAddKinds();
     for (int i = 0; i < kinds.size(); ++i) {
         const QuickAddKind kind = kinds.at(i);
-        auto *button = new CapsuleButton(title(kind), false, page);
+        auto *button = new CapsuleButton(QString(), false, page);
         button->setObjectName(rawValue(kind));
+        button->setAccessibleName(title(kind));
+        auto *label = new QHBoxLayout(button);
+        const QMarginsF padding = CapsuleButton::padding(button->controlSize());
+        label->setContentsMargins(qRound(padding.left()), 0, qRound(padding.right()), 0);
+        label->setSpacing(8);
+        QLabel *symbol = symbolLabel(symbolName(kind), secondaryTextColour(palette()), 14, button);
+        symbol->setFixedWidth(18);
+        symbol->setAttribute(Qt::WA_TransparentForMouseEvents);
+        label->addWidget(symbol);
+        QLabel *name = plainLabel(title(kind), TextRole::Body, button);
+        name->setAttribute(Qt::WA_TransparentForMouseEvents);
+        label->addWidget(name, 1);
+        button->setMinimumHeight(button->sizeHint().height());
         connect(button, &CapsuleButton::clicked, this, [this, kind] { chooseKind(kind); });
         grid->addWidget(button, i / 2, i % 2);
     }
@@ -255,8 +268,7 @@ QWidget *QuickAdd::lengthStep()
         custom->setSpacing(10);
         auto *field = new QSpinBox(page);
         field->setObjectName(QStringLiteral("minutes"));
-        // The field may hold a length out of range, so that "Next" can say no to it.
-        field->setRange(0, 99999);
+        field->setRange(1, quickAddLongest);
         field->setSingleStep(5);
         field->setValue(m_minutes);
         field->setAlignment(Qt::AlignRight);

@@ -75,8 +75,9 @@ SittingTable::SittingTable(Store *store, const QList<RunSummary::Line> &lines, Q
         layout->addWidget(new ProjectIcon(store, project, 16, this));
         auto *name = plainLabel(project ? project->name : QString(), TextRole::Body, this);
         name->setObjectName(QStringLiteral("projectName"));
-        layout->addWidget(name);
-        layout->addStretch(1);
+        // A long name is cut before the figures rather than pushing them out.
+        name->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        layout->addWidget(name, 1);
         layout->addWidget(figure(formatShortDuration(line.sitting), 90, false, this));
         layout->addWidget(figure(formatShortDuration(line.today), 70, true, this));
     }

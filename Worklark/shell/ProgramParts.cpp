@@ -8,6 +8,11 @@
 #include "menubar/FocusState.h"
 #include "menubar/MenuBarLabel.h"
 #include "menubar/MenuView.h"
+#include "panels/CornerCard.h"
+#include "panels/FloatingTimer.h"
+#include "panels/NoticePanel.h"
+#include "panels/PanelContext.h"
+#include "panels/PromptPanel.h"
 #include "tracking/Tracker.h"
 #include "watchers/AppCatalog.h"
 #include "watchers/Asks.h"
@@ -18,7 +23,20 @@
 #include "watchers/PlacesLog.h"
 #include "watchers/WorkWatcher.h"
 
+#include <QSystemTrayIcon>
+
 namespace wl {
+
+namespace {
+
+// Whether the desktop shows our tray icon: the floating timer stands in when it does not.
+class SystemTray final : public Tray
+{
+public:
+    bool available() const override { return QSystemTrayIcon::isSystemTrayAvailable(); }
+};
+
+} // namespace
 
 ProgramParts::ProgramParts(Clock *clock, const Platform &platform, Settings *settings)
     : m_clock(clock)
@@ -33,6 +51,10 @@ ProgramParts::~ProgramParts()
 {
     // The label, watchers and feed hold the queue, the tracker and the store; they go first.
     m_menuBarLabel.reset();
+    m_cornerCard.reset();
+    m_noticePanel.reset();
+    m_floatingTimer.reset();
+    m_promptPanel.reset();
     m_widgetFeed.reset();
     m_workWatcher.reset();
     m_phoneWatcher.reset();
@@ -141,6 +163,37 @@ void ProgramParts::addSampleAsks(const QList<SampleAsk> &asks)
 bool ProgramParts::wasInCall(const QDateTime &start, const QDateTime &end)
 {
     return m_asks && m_asks->wasInCall(start, end);
+}
+
+void ProgramParts::createPromptPanel(Action openApp)
+{
+    PanelContext context;
+    context.store = m_store.get();
+    context.tracker = m_tracker.get();
+    context.haptics = m_platform.haptics;
+    context.settings = m_settings;
+    context.clock = m_clock;
+    context.openApp = std::move(openApp);
+    m_promptPanel = std::make_unique<PromptPanel>(context, m_platform.screens);
+}
+
+void ProgramParts::createFloatingTimer(Action openApp)
+{
+    m_tray = std::make_unique<SystemTray>();
+    m_floatingTimer = std::make_unique<FloatingTimer>(m_store.get(), m_tracker.get(), m_settings, m_platform.screens,
+                                                      m_tray.get(), m_clock, m_platform.haptics, std::move(openApp));
+}
+
+void ProgramParts::createNoticePanel()
+{
+    m_noticePanel = std::make_unique<NoticePanel>(m_tracker.get(), m_store.get(), m_platform.screens, m_clock);
+}
+
+void ProgramParts::createCornerCard()
+{
+    ensureAsks();
+    m_cornerCard = std::make_unique<CornerCard>(m_store.get(), m_tracker.get(), m_asks.get(), m_platform.screens, m_clock);
+    m_cornerCard->setAppCatalog(&AppCatalog::shared());
 }
 
 void ProgramParts::createCallWatcher()

@@ -11,7 +11,12 @@
 namespace wl {
 
 class Asks;
+class CornerCard;
+class FloatingTimer;
 class FocusState;
+class NoticePanel;
+class PromptPanel;
+class Tray;
 class MenuBarLabel;
 class CalendarWatcher;
 class CallWatcher;
@@ -46,6 +51,10 @@ public:
     void addSampleAsks(const QList<SampleAsk> &asks) override;
     bool wasInCall(const QDateTime &start, const QDateTime &end) override;
 
+    void createPromptPanel(Action openApp) override;
+    void createFloatingTimer(Action openApp) override;
+    void createNoticePanel() override;
+    void createCornerCard() override;
     void createCallWatcher() override;
     void createCalendarWatcher() override;
     void createPhoneWatcher() override;
@@ -90,6 +99,11 @@ private:
     std::unique_ptr<PhoneWatcher> m_phoneWatcher;
     std::unique_ptr<WorkWatcher> m_workWatcher;
     std::unique_ptr<WidgetFeed> m_widgetFeed;
+    std::unique_ptr<Tray> m_tray;
+    std::unique_ptr<PromptPanel> m_promptPanel;
+    std::unique_ptr<FloatingTimer> m_floatingTimer;
+    std::unique_ptr<NoticePanel> m_noticePanel;
+    std::unique_ptr<CornerCard> m_cornerCard;
     std::unique_ptr<FocusState> m_focus;
     std::unique_ptr<MenuBarLabel> m_menuBarLabel;
     std::unique_ptr<QNetworkAccessManager> m_network;

@@ -234,7 +234,8 @@ bool Tracker::hasWindowOnScreen(const QString &bundleID) const
         }
     }
     // Without a process or a readable window list, counting goes on rather than pausing.
-    if (pids.isEmpty() || !m_platform.windows || !m_platform.windows->trusted()) {
+    if (pids.isEmpty() || !m_platform.windows || !m_platform.windows->trusted()
+        || !m_platform.windows->windowListAvailable()) {
         return true;
     }
     for (const qint64 pid : std::as_const(pids)) {

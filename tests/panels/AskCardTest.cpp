@@ -110,7 +110,7 @@ TEST_F(AskCardTest, ButtonsMenuAndNotWorkAnswerTheQueue)
     first.suggested = QUuid::createUuid(); // deleted meanwhile
     asks.add(first);
     asks.add(askOf(Asks::Phone {QStringLiteral("2"), std::nullopt, QStringLiteral("k2")}, 120));
-    AskCard card(store.get(), &asks, first);
+    AskCard card(store.get(), &asks, first, start.toLocalTime().date());
     ASSERT_NE(card.countLabel(), nullptr);
     EXPECT_EQ(card.countLabel()->text(), QStringLiteral("2 calls on your iPhone to sort"));
     ASSERT_EQ(card.projectButtons().size(), 1);
@@ -122,7 +122,7 @@ TEST_F(AskCardTest, ButtonsMenuAndNotWorkAnswerTheQueue)
     card.projectButtons().first()->click();
     EXPECT_EQ(counted, QList<QUuid> {poster});
     const Asks::Ask second = *asks.next();
-    AskCard next(store.get(), &asks, second);
+    AskCard next(store.get(), &asks, second, start.toLocalTime().date());
     EXPECT_EQ(next.countLabel(), nullptr);
     next.notWorkButton()->click();
     EXPECT_FALSE(asks.next().has_value());

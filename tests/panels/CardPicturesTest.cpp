@@ -49,7 +49,22 @@ TEST_F(CardPicturesTest, EveryCard)
     picture(QStringLiteral("card-switch"), 400);
     tracker->setSwitchPrompt(std::nullopt);
 
-    RunSummary summary {{{poster, 4500, 4500}, {flyer, 600, 1200}}, poster, std::nullopt};
+    QList<QUuid> phases;
+    for (const char *name : {"Concept", "Layout", "Print proofs", "Delivery"}) {
+        Phase phase;
+        phase.id = QUuid::createUuid();
+        phase.name = QString::fromLatin1(name);
+        phase.color = phases.size() + 2;
+        store->update([&](Database &db) { db.phases.append(phase); });
+        phases.append(phase.id);
+    }
+    store->updateProject(poster, [&](Project &p) {
+        for (const QUuid &id : phases) {
+            p.phases.append(ProjectPhase {id, 0});
+        }
+    });
+    RunSummary summary {{{poster, 4500, 4500}, {flyer, 600, 1200}}, poster,
+                        PhaseAsk {poster, {}, 3900, phases.at(1)}};
     tracker->setSummary(summary);
     picture(QStringLiteral("card-summary"), 420);
 

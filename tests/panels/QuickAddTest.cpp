@@ -148,6 +148,8 @@ TEST_F(QuickAddTest, CustomLengthsOutsideTwelveHoursGoNowhere)
 
 TEST_F(QuickAddTest, BackWalksTheSteps)
 {
+    add.resize(340, add.sizeHint().height());
+    savePicture(&add, QStringLiteral("quickadd-kind"));
     add.chooseKind(QuickAddKind::Other);
     add.choosePreset(60);
     add.back();

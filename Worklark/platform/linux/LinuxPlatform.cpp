@@ -6,6 +6,7 @@
 #include "GuiScreens.h"
 #include "KeychainSecretStore.h"
 #include "MachineIdFile.h"
+#include "SoundServerMicrophone.h"
 #include "ProcOpenFiles.h"
 #include "ReloadFileWidgetReloader.h"
 #include "SessionEvents.h"
@@ -44,7 +45,7 @@ struct LinuxPlatformParts
     XScreenSaverIdleTime idle;
     ProcOpenFiles openFiles;
     UnavailableScripting scripting;
-    SimMicrophoneUsers microphone;
+    SoundServerMicrophone microphone;
     SimCalendarSource calendar;
     SimContacts contacts;
     DBusNotifications notifications;
