@@ -1,5 +1,7 @@
 #include "NamingSheet.h"
 
+#include "datastore/Blanks.h"
+
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLabel>
@@ -8,20 +10,6 @@
 #include <QVBoxLayout>
 
 namespace wl {
-
-QString trimBlanks(const QString &text)
-{
-    const auto blank = [](QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); };
-    qsizetype start = 0;
-    qsizetype end = text.size();
-    while (start < end && blank(text.at(start))) {
-        ++start;
-    }
-    while (end > start && blank(text.at(end - 1))) {
-        --end;
-    }
-    return text.mid(start, end - start);
-}
 
 NamingSheet::NamingSheet(QWidget *parent)
     : QDialog(parent)

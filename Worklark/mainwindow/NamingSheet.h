@@ -1,5 +1,7 @@
 #pragma once
 
+#include "datastore/Blanks.h"
+
 #include "NameRequest.h"
 
 #include <QDialog>
@@ -12,8 +14,6 @@ class QPushButton;
 
 namespace wl {
 
-// The name without spaces and tabs at its ends; line breaks stay.
-QString trimBlanks(const QString &text);
 
 // Asks for one name: a field and "Save" / "Cancel". Saving runs the request's
 // action with the trimmed name, unless nothing is left after trimming.

@@ -1,5 +1,7 @@
 #include "Asks.h"
 
+#include "datastore/Blanks.h"
+
 #include "platform/Settings.h"
 
 #include <QVariantMap>
@@ -9,11 +11,6 @@ namespace wl {
 namespace {
 
 const QString answersKey = QStringLiteral("eventProjects");
-
-bool isBlank(QChar c)
-{
-    return c == QLatin1Char(' ') || c == QLatin1Char('\t');
-}
 
 // The stored answers, or an empty map when any entry is not a text.
 QVariantMap storedAnswers(const Settings *settings)
@@ -44,15 +41,7 @@ QString askTitleKey(const QString &title)
         }
         key.append(c);
     }
-    qsizetype first = 0;
-    qsizetype last = key.size();
-    while (first < last && isBlank(key.at(first))) {
-        ++first;
-    }
-    while (last > first && isBlank(key.at(last - 1))) {
-        --last;
-    }
-    return key.mid(first, last - first);
+    return trimBlanks(key);
 }
 
 Asks::Asks(Settings *settings, AddTime addTime, QObject *parent)

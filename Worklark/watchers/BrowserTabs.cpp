@@ -1,5 +1,7 @@
 #include "BrowserTabs.h"
 
+#include "datastore/Blanks.h"
+
 #include "platform/Services.h"
 #include "platform/Workspace.h"
 #include "platform/linux/AppIdentities.h"
@@ -216,14 +218,7 @@ std::optional<QStringList> browserTabHosts(Scripting &scripting, const Workspace
 
 std::optional<QString> siteHost(const QString &text)
 {
-    QString site = text;
-    while (!site.isEmpty() && (site.front() == QLatin1Char(' ') || site.front() == QLatin1Char('\t'))) {
-        site.remove(0, 1);
-    }
-    while (!site.isEmpty() && (site.back() == QLatin1Char(' ') || site.back() == QLatin1Char('\t'))) {
-        site.chop(1);
-    }
-    site = site.toLower();
+    QString site = trimBlanks(text).toLower();
     if (!site.contains(QLatin1String("://"))) {
         site.prepend(QStringLiteral("https://"));
     }

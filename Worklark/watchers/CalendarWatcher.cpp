@@ -1,5 +1,7 @@
 #include "CalendarWatcher.h"
 
+#include "datastore/Blanks.h"
+
 #include "Asks.h"
 #include "platform/Clock.h"
 #include "platform/Settings.h"
@@ -17,16 +19,6 @@ qint64 keyStart(const QString &key)
 {
     const qsizetype at = key.lastIndexOf(QLatin1Char('@'));
     return at < 0 ? 0 : key.mid(at + 1).toLongLong();
-}
-
-bool hasText(const QString &title)
-{
-    for (const QChar c : title) {
-        if (c != QLatin1Char(' ') && c != QLatin1Char('\t')) {
-            return true;
-        }
-    }
-    return false;
 }
 
 } // namespace
@@ -117,7 +109,7 @@ void CalendarWatcher::check()
         }
         m_asked.insert(key);
 
-        const QString title = hasText(event.title) ? event.title : tr("Calendar event");
+        const QString title = !trimBlanks(event.title).isEmpty() ? event.title : tr("Calendar event");
         const QString askKey = askTitleKey(title);
         const auto remembered = m_asks->rememberedAnswer(askKey);
         if (remembered == QLatin1String("none")) {

@@ -1,5 +1,7 @@
 #include "CallHistory.h"
 
+#include "datastore/Blanks.h"
+
 #include "platform/Paths.h"
 
 #include <QDir>
@@ -22,20 +24,6 @@ const QDateTime &referenceDate()
 {
     static const QDateTime date(QDate(2001, 1, 1), QTime(0, 0), Qt::UTC);
     return date;
-}
-
-QString trimmedBlanks(const QString &text)
-{
-    qsizetype first = 0;
-    qsizetype last = text.size();
-    const auto blank = [](QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); };
-    while (first < last && blank(text.at(first))) {
-        ++first;
-    }
-    while (last > first && blank(text.at(last - 1))) {
-        --last;
-    }
-    return text.mid(first, last - first);
 }
 
 std::optional<double> wholeNumber(const std::optional<QString> &text)
@@ -184,7 +172,7 @@ std::optional<Call> callFromRow(const Row &row)
     if (!date || !duration || !row.at(3)) {
         return std::nullopt;
     }
-    const QString number = trimmedBlanks(*row.at(3));
+    const QString number = trimBlanks(*row.at(3));
     if (number.isEmpty()) {
         return std::nullopt;
     }
@@ -194,7 +182,7 @@ std::optional<Call> callFromRow(const Row &row)
     call.duration = *duration;
     call.number = number;
     if (row.at(4)) {
-        const QString name = trimmedBlanks(*row.at(4));
+        const QString name = trimBlanks(*row.at(4));
         if (!name.isEmpty()) {
             call.name = name;
         }

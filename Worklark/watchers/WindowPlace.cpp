@@ -1,5 +1,7 @@
 #include "WindowPlace.h"
 
+#include "datastore/Blanks.h"
+
 #include "watchers/FrontWindow.h"
 
 #include "platform/Services.h"
@@ -20,22 +22,6 @@ const QRegularExpression &titlePattern()
         QStringLiteral("([^/\\\\]+?)\\.(prproj|aep|logicx|als|ptx|c4d|blend|fcpbundle|drp|aup3|band|cpr|rpp|flp)\\b"),
         QRegularExpression::CaseInsensitiveOption);
     return pattern;
-}
-
-QString trimBlanksAndTabs(const QString &text)
-{
-    qsizetype start = 0;
-    qsizetype end = text.size();
-    const auto isBlank = [](QChar character) {
-        return character == QLatin1Char(' ') || character == QLatin1Char('\t');
-    };
-    while (start < end && isBlank(text.at(start))) {
-        ++start;
-    }
-    while (end > start && isBlank(text.at(end - 1))) {
-        --end;
-    }
-    return text.mid(start, end - start);
 }
 
 bool hasLetter(const QString &text)
@@ -109,7 +95,7 @@ std::optional<QString> projectNameFromTitle(const QString &title)
             name = name.mid(at + separator.size());
         }
     }
-    name = trimBlanksAndTabs(name);
+    name = trimBlanks(name);
     if (name.isEmpty() || name.toLower().startsWith(QStringLiteral("untitled")) || !hasLetter(name)) {
         return std::nullopt;
     }

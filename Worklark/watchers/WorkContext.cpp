@@ -1,5 +1,7 @@
 #include "WorkContext.h"
 
+#include "datastore/Blanks.h"
+
 #include "Asks.h"
 #include "platform/linux/AppIdentities.h"
 
@@ -9,20 +11,6 @@
 namespace wl {
 
 namespace {
-
-QString trimBlanks(const QString &text)
-{
-    qsizetype first = 0;
-    qsizetype last = text.size();
-    const auto blank = [](QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); };
-    while (first < last && blank(text.at(first))) {
-        ++first;
-    }
-    while (last > first && blank(text.at(last - 1))) {
-        --last;
-    }
-    return text.mid(first, last - first);
-}
 
 bool isGenericTitle(const QString &title)
 {

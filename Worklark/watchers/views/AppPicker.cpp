@@ -1,5 +1,7 @@
 #include "AppPicker.h"
 
+#include "datastore/Blanks.h"
+
 #include "AppPickerRow.h"
 #include "datastore/Store.h"
 #include "look/CapsuleButton.h"
@@ -154,16 +156,7 @@ QString AppPicker::explanation() const
 
 QString AppPicker::trimmedQuery(const QString &search)
 {
-    qsizetype first = 0;
-    qsizetype last = search.size();
-    const auto blank = [](QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); };
-    while (first < last && blank(search.at(first))) {
-        ++first;
-    }
-    while (last > first && blank(search.at(last - 1))) {
-        --last;
-    }
-    return search.mid(first, last - first);
+    return trimBlanks(search);
 }
 
 QList<AppPicker::Section> AppPicker::sectionsFor(const QString &query, const QList<InstalledApp> &catalogue,
