@@ -54,6 +54,53 @@ const QHash<QString, QString> &symbolBodies()
          QStringLiteral("<path fill='none' stroke='C' stroke-width='1.8' stroke-linecap='round' stroke-linejoin='round'"
                         " d='M6 3l5 5-5 5'/>")},
         {QStringLiteral("circle.fill"), QStringLiteral("<circle cx='8' cy='8' r='6' fill='C'/>")},
+        {QStringLiteral("chevron.left"),
+         QStringLiteral("<path fill='none' stroke='C' stroke-width='1.8' stroke-linecap='round' stroke-linejoin='round'"
+                        " d='M10 3l-5 5 5 5'/>")},
+        {QStringLiteral("checkmark"),
+         QStringLiteral("<path fill='none' stroke='C' stroke-width='1.8' stroke-linecap='round' stroke-linejoin='round'"
+                        " d='M2.5 8.5l3.5 3.5 7.5-8'/>")},
+        {QStringLiteral("checkmark.circle.fill"),
+         QStringLiteral("<path fill='C' fill-rule='evenodd' d='M1 8a7 7 0 1 0 14 0a7 7 0 1 0-14 0z"
+                        "M4.2 8.8L7 11.6l4.9-5.2-1.2-1.2L7 9.2 5.4 7.6z'/>")},
+        {QStringLiteral("return"),
+         QStringLiteral("<g fill='none' stroke='C' stroke-width='1.5' stroke-linecap='round' stroke-linejoin='round'>"
+                        "<path d='M13.5 3v4.5a2 2 0 0 1-2 2H3'/><path d='M6 6.5l-3 3 3 3'/></g>")},
+        {QStringLiteral("phone.fill"),
+         QStringLiteral("<path fill='C' d='M4.6 1.5c0.5-0.2 1 0 1.3 0.4l1.4 2.2c0.3 0.5 0.2 1.1-0.2 1.5l-1 0.9"
+                        "c0.7 1.6 1.9 2.8 3.5 3.5l0.9-1c0.4-0.4 1-0.5 1.5-0.2l2.2 1.4c0.4 0.3 0.6 0.8 0.4 1.3l-0.5 1.4"
+                        "c-0.3 0.7-1 1.2-1.8 1.1C6.6 14.3 1.7 9.4 1.4 3.7c0-0.8 0.4-1.5 1.1-1.8z'/>")},
+        {QStringLiteral("video.fill"),
+         QStringLiteral("<g fill='C'><rect x='1' y='4' width='10' height='8' rx='2'/>"
+                        "<path d='M11.8 7l3.2-2.2v6.4L11.8 9z'/></g>")},
+        {QStringLiteral("car.fill"),
+         QStringLiteral("<g fill='C'><path fill-rule='evenodd' d='M4.4 3.2c0.2-0.5 0.7-0.7 1.2-0.7h4.8c0.5 0 1 0.2 1.2 0.7"
+                        "L13 6.5h0.5c0.6 0 1 0.4 1 1V11c0 0.6-0.4 1-1 1h-11c-0.6 0-1-0.4-1-1V7.5c0-0.6 0.4-1 1-1H3z"
+                        "M4.6 6.5h6.8l-0.9-2.5H5.5zM3.3 9a1 1 0 1 0 2 0a1 1 0 1 0-2 0zM10.7 9a1 1 0 1 0 2 0a1 1 0 1 0-2 0z'/>"
+                        "<rect x='2.5' y='11' width='2.5' height='2.5' rx='0.8'/>"
+                        "<rect x='11' y='11' width='2.5' height='2.5' rx='0.8'/></g>")},
+        {QStringLiteral("envelope"),
+         QStringLiteral("<g fill='none' stroke='C' stroke-width='1.3' stroke-linejoin='round'>"
+                        "<rect x='1.5' y='3.5' width='13' height='9' rx='1.5'/><path d='M2 4.2l6 4.8 6-4.8'/></g>")},
+        {QStringLiteral("envelope.fill"),
+         QStringLiteral("<path fill='C' fill-rule='evenodd' d='M1.5 4.5a1.5 1.5 0 0 1 1.5-1.5h10a1.5 1.5 0 0 1 1.5 1.5v7"
+                        "a1.5 1.5 0 0 1-1.5 1.5H3a1.5 1.5 0 0 1-1.5-1.5zM2.5 4.6L8 8.7l5.5-4.1v1.4L8 10.1 2.5 6z'/>")},
+        {QStringLiteral("person.2.fill"),
+         QStringLiteral("<g fill='C'><circle cx='6' cy='5' r='2.7'/><path d='M1 14c0-3.2 2.2-5 5-5s5 1.8 5 5z'/>"
+                        "<circle cx='11.8' cy='5.5' r='2.1'/><path d='M12 9.3c1.9 0.3 3 1.9 3 4.7h-2.5"
+                        "c0-1.9-0.5-3.5-1.6-4.6z'/></g>")},
+        {QStringLiteral("pencil.and.list.clipboard"),
+         QStringLiteral("<g fill='none' stroke='C' stroke-width='1.3' stroke-linejoin='round'>"
+                        "<rect x='2.5' y='2.5' width='11' height='12' rx='1.5'/>"
+                        "<rect x='5.5' y='1.3' width='5' height='2.4' rx='0.8' fill='C'/>"
+                        "<path d='M5 7h6M5 9.5h6M5 12h3.5' stroke-linecap='round'/></g>")},
+        {QStringLiteral("iphone"),
+         QStringLiteral("<g fill='none' stroke='C' stroke-width='1.3'><rect x='4' y='1.5' width='8' height='13' rx='2'/>"
+                        "<line x1='7' y1='3.3' x2='9' y2='3.3' stroke-linecap='round'/></g>")},
+        {QStringLiteral("doc.text"),
+         QStringLiteral("<g fill='none' stroke='C' stroke-width='1.3' stroke-linejoin='round'>"
+                        "<path d='M3.5 2.5a1 1 0 0 1 1-1h4.5l3.5 3.5v8.5a1 1 0 0 1-1 1h-7a1 1 0 0 1-1-1z'/>"
+                        "<path d='M9 1.5V5h3.5'/><path d='M5.5 8h5M5.5 10.5h5M5.5 5.5h2' stroke-linecap='round'/></g>")},
     };
     return bodies;
 }

@@ -64,23 +64,7 @@ QLabel *plainLabel(const QString &text, TextRole role, QWidget *parent, QFont::W
 QLabel *symbolLabel(const QString &name, const QColor &colour, int size, QWidget *parent)
 {
     auto *label = new QLabel(parent);
-    if (hasSymbol(name)) {
-        label->setPixmap(symbolIcon(name, colour).pixmap(size, size));
-        return label;
-    }
-    static const QHash<QString, QString> glyphs {
-        {QStringLiteral("return"), QStringLiteral("\u23CE")},
-        {QStringLiteral("checkmark"), QStringLiteral("\u2713")},
-        {QStringLiteral("checkmark.circle.fill"), QStringLiteral("\u2714")},
-    };
-    label->setText(glyphs.value(name));
-    QFont font = label->font();
-    font.setPixelSize(size);
-    font.setWeight(QFont::DemiBold);
-    label->setFont(font);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    label->setPalette(palette);
+    label->setPixmap(symbolIcon(name, colour).pixmap(size, size));
     return label;
 }
 

@@ -1,5 +1,7 @@
 #include "FloatingWindow.h"
 
+#include "platform/linux/StickyWindow.h"
+
 #include <QPainter>
 #include <QVariantAnimation>
 
@@ -68,9 +70,19 @@ FloatingWindow::FloatingWindow(bool takesFocus, QWidget *parent)
 
 void FloatingWindow::joinAllDesktops()
 {
-    // Tool windows that stay on top are kept on every desktop by the common X11
-    // window managers; the window type tells them it is a utility window.
+    // The window type tells the window manager it is a utility window; the desktop
+    // and sticky state are set each time it is shown.
     setAttribute(Qt::WA_X11NetWmWindowTypeUtility);
+}
+
+void FloatingWindow::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // The native window exists but is not mapped yet, and the window manager may
+    // have dropped the state when the window was last hidden.
+    if (isWindow()) {
+        makeStickyOnAllDesktops(winId());
+    }
 }
 
 void FloatingWindow::bringToFront()
@@ -123,6 +135,14 @@ void Backdrop::orderOut()
 {
     m_animation->stop();
     hide();
+}
+
+void Backdrop::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (isWindow()) {
+        makeStickyOnAllDesktops(winId());
+    }
 }
 
 void Backdrop::paintEvent(QPaintEvent *)

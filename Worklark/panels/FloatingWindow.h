@@ -55,6 +55,9 @@ public:
 
     bool takesFocus() const { return m_takesFocus; }
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     void joinAllDesktops();
 
@@ -79,6 +82,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     qreal m_fade = 0;

@@ -33,16 +33,7 @@ QIcon phaseDot(qint64 colour, const QColor &check, bool chosen)
     painter.setPen(Qt::NoPen);
     painter.drawRoundedRect(QRectF(0, 1, 8, 8), 2, 2);
     if (chosen) {
-        if (hasSymbol(QStringLiteral("checkmark"))) {
-            painter.drawPixmap(13, 0, symbolIcon(QStringLiteral("checkmark"), check).pixmap(10, 10));
-        } else {
-            QFont font = painter.font();
-            font.setPixelSize(10);
-            font.setBold(true);
-            painter.setFont(font);
-            painter.setPen(check);
-            painter.drawText(QRectF(13, 0, 10, 10), Qt::AlignCenter, QStringLiteral("\u2713"));
-        }
+        painter.drawPixmap(13, 0, symbolIcon(QStringLiteral("checkmark"), check).pixmap(10, 10));
     }
     return QIcon(picture);
 }

@@ -56,12 +56,7 @@ QuickAdd::QuickAdd(Store *store, Clock *clock, Haptics *haptics, std::function<v
     header->setSpacing(8);
     auto *backButton = new QToolButton(this);
     backButton->setObjectName(QStringLiteral("back"));
-    const QIcon backIcon = symbolIcon(QStringLiteral("chevron.left"), palette().color(QPalette::WindowText));
-    if (backIcon.isNull()) {
-        backButton->setText(QStringLiteral("‹"));
-    } else {
-        backButton->setIcon(backIcon);
-    }
+    backButton->setIcon(symbolIcon(QStringLiteral("chevron.left"), palette().color(QPalette::WindowText)));
     backButton->setAutoRaise(true);
     connect(backButton, &QToolButton::clicked, this, &QuickAdd::back);
     header->addWidget(backButton);
@@ -318,13 +313,7 @@ QWidget *QuickAdd::addedStep()
     auto *row = new QHBoxLayout;
     row->setSpacing(10);
     auto *check = new QLabel(page);
-    const QIcon checkIcon = symbolIcon(QStringLiteral("checkmark.circle.fill"), inkColour());
-    if (checkIcon.isNull()) {
-        check->setText(QStringLiteral("✓"));
-        check->setFont(cardFont(TextRole::Title2, QFont::Bold));
-    } else {
-        check->setPixmap(checkIcon.pixmap(22, 22));
-    }
+    check->setPixmap(symbolIcon(QStringLiteral("checkmark.circle.fill"), inkColour()).pixmap(22, 22));
     row->addWidget(check);
     auto *lines = new QVBoxLayout;
     lines->setSpacing(2);

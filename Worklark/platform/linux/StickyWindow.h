@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QWindow>
+
+#include <xcb/xcb.h>
+
+namespace wl {
+
+// Puts a top-level window of ours on every virtual desktop. Call it once the native
+// window exists, best before it is shown: the window manager may drop the state when
+// a window is hidden. Does nothing when the program does not run on X11.
+void makeStickyOnAllDesktops(WId window);
+
+// The same on a given connection, for any window of the display. An unmapped window
+// gets the properties set directly; a mapped one is asked for through the window
+// manager, as only it may change them then.
+void makeStickyOnAllDesktops(xcb_connection_t *connection, xcb_window_t window);
+
+} // namespace wl
