@@ -1,20 +1,48 @@
 #include "phases/PhaseSelfTest.h"
+#include "shell/ActionsCommandLine.h"
 #include "shell/SingleInstance.h"
 #include "shell/UnixSignals.h"
 #include "shell/WorklarkApp.h"
 #include "watchers/AppCatalog.h"
 
 #include <QApplication>
+#include <QTextStream>
 #include <QTimer>
+
+#include <cstdio>
+
+namespace {
+
+void nameTheProgram()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("Worklark"));
+    QCoreApplication::setOrganizationName(QStringLiteral("Worklark"));
+}
+
+// A counting command from a script is answered by the running program; it never starts one.
+int runCountingCommand(int argc, char *argv[])
+{
+    QCoreApplication application(argc, argv);
+    nameTheProgram();
+    wl::SingleInstance instance;
+    QTextStream out(stdout);
+    QTextStream error(stderr);
+    return wl::ActionsCommandLine::report(instance.ask(QCoreApplication::arguments().mid(1)), out, error);
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
+    if (argc > 1 && wl::ActionsCommandLine::isCommand({QString::fromLocal8Bit(argv[1])})) {
+        return runCountingCommand(argc, argv);
+    }
+
     // Catch termination requests from the very start; they are handled once the loop runs.
     wl::UnixSignals::install();
 
     QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Worklark"));
-    QApplication::setOrganizationName(QStringLiteral("Worklark"));
+    nameTheProgram();
     QApplication::setDesktopFileName(QStringLiteral("nl.tobrindunhaveld.worklark"));
     QApplication::setQuitOnLastWindowClosed(false);
 
@@ -32,6 +60,7 @@ int main(int argc, char *argv[])
 
     wl::WorklarkApp app(wl::AppDelegate::Foundation::forProgram(), arguments);
     app.listenTo(&instance);
+    app.publishActions();
     wl::UnixSignals signalWatcher;
     app.listenTo(&signalWatcher);
     QTimer::singleShot(0, &app, &wl::WorklarkApp::finishLaunching);

@@ -72,7 +72,17 @@ QString ShortcutActions::startCounting(const ProjectEntity &project) const
         return tr("That project isn't in Worklark anymore.");
     }
     parts.tracker->start(project.id);
+    if (!isCounting(project.id)) {
+        // The tracker refuses archived projects; saying "Counting" then would be untrue.
+        return tr("Worklark couldn't start counting on %1.").arg(project.name);
+    }
     return tr("Counting on %1.").arg(project.name);
+}
+
+bool ShortcutActions::isCounting(const QUuid &projectID) const
+{
+    const Parts parts = m_parts();
+    return parts.tracker && parts.tracker->activeProjectID() == projectID;
 }
 
 QString ShortcutActions::stopCounting() const

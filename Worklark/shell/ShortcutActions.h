@@ -49,6 +49,8 @@ public:
     QList<ProjectEntity> suggestedEntities() const;
 
     QString startCounting(const ProjectEntity &project) const;
+    // Whether the tracker counts this project now.
+    bool isCounting(const QUuid &projectID) const;
     QString stopCounting() const;
     Answer todaysHours() const;
 

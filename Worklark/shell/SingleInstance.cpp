@@ -3,10 +3,12 @@
 #include "platform/Log.h"
 #include "platform/Paths.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QLocalServer>
 #include <QLocalSocket>
 
@@ -75,24 +77,71 @@ SingleInstance::SingleInstance(const QString &serverName, QObject *parent)
 
 SingleInstance::~SingleInstance() = default;
 
-bool SingleInstance::handOver(const QStringList &arguments, int timeoutMilliseconds)
+std::optional<QByteArray> SingleInstance::exchange(const QStringList &arguments, int timeoutMilliseconds)
 {
     QLocalSocket socket;
     socket.connectToServer(m_serverName);
     if (!socket.waitForConnected(timeoutMilliseconds)) {
-        return false;
+        return std::nullopt;
     }
     socket.write(encode(arguments));
     socket.waitForBytesWritten(timeoutMilliseconds);
     QByteArray reply;
-    while (!reply.contains('\n') && socket.waitForReadyRead(timeoutMilliseconds)) {
+    while (!reply.contains('\n') && reply.size() <= maximumMessage && socket.waitForReadyRead(timeoutMilliseconds)) {
         reply += socket.readAll();
     }
-    if (reply != acknowledgement) {
+    // The answer may already be buffered when the program closed the socket at once.
+    reply += socket.readAll();
+    return reply;
+}
+
+bool SingleInstance::handOver(const QStringList &arguments, int timeoutMilliseconds)
+{
+    const std::optional<QByteArray> reply = exchange(arguments, timeoutMilliseconds);
+    if (!reply) {
+        return false;
+    }
+    if (*reply != acknowledgement) {
         // A program that holds the socket but does not answer still owns the data: don't start beside it.
         logLine(QStringLiteral("The running Worklark did not answer; not starting a second one"));
     }
     return true;
+}
+
+std::optional<SingleInstance::Reply> SingleInstance::ask(const QStringList &arguments, int timeoutMilliseconds)
+{
+    const std::optional<QByteArray> reply = exchange(arguments, timeoutMilliseconds);
+    if (!reply) {
+        return std::nullopt;
+    }
+    return decodeReply(*reply);
+}
+
+QByteArray SingleInstance::encodeReply(const Reply &reply)
+{
+    const QJsonObject object {{QStringLiteral("succeeded"), reply.succeeded}, {QStringLiteral("text"), reply.text}};
+    return QJsonDocument(object).toJson(QJsonDocument::Compact) + '\n';
+}
+
+SingleInstance::Reply SingleInstance::decodeReply(const QByteArray &line)
+{
+    const Reply noAnswer {false, QCoreApplication::translate("SingleInstance", "The running Worklark did not answer.")};
+    const qsizetype end = line.indexOf('\n');
+    if (end < 0) {
+        return noAnswer;
+    }
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(line.left(end), &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject()) {
+        return noAnswer;
+    }
+    const QJsonObject object = document.object();
+    const QJsonValue succeeded = object.value(QStringLiteral("succeeded"));
+    const QJsonValue text = object.value(QStringLiteral("text"));
+    if (!succeeded.isBool() || !text.isString()) {
+        return noAnswer;
+    }
+    return {succeeded.toBool(), text.toString()};
 }
 
 bool SingleInstance::listen()
@@ -148,6 +197,14 @@ void SingleInstance::read(QLocalSocket *socket)
     if (!arguments) {
         socket->abort();
         return;
+    }
+    if (m_commandHandler) {
+        if (const std::optional<Reply> reply = m_commandHandler(*arguments)) {
+            socket->write(encodeReply(*reply));
+            socket->flush();
+            socket->disconnectFromServer();
+            return;
+        }
     }
     socket->write(acknowledgement);
     socket->flush();

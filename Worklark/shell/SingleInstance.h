@@ -3,6 +3,9 @@
 #include <QObject>
 #include <QStringList>
 
+#include <functional>
+#include <optional>
+
 class QLocalServer;
 class QLocalSocket;
 
@@ -21,8 +24,27 @@ public:
     explicit SingleInstance(const QString &serverName = defaultServerName(), QObject *parent = nullptr);
     ~SingleInstance() override;
 
+    // What the running program answers to a command it ran for a later start.
+    struct Reply
+    {
+        bool succeeded = true;
+        QString text;
+
+        bool operator==(const Reply &) const = default;
+    };
+    // Runs the arguments as a command when they are one; nothing means they are not.
+    using CommandHandler = std::function<std::optional<Reply>(const QStringList &arguments)>;
+
     // True when a running program took the arguments; this start should then end.
     bool handOver(const QStringList &arguments, int timeoutMilliseconds = 3000);
+    // Has the running program run a command; nothing when no program is running.
+    std::optional<Reply> ask(const QStringList &arguments, int timeoutMilliseconds = 3000);
+
+    void setCommandHandler(CommandHandler handler) { m_commandHandler = std::move(handler); }
+
+    static QByteArray encodeReply(const Reply &reply);
+    // A missing, bare or malformed answer is a failure with a message of its own.
+    static Reply decodeReply(const QByteArray &line);
 
     // Becomes the running program; false when the socket could not be made.
     bool listen();
@@ -35,9 +57,11 @@ Q_SIGNALS:
 private:
     void accept();
     void read(QLocalSocket *socket);
+    std::optional<QByteArray> exchange(const QStringList &arguments, int timeoutMilliseconds);
 
     QString m_serverName;
     QLocalServer *m_server = nullptr;
+    CommandHandler m_commandHandler;
 };
 
 } // namespace wl

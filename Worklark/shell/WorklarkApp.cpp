@@ -1,7 +1,11 @@
 #include "WorklarkApp.h"
 
+#include "ActionsBus.h"
+#include "ActionsCommandLine.h"
 #include "AppCommands.h"
 #include "MenuBarExtra.h"
+#include "ProgramParts.h"
+#include "ShortcutActions.h"
 #include "SingleInstance.h"
 #include "UnixSignals.h"
 
@@ -21,6 +25,12 @@ WorklarkApp::WorklarkApp(AppDelegate::Foundation foundation, const QStringList &
 {
     AppDelegate *delegate = m_delegate.get();
     delegate->setOpenMainWindow([this] { openMainWindow(); });
+    m_actions = std::make_unique<ShortcutActions>(
+        [delegate] {
+            const auto *parts = dynamic_cast<const ProgramParts *>(delegate->parts());
+            return parts ? ShortcutActions::Parts {parts->store(), parts->tracker()} : ShortcutActions::Parts {};
+        },
+        delegate->clock());
 
     // The session ending counts as logging out; a quit that bypassed us still saves.
     connect(qApp, &QGuiApplication::commitDataRequest, this,
@@ -77,6 +87,10 @@ void WorklarkApp::labelCameOnScreen()
 
 void WorklarkApp::listenTo(SingleInstance *instance)
 {
+    ShortcutActions *actions = m_actions.get();
+    instance->setCommandHandler([actions](const QStringList &arguments) {
+        return ActionsCommandLine::run(*actions, arguments);
+    });
     connect(instance, &SingleInstance::argumentsReceived, m_delegate.get(), [this](const QStringList &arguments) {
         logLine(QStringLiteral("A second start handed over to this one"));
         m_delegate->handleArguments(arguments);
@@ -88,6 +102,14 @@ void WorklarkApp::listenTo(UnixSignals *signalWatcher)
     AppDelegate *delegate = m_delegate.get();
     connect(signalWatcher, &UnixSignals::terminationRequested, delegate,
             [delegate](int signalNumber) { delegate->requestQuit(QuitReason::forSignal(signalNumber)); });
+}
+
+void WorklarkApp::publishActions()
+{
+    if (!m_actionsBus) {
+        m_actionsBus = new ActionsBus(m_actions.get(), this);
+        m_actionsBus->registerOnSessionBus();
+    }
 }
 
 void WorklarkApp::openMainWindow()

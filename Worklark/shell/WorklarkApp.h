@@ -12,7 +12,9 @@
 
 namespace wl {
 
+class ActionsBus;
 class MenuBarExtra;
+class ShortcutActions;
 class SingleInstance;
 class UnixSignals;
 
@@ -37,6 +39,10 @@ public:
     void listenTo(SingleInstance *instance);
     // Termination signals count as the system ending the program.
     void listenTo(UnixSignals *signalWatcher);
+    // Offers the counting actions on the session bus, when there is one.
+    void publishActions();
+
+    ShortcutActions *actions() const { return m_actions.get(); }
 
 private:
     void openMainWindow();
@@ -46,6 +52,8 @@ private:
     QStringList m_arguments;
     QPointer<MainWindow> m_mainWindow;
     MenuBarExtra *m_menuBarExtra = nullptr;
+    std::unique_ptr<ShortcutActions> m_actions;
+    ActionsBus *m_actionsBus = nullptr;
 };
 
 } // namespace wl

@@ -1,0 +1,116 @@
+#include "ActionsCommandLine.h"
+
+#include "ShortcutActions.h"
+
+#include <QCoreApplication>
+#include <QTextStream>
+
+namespace wl {
+
+namespace {
+
+const QString startCommand = QStringLiteral("start");
+const QString stopCommand = QStringLiteral("stop");
+const QString todayCommand = QStringLiteral("today");
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("ActionsCommandLine", text);
+}
+
+SingleInstance::Reply failed(const QString &text)
+{
+    return {false, text};
+}
+
+std::optional<QUuid> identifier(const QString &text)
+{
+    const QUuid id = QUuid::fromString(text);
+    if (id.isNull()) {
+        return std::nullopt;
+    }
+    return id;
+}
+
+} // namespace
+
+bool ActionsCommandLine::isCommand(const QStringList &arguments)
+{
+    if (arguments.isEmpty()) {
+        return false;
+    }
+    const QString &command = arguments.first();
+    return command == startCommand || command == stopCommand || command == todayCommand;
+}
+
+std::optional<ProjectEntity> ActionsCommandLine::findProject(const ShortcutActions &actions, const QString &nameOrID,
+                                                             QString *problem)
+{
+    if (const std::optional<QUuid> id = identifier(nameOrID)) {
+        const QList<ProjectEntity> found = actions.entities({*id});
+        if (!found.isEmpty()) {
+            return found.first();
+        }
+    }
+    QList<ProjectEntity> named;
+    for (const ProjectEntity &project : actions.suggestedEntities()) {
+        if (project.name.compare(nameOrID, Qt::CaseInsensitive) == 0) {
+            named.append(project);
+        }
+    }
+    if (named.size() == 1) {
+        return named.first();
+    }
+    if (named.isEmpty()) {
+        *problem = tr("Worklark has no project called \u201c%1\u201d.").arg(nameOrID);
+    } else {
+        *problem = tr("More than one project is called \u201c%1\u201d; name it by its identifier.").arg(nameOrID);
+    }
+    return std::nullopt;
+}
+
+std::optional<SingleInstance::Reply> ActionsCommandLine::run(const ShortcutActions &actions, const QStringList &arguments)
+{
+    if (!isCommand(arguments)) {
+        return std::nullopt;
+    }
+    const QString &command = arguments.first();
+    const QStringList rest = arguments.mid(1);
+    if (command == startCommand) {
+        // An unquoted name arrives as several words.
+        const QString nameOrID = rest.join(QLatin1Char(' ')).trimmed();
+        if (nameOrID.isEmpty()) {
+            return failed(tr("Name the project to count: worklark start <project>"));
+        }
+        QString problem;
+        const std::optional<ProjectEntity> project = findProject(actions, nameOrID, &problem);
+        if (!project) {
+            return failed(problem);
+        }
+        const QString text = actions.startCounting(*project);
+        return SingleInstance::Reply {actions.isCounting(project->id), text};
+    }
+    if (!rest.isEmpty()) {
+        return failed(tr("\u201cworklark %1\u201d takes no arguments.").arg(command));
+    }
+    if (command == stopCommand) {
+        return SingleInstance::Reply {true, actions.stopCounting()};
+    }
+    const ShortcutActions::Answer answer = actions.todaysHours();
+    return SingleInstance::Reply {!answer.value.isEmpty(), answer.dialog};
+}
+
+int ActionsCommandLine::report(const std::optional<SingleInstance::Reply> &reply, QTextStream &out, QTextStream &error)
+{
+    if (!reply) {
+        error << tr("Worklark isn't running.") << '\n';
+        error.flush();
+        return 1;
+    }
+    QTextStream &stream = reply->succeeded ? out : error;
+    stream << reply->text << '\n';
+    stream.flush();
+    return reply->succeeded ? 0 : 1;
+}
+
+} // namespace wl
