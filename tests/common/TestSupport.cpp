@@ -2,7 +2,14 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QDeadlineTimer>
+#include <QProcess>
 #include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+
+#include <sys/prctl.h>
 
 namespace wl::test {
 
@@ -42,6 +49,23 @@ QString testHome()
 QString programPath(const QString &name)
 {
     return QStringLiteral(WORKLARK_BIN_DIR) + QLatin1Char('/') + name;
+}
+
+void endWithTestProgram(QProcess &process)
+{
+    process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
+}
+
+bool waitUntil(const std::function<bool()> &condition, int timeoutMilliseconds)
+{
+    QDeadlineTimer deadline(timeoutMilliseconds);
+    while (!condition()) {
+        if (deadline.hasExpired()) {
+            return false;
+        }
+        QTest::qWait(10);
+    }
+    return true;
 }
 
 } // namespace wl::test

@@ -2,6 +2,10 @@
 
 #include <QString>
 
+#include <functional>
+
+class QProcess;
+
 namespace wl::test {
 
 // Points HOME and the XDG folders at a private folder for this test program, so
@@ -13,5 +17,12 @@ QString testHome();
 
 // The built programs, next to the test programs.
 QString programPath(const QString &name);
+
+// Makes a helper process end with the test program, even when the test program dies
+// without cleaning up (a crash, or a run cut short).
+void endWithTestProgram(QProcess &process);
+
+// Processes events until the condition holds or the time is up.
+bool waitUntil(const std::function<bool()> &condition, int timeoutMilliseconds = 5000);
 
 } // namespace wl::test

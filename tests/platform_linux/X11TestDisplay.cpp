@@ -1,8 +1,9 @@
 #include "X11TestDisplay.h"
 
+#include "TestSupport.h"
+
 #include "platform/linux/XcbConnection.h"
 
-#include <QDeadlineTimer>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QTest>
@@ -24,23 +25,6 @@ namespace {
 } // namespace
 
 namespace wl::test {
-
-void endWithTestProgram(QProcess &process)
-{
-    process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
-}
-
-bool waitUntil(const std::function<bool()> &condition, int timeoutMilliseconds)
-{
-    QDeadlineTimer deadline(timeoutMilliseconds);
-    while (!condition()) {
-        if (deadline.hasExpired()) {
-            return false;
-        }
-        QTest::qWait(10);
-    }
-    return true;
-}
 
 X11TestDisplay::X11TestDisplay(bool withWindowManager)
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TestSupport.h"
+
 #include <QByteArray>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -11,13 +13,6 @@
 #include <memory>
 
 namespace wl::test {
-
-// Makes a helper process end with the test program, even when the test program dies
-// without cleaning up (a crash, or a run cut short).
-void endWithTestProgram(QProcess &process);
-
-// Processes events until the condition holds or the time is up.
-bool waitUntil(const std::function<bool()> &condition, int timeoutMilliseconds = 5000);
 
 // A private X server (Xvfb) with a window manager (openbox), for as long as the object lives.
 class X11TestDisplay

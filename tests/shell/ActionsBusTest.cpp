@@ -1,3 +1,4 @@
+#include "PrivateBus.h"
 #include "datastore/Store.h"
 #include "platform/Settings.h"
 #include "platform/sim/SimPlatform.h"
@@ -15,59 +16,9 @@
 #include <gtest/gtest.h>
 
 using namespace wl;
+using wl::test::PrivateBus;
 
 namespace {
-
-// A bus daemon of the test's own, so nothing reaches the desktop's session bus.
-class PrivateBus
-{
-public:
-    PrivateBus()
-    {
-        const QString program = QStandardPaths::findExecutable(QStringLiteral("dbus-daemon"));
-        if (program.isEmpty()) {
-            return;
-        }
-        m_daemon.start(program, {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--nopidfile"),
-                                 QStringLiteral("--print-address=1")});
-        if (!m_daemon.waitForStarted(5000)) {
-            return;
-        }
-        QByteArray output;
-        while (!output.contains('\n')) {
-            if (!m_daemon.waitForReadyRead(5000)) {
-                return;
-            }
-            output += m_daemon.readAllStandardOutput();
-        }
-        m_address = QString::fromUtf8(output.trimmed());
-    }
-
-    ~PrivateBus()
-    {
-        for (const QString &name : std::as_const(m_connections)) {
-            QDBusConnection::disconnectFromBus(name);
-        }
-        m_daemon.terminate();
-        if (!m_daemon.waitForFinished(3000)) {
-            m_daemon.kill();
-            m_daemon.waitForFinished(3000);
-        }
-    }
-
-    bool running() const { return !m_address.isEmpty(); }
-
-    QDBusConnection connect(const QString &name)
-    {
-        m_connections.append(name);
-        return QDBusConnection::connectToBus(m_address, name);
-    }
-
-private:
-    QProcess m_daemon;
-    QString m_address;
-    QStringList m_connections;
-};
 
 class ActionsBusTest : public ::testing::Test
 {

@@ -1,0 +1,101 @@
+#include "OverviewFigures.h"
+
+#include <algorithm>
+
+namespace wl {
+
+QList<Project> listedProjects(const QList<Project> &projects, const QHash<QUuid, double> &totals)
+{
+    QList<Project> listed;
+    for (const Project &project : projects) {
+        if (totals.value(project.id, 0) > 0) {
+            listed.append(project);
+        }
+    }
+    std::stable_sort(listed.begin(), listed.end(), [&totals](const Project &a, const Project &b) {
+        return totals.value(a.id, 0) > totals.value(b.id, 0);
+    });
+    return listed;
+}
+
+std::optional<QDateTime> latestDay(const QList<Session> &sessions, const QTimeZone &zone)
+{
+    if (sessions.isEmpty()) {
+        return std::nullopt;
+    }
+    return sessions.first().start.toTimeZone(zone).date().startOfDay(zone);
+}
+
+QList<Session> shownSessions(const QList<Session> &sessions, bool showsEarlierDays, const QTimeZone &zone)
+{
+    if (showsEarlierDays) {
+        return sessions;
+    }
+    const std::optional<QDateTime> latest = latestDay(sessions, zone);
+    QList<Session> shown;
+    for (const Session &session : sessions) {
+        if (session.start.toTimeZone(zone).date().startOfDay(zone) == latest) {
+            shown.append(session);
+        }
+    }
+    return shown;
+}
+
+bool showsDaysToggle(qsizetype shown, qsizetype all, bool showsEarlierDays)
+{
+    return shown < all || showsEarlierDays;
+}
+
+bool isLongPeriod(Period period)
+{
+    return period == Period::thisYear || period == Period::lastYear || period == Period::allTime;
+}
+
+QList<QDate> daysOfWeek(const TimeSpan &week, const QTimeZone &zone)
+{
+    const QDate first = week.start.toTimeZone(zone).date();
+    QList<QDate> days;
+    for (int offset = 0; offset < 7; ++offset) {
+        const QDate day = first.addDays(offset);
+        if (day.isValid()) {
+            days.append(day);
+        }
+    }
+    return days;
+}
+
+TimeSpan daySpan(const QDate &day, const QTimeZone &zone)
+{
+    return TimeSpan {day.startOfDay(zone).toUTC(), day.addDays(1).startOfDay(zone).toUTC()};
+}
+
+double weekScale(const QList<double> &dayTotals)
+{
+    double scale = 3600;
+    for (double total : dayTotals) {
+        scale = std::max(scale, total);
+    }
+    return scale;
+}
+
+QList<Project> barProjects(const QList<Project> &projects, const QHash<QUuid, double> &dayTotals)
+{
+    QList<Project> drawn;
+    for (const Project &project : projects) {
+        if (dayTotals.value(project.id, 0) > 0) {
+            drawn.append(project);
+        }
+    }
+    return drawn;
+}
+
+double sumOf(const QHash<QUuid, double> &totals)
+{
+    double sum = 0;
+    for (double seconds : totals) {
+        sum += seconds;
+    }
+    return sum;
+}
+
+} // namespace wl

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "datastore/Project.h"
+#include "datastore/Session.h"
+#include "datastore/TimeSpan.h"
+#include "mainwindow/Period.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QHash>
+#include <QList>
+#include <QTimeZone>
+#include <QUuid>
+
+#include <optional>
+
+namespace wl {
+
+// The figures of the overview, worked out from store data alone so they can be
+// checked without a window.
+
+// Projects (archived ones too) with more than 0 seconds in the totals, most
+// seconds first; equal totals keep their stored order.
+QList<Project> listedProjects(const QList<Project> &projects, const QHash<QUuid, double> &totals);
+
+// The start of the local day of the newest session (sessions come newest start first).
+std::optional<QDateTime> latestDay(const QList<Session> &sessions, const QTimeZone &zone);
+
+// Every session, or only those that started on the latest day; order kept.
+QList<Session> shownSessions(const QList<Session> &sessions, bool showsEarlierDays, const QTimeZone &zone);
+
+// The "Earlier days" button is needed while some sessions are hidden, and while
+// earlier days are shown so that the list can be narrowed again.
+bool showsDaysToggle(qsizetype shown, qsizetype all, bool showsEarlierDays);
+
+// Whether the period gets the month chart.
+bool isLongPeriod(Period period);
+
+// The local days of a week span, in order.
+QList<QDate> daysOfWeek(const TimeSpan &week, const QTimeZone &zone);
+
+// The local day as a span.
+TimeSpan daySpan(const QDate &day, const QTimeZone &zone);
+
+// The height every bar is measured against: the busiest day, but never less than an hour.
+double weekScale(const QList<double> &dayTotals);
+
+// The projects drawn in a day's bar, top to bottom: stored order, more than 0 seconds.
+QList<Project> barProjects(const QList<Project> &projects, const QHash<QUuid, double> &dayTotals);
+
+double sumOf(const QHash<QUuid, double> &totals);
+
+} // namespace wl

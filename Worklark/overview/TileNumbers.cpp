@@ -1,0 +1,103 @@
+#include "TileNumbers.h"
+
+#include "OverviewFigures.h"
+
+#include "datastore/DurationText.h"
+#include "datastore/Store.h"
+
+#include <QFontMetrics>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace wl {
+
+namespace {
+
+constexpr int moneyPixelSize = 34;
+constexpr qreal smallestShrink = 0.6;
+
+QColor secondaryColour(const QWidget *widget)
+{
+    QColor colour = widget->palette().color(QPalette::WindowText);
+    colour.setAlphaF(0.55);
+    return colour;
+}
+
+} // namespace
+
+void styleCaption(QLabel *label)
+{
+    QFont font = label->font();
+    font.setPointSizeF(font.pointSizeF() * 0.85);
+    font.setWeight(QFont::DemiBold);
+    font.setCapitalization(QFont::AllUppercase);
+    font.setLetterSpacing(QFont::AbsoluteSpacing, 0.5);
+    label->setFont(font);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, secondaryColour(label));
+    label->setPalette(palette);
+}
+
+TileNumbers::TileNumbers(Store *store, QWidget *parent)
+    : QWidget(parent)
+    , m_store(store)
+    , m_money(new QLabel(this))
+    , m_detail(new QLabel(this))
+{
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
+    m_money->setTextFormat(Qt::PlainText);
+    m_detail->setTextFormat(Qt::PlainText);
+    QFont money = m_money->font();
+    money.setPixelSize(moneyPixelSize);
+    money.setBold(true);
+    m_money->setFont(money);
+    // The money keeps its one line and shrinks instead; the tile decides the width.
+    m_money->setMinimumWidth(0);
+    m_money->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    QPalette palette = m_detail->palette();
+    palette.setColor(QPalette::WindowText, secondaryColour(m_detail));
+    m_detail->setPalette(palette);
+    layout->addWidget(m_money);
+    layout->addWidget(m_detail);
+    setTotals({});
+}
+
+void TileNumbers::setTotals(const QHash<QUuid, double> &totals)
+{
+    m_money->setText(m_store->money(m_store->totalAmount(totals)));
+    m_detail->setText(tr("%1 worked · %2").arg(formatClock(sumOf(totals)), formatDays(m_store->totalDays(totals))));
+    fitMoney();
+}
+
+QString TileNumbers::moneyText() const
+{
+    return m_money->text();
+}
+
+QString TileNumbers::detailText() const
+{
+    return m_detail->text();
+}
+
+void TileNumbers::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    fitMoney();
+}
+
+void TileNumbers::fitMoney()
+{
+    QFont font = m_money->font();
+    const int room = width();
+    const int smallest = qRound(moneyPixelSize * smallestShrink);
+    int size = moneyPixelSize;
+    font.setPixelSize(size);
+    while (room > 0 && size > smallest && QFontMetrics(font).horizontalAdvance(m_money->text()) > room) {
+        font.setPixelSize(--size);
+    }
+    m_money->setFont(font);
+}
+
+} // namespace wl
