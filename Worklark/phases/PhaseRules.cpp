@@ -1,7 +1,8 @@
 #include "PhaseRules.h"
 
+#include "BrowserFamilies.h"
+
 #include "datastore/SiteCoverage.h"
-#include "platform/linux/AppIdentities.h"
 
 #include <QCollator>
 #include <QSet>
@@ -13,30 +14,6 @@ namespace wl {
 namespace {
 
 const QString hostSeparator = QStringLiteral(" · ");
-
-const QSet<QString> &phaseBrowsers()
-{
-    static const QSet<QString> browsers = [] {
-        QSet<QString> ids = {
-            QStringLiteral("com.apple.Safari"),
-            QStringLiteral("com.apple.SafariTechnologyPreview"),
-            QStringLiteral("com.google.Chrome"),
-            QStringLiteral("com.google.Chrome.canary"),
-            QStringLiteral("com.brave.Browser"),
-            QStringLiteral("com.microsoft.edgemac"),
-            QStringLiteral("company.thebrowser.Browser"),
-            QStringLiteral("com.vivaldi.Vivaldi"),
-            QStringLiteral("com.operasoftware.Opera"),
-            QStringLiteral("org.mozilla.firefox"),
-            QStringLiteral("app.zen-browser.zen"),
-        };
-        ids.unite(linuxApps::linuxSafariFamily());
-        ids.unite(linuxApps::linuxChromiumFamily());
-        ids.unite(linuxApps::linuxFirefoxFamily());
-        return ids;
-    }();
-    return browsers;
-}
 
 QStringList unionOfSites(const QStringList &first, const QStringList &second)
 {
@@ -104,7 +81,7 @@ QList<AppRule> appRules(const Database &db, const QUuid &projectID)
 
 bool isPhaseBrowser(const QString &bundleID)
 {
-    return phaseBrowsers().contains(bundleID);
+    return isKnownBrowser(bundleID);
 }
 
 bool phaseAppMatches(const PhaseApp &app, const QString &bundleID, const std::optional<QString> &host)

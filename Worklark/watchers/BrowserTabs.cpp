@@ -4,7 +4,7 @@
 
 #include "platform/Services.h"
 #include "platform/Workspace.h"
-#include "platform/linux/AppIdentities.h"
+#include "phases/BrowserFamilies.h"
 
 #include <QUrl>
 
@@ -65,36 +65,22 @@ QString tell(const QString &bundleID, const QString &rest)
 
 const QSet<QString> &safariBrowsers()
 {
-    static const QSet<QString> ids = QSet<QString> {QStringLiteral("com.apple.Safari"),
-                                                    QStringLiteral("com.apple.SafariTechnologyPreview")}
-                                         .unite(linuxApps::linuxSafariFamily());
-    return ids;
+    return safariFamilyBrowsers();
 }
 
 const QSet<QString> &chromiumBrowsers()
 {
-    static const QSet<QString> ids = QSet<QString> {QStringLiteral("com.google.Chrome"),
-                                                    QStringLiteral("com.google.Chrome.canary"),
-                                                    QStringLiteral("com.brave.Browser"),
-                                                    QStringLiteral("com.microsoft.edgemac"),
-                                                    QStringLiteral("company.thebrowser.Browser"),
-                                                    QStringLiteral("com.vivaldi.Vivaldi"),
-                                                    QStringLiteral("com.operasoftware.Opera")}
-                                         .unite(linuxApps::linuxChromiumFamily());
-    return ids;
+    return chromiumFamilyBrowsers();
 }
 
 const QSet<QString> &firefoxBrowsers()
 {
-    static const QSet<QString> ids = QSet<QString> {QStringLiteral("org.mozilla.firefox"), QStringLiteral("app.zen-browser.zen")}
-                                         .unite(linuxApps::linuxFirefoxFamily());
-    return ids;
+    return firefoxFamilyBrowsers();
 }
 
 bool isBrowser(const QString &bundleID)
 {
-    return safariBrowsers().contains(bundleID) || chromiumBrowsers().contains(bundleID)
-        || firefoxBrowsers().contains(bundleID);
+    return isKnownBrowser(bundleID);
 }
 
 std::optional<QString> hostOf(const QString &url)
