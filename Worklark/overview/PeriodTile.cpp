@@ -7,8 +7,10 @@
 #include "look/Symbols.h"
 
 #include <QActionGroup>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
+#include <QTransform>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -20,6 +22,7 @@ PeriodTile::PeriodTile(Store *store, std::function<QDateTime()> now, QWidget *pa
     , m_now(std::move(now))
     , m_button(new QToolButton)
     , m_menu(new QMenu(this))
+    , m_title(new QLabel)
     , m_numbers(new TileNumbers(store))
     , m_bars(new WeekBars(store, m_now))
 {
@@ -39,19 +42,26 @@ PeriodTile::PeriodTile(Store *store, std::function<QDateTime()> now, QWidget *pa
         });
     }
 
-    QLabel caption;
-    styleCaption(&caption);
-    m_button->setFont(caption.font());
-    m_button->setPalette(caption.palette());
+    // The button draws nothing itself: the caption and the chevron inside it do.
     m_button->setAutoRaise(true);
-    m_button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    m_button->setLayoutDirection(Qt::RightToLeft); // the chevron after the title
-    m_button->setIcon(symbolIcon(QStringLiteral("chevron.down"), caption.palette().color(QPalette::WindowText)));
-    m_button->setIconSize(QSize(10, 10));
     m_button->setPopupMode(QToolButton::InstantPopup);
     m_button->setStyleSheet(QStringLiteral("QToolButton { border: none; padding: 0; }"
                                            "QToolButton::menu-indicator { image: none; width: 0; }"));
     m_button->setMenu(m_menu);
+    auto *label = new QHBoxLayout(m_button);
+    label->setContentsMargins(0, 0, 0, 0);
+    label->setSpacing(4);
+    m_title->setTextFormat(Qt::PlainText);
+    styleCaption(m_title);
+    auto *chevron = new QLabel;
+    // The symbol set has the chevron pointing right only; turned, it points down.
+    const QPixmap right = symbolIcon(QStringLiteral("chevron.right"), m_title->palette().color(QPalette::WindowText))
+                              .pixmap(QSize(9, 9));
+    chevron->setPixmap(right.transformed(QTransform().rotate(90)));
+    label->addWidget(m_title);
+    label->addWidget(chevron);
+    m_title->setAttribute(Qt::WA_TransparentForMouseEvents);
+    chevron->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_button->setToolTip(tr("Choose the period"));
 
     auto *content = new QWidget;
@@ -66,9 +76,10 @@ PeriodTile::PeriodTile(Store *store, std::function<QDateTime()> now, QWidget *pa
     card->setContent(content);
 }
 
-void PeriodTile::show(Period period, const QHash<QUuid, double> &totals)
+void PeriodTile::setFigures(Period period, const QHash<QUuid, double> &totals)
 {
-    m_button->setText(periodTitle(period).toUpper());
+    m_title->setText(periodTitle(period));
+    m_button->setFixedSize(m_button->layout()->sizeHint());
     for (QAction *item : m_menu->actions()) {
         item->setChecked(item->data().toInt() == static_cast<int>(period));
     }
@@ -80,9 +91,14 @@ void PeriodTile::show(Period period, const QHash<QUuid, double> &totals)
     m_bars->setVisible(week);
 }
 
+QString PeriodTile::periodText() const
+{
+    return m_title->text();
+}
+
 WeekBars *PeriodTile::weekBars() const
 {
-    return m_bars->isVisibleTo(const_cast<PeriodTile *>(this)) ? m_bars : nullptr;
+    return m_bars->isHidden() ? nullptr : m_bars;
 }
 
 } // namespace wl

@@ -9,6 +9,7 @@
 
 #include <functional>
 
+class QLabel;
 class QMenu;
 class QToolButton;
 
@@ -26,10 +27,11 @@ class PeriodTile : public QWidget
 public:
     PeriodTile(Store *store, std::function<QDateTime()> now, QWidget *parent = nullptr);
 
-    void show(Period period, const QHash<QUuid, double> &totals);
+    void setFigures(Period period, const QHash<QUuid, double> &totals);
 
     QToolButton *periodButton() const { return m_button; }
     QMenu *periodMenu() const { return m_menu; }
+    QString periodText() const;
     TileNumbers *numbers() const { return m_numbers; }
     // Null unless the period is a week.
     WeekBars *weekBars() const;
@@ -42,6 +44,7 @@ private:
     std::function<QDateTime()> m_now;
     QToolButton *m_button;
     QMenu *m_menu;
+    QLabel *m_title;
     TileNumbers *m_numbers;
     WeekBars *m_bars;
 };

@@ -35,6 +35,8 @@ void styleCaption(QLabel *label)
     label->setFont(font);
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, secondaryColour(label));
+    // Inside a button a label draws in the button's text role.
+    palette.setColor(QPalette::ButtonText, secondaryColour(label));
     label->setPalette(palette);
 }
 

@@ -26,6 +26,16 @@ QFont letterFont(const QFont &base, bool bold)
     return font;
 }
 
+// Locales without letters for weekdays give numbers; the long name's first letter reads better.
+QString narrowDayName(const QLocale &locale, int weekday)
+{
+    const QString narrow = locale.standaloneDayName(weekday, QLocale::NarrowFormat);
+    if (!narrow.isEmpty() && !narrow.at(0).isDigit()) {
+        return narrow;
+    }
+    return locale.standaloneDayName(weekday, QLocale::LongFormat).left(1);
+}
+
 } // namespace
 
 WeekBars::WeekBars(Store *store, std::function<QDateTime()> now, QWidget *parent)
@@ -56,7 +66,7 @@ QList<WeekBars::Column> WeekBars::columns() const
         column.day = day;
         column.seconds = sumOf(byProject);
         column.isToday = day == today;
-        column.letter = locale.dayName(day.dayOfWeek(), QLocale::NarrowFormat);
+        column.letter = narrowDayName(locale, day.dayOfWeek());
         column.toolTip = locale.dayName(day.dayOfWeek(), QLocale::LongFormat) + QStringLiteral(" · ")
             + formatClock(column.seconds) + QStringLiteral(" · ") + m_store->money(m_store->totalAmount(byProject));
         columns.append(column);

@@ -10,6 +10,9 @@
 #include "UnixSignals.h"
 
 #include "mainwindow/MainWindow.h"
+#include "menubar/NowCard.h"
+#include "overview/OverviewView.h"
+#include "watchers/AppCatalog.h"
 #include "platform/Log.h"
 
 #include <QApplication>
@@ -119,6 +122,23 @@ void WorklarkApp::openMainWindow()
         MainWindowServices services = delegate->parts()->mainWindowServices();
         services.navigator = delegate->navigator();
         m_mainWindow = services.store ? new MainWindow(services) : new MainWindow();
+        if (services.store && services.tracker) {
+            Store *store = services.store;
+            Tracker *tracker = services.tracker;
+            NowCardParts nowParts;
+            nowParts.clock = services.clock;
+            nowParts.settings = services.settings;
+            nowParts.haptics = services.haptics;
+            nowParts.catalog = &AppCatalog::shared();
+            OverviewParts overviewParts;
+            overviewParts.nowCard = [store, tracker, nowParts](QWidget *parent) {
+                return new NowCard(store, tracker, false, nowParts, parent);
+            };
+            m_mainWindow->setPageMaker(Destination::Kind::overview,
+                                       [overviewParts](const Destination &, const PageContext &context, QWidget *parent) {
+                                           return new OverviewView(context, overviewParts, parent);
+                                       });
+        }
         connect(m_mainWindow, &MainWindow::quitRequested, delegate, [delegate] { delegate->requestQuit(); });
         AppCommands::install(m_mainWindow, m_mainWindow->applicationMenu(), delegate);
         DockMode::apply(delegate->activationPolicy(), m_mainWindow);

@@ -1,0 +1,240 @@
+#include "OverviewView.h"
+
+#include "OverviewFigures.h"
+#include "PeriodTile.h"
+#include "ProjectLine.h"
+#include "TileNumbers.h"
+#include "TodayTile.h"
+
+#include "datastore/Store.h"
+#include "look/Card.h"
+#include "mainwindow/Navigator.h"
+#include "platform/Clock.h"
+#include "tracking/Tracker.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace wl {
+
+namespace {
+
+QColor secondaryColour(const QWidget *widget)
+{
+    QColor colour = widget->palette().color(QPalette::WindowText);
+    colour.setAlphaF(0.55);
+    return colour;
+}
+
+void makeSecondary(QWidget *widget)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, secondaryColour(widget));
+    palette.setColor(QPalette::ButtonText, secondaryColour(widget));
+    widget->setPalette(palette);
+}
+
+} // namespace
+
+OverviewView::OverviewView(const PageContext &context, const OverviewParts &parts, QWidget *parent)
+    : QScrollArea(parent)
+    , m_context(context)
+    , m_parts(parts)
+{
+    setWindowTitle(tr("Overview"));
+    setWidgetResizable(true);
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+
+    auto *page = new QWidget;
+    auto *centre = new QHBoxLayout(page);
+    centre->setContentsMargins(24, 24, 24, 24);
+    auto *columnHost = new QWidget;
+    columnHost->setMaximumWidth(maximumColumnWidth);
+    centre->addWidget(columnHost);
+    m_column = new QVBoxLayout(columnHost);
+    m_column->setContentsMargins(0, 0, 0, 0);
+    m_column->setSpacing(18);
+
+    if (m_parts.nowCard) {
+        m_column->addWidget(m_parts.nowCard(columnHost));
+    }
+
+    auto now = [this] {
+        return trackerNow();
+    };
+    m_today = new TodayTile(m_context.services.store, now, m_parts);
+    m_periodTile = new PeriodTile(m_context.services.store, now);
+    auto *tiles = new QHBoxLayout;
+    tiles->setSpacing(14);
+    tiles->addWidget(m_today, 1);
+    tiles->addWidget(m_periodTile, 1);
+    m_column->addLayout(tiles);
+    connect(m_periodTile, &PeriodTile::periodChosen, this, &OverviewView::setPeriod);
+
+    m_variable = new QWidget;
+    auto *variable = new QVBoxLayout(m_variable);
+    variable->setContentsMargins(0, 0, 0, 0);
+    variable->setSpacing(18);
+    m_column->addWidget(m_variable);
+    m_column->addStretch(1);
+    setWidget(page);
+
+    connect(m_context.services.store, &Store::dbChanged, this, &OverviewView::refresh);
+    if (m_context.services.tracker) {
+        connect(m_context.services.tracker, &Tracker::nowChanged, this, &OverviewView::refresh);
+    }
+    refresh();
+}
+
+void OverviewView::setPeriod(Period period)
+{
+    if (period == m_period) {
+        return;
+    }
+    m_period = period;
+    refresh();
+}
+
+QDateTime OverviewView::trackerNow() const
+{
+    if (m_context.services.tracker && m_context.services.tracker->now().isValid()) {
+        return m_context.services.tracker->now();
+    }
+    return m_context.services.clock ? m_context.services.clock->now() : QDateTime::currentDateTimeUtc();
+}
+
+QList<ProjectLine *> OverviewView::projectLines() const
+{
+    QList<ProjectLine *> lines;
+    for (const QPointer<ProjectLine> &line : m_lines) {
+        if (line) {
+            lines.append(line);
+        }
+    }
+    return lines;
+}
+
+void OverviewView::refresh()
+{
+    const Store *store = m_context.services.store;
+    const QDateTime now = m_context.services.clock ? m_context.services.clock->now() : trackerNow();
+    const TimeSpan interval = periodInterval(m_period, now);
+    m_today->refresh();
+    m_periodTile->setFigures(m_period, store->secondsByProject(interval));
+    rebuildVariablePart();
+}
+
+void OverviewView::rebuildVariablePart()
+{
+    Store *store = m_context.services.store;
+    auto *layout = static_cast<QVBoxLayout *>(m_variable->layout());
+    while (QLayoutItem *item = layout->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    m_lines.clear();
+    m_shown.clear();
+
+    const QDateTime now = m_context.services.clock ? m_context.services.clock->now() : trackerNow();
+    const TimeSpan interval = periodInterval(m_period, now);
+    const QHash<QUuid, double> totals = store->secondsByProject(interval);
+
+    if (isLongPeriod(m_period) && m_parts.monthlyChart) {
+        m_chart = m_parts.monthlyChart(interval, m_variable);
+        layout->addWidget(m_chart);
+    }
+
+    const QList<Project> listed = listedProjects(store->db().projects, totals);
+    if (listed.isEmpty()) {
+        auto *card = new Card(16);
+        m_emptyText = new QLabel(tr("No time counted %1 yet. Open one of your work apps and Worklark asks which "
+                                    "project to start.")
+                                     .arg(periodEmptyPhrase(m_period)));
+        m_emptyText->setTextFormat(Qt::PlainText);
+        m_emptyText->setWordWrap(true);
+        makeSecondary(m_emptyText);
+        card->setContent(m_emptyText);
+        layout->addWidget(card);
+        return;
+    }
+
+    layout->addWidget(makeProjectsCard(listed, totals));
+
+    const QTimeZone zone = QTimeZone::systemTimeZone();
+    const QList<Session> sessions = store->sessionsIn(interval);
+    m_shown = wl::shownSessions(sessions, m_showsEarlierDays, zone);
+    auto *sessionsBlock = new QWidget;
+    auto *block = new QVBoxLayout(sessionsBlock);
+    block->setContentsMargins(0, 0, 0, 0);
+    block->setSpacing(8);
+    if (m_parts.sessionList) {
+        block->addWidget(m_parts.sessionList(m_shown, sessionsBlock));
+    }
+    if (showsDaysToggle(m_shown.size(), sessions.size(), m_showsEarlierDays)) {
+        m_toggle = new QPushButton(m_showsEarlierDays ? tr("Only the latest day") : tr("Earlier days"));
+        m_toggle->setFlat(true);
+        m_toggle->setCursor(Qt::PointingHandCursor);
+        makeSecondary(m_toggle);
+        connect(m_toggle, &QPushButton::clicked, this, [this] {
+            m_showsEarlierDays = !m_showsEarlierDays;
+            // Rebuilding deletes the button that is calling back, so wait for the turn to end.
+            QMetaObject::invokeMethod(this, &OverviewView::rebuildVariablePart, Qt::QueuedConnection);
+        });
+        block->addWidget(m_toggle, 0, Qt::AlignHCenter);
+    }
+    layout->addWidget(sessionsBlock);
+
+    if (m_parts.jobsCard) {
+        QList<QUuid> ids;
+        for (const Project &project : store->activeProjects()) {
+            ids.append(project.id);
+        }
+        layout->addWidget(m_parts.jobsCard(ids, m_variable));
+    }
+}
+
+QWidget *OverviewView::makeProjectsCard(const QList<Project> &listed, const QHash<QUuid, double> &totals)
+{
+    Store *store = m_context.services.store;
+    const QHash<QUuid, double> allTime = store->secondsByProject(
+        TimeSpan {QDateTime(QDate(1, 1, 1), QTime(0, 0), Qt::UTC), QDateTime(QDate(9999, 12, 31), QTime(0, 0), Qt::UTC)});
+    auto *card = new Card(20);
+    auto *content = new QWidget;
+    auto *stack = new QVBoxLayout(content);
+    stack->setContentsMargins(0, 0, 0, 0);
+    stack->setSpacing(0);
+    m_header = new QLabel(tr("Projects %1").arg(periodEmptyPhrase(m_period)));
+    styleCaption(m_header);
+    stack->addWidget(m_header);
+    stack->addSpacing(4);
+    for (const Project &project : listed) {
+        stack->addSpacing(10);
+        auto *divider = new QFrame;
+        divider->setFrameShape(QFrame::HLine);
+        divider->setFrameShadow(QFrame::Plain);
+        QPalette faint = divider->palette();
+        QColor rule = faint.color(QPalette::WindowText);
+        rule.setAlphaF(0.12);
+        faint.setColor(QPalette::WindowText, rule);
+        divider->setPalette(faint);
+        stack->addWidget(divider);
+        stack->addSpacing(10);
+        auto *line = new ProjectLine(store, project, totals.value(project.id, 0), allTime.value(project.id, 0));
+        const QUuid id = project.id;
+        connect(line, &ProjectLine::clicked, this, [this, id] {
+            if (m_context.services.navigator) {
+                m_context.services.navigator->setSelection(Destination::project(id));
+            }
+        });
+        stack->addWidget(line);
+        m_lines.append(line);
+    }
+    card->setContent(content);
+    return card;
+}
+
+} // namespace wl

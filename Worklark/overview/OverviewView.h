@@ -1,0 +1,75 @@
+#pragma once
+
+#include "OverviewParts.h"
+
+#include "datastore/Project.h"
+#include "datastore/Session.h"
+#include "mainwindow/PageContext.h"
+#include "mainwindow/Period.h"
+
+#include <QLabel>
+#include <QList>
+#include <QPushButton>
+#include <QPointer>
+#include <QScrollArea>
+
+class QVBoxLayout;
+
+namespace wl {
+
+class PeriodTile;
+class ProjectLine;
+class TodayTile;
+
+// The dashboard of one report period: today's and the period's figures, the
+// projects with time in the period and the latest day's sessions. It writes
+// nothing to the store; a click on a project line selects that project.
+class OverviewView : public QScrollArea
+{
+    Q_OBJECT
+public:
+    static constexpr int maximumColumnWidth = 760;
+
+    OverviewView(const PageContext &context, const OverviewParts &parts = {}, QWidget *parent = nullptr);
+
+    Period period() const { return m_period; }
+    void setPeriod(Period period);
+    bool showsEarlierDays() const { return m_showsEarlierDays; }
+
+    // Reads the store again; the store's changes and the tracker's tick call it.
+    void refresh();
+
+    TodayTile *todayTile() const { return m_today; }
+    PeriodTile *periodTile() const { return m_periodTile; }
+    QList<ProjectLine *> projectLines() const;
+    // The text shown while no project has time in the period; null otherwise.
+    QLabel *emptyText() const { return m_emptyText; }
+    QLabel *projectsHeader() const { return m_header; }
+    // Null while hidden.
+    QPushButton *daysToggle() const { return m_toggle; }
+    QWidget *monthlyChart() const { return m_chart; }
+    QList<Session> shownSessions() const { return m_shown; }
+
+private:
+    QDateTime trackerNow() const;
+    void rebuildVariablePart();
+    QWidget *makeProjectsCard(const QList<Project> &listed, const QHash<QUuid, double> &totals);
+
+    PageContext m_context;
+    OverviewParts m_parts;
+    Period m_period = Period::thisWeek;
+    bool m_showsEarlierDays = false;
+
+    QVBoxLayout *m_column = nullptr;
+    TodayTile *m_today = nullptr;
+    PeriodTile *m_periodTile = nullptr;
+    QWidget *m_variable = nullptr;
+    QPointer<QWidget> m_chart;
+    QPointer<QLabel> m_emptyText;
+    QPointer<QLabel> m_header;
+    QPointer<QPushButton> m_toggle;
+    QList<QPointer<ProjectLine>> m_lines;
+    QList<Session> m_shown;
+};
+
+} // namespace wl
