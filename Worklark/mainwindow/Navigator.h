@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Destination.h"
-#include "Period.h"
+#include "datastore/Period.h"
 #include "SummaryRequest.h"
 
 #include <QObject>

@@ -2,7 +2,7 @@
 
 #include "FoldButton.h"
 #include "Navigator.h"
-#include "Period.h"
+#include "datastore/Period.h"
 #include "ProjectMenu.h"
 #include "SidebarRow.h"
 #include "WaveformMark.h"

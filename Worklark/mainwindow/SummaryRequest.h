@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Period.h"
+#include "datastore/Period.h"
 
 #include <QUuid>
 

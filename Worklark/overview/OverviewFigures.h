@@ -3,7 +3,7 @@
 #include "datastore/Project.h"
 #include "datastore/Session.h"
 #include "datastore/TimeSpan.h"
-#include "mainwindow/Period.h"
+#include "datastore/Period.h"
 
 #include <QDate>
 #include <QDateTime>

@@ -5,7 +5,7 @@
 #include "datastore/Project.h"
 #include "datastore/Session.h"
 #include "mainwindow/PageContext.h"
-#include "mainwindow/Period.h"
+#include "datastore/Period.h"
 
 #include <QLabel>
 #include <QList>

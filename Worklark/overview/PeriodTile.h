@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mainwindow/Period.h"
+#include "datastore/Period.h"
 
 #include <QDateTime>
 #include <QHash>

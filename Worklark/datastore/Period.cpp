@@ -1,4 +1,4 @@
-#include "Period.h"
+#include "datastore/Period.h"
 
 #include <QCoreApplication>
 
