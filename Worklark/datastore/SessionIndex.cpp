@@ -47,9 +47,7 @@ QList<qsizetype> SessionIndex::overlapping(const QDateTime &from, const QDateTim
     const qint64 fromMs = from.toMSecsSinceEpoch();
     const qint64 toMs = to.toMSecsSinceEpoch();
     QList<qsizetype> result;
-    // Every entry before this one ends at or before the period's start.
-    const auto first = std::upper_bound(m_latestEndSoFar.cbegin(), m_latestEndSoFar.cend(), fromMs);
-    for (size_t i = static_cast<size_t>(first - m_latestEndSoFar.cbegin()); i < m_entries.size(); ++i) {
+    for (size_t i = firstReaching(fromMs); i < m_entries.size(); ++i) {
         const Entry &entry = m_entries[i];
         if (entry.start >= toMs) {
             break;
@@ -59,6 +57,51 @@ QList<qsizetype> SessionIndex::overlapping(const QDateTime &from, const QDateTim
         }
     }
     return result;
+}
+
+size_t SessionIndex::firstReaching(qint64 fromMs) const
+{
+    // Every entry before this one ends at or before the period's start.
+    const auto first = std::upper_bound(m_latestEndSoFar.cbegin(), m_latestEndSoFar.cend(), fromMs);
+    return static_cast<size_t>(first - m_latestEndSoFar.cbegin());
+}
+
+qsizetype SessionIndex::countOverlapping(const QDateTime &from, const QDateTime &to) const
+{
+    const qint64 fromMs = from.toMSecsSinceEpoch();
+    const qint64 toMs = to.toMSecsSinceEpoch();
+    qsizetype count = 0;
+    for (size_t i = firstReaching(fromMs); i < m_entries.size() && m_entries[i].start < toMs; ++i) {
+        count += m_entries[i].end > fromMs ? 1 : 0;
+    }
+    return count;
+}
+
+qsizetype SessionIndex::latestOverlapping(const QDateTime &from, const QDateTime &to) const
+{
+    const qint64 fromMs = from.toMSecsSinceEpoch();
+    const qint64 toMs = to.toMSecsSinceEpoch();
+    const size_t first = firstReaching(fromMs);
+    // Walk back from the last entry that starts before the period's end.
+    auto entry = std::lower_bound(m_entries.cbegin(), m_entries.cend(), toMs, [](const Entry &e, qint64 value) {
+        return e.start < value;
+    });
+    while (entry != m_entries.cbegin() && static_cast<size_t>(entry - m_entries.cbegin()) > first) {
+        --entry;
+        if (entry->end <= fromMs) {
+            continue;
+        }
+        // Among equal starts the stored order counts, as in overlapping().
+        auto found = entry;
+        while (entry != m_entries.cbegin() && (entry - 1)->start == found->start) {
+            --entry;
+            if (entry->end > fromMs) {
+                found = entry;
+            }
+        }
+        return found->position;
+    }
+    return -1;
 }
 
 } // namespace wl

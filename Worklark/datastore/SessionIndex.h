@@ -21,8 +21,15 @@ public:
     // overlap the half-open span [from, to), in ascending order of start, equal
     // starts in stored order.
     QList<qsizetype> overlapping(const QDateTime &from, const QDateTime &to) const;
+    qsizetype countOverlapping(const QDateTime &from, const QDateTime &to) const;
+    // The position of the overlapping session that starts last (the first in
+    // stored order among equal starts); -1 when none overlaps.
+    qsizetype latestOverlapping(const QDateTime &from, const QDateTime &to) const;
 
 private:
+    // The first entry that can reach into a period starting at fromMs.
+    size_t firstReaching(qint64 fromMs) const;
+
     struct Entry
     {
         qint64 start;

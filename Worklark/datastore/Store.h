@@ -154,6 +154,9 @@ public:
     QHash<QUuid, double> secondsByProject(const TimeSpan &period) const;
     // Sessions overlapping the period, whole, latest start first.
     QList<Session> sessionsIn(const TimeSpan &period) const;
+    // How many sessions overlap the period, and the first of sessionsIn, without copying them all.
+    qsizetype sessionCountIn(const TimeSpan &period) const;
+    std::optional<Session> latestSessionIn(const TimeSpan &period) const;
     // Seconds per application of the days whose local midnight lies in the period.
     QHash<QString, double> appUsageIn(const TimeSpan &period) const;
     // The activity blocks of the moment's local day that no session covers.

@@ -99,6 +99,20 @@ QList<Session> Store::sessionsIn(const TimeSpan &period) const
     return found;
 }
 
+qsizetype Store::sessionCountIn(const TimeSpan &period) const
+{
+    return sessionIndex().countOverlapping(period.start, period.end);
+}
+
+std::optional<Session> Store::latestSessionIn(const TimeSpan &period) const
+{
+    const qsizetype position = sessionIndex().latestOverlapping(period.start, period.end);
+    if (position < 0) {
+        return std::nullopt;
+    }
+    return m_db.sessions.at(position);
+}
+
 QHash<QString, double> Store::appUsageIn(const TimeSpan &period) const
 {
     QHash<QString, double> usage;

@@ -47,8 +47,17 @@ TEST(SessionIndexTest, findsExactlyTheOverlappingSessionsOfAnyPeriod)
     for (int query = 0; query < 300; ++query) {
         const qint64 from = static_cast<qint64>(random.bounded(110000)) - 5000;
         const qint64 to = from + random.bounded(20000);
-        ASSERT_EQ(index.overlapping(at(from), at(to)), bruteForce(sessions, at(from), at(to)))
-            << "period " << from << " to " << to;
+        const QList<qsizetype> expected = bruteForce(sessions, at(from), at(to));
+        ASSERT_EQ(index.overlapping(at(from), at(to)), expected) << "period " << from << " to " << to;
+        ASSERT_EQ(index.countOverlapping(at(from), at(to)), expected.size());
+        // The latest start, and of equal latest starts the first stored.
+        qsizetype latest = -1;
+        for (const qsizetype position : expected) {
+            if (latest < 0 || sessions[position].start > sessions[latest].start) {
+                latest = position;
+            }
+        }
+        ASSERT_EQ(index.latestOverlapping(at(from), at(to)), latest) << "period " << from << " to " << to;
     }
 }
 
@@ -67,6 +76,9 @@ TEST(SessionIndexTest, periodBoundsAreHalfOpenAndEqualStartsKeepStoredOrder)
     EXPECT_EQ(index.overlapping(at(0), at(100)), QList<qsizetype>{1});
     EXPECT_EQ(index.overlapping(at(200), at(300)), QList<qsizetype>());
     EXPECT_EQ(index.overlapping(at(99), at(101)), (QList<qsizetype>{1, 0, 2}));
+    EXPECT_EQ(index.latestOverlapping(at(99), at(101)), 0);
+    EXPECT_EQ(index.latestOverlapping(at(160), at(300)), 0);
+    EXPECT_EQ(index.latestOverlapping(at(200), at(300)), -1);
     index.clear();
     EXPECT_TRUE(index.overlapping(at(0), at(300)).isEmpty());
 }
