@@ -3,6 +3,7 @@
 #include "AccountLink.h"
 #include "NamingSheet.h"
 #include "Navigator.h"
+#include "PageToolbar.h"
 #include "PlaceholderPage.h"
 #include "Sidebar.h"
 
@@ -10,6 +11,7 @@
 
 #include <QAction>
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
@@ -126,6 +128,10 @@ void MainWindow::buildContent()
     auto *detailLayout = new QVBoxLayout(detail);
     detailLayout->setContentsMargins(0, 0, 0, 0);
     detailLayout->setSpacing(0);
+    m_toolbarRow = new QHBoxLayout;
+    m_toolbarRow->setContentsMargins(20, 8, 12, 0);
+    m_toolbarRow->addStretch(1);
+    detailLayout->addLayout(m_toolbarRow);
     m_bannerInset = new QVBoxLayout;
     m_bannerInset->setContentsMargins(20, 12, 20, 4);
     detailLayout->addLayout(m_bannerInset);
@@ -293,6 +299,8 @@ void MainWindow::showPage(const Destination &page)
     if (m_pageBuilt && m_page && page == m_shownPage) {
         return;
     }
+    // The toolbar items may refer to their page, so they go first.
+    delete m_toolbar;
     if (m_page) {
         m_page->hide();
         m_page->deleteLater();
@@ -301,6 +309,10 @@ void MainWindow::showPage(const Destination &page)
     m_page = makePage(page);
     m_pageHost->addWidget(m_page);
     m_pageBuilt = true;
+    if (auto *withToolbar = dynamic_cast<PageToolbar *>(m_page.data())) {
+        m_toolbar = withToolbar->makeToolbar();
+        m_toolbarRow->addWidget(m_toolbar);
+    }
 }
 
 QWidget *MainWindow::makePage(const Destination &page)

@@ -14,6 +14,7 @@
 #include <functional>
 #include <optional>
 
+class QHBoxLayout;
 class QSplitter;
 class QStackedWidget;
 class QVBoxLayout;
@@ -66,6 +67,8 @@ public:
     bool showsWelcome() const;
     Destination shownPage() const { return m_shownPage; }
     QWidget *currentPage() const { return m_page; }
+    // The current page's toolbar items; null when the page has none.
+    QWidget *pageToolbar() const { return m_toolbar; }
     QWidget *updateBanner() const { return m_banner; }
     Sidebar *sidebar() const { return m_sidebar; }
     NamingSheet *namingSheet() const { return m_namingSheet; }
@@ -102,6 +105,8 @@ private:
     QSplitter *m_split = nullptr;
     Sidebar *m_sidebar = nullptr;
     QVBoxLayout *m_bannerInset = nullptr;
+    QHBoxLayout *m_toolbarRow = nullptr;
+    QPointer<QWidget> m_toolbar;
     QVBoxLayout *m_pageHost = nullptr;
     QPointer<QWidget> m_banner;
     QPointer<QWidget> m_page;

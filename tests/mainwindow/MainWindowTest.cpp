@@ -2,12 +2,14 @@
 
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/NamingSheet.h"
+#include "mainwindow/PageToolbar.h"
 #include "mainwindow/PlaceholderPage.h"
 #include "mainwindow/Sidebar.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QSplitter>
 #include <QTest>
@@ -116,6 +118,41 @@ TEST(MainWindow, pagesAreBuiltAfreshOnlyWhenTheirIdentityChanges)
     f.navigator.setSelection(Destination::page(Destination::Kind::archived));
     EXPECT_EQ(f.pagesBuilt, 4);
     EXPECT_EQ(f.window().currentPage()->property("page").toInt(), static_cast<int>(Destination::Kind::archived));
+}
+
+// A page that carries one toolbar item, which refers back to the page.
+class ToolbarPage : public QLabel, public PageToolbar
+{
+public:
+    using QLabel::QLabel;
+
+    QWidget *makeToolbar() override
+    {
+        auto *item = new QPushButton(QStringLiteral("Export"));
+        QObject::connect(item, &QPushButton::clicked, this, [this] { setText(QStringLiteral("clicked")); });
+        return item;
+    }
+};
+
+TEST(MainWindow, aPagesToolbarItemsComeAndGoWithThePage)
+{
+    WindowFixture f;
+    f.addProject(QStringLiteral("Site"));
+    f.window().setPageMaker(Destination::Kind::overview, [](const Destination &, const PageContext &, QWidget *parent) {
+        return new ToolbarPage(QStringLiteral("overview"), parent);
+    });
+    f.navigator.setSelection(overview);
+    f.window().resize(900, 600);
+    f.window().show();
+    QPointer<QWidget> item = f.window().pageToolbar();
+    ASSERT_TRUE(item);
+    EXPECT_LT(item->geometry().bottom(), f.window().currentPage()->geometry().top());
+    QTest::mouseClick(item, Qt::LeftButton);
+    EXPECT_EQ(static_cast<QLabel *>(f.window().currentPage())->text(), QStringLiteral("clicked"));
+
+    f.navigator.setSelection(Destination::page(Destination::Kind::projects));
+    EXPECT_FALSE(item) << "the old page's items are gone";
+    EXPECT_FALSE(f.window().pageToolbar()) << "a page without items shows none";
 }
 
 TEST(MainWindow, updateBannerSitsAboveThePageWhileAnUpdateIsKnown)
