@@ -54,6 +54,12 @@ const QHash<QString, QString> &symbolBodies()
          QStringLiteral("<path fill='none' stroke='C' stroke-width='1.8' stroke-linecap='round' stroke-linejoin='round'"
                         " d='M6 3l5 5-5 5'/>")},
         {QStringLiteral("circle.fill"), QStringLiteral("<circle cx='8' cy='8' r='6' fill='C'/>")},
+        {QStringLiteral("arrow.up.right"),
+         QStringLiteral("<g fill='none' stroke='C' stroke-width='1.5' stroke-linecap='round' stroke-linejoin='round'>"
+                        "<path d='M4 12L12 4'/><path d='M5.5 4H12v6.5'/></g>")},
+        {QStringLiteral("equal"),
+         QStringLiteral("<g stroke='C' stroke-width='1.5' stroke-linecap='round'><line x1='3.5' y1='6' x2='12.5' y2='6'/>"
+                        "<line x1='3.5' y1='10' x2='12.5' y2='10'/></g>")},
         {QStringLiteral("chevron.left"),
          QStringLiteral("<path fill='none' stroke='C' stroke-width='1.8' stroke-linecap='round' stroke-linejoin='round'"
                         " d='M10 3l-5 5 5 5'/>")},
@@ -63,6 +69,7 @@ const QHash<QString, QString> &symbolBodies()
         {QStringLiteral("checkmark.circle.fill"),
          QStringLiteral("<path fill='C' fill-rule='evenodd' d='M1 8a7 7 0 1 0 14 0a7 7 0 1 0-14 0z"
                         "M4.2 8.8L7 11.6l4.9-5.2-1.2-1.2L7 9.2 5.4 7.6z'/>")},
+        {QStringLiteral("circle"), QStringLiteral("<circle cx='8' cy='8' r='6.4' fill='none' stroke='C' stroke-width='1.2'/>")},
         {QStringLiteral("return"),
          QStringLiteral("<g fill='none' stroke='C' stroke-width='1.5' stroke-linecap='round' stroke-linejoin='round'>"
                         "<path d='M13.5 3v4.5a2 2 0 0 1-2 2H3'/><path d='M6 6.5l-3 3 3 3'/></g>")},
@@ -82,6 +89,15 @@ const QHash<QString, QString> &symbolBodies()
         {QStringLiteral("envelope"),
          QStringLiteral("<g fill='none' stroke='C' stroke-width='1.3' stroke-linejoin='round'>"
                         "<rect x='1.5' y='3.5' width='13' height='9' rx='1.5'/><path d='M2 4.2l6 4.8 6-4.8'/></g>")},
+        {QStringLiteral("gift"),
+         QStringLiteral("<g fill='none' stroke='C' stroke-width='1.3' stroke-linejoin='round'>"
+                        "<rect x='1.5' y='4.8' width='13' height='3' rx='0.8'/><path d='M2.7 7.8v5.7a1 1 0 0 0 1 1h8.6"
+                        "a1 1 0 0 0 1-1V7.8M8 4.8v9.7'/><path d='M8 4.8C7 2 4.2 1.6 4.2 3.3c0 1.2 2 1.5 3.8 1.5z"
+                        "M8 4.8c1-2.8 3.8-3.2 3.8-1.5 0 1.2-2 1.5-3.8 1.5z'/></g>")},
+        {QStringLiteral("link"),
+         QStringLiteral("<g fill='none' stroke='C' stroke-width='1.4' stroke-linecap='round'>"
+                        "<path d='M6.8 9.2a2.6 2.6 0 0 0 3.7 0l2.5-2.5a2.6 2.6 0 0 0-3.7-3.7L8.2 4.1'/>"
+                        "<path d='M9.2 6.8a2.6 2.6 0 0 0-3.7 0L3 9.3A2.6 2.6 0 0 0 6.7 13l1.1-1.1'/></g>")},
         {QStringLiteral("envelope.fill"),
          QStringLiteral("<path fill='C' fill-rule='evenodd' d='M1.5 4.5a1.5 1.5 0 0 1 1.5-1.5h10a1.5 1.5 0 0 1 1.5 1.5v7"
                         "a1.5 1.5 0 0 1-1.5 1.5H3a1.5 1.5 0 0 1-1.5-1.5zM2.5 4.6L8 8.7l5.5-4.1v1.4L8 10.1 2.5 6z'/>")},
@@ -94,6 +110,12 @@ const QHash<QString, QString> &symbolBodies()
                         "<rect x='2.5' y='2.5' width='11' height='12' rx='1.5'/>"
                         "<rect x='5.5' y='1.3' width='5' height='2.4' rx='0.8' fill='C'/>"
                         "<path d='M5 7h6M5 9.5h6M5 12h3.5' stroke-linecap='round'/></g>")},
+        {QStringLiteral("pencil"),
+         QStringLiteral("<g fill='none' stroke='C' stroke-width='1.3' stroke-linejoin='round'>"
+                        "<path d='M11 2.2l2.8 2.8-8.3 8.3-3.6 0.8 0.8-3.6z'/><line x1='9.3' y1='3.9' x2='12.1' y2='6.7'/></g>")},
+        {QStringLiteral("plus.circle"),
+         QStringLiteral("<g fill='none' stroke='C' stroke-width='1.3' stroke-linecap='round'><circle cx='8' cy='8' r='6.3'/>"
+                        "<line x1='8' y1='5' x2='8' y2='11'/><line x1='5' y1='8' x2='11' y2='8'/></g>")},
         {QStringLiteral("iphone"),
          QStringLiteral("<g fill='none' stroke='C' stroke-width='1.3'><rect x='4' y='1.5' width='8' height='13' rx='2'/>"
                         "<line x1='7' y1='3.3' x2='9' y2='3.3' stroke-linecap='round'/></g>")},
@@ -101,6 +123,22 @@ const QHash<QString, QString> &symbolBodies()
          QStringLiteral("<g fill='none' stroke='C' stroke-width='1.3' stroke-linejoin='round'>"
                         "<path d='M3.5 2.5a1 1 0 0 1 1-1h4.5l3.5 3.5v8.5a1 1 0 0 1-1 1h-7a1 1 0 0 1-1-1z'/>"
                         "<path d='M9 1.5V5h3.5'/><path d='M5.5 8h5M5.5 10.5h5M5.5 5.5h2' stroke-linecap='round'/></g>")},
+        {QStringLiteral("square.and.arrow.up"),
+         QStringLiteral("<g fill='none' stroke='C' stroke-width='1.3' stroke-linecap='round' stroke-linejoin='round'>"
+                        "<path d='M5.5 6.5h-1a1 1 0 0 0-1 1v6a1 1 0 0 0 1 1h7a1 1 0 0 0 1-1v-6a1 1 0 0 0-1-1h-1'/>"
+                        "<path d='M8 10V1.5M5.5 4L8 1.5 10.5 4'/></g>")},
+        {QStringLiteral("doc.richtext"),
+         QStringLiteral("<g fill='none' stroke='C' stroke-width='1.3' stroke-linejoin='round'>"
+                        "<path d='M3.5 2.5a1 1 0 0 1 1-1h4.5l3.5 3.5v8.5a1 1 0 0 1-1 1h-7a1 1 0 0 1-1-1z'/>"
+                        "<path d='M9 1.5V5h3.5'/><path d='M5.5 12.5l1.8-2.4 1.2 1.4 1-1 1 2' stroke-width='1'/>"
+                        "<circle cx='6.5' cy='7.5' r='0.9' fill='C' stroke='none'/></g>")},
+        {QStringLiteral("tablecells"),
+         QStringLiteral("<g fill='none' stroke='C' stroke-width='1.3'><rect x='1.5' y='2.5' width='13' height='11' rx='1.5'/>"
+                        "<path d='M1.5 6.2h13M1.5 9.8h13M6 2.5v11M10.5 2.5v11'/></g>")},
+        {QStringLiteral("doc.on.doc"),
+         QStringLiteral("<g fill='none' stroke='C' stroke-width='1.3' stroke-linejoin='round'>"
+                        "<rect x='5' y='4.5' width='8.5' height='10' rx='1.3'/>"
+                        "<path d='M3.5 11.5h-0.5a1 1 0 0 1-1-1V2.5a1 1 0 0 1 1-1h6a1 1 0 0 1 1 1v1'/></g>")},
     };
     return bodies;
 }

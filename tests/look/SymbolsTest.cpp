@@ -20,6 +20,7 @@ const QStringList &panelSymbols()
         QStringLiteral("return"),       QStringLiteral("checkmark"),
         QStringLiteral("envelope.fill"), QStringLiteral("person.2.fill"),
         QStringLiteral("pencil.and.list.clipboard"), QStringLiteral("calendar"),
+        QStringLiteral("pencil"),       QStringLiteral("plus.circle"),
     };
     return names;
 }
