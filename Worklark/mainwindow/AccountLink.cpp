@@ -1,6 +1,58 @@
 #include "AccountLink.h"
 
+#include <QJsonArray>
+#include <QPointer>
+
+#include <cmath>
+#include <limits>
+
 namespace wl {
+
+namespace {
+
+// A whole number of cents from a JSON value: the fraction dropped, anything else 0,
+// and never outside what the count can hold.
+qint64 wholeCents(const QJsonValue &value)
+{
+    if (!value.isDouble()) {
+        return 0;
+    }
+    const double number = std::trunc(value.toDouble());
+    // 2^63 itself is the first double past the largest qint64.
+    constexpr double limit = 9223372036854775808.0;
+    if (number >= limit) {
+        return std::numeric_limits<qint64>::max();
+    }
+    if (number < -limit) {
+        return std::numeric_limits<qint64>::min();
+    }
+    return qint64(number);
+}
+
+int keptFriends(const QJsonValue &friends)
+{
+    int kept = 0;
+    const QJsonArray list = friends.toArray();
+    for (const QJsonValue &entry : list) {
+        if (entry.isObject() && entry.toObject().value(QLatin1String("kept")).toBool(false)) {
+            ++kept;
+        }
+    }
+    return kept;
+}
+
+} // namespace
+
+std::optional<Referrals> referralsFromReply(const QJsonObject &reply)
+{
+    const QJsonValue balance = reply.value(QLatin1String("balance"));
+    if (reply.value(QLatin1String("status")).toString() != QLatin1String("ok") || !balance.isObject()) {
+        return std::nullopt;
+    }
+    const QJsonObject totals = balance.toObject();
+    return Referrals { wholeCents(totals.value(QLatin1String("earned"))),
+        wholeCents(totals.value(QLatin1String("paid"))), keptFriends(reply.value(QLatin1String("friends"))) };
+}
 
 bool leadsTeam(const AccountTeam &team)
 {
@@ -60,6 +112,29 @@ void AccountLink::setInviteToConfirm(const std::optional<TeamInvite> &invite)
         m_inviteToConfirm = invite;
         Q_EMIT inviteToConfirmChanged();
     }
+}
+
+void AccountLink::setReferrals(const std::optional<Referrals> &referrals)
+{
+    m_referrals = referrals;
+    Q_EMIT referralsChanged();
+}
+
+void AccountLink::loadReferrals()
+{
+    if (!isSignedIn() || !m_accountRequest) {
+        return;
+    }
+    // The answer may come after this object is gone.
+    auto apply = [self = QPointer<AccountLink>(this)](const std::optional<QJsonObject> &reply) {
+        if (!self || !reply) {
+            return;
+        }
+        if (const auto totals = referralsFromReply(*reply)) {
+            self->setReferrals(totals);
+        }
+    };
+    m_accountRequest(QStringLiteral("referrals"), apply);
 }
 
 void AccountLink::join(const QString &)

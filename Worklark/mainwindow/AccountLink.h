@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QJsonObject>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -46,6 +47,26 @@ struct TeamInvite
     bool operator==(const TeamInvite &) const = default;
 };
 
+// The totals of the user's referrals: amounts in euro cents, and the friends who kept
+// what they bought.
+struct Referrals
+{
+    qint64 earned = 0;
+    qint64 paid = 0;
+    int friends = 0;
+
+    bool operator==(const Referrals &) const = default;
+};
+
+// The totals in the service's answer to the "referrals" action; none unless the
+// answer says "ok" and carries a balance.
+std::optional<Referrals> referralsFromReply(const QJsonObject &reply);
+
+// Sends an account action to the service with the account key; reply gets the answer's
+// JSON object, or none when no usable answer came.
+using AccountReply = std::function<void(const std::optional<QJsonObject> &reply)>;
+using AccountRequest = std::function<void(const QString &action, AccountReply reply)>;
+
 // What the main window needs of the account: who is signed in, the sheets the
 // account asks for, and the few team actions the sidebar starts. Until the
 // account service exists this holds nobody signed in, and its actions do nothing.
@@ -61,6 +82,7 @@ public:
     bool requireAccount() const { return m_requireAccount; }
     void setRequireAccount(bool required);
     virtual bool hasSession() const { return m_info.has_value(); }
+    bool isSignedIn() const { return hasSession(); }
 
     bool showProfile() const { return m_showProfile; }
     void setShowProfile(bool show);
@@ -68,6 +90,14 @@ public:
     void setShowSignIn(bool show);
     const std::optional<TeamInvite> &inviteToConfirm() const { return m_inviteToConfirm; }
     void setInviteToConfirm(const std::optional<TeamInvite> &invite);
+
+    const std::optional<Referrals> &referrals() const { return m_referrals; }
+    // Every assignment is announced, also one that repeats the totals.
+    void setReferrals(const std::optional<Referrals> &referrals);
+    // Asks the service for the referral totals when signed in; a failed or unusable
+    // answer leaves the totals as they were.
+    virtual void loadReferrals();
+    void setAccountRequest(AccountRequest request) { m_accountRequest = std::move(request); }
 
     virtual void join(const QString &token);
     // Reports through done whether the service accepted the removal.
@@ -79,6 +109,7 @@ Q_SIGNALS:
     void showProfileChanged();
     void showSignInChanged();
     void inviteToConfirmChanged();
+    void referralsChanged();
 
 private:
     std::optional<AccountInfo> m_info;
@@ -86,6 +117,8 @@ private:
     bool m_showProfile = false;
     bool m_showSignIn = false;
     std::optional<TeamInvite> m_inviteToConfirm;
+    std::optional<Referrals> m_referrals;
+    AccountRequest m_accountRequest;
 };
 
 } // namespace wl

@@ -2,6 +2,8 @@
 
 #include "AppDelegate.h"
 
+#include "weblinks/Website.h"
+
 #include <QAction>
 #include <QDesktopServices>
 #include <QMainWindow>
@@ -11,8 +13,6 @@
 namespace wl {
 
 namespace {
-
-const QString builtInWebsite = QStringLiteral("https://worklark.app");
 
 QAction *makeCommand(QMenu *menu, const QString &name, const QString &text, const QKeySequence &shortcut,
                      std::function<void()> run)
@@ -104,15 +104,7 @@ void installHelpMenu(QMenu *menu, AppDelegate *delegate)
 
 QUrl AppCommands::websitePage(const AppDelegate *delegate, const QString &path)
 {
-    QString site = delegate->settings()->stringValue(QStringLiteral("websiteURL"), builtInWebsite);
-    const QUrl siteURL(site);
-    if (!siteURL.isValid() || (siteURL.scheme() != QStringLiteral("https") && siteURL.scheme() != QStringLiteral("http"))) {
-        site = builtInWebsite;
-    }
-    while (site.endsWith(QLatin1Char('/'))) {
-        site.chop(1);
-    }
-    return QUrl(site + QLatin1Char('/') + path);
+    return wl::websitePage(*delegate->settings(), path);
 }
 
 void AppCommands::install(QMainWindow *window, QMenu *applicationMenu, AppDelegate *delegate)

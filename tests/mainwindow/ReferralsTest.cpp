@@ -1,0 +1,131 @@
+#include "mainwindow/AccountLink.h"
+
+#include <QJsonDocument>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace wl::test {
+namespace {
+
+std::optional<QJsonObject> parse(const char *json)
+{
+    const QJsonDocument document = QJsonDocument::fromJson(QByteArray(json));
+    if (!document.isObject()) {
+        return std::nullopt;
+    }
+    return document.object();
+}
+
+struct ReplyCase
+{
+    const char *name;
+    const char *reply;
+    std::optional<Referrals> expected;
+};
+
+TEST(Referrals, ReadFromTheServiceReply)
+{
+    const ReplyCase cases[] = {
+        { "full", R"({"status":"ok","balance":{"earned":500,"paid":250},
+                     "friends":[{"kept":true},{"kept":false},{"kept":true},{}]})",
+            Referrals { 500, 250, 2 } },
+        { "missing amounts and friends", R"({"status":"ok","balance":{}})", Referrals { 0, 0, 0 } },
+        { "fractions dropped", R"({"status":"ok","balance":{"earned":499.9,"paid":-0.5}})", Referrals { 499, 0, 0 } },
+        { "non-numeric amounts are 0", R"({"status":"ok","balance":{"earned":"500","paid":null}})",
+            Referrals { 0, 0, 0 } },
+        { "huge amounts held at the limit", R"({"status":"ok","balance":{"earned":1e300,"paid":-1e300}})",
+            Referrals { std::numeric_limits<qint64>::max(), std::numeric_limits<qint64>::min(), 0 } },
+        { "kept must be true itself", R"({"status":"ok","balance":{},
+                     "friends":[{"kept":"true"},{"kept":1},true,[{"kept":true}]]})",
+            Referrals { 0, 0, 0 } },
+        { "friends not a list", R"({"status":"ok","balance":{},"friends":{"kept":true}})", Referrals { 0, 0, 0 } },
+        { "not ok", R"({"status":"error","balance":{"earned":500}})", std::nullopt },
+        { "status not text", R"({"status":true,"balance":{"earned":500}})", std::nullopt },
+        { "no balance", R"({"status":"ok","friends":[{"kept":true}]})", std::nullopt },
+        { "balance not an object", R"({"status":"ok","balance":500})", std::nullopt },
+        { "empty", "{}", std::nullopt },
+    };
+    for (const ReplyCase &c : cases) {
+        const auto reply = parse(c.reply);
+        ASSERT_TRUE(reply) << c.name;
+        const auto totals = referralsFromReply(*reply);
+        EXPECT_EQ(totals.has_value(), c.expected.has_value()) << c.name;
+        if (totals && c.expected) {
+            EXPECT_EQ(totals->earned, c.expected->earned) << c.name;
+            EXPECT_EQ(totals->paid, c.expected->paid) << c.name;
+            EXPECT_EQ(totals->friends, c.expected->friends) << c.name;
+        }
+    }
+}
+
+// Holds the requests the account made, to answer them later as the service would.
+struct RecordedRequests
+{
+    QStringList actions;
+    QList<AccountReply> replies;
+
+    AccountRequest sender()
+    {
+        return [this](const QString &action, AccountReply reply) {
+            actions.append(action);
+            replies.append(std::move(reply));
+        };
+    }
+};
+
+TEST(Referrals, LoadAsksOnlyWhenSignedInAndKeepsTotalsOnFailure)
+{
+    AccountLink account;
+    RecordedRequests requests;
+    account.setAccountRequest(requests.sender());
+    QSignalSpy changes(&account, &AccountLink::referralsChanged);
+
+    account.loadReferrals();
+    EXPECT_TRUE(requests.actions.isEmpty());
+
+    account.setInfo(AccountInfo { QStringLiteral("A1"), QStringLiteral("Ann"), {}, {} });
+    ASSERT_TRUE(account.isSignedIn());
+    account.loadReferrals();
+    ASSERT_EQ(requests.actions, QStringList { QStringLiteral("referrals") });
+    requests.replies.last()(parse(R"({"status":"ok","balance":{"earned":500},"friends":[{"kept":true}]})"));
+    ASSERT_TRUE(account.referrals());
+    EXPECT_EQ(*account.referrals(), (Referrals { 500, 0, 1 }));
+    EXPECT_EQ(changes.count(), 1);
+
+    for (const std::optional<QJsonObject> &unusable :
+        { std::optional<QJsonObject>(), parse(R"({"status":"signed_out"})"), parse(R"({"status":"ok"})") }) {
+        account.loadReferrals();
+        requests.replies.last()(unusable);
+    }
+    EXPECT_EQ(*account.referrals(), (Referrals { 500, 0, 1 }));
+    EXPECT_EQ(changes.count(), 1);
+}
+
+TEST(Referrals, AnAnswerAfterTheAccountIsGoneIsDropped)
+{
+    RecordedRequests requests;
+    {
+        AccountLink account;
+        account.setAccountRequest(requests.sender());
+        account.setInfo(AccountInfo { QStringLiteral("A1"), QStringLiteral("Ann"), {}, {} });
+        account.loadReferrals();
+    }
+    ASSERT_EQ(requests.replies.size(), 1);
+    requests.replies.last()(parse(R"({"status":"ok","balance":{"earned":500}})"));
+}
+
+TEST(Referrals, WithoutASenderLoadingChangesNothing)
+{
+    AccountLink account;
+    account.setInfo(AccountInfo { QStringLiteral("A1"), QStringLiteral("Ann"), {}, {} });
+    QSignalSpy changes(&account, &AccountLink::referralsChanged);
+    account.loadReferrals();
+    EXPECT_FALSE(account.referrals());
+    EXPECT_EQ(changes.count(), 0);
+}
+
+} // namespace
+} // namespace wl::test
