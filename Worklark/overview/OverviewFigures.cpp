@@ -1,5 +1,7 @@
 #include "OverviewFigures.h"
 
+#include "datastore/Store.h"
+
 #include <algorithm>
 
 namespace wl {
@@ -18,23 +20,23 @@ QList<Project> listedProjects(const QList<Project> &projects, const QHash<QUuid,
     return listed;
 }
 
-std::optional<QDateTime> latestDay(const QList<Session> &sessions, const QTimeZone &zone)
-{
-    if (sessions.isEmpty()) {
-        return std::nullopt;
-    }
-    return sessions.first().start.toTimeZone(zone).date().startOfDay(zone);
-}
-
-QList<Session> shownSessions(const QList<Session> &sessions, bool showsEarlierDays, const QTimeZone &zone)
+QList<Session> shownSessions(const Store &store, const TimeSpan &period, bool showsEarlierDays, const QTimeZone &zone)
 {
     if (showsEarlierDays) {
-        return sessions;
+        return store.sessionsIn(period);
     }
-    const std::optional<QDateTime> latest = latestDay(sessions, zone);
+    const std::optional<Session> newest = store.latestSessionIn(period);
+    if (!newest) {
+        return {};
+    }
+    // No session of the period starts after the newest one's day, so that day's
+    // sessions are those starting at its midnight or later. A millisecond before
+    // midnight still finds an empty session lying exactly on it.
+    const QDateTime day = newest->start.toTimeZone(zone).date().startOfDay(zone);
+    const TimeSpan tail {std::max(period.start, day.addMSecs(-1)), period.end};
     QList<Session> shown;
-    for (const Session &session : sessions) {
-        if (session.start.toTimeZone(zone).date().startOfDay(zone) == latest) {
+    for (const Session &session : store.sessionsIn(tail)) {
+        if (session.start >= day) {
             shown.append(session);
         }
     }

@@ -23,11 +23,12 @@ namespace wl {
 // seconds first; equal totals keep their stored order.
 QList<Project> listedProjects(const QList<Project> &projects, const QHash<QUuid, double> &totals);
 
-// The start of the local day of the newest session (sessions come newest start first).
-std::optional<QDateTime> latestDay(const QList<Session> &sessions, const QTimeZone &zone);
+class Store;
 
-// Every session, or only those that started on the latest day; order kept.
-QList<Session> shownSessions(const QList<Session> &sessions, bool showsEarlierDays, const QTimeZone &zone);
+// The sessions of the period the page lists: every one, or only those that
+// started on the local day of the newest start, newest first. Only the latest
+// day is copied, so years of sessions cost nothing here.
+QList<Session> shownSessions(const Store &store, const TimeSpan &period, bool showsEarlierDays, const QTimeZone &zone);
 
 // The "Earlier days" button is needed while some sessions are hidden, and while
 // earlier days are shown so that the list can be narrowed again.

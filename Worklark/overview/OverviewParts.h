@@ -2,6 +2,7 @@
 
 #include "datastore/Session.h"
 #include "datastore/TimeSpan.h"
+#include "sessionediting/SessionEditorMaker.h"
 
 #include <QList>
 #include <QUuid>
@@ -17,10 +18,10 @@ namespace wl {
 struct OverviewParts
 {
     std::function<QWidget *(QWidget *parent)> nowCard;
-    std::function<QWidget *(QWidget *parent)> dayStrip;
     std::function<QWidget *(const TimeSpan &interval, QWidget *parent)> monthlyChart;
-    std::function<QWidget *(const QList<Session> &sessions, QWidget *parent)> sessionList;
     std::function<QWidget *(const QList<QUuid> &projectIDs, QWidget *parent)> jobsCard;
+    // Opens from the session rows; without it the rows only show their sessions.
+    SessionEditorMaker sessionEditor;
 };
 
 } // namespace wl

@@ -3,6 +3,7 @@
 #include "OverviewFigures.h"
 #include "PeriodTile.h"
 #include "ProjectLine.h"
+#include "SessionList.h"
 #include "TileNumbers.h"
 #include "TodayTile.h"
 
@@ -66,7 +67,7 @@ OverviewView::OverviewView(const PageContext &context, const OverviewParts &part
     auto now = [this] {
         return trackerNow();
     };
-    m_today = new TodayTile(m_context.services.store, now, m_parts);
+    m_today = new TodayTile(m_context.services.store, m_context.services.tracker, now);
     m_periodTile = new PeriodTile(m_context.services.store, now);
     auto *tiles = new QHBoxLayout;
     tiles->setSpacing(14);
@@ -80,6 +81,9 @@ OverviewView::OverviewView(const PageContext &context, const OverviewParts &part
     variable->setContentsMargins(0, 0, 0, 0);
     variable->setSpacing(18);
     m_column->addWidget(m_variable);
+    m_sessionList = new SessionList(m_context.services.store, m_context.services.tracker, m_parts.sessionEditor,
+                                    m_variable);
+    m_sessionList->hide();
     m_column->addStretch(1);
     setWidget(page);
 
@@ -121,27 +125,36 @@ QList<ProjectLine *> OverviewView::projectLines() const
 void OverviewView::refresh()
 {
     const Store *store = m_context.services.store;
-    const QDateTime now = m_context.services.clock ? m_context.services.clock->now() : trackerNow();
-    const TimeSpan interval = periodInterval(m_period, now);
+    const TimeSpan interval = periodInterval(m_period, pageNow());
+    const QHash<QUuid, double> totals = store->secondsByProject(interval);
     m_today->refresh();
-    m_periodTile->setFigures(m_period, store->secondsByProject(interval));
-    rebuildVariablePart();
+    m_periodTile->setFigures(m_period, totals);
+    rebuildVariablePart(interval, totals);
+}
+
+QDateTime OverviewView::pageNow() const
+{
+    return m_context.services.clock ? m_context.services.clock->now() : trackerNow();
 }
 
 void OverviewView::rebuildVariablePart()
 {
+    const TimeSpan interval = periodInterval(m_period, pageNow());
+    rebuildVariablePart(interval, m_context.services.store->secondsByProject(interval));
+}
+
+void OverviewView::rebuildVariablePart(const TimeSpan &interval, const QHash<QUuid, double> &totals)
+{
     Store *store = m_context.services.store;
     auto *layout = static_cast<QVBoxLayout *>(m_variable->layout());
+    m_sessionList->hide();
+    m_sessionList->setParent(m_variable);
     while (QLayoutItem *item = layout->takeAt(0)) {
         delete item->widget();
         delete item;
     }
     m_lines.clear();
     m_shown.clear();
-
-    const QDateTime now = m_context.services.clock ? m_context.services.clock->now() : trackerNow();
-    const TimeSpan interval = periodInterval(m_period, now);
-    const QHash<QUuid, double> totals = store->secondsByProject(interval);
 
     if (isLongPeriod(m_period) && m_parts.monthlyChart) {
         m_chart = m_parts.monthlyChart(interval, m_variable);
@@ -159,22 +172,23 @@ void OverviewView::rebuildVariablePart()
         makeSecondary(m_emptyText);
         card->setContent(m_emptyText);
         layout->addWidget(card);
+        m_sessionList->setSessions({});
         return;
     }
 
     layout->addWidget(makeProjectsCard(listed, totals));
 
     const QTimeZone zone = QTimeZone::systemTimeZone();
-    const QList<Session> sessions = store->sessionsIn(interval);
-    m_shown = wl::shownSessions(sessions, m_showsEarlierDays, zone);
+    m_shown = wl::shownSessions(*store, interval, m_showsEarlierDays, zone);
+    const qsizetype periodSessions = m_showsEarlierDays ? m_shown.size() : store->sessionCountIn(interval);
     auto *sessionsBlock = new QWidget;
     auto *block = new QVBoxLayout(sessionsBlock);
     block->setContentsMargins(0, 0, 0, 0);
     block->setSpacing(8);
-    if (m_parts.sessionList) {
-        block->addWidget(m_parts.sessionList(m_shown, sessionsBlock));
-    }
-    if (showsDaysToggle(m_shown.size(), sessions.size(), m_showsEarlierDays)) {
+    m_sessionList->setSessions(m_shown);
+    block->addWidget(m_sessionList);
+    m_sessionList->show();
+    if (showsDaysToggle(m_shown.size(), periodSessions, m_showsEarlierDays)) {
         m_toggle = new QPushButton(m_showsEarlierDays ? tr("Only the latest day") : tr("Earlier days"));
         m_toggle->setFlat(true);
         m_toggle->setCursor(Qt::PointingHandCursor);
@@ -182,7 +196,7 @@ void OverviewView::rebuildVariablePart()
         connect(m_toggle, &QPushButton::clicked, this, [this] {
             m_showsEarlierDays = !m_showsEarlierDays;
             // Rebuilding deletes the button that is calling back, so wait for the turn to end.
-            QMetaObject::invokeMethod(this, &OverviewView::rebuildVariablePart, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(this, qOverload<>(&OverviewView::rebuildVariablePart), Qt::QueuedConnection);
         });
         block->addWidget(m_toggle, 0, Qt::AlignHCenter);
     }
@@ -200,8 +214,10 @@ void OverviewView::rebuildVariablePart()
 QWidget *OverviewView::makeProjectsCard(const QList<Project> &listed, const QHash<QUuid, double> &totals)
 {
     Store *store = m_context.services.store;
-    const QHash<QUuid, double> allTime = store->secondsByProject(
-        TimeSpan {QDateTime(QDate(1, 1, 1), QTime(0, 0), Qt::UTC), QDateTime(QDate(9999, 12, 31), QTime(0, 0), Qt::UTC)});
+    const QHash<QUuid, double> allTime = m_period == Period::allTime
+        ? totals
+        : store->secondsByProject(TimeSpan {QDateTime(QDate(1, 1, 1), QTime(0, 0), Qt::UTC),
+                                            QDateTime(QDate(9999, 12, 31), QTime(0, 0), Qt::UTC)});
     auto *card = new Card(20);
     auto *content = new QWidget;
     auto *stack = new QVBoxLayout(content);

@@ -19,6 +19,7 @@ namespace wl {
 
 class PeriodTile;
 class ProjectLine;
+class SessionList;
 class TodayTile;
 
 // The dashboard of one report period: today's and the period's figures, the
@@ -49,10 +50,14 @@ public:
     QPushButton *daysToggle() const { return m_toggle; }
     QWidget *monthlyChart() const { return m_chart; }
     QList<Session> shownSessions() const { return m_shown; }
+    SessionList *sessionList() const { return m_sessionList; }
 
 private:
     QDateTime trackerNow() const;
+    // The time the period is measured around.
+    QDateTime pageNow() const;
     void rebuildVariablePart();
+    void rebuildVariablePart(const TimeSpan &interval, const QHash<QUuid, double> &totals);
     QWidget *makeProjectsCard(const QList<Project> &listed, const QHash<QUuid, double> &totals);
 
     PageContext m_context;
@@ -70,6 +75,8 @@ private:
     QPointer<QPushButton> m_toggle;
     QList<QPointer<ProjectLine>> m_lines;
     QList<Session> m_shown;
+    // Kept across refreshes, so that an editor opened from one of its rows stays open.
+    SessionList *m_sessionList = nullptr;
 };
 
 } // namespace wl

@@ -1,5 +1,6 @@
 #include "TodayTile.h"
 
+#include "DayStrip.h"
 #include "OverviewFigures.h"
 #include "TileNumbers.h"
 
@@ -11,11 +12,12 @@
 
 namespace wl {
 
-TodayTile::TodayTile(Store *store, std::function<QDateTime()> now, const OverviewParts &parts, QWidget *parent)
+TodayTile::TodayTile(Store *store, Tracker *tracker, std::function<QDateTime()> now, QWidget *parent)
     : QWidget(parent)
     , m_store(store)
     , m_now(std::move(now))
     , m_numbers(new TileNumbers(store))
+    , m_strip(new DayStrip(store, tracker, m_now))
 {
     auto *card = new Card(18, this);
     auto *outer = new QVBoxLayout(this);
@@ -32,9 +34,7 @@ TodayTile::TodayTile(Store *store, std::function<QDateTime()> now, const Overvie
     layout->addWidget(m_numbers);
     layout->addSpacing(14);
     layout->addStretch(1);
-    if (parts.dayStrip) {
-        layout->addWidget(parts.dayStrip(content));
-    }
+    layout->addWidget(m_strip);
     card->setContent(content);
     refresh();
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "OverviewParts.h"
-
 #include <QDateTime>
 #include <QWidget>
 
@@ -9,8 +7,10 @@
 
 namespace wl {
 
+class DayStrip;
 class Store;
 class TileNumbers;
+class Tracker;
 
 // Today's money, hours and working days above today's timeline strip.
 class TodayTile : public QWidget
@@ -19,15 +19,17 @@ class TodayTile : public QWidget
 public:
     // now gives the tracker's time of its last tick: the tile moves to a new
     // day at the first tick after midnight.
-    TodayTile(Store *store, std::function<QDateTime()> now, const OverviewParts &parts, QWidget *parent = nullptr);
+    TodayTile(Store *store, Tracker *tracker, std::function<QDateTime()> now, QWidget *parent = nullptr);
 
     void refresh();
     TileNumbers *numbers() const { return m_numbers; }
+    DayStrip *dayStrip() const { return m_strip; }
 
 private:
     Store *m_store;
     std::function<QDateTime()> m_now;
     TileNumbers *m_numbers;
+    DayStrip *m_strip;
 };
 
 } // namespace wl

@@ -64,11 +64,13 @@ void BM_OverviewRefresh(benchmark::State &state)
     // The page's own store connection would do the work before the timing starts.
     QObject::disconnect(&shared.store, nullptr, &view, nullptr);
     for (auto _ : state) {
+        state.PauseTiming();
+        // What the event loop does between two evaluations: widgets let go of are deleted.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         if (afterTick) {
-            state.PauseTiming();
             extendLatestSession(shared.store);
-            state.ResumeTiming();
         }
+        state.ResumeTiming();
         view.refresh();
     }
     state.SetLabel(periodRawValue(period).toStdString() + (afterTick ? ", after a tick" : ""));

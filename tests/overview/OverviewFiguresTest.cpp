@@ -1,3 +1,5 @@
+#include "OverviewFixture.h"
+
 #include "overview/OverviewFigures.h"
 
 #include <gtest/gtest.h>
@@ -22,15 +24,6 @@ QStringList names(const QList<Project> &projects)
     return out;
 }
 
-Session session(const QDateTime &start, double hours)
-{
-    Session s;
-    s.id = QUuid::createUuid();
-    s.start = start;
-    s.end = start.addSecs(qint64(hours * 3600));
-    return s;
-}
-
 TEST(ListedProjects, MostSecondsFirstTiesInStoredOrderZeroAndMissingLeftOut)
 {
     Project a = project("A"), b = project("B"), c = project("C"), d = project("D"), e = project("E");
@@ -43,23 +36,30 @@ TEST(ListedProjects, MostSecondsFirstTiesInStoredOrderZeroAndMissingLeftOut)
 
 TEST(ShownSessions, LatestDayOnlyUntilEarlierDaysAreAsked)
 {
+    test::OverviewFixture f;
     const QTimeZone utc = QTimeZone::utc();
-    const QDateTime wed(QDate(2026, 3, 4), QTime(9, 0), Qt::UTC);
-    // Newest start first, as the store hands them out; the last began before the period.
-    const QList<Session> sessions {session(wed.addSecs(3600), 1), session(wed, 1), session(wed.addDays(-1), 1),
-                                   session(wed.addDays(-3).addSecs(-36000), 20)};
-    EXPECT_EQ(latestDay(sessions, utc), QDateTime(QDate(2026, 3, 4), QTime(0, 0), Qt::UTC));
-    EXPECT_EQ(latestDay({}, utc), std::nullopt);
+    const QUuid project = QUuid::createUuid();
+    const TimeSpan week {f.at(2, 0), f.at(9, 0)};
+    // The last began before the period and reaches into it; one is empty, at midnight.
+    f.addSession(project, f.at(4, 10), 3600);
+    f.addSession(project, f.at(4, 9), 3600);
+    f.addSession(project, f.at(4, 0), 0);
+    f.addSession(project, f.at(3, 9), 3600);
+    f.addSession(project, f.at(1, 14), 20 * 3600);
+    const QList<Session> all = f.store->sessionsIn(week);
+    ASSERT_EQ(all.size(), 5);
 
-    const QList<Session> latest = shownSessions(sessions, false, utc);
-    ASSERT_EQ(latest.size(), 2);
-    EXPECT_EQ(latest[0].id, sessions[0].id);
-    EXPECT_EQ(shownSessions(sessions, true, utc), sessions);
+    const QList<Session> latest = shownSessions(*f.store, week, false, utc);
+    ASSERT_EQ(latest.size(), 3);
+    EXPECT_EQ(latest, all.mid(0, 3)) << "newest first, as the store hands them out";
+    EXPECT_EQ(shownSessions(*f.store, week, true, utc), all);
 
     // The one session reaching in from before the period makes its start day the latest day.
-    const QList<Session> early {sessions.last()};
-    EXPECT_EQ(latestDay(early, utc)->date(), QDate(2026, 2, 28));
-    EXPECT_EQ(shownSessions(early, false, utc).size(), 1);
+    const TimeSpan monday {f.at(2, 0), f.at(3, 0)};
+    const QList<Session> early = shownSessions(*f.store, monday, false, utc);
+    ASSERT_EQ(early.size(), 1);
+    EXPECT_EQ(early.first().start, f.at(1, 14));
+    EXPECT_TRUE(shownSessions(*f.store, TimeSpan {f.at(20, 0), f.at(21, 0)}, false, utc).isEmpty());
 }
 
 TEST(ShownSessions, ToggleShowsWhileSomethingIsHiddenOrEverythingWasAsked)

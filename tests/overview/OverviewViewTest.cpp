@@ -208,7 +208,7 @@ TEST(OverviewView, TodayFollowsTheTickNotMidnight)
     const Project a = f.addProject(QStringLiteral("A"));
     f.addSession(a.id, f.at(4, 8), 3600);
     QDateTime tick = f.clock.now();
-    TodayTile tile(f.store.get(), [&tick] { return tick; }, {});
+    TodayTile tile(f.store.get(), nullptr, [&tick] { return tick; });
     EXPECT_EQ(tile.numbers()->detailText().left(4), QStringLiteral("1:00"));
     f.clock.set(f.at(5, 0, 1));
     tile.refresh();

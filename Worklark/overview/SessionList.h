@@ -1,0 +1,80 @@
+#pragma once
+
+#include "datastore/Session.h"
+#include "sessionediting/SessionEditorMaker.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <QList>
+#include <QLocale>
+#include <QPointer>
+#include <QTimeZone>
+#include <QWidget>
+
+class QLabel;
+class QVBoxLayout;
+
+namespace wl {
+
+class SessionRow;
+class Store;
+class Tracker;
+
+// The sessions that began on one local day, in the order they were given.
+struct DayGroup
+{
+    QDateTime day;
+    QList<Session> sessions;
+};
+
+// Sessions grouped by the local day of their start, newest day first; a session
+// past midnight belongs wholly to the day it began on.
+QList<DayGroup> groupByDay(const QList<Session> &sessions, const QTimeZone &zone);
+// Whole sessions, not clipped to their day.
+double totalSeconds(const QList<Session> &sessions);
+// A date format of the locale with its year (and the year's own words and
+// separators) taken out: "dddd, MMMM d, yyyy" gives "dddd, MMMM d".
+QString withoutYear(const QString &format);
+// The day with weekday, day number and month in the locale's order, no year.
+QString dayTitle(const QDate &day, const QLocale &locale = QLocale());
+
+// Given sessions as rows in one card per day, each day under its date and total.
+// It shows exactly what it is given. Rows of sessions that did not change are
+// kept, so an editor opened from one stays open while the list is refreshed.
+class SessionList : public QWidget
+{
+    Q_OBJECT
+public:
+    static constexpr int dividerIndent = 44;
+
+    SessionList(Store *store, Tracker *tracker, SessionEditorMaker editor = {}, QWidget *parent = nullptr);
+
+    void setSessions(const QList<Session> &sessions);
+    const QList<Session> &sessions() const { return m_sessions; }
+
+    struct Block
+    {
+        QDateTime day;
+        QLabel *title = nullptr;
+        QLabel *total = nullptr;
+        // The card's entries top to bottom: rows, and dividers named "divider".
+        QList<QWidget *> entries;
+    };
+    const QList<Block> &blocks() const { return m_blocks; }
+    QList<SessionRow *> rows() const;
+
+private:
+    QWidget *makeBlock(const DayGroup &group, QHash<QUuid, QList<SessionRow *>> &reusable);
+    QWidget *makeDivider();
+
+    Store *m_store;
+    Tracker *m_tracker;
+    SessionEditorMaker m_editor;
+    QList<Session> m_sessions;
+    QVBoxLayout *m_stack;
+    QList<QWidget *> m_blockWidgets;
+    QList<Block> m_blocks;
+    QList<QPointer<SessionRow>> m_rows;
+};
+
+} // namespace wl

@@ -1,0 +1,185 @@
+#include "OverviewFixture.h"
+#include "TestSupport.h"
+
+#include "overview/OverviewView.h"
+#include "overview/SessionList.h"
+#include "sessionediting/SessionRow.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QLocale>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace wl::test {
+namespace {
+
+TEST(SessionDays, DateFormatsLoseTheirYear)
+{
+    const QList<std::pair<QString, QString>> cases {
+        {QStringLiteral("dddd, MMMM d, yyyy"), QStringLiteral("dddd, MMMM d")},
+        {QStringLiteral("dddd d MMMM yyyy"), QStringLiteral("dddd d MMMM")},
+        {QStringLiteral("dddd, d. MMMM yyyy"), QStringLiteral("dddd, d. MMMM")},
+        {QStringLiteral("dddd, d 'de' MMMM 'de' yyyy"), QStringLiteral("dddd, d 'de' MMMM")},
+        {QStringLiteral("dddd, d MMMM yyyy 'г'."), QStringLiteral("dddd, d MMMM")},
+        {QStringLiteral("yyyy年M月d日dddd"), QStringLiteral("M月d日dddd")},
+        {QStringLiteral("yyyy. MMMM d., dddd"), QStringLiteral("MMMM d., dddd")},
+        {QStringLiteral("d MMMM yyyy, dddd"), QStringLiteral("d MMMM, dddd")},
+        {QStringLiteral("dddd d MMMM"), QStringLiteral("dddd d MMMM")},
+    };
+    for (const auto &[format, expected] : cases) {
+        EXPECT_EQ(withoutYear(format), expected) << format.toStdString();
+    }
+}
+
+TEST(SessionDays, NoLocaleShowsTheYearInADayTitle)
+{
+    const QDate day(2026, 3, 4);
+    EXPECT_EQ(dayTitle(day, QLocale(QLocale::English, QLocale::UnitedStates)), QStringLiteral("Wednesday, March 4"));
+    EXPECT_EQ(dayTitle(day, QLocale(QLocale::German, QLocale::Germany)), QStringLiteral("Mittwoch, 4. März"));
+    for (const QLocale &locale :
+         QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory)) {
+        const QString title = dayTitle(day, locale);
+        EXPECT_FALSE(title.contains(locale.toString(day, QStringLiteral("yyyy")))) << locale.name().toStdString();
+        if (locale.dateFormat(QLocale::LongFormat).contains(QStringLiteral("dddd"))) {
+            EXPECT_TRUE(title.contains(locale.dayName(3))) << locale.name().toStdString();
+        }
+    }
+}
+
+class SessionListTest : public ::testing::Test
+{
+protected:
+    SessionListTest() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom)); }
+    ~SessionListTest() override { QLocale::setDefault(m_locale); }
+
+    Session session(const QUuid &project, const QDateTime &start, double seconds,
+                    const QString &appName = QStringLiteral("Added by hand"))
+    {
+        f.addSession(project, start, seconds);
+        Session added;
+        f.store->update([&](Database &db) {
+            for (Session &stored : db.sessions) {
+                if (stored.projectID == project && stored.start == start) {
+                    stored.appName = appName;
+                    added = stored;
+                }
+            }
+        });
+        return added;
+    }
+
+    OverviewFixture f;
+
+private:
+    QLocale m_locale;
+};
+
+TEST_F(SessionListTest, GroupsByStartDayNewestFirstWithTotalsAndDividers)
+{
+    const Project logo = f.addProject(QStringLiteral("Logo"), 4);
+    const Session late = session(logo.id, f.at(2, 23, 30), 3600);
+    const Session shortOne = session(logo.id, f.at(3, 9, 0), 600);
+    const Session longer = session(logo.id, f.at(3, 14, 0), 1200);
+    const Session today1 = session(logo.id, f.at(4, 8, 0), 5400);
+    const Session today2 = session(logo.id, f.at(4, 10, 0), 1800);
+    const Session today3 = session(logo.id, f.at(4, 11, 0), 1799);
+
+    SessionList list(f.store.get(), nullptr);
+    list.setSessions({today3, today2, today1, longer, shortOne, late});
+    ASSERT_EQ(list.blocks().size(), 3);
+    QStringList titles;
+    QStringList totals;
+    for (const SessionList::Block &block : list.blocks()) {
+        titles.append(block.title->text());
+        totals.append(block.total->text());
+        // Rows and dividers alternate, ending on a row.
+        for (qsizetype i = 0; i < block.entries.size(); ++i) {
+            EXPECT_EQ(block.entries[i]->objectName() == QStringLiteral("divider"), i % 2 == 1);
+        }
+        EXPECT_EQ(block.entries.size() % 2, 1);
+    }
+    EXPECT_EQ(titles, (QStringList {QStringLiteral("Wednesday, 4 March"), QStringLiteral("Tuesday, 3 March"),
+                                    QStringLiteral("Monday, 2 March")}));
+    // 23:30 to 00:30 counts wholly on the day it began; seconds are cut off.
+    EXPECT_EQ(totals, (QStringList {QStringLiteral("2:29"), QStringLiteral("0:30"), QStringLiteral("1:00")}));
+    QList<QUuid> order;
+    for (const SessionRow *row : list.rows()) {
+        order.append(row->session().id);
+    }
+    EXPECT_EQ(order, (QList<QUuid> {today3.id, today2.id, today1.id, longer.id, shortOne.id, late.id}));
+
+    list.setSessions({});
+    EXPECT_TRUE(list.blocks().isEmpty());
+    EXPECT_EQ(list.sizeHint().height(), 0);
+}
+
+TEST_F(SessionListTest, UnchangedRowsSurviveARefreshWithTheirEditorOpen)
+{
+    const Project logo = f.addProject(QStringLiteral("Logo"), 4);
+    const Session first = session(logo.id, f.at(4, 8, 0), 600);
+    Session second = session(logo.id, f.at(4, 9, 0), 600);
+    SessionList list(f.store.get(), nullptr, [](const std::optional<Session> &, const std::optional<QUuid> &,
+                                                std::function<void()>, QWidget *parent) {
+        return new QWidget(parent);
+    });
+    list.setSessions({second, first});
+    SessionRow *kept = list.rows().last();
+    kept->activate();
+    ASSERT_TRUE(kept->isEditing());
+    const QPointer<SessionRow> changed = list.rows().first();
+
+    second.end = second.end.addSecs(5);
+    list.setSessions({second, first});
+    EXPECT_EQ(list.rows().last(), kept);
+    EXPECT_TRUE(kept->isEditing());
+    EXPECT_NE(list.rows().first(), changed.data());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(changed);
+    kept->popover()->close();
+}
+
+TEST_F(SessionListTest, OverviewListsTheShownSessionsWithItsEditor)
+{
+    const Project logo = f.addProject(QStringLiteral("Logo"), 4);
+    f.addSession(logo.id, f.at(3, 9, 0), 600);
+    f.addSession(logo.id, f.at(4, 9, 0), 600);
+    QList<std::optional<Session>> asked;
+    OverviewParts parts;
+    parts.sessionEditor = [&asked](const std::optional<Session> &session, const std::optional<QUuid> &,
+                                   std::function<void()>, QWidget *parent) {
+        asked.append(session);
+        return new QWidget(parent);
+    };
+    OverviewView view(f.context, parts);
+    ASSERT_NE(view.sessionList(), nullptr);
+    EXPECT_EQ(view.sessionList()->sessions(), view.shownSessions());
+    ASSERT_EQ(view.sessionList()->rows().size(), 1);
+    SessionRow *row = view.sessionList()->rows().first();
+    QTest::mouseClick(row, Qt::LeftButton);
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_EQ(asked.first(), view.shownSessions().first());
+
+    // The page refreshes on every tick; the open editor stays.
+    view.refresh();
+    EXPECT_EQ(view.sessionList()->rows().first(), row);
+    EXPECT_TRUE(row->isEditing());
+    row->popover()->close();
+}
+
+TEST_F(SessionListTest, RendersForALookByEye)
+{
+    const Project site = f.addProject(QStringLiteral("Harbour site & shop"), 2);
+    const Project logo = f.addProject(QStringLiteral("Logo"), 4);
+    const Session a = session(site.id, f.at(4, 8, 0), 5400, QStringLiteral("Phone call"));
+    const Session b = session(logo.id, f.at(4, 10, 0), 1800);
+    const Session c = session(logo.id, f.at(3, 15, 0), 7199, QStringLiteral("Meeting"));
+    SessionList list(f.store.get(), nullptr);
+    list.setSessions({b, a, c});
+    list.resize(560, list.sizeHint().height());
+    EXPECT_TRUE(list.grab().save(QDir(testHome()).filePath(QStringLiteral("session-list.png"))));
+}
+
+} // namespace
+} // namespace wl::test
