@@ -12,6 +12,8 @@
 #include "mainwindow/MainWindow.h"
 #include "menubar/NowCard.h"
 #include "overview/OverviewView.h"
+#include "overview/WelcomeLocator.h"
+#include "overview/WelcomeView.h"
 #include "watchers/AppCatalog.h"
 #include "platform/Log.h"
 
@@ -138,6 +140,24 @@ void WorklarkApp::openMainWindow()
                                        [overviewParts](const Destination &, const PageContext &context, QWidget *parent) {
                                            return new OverviewView(context, overviewParts, parent);
                                        });
+        }
+        if (services.store) {
+            const Platform &platform = delegate->platform();
+            WelcomeParts welcomeParts;
+            welcomeParts.catalog = &AppCatalog::shared();
+            welcomeParts.workspace = platform.workspace;
+            welcomeParts.windows = platform.windows;
+            welcomeParts.locate = [folders = AppCatalog::shared().folders(),
+                                   workspace = platform.workspace](const QString &bundleID) {
+                return locateApplication(bundleID, folders, workspace);
+            };
+            // Restoring a backup waits for the backups to exist; until then the link does nothing.
+            welcomeParts.allowAccessibility = [delegate] { delegate->parts()->requestAccessibility(); };
+            m_mainWindow->setWelcomeMaker([welcomeParts](const PageContext &context, QWidget *parent) {
+                return new WelcomeView(
+                    context.services.store, context.services.haptics,
+                    [create = context.createProject] { create(std::nullopt); }, welcomeParts, parent);
+            });
         }
         connect(m_mainWindow, &MainWindow::quitRequested, delegate, [delegate] { delegate->requestQuit(); });
         AppCommands::install(m_mainWindow, m_mainWindow->applicationMenu(), delegate);
