@@ -1,0 +1,38 @@
+#include "ElidingLabel.h"
+
+namespace wl {
+
+ElidingLabel::ElidingLabel(const QString &text, QWidget *parent)
+    : QLabel(parent)
+    , m_fullText(text)
+{
+    setTextFormat(Qt::PlainText);
+    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    setToolTip(text);
+    elide();
+}
+
+QSize ElidingLabel::minimumSizeHint() const
+{
+    return QSize(0, QLabel::minimumSizeHint().height());
+}
+
+QSize ElidingLabel::sizeHint() const
+{
+    return QSize(fontMetrics().horizontalAdvance(m_fullText), QLabel::sizeHint().height());
+}
+
+void ElidingLabel::resizeEvent(QResizeEvent *event)
+{
+    QLabel::resizeEvent(event);
+    elide();
+}
+
+void ElidingLabel::elide()
+{
+    QString line = m_fullText;
+    line.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    setText(fontMetrics().elidedText(line, Qt::ElideRight, std::max(width(), 1)));
+}
+
+} // namespace wl

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QLabel>
+
+namespace wl {
+
+// One line of plain text from the data, cut short with an ellipsis when the
+// room runs out instead of widening its row.
+class ElidingLabel : public QLabel
+{
+    Q_OBJECT
+public:
+    explicit ElidingLabel(const QString &text, QWidget *parent = nullptr);
+
+    QString fullText() const { return m_fullText; }
+    QSize minimumSizeHint() const override;
+    QSize sizeHint() const override;
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void elide();
+
+    QString m_fullText;
+};
+
+} // namespace wl

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QColor>
+
+class QPalette;
+class QWidget;
+
+namespace wl {
+
+// The text sizes the cards of the list and client pages use, relative to the
+// application's font so they follow the desktop's choice.
+enum class TextStyle { Title3, Callout, Subheadline, Caption };
+
+void applyTextStyle(QWidget *widget, TextStyle style, bool semibold = false);
+
+// The dimmed text colour of a palette, for secondary texts.
+QColor secondaryPageColour(const QPalette &palette);
+void makeSecondaryPageText(QWidget *widget);
+void setPageTextColour(QWidget *widget, const QColor &colour);
+
+} // namespace wl

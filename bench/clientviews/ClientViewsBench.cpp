@@ -1,0 +1,134 @@
+#include "common/StudioData.h"
+
+#include "clientviews/MonthlyChart.h"
+#include "datastore/Period.h"
+#include "datastore/Store.h"
+#include "lists/JobsCard.h"
+#include "platform/Clock.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QTimeZone>
+
+#include <benchmark/benchmark.h>
+
+using namespace wl;
+
+namespace {
+
+// Five years of a studio's work, seen on the Friday afternoon of its last week.
+struct StudioStore
+{
+    StudioStore()
+        : store(&clock, folder.filePath(QStringLiteral("data.json")))
+    {
+        Store::Quiet quiet(store);
+        store.setDb(bench::generateStudio(5));
+    }
+
+    TestClock clock{QDateTime(QDate(2026, 2, 27), QTime(16, 0), Qt::UTC)};
+    QTemporaryDir folder;
+    Store store;
+};
+
+StudioStore &data()
+{
+    static StudioStore shared;
+    return shared;
+}
+
+// What the tracker does every five seconds: extends the latest session, quietly.
+void extendLatestSession(Store &store)
+{
+    Store::Quiet quiet(store);
+    store.update([](Database &db) {
+        db.sessions.last().end = db.sessions.last().end.addSecs(5);
+    });
+}
+
+QList<QUuid> activeProjectIDs(const Store &store)
+{
+    QList<QUuid> ids;
+    for (const Project &project : store.activeProjects()) {
+        ids.append(project.id);
+    }
+    return ids;
+}
+
+// The months of the overview's chart for a period (range(0)); with range(1) set,
+// each follows a tracker tick, so the store's look-ups start cold as they do in use.
+void BM_MonthlyChartMonths(benchmark::State &state)
+{
+    StudioStore &shared = data();
+    const auto period = static_cast<Period>(state.range(0));
+    const bool afterTick = state.range(1) != 0;
+    const QTimeZone zone = QTimeZone::systemTimeZone();
+    const TimeSpan interval = periodInterval(period, shared.clock.now());
+    qsizetype count = 0;
+    for (auto _ : state) {
+        if (afterTick) {
+            state.PauseTiming();
+            extendLatestSession(shared.store);
+            state.ResumeTiming();
+        }
+        count = MonthlyChart::months(shared.store, std::nullopt, interval, shared.clock.now(), zone).size();
+        benchmark::DoNotOptimize(count);
+    }
+    state.SetLabel(periodRawValue(period).toStdString() + ", " + std::to_string(count) + " months"
+                   + (afterTick ? ", after a tick" : ""));
+}
+
+// The whole card as the overview makes it for all time: months, bars and texts.
+void BM_MonthlyChartCard(benchmark::State &state)
+{
+    StudioStore &shared = data();
+    const TimeSpan interval = periodInterval(Period::allTime, shared.clock.now());
+    QWidget page;
+    for (auto _ : state) {
+        auto *chart = new MonthlyChart(&shared.store, &shared.clock, std::nullopt, interval, &page);
+        benchmark::DoNotOptimize(chart);
+        delete chart;
+    }
+}
+
+// The jobs card of the overview, over every open project.
+void BM_JobsCard(benchmark::State &state)
+{
+    StudioStore &shared = data();
+    const QList<QUuid> ids = activeProjectIDs(shared.store);
+    QWidget page;
+    qsizetype jobs = 0;
+    for (auto _ : state) {
+        auto *card = new JobsCard(&shared.store, ids, &page);
+        benchmark::DoNotOptimize(card);
+        delete card;
+    }
+    jobs = JobsCard::jobs(shared.store, ids).size();
+    state.SetLabel(std::to_string(jobs) + " jobs");
+}
+
+BENCHMARK(BM_MonthlyChartMonths)
+    ->Args({static_cast<int>(Period::allTime), 0})
+    ->Args({static_cast<int>(Period::allTime), 1})
+    ->Args({static_cast<int>(Period::thisYear), 0})
+    ->Args({static_cast<int>(Period::lastYear), 0})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MonthlyChartCard)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_JobsCard)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
