@@ -22,6 +22,18 @@ public:
     // starts in stored order.
     QList<qsizetype> overlapping(const QDateTime &from, const QDateTime &to) const;
     qsizetype countOverlapping(const QDateTime &from, const QDateTime &to) const;
+    // Calls visit(position, startMs, endMs) for each overlapping session in the
+    // same order, with the times already in milliseconds.
+    template<typename Visit>
+    void visitOverlapping(qint64 fromMs, qint64 toMs, Visit visit) const
+    {
+        for (size_t i = firstReaching(fromMs); i < m_entries.size() && m_entries[i].start < toMs; ++i) {
+            const Entry &entry = m_entries[i];
+            if (entry.end > fromMs) {
+                visit(entry.position, entry.start, entry.end);
+            }
+        }
+    }
     // The position of the overlapping session that starts last (the first in
     // stored order among equal starts); -1 when none overlaps.
     qsizetype latestOverlapping(const QDateTime &from, const QDateTime &to) const;

@@ -66,15 +66,23 @@ QHash<QUuid, double> Store::secondsByProject(const TimeSpan &period) const
     const qint64 periodStart = period.start.toMSecsSinceEpoch();
     const qint64 periodEnd = period.end.toMSecsSinceEpoch();
     QHash<QUuid, double> seconds;
-    for (const qsizetype position : sessionIndex().overlapping(period.start, period.end)) {
-        const Session &session = m_db.sessions.at(position);
-        const qint64 from = std::max(session.start.toMSecsSinceEpoch(), periodStart);
-        const qint64 to = std::min(session.end.toMSecsSinceEpoch(), periodEnd);
+    // Neighbouring sessions mostly share a project, so its total is looked up once per run.
+    const QUuid *runProject = nullptr;
+    double *runTotal = nullptr;
+    sessionIndex().visitOverlapping(periodStart, periodEnd, [&](qsizetype position, qint64 start, qint64 end) {
+        const qint64 from = std::max(start, periodStart);
+        const qint64 to = std::min(end, periodEnd);
         // A session that ends before it starts can overlap the period without adding time.
-        if (to > from) {
-            seconds[session.projectID] += static_cast<double>(to - from) / 1000.0;
+        if (to <= from) {
+            return;
         }
-    }
+        const QUuid &project = m_db.sessions.at(position).projectID;
+        if (!runProject || *runProject != project) {
+            runTotal = &seconds[project];
+            runProject = &project;
+        }
+        *runTotal += static_cast<double>(to - from) / 1000.0;
+    });
     return seconds;
 }
 

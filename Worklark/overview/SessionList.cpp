@@ -8,6 +8,8 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -72,14 +74,25 @@ QList<DayGroup> groupByDay(const QList<Session> &sessions, const QTimeZone &zone
 {
     QList<DayGroup> groups;
     QHash<QDateTime, qsizetype> indexOfDay;
+    // Sessions mostly come day by day, so the last day's bounds answer most of them
+    // without a time-zone conversion.
+    qint64 dayStart = 0;
+    qint64 dayEnd = 0;
+    qsizetype dayIndex = -1;
     for (const Session &session : sessions) {
-        const QDateTime day = startOfDay(session.start, zone);
-        auto found = indexOfDay.constFind(day);
-        if (found == indexOfDay.cend()) {
-            found = indexOfDay.insert(day, groups.size());
-            groups.append(DayGroup {day, {}});
+        const qint64 start = session.start.toMSecsSinceEpoch();
+        if (dayIndex < 0 || start < dayStart || start >= dayEnd) {
+            const QDateTime day = startOfDay(session.start, zone);
+            auto found = indexOfDay.constFind(day);
+            if (found == indexOfDay.cend()) {
+                found = indexOfDay.insert(day, groups.size());
+                groups.append(DayGroup {day, {}});
+            }
+            dayIndex = *found;
+            dayStart = day.toMSecsSinceEpoch();
+            dayEnd = day.toTimeZone(zone).date().addDays(1).startOfDay(zone).toMSecsSinceEpoch();
         }
-        groups[*found].sessions.append(session);
+        groups[dayIndex].sessions.append(session);
     }
     std::stable_sort(groups.begin(), groups.end(), [](const DayGroup &a, const DayGroup &b) {
         return a.day > b.day;
@@ -163,10 +176,22 @@ QList<SessionRow *> SessionList::rows() const
 
 void SessionList::setSessions(const QList<Session> &sessions)
 {
-    if (sessions == m_sessions && !m_blockWidgets.isEmpty()) {
+    m_sessions = sessions;
+    QList<DayGroup> groups = groupByDay(sessions, QTimeZone::systemTimeZone());
+    const qsizetype wanted = std::max<qsizetype>(rowsPerBatch, builtRowCount());
+    if (!m_blockWidgets.isEmpty() && startsLikeBuiltBlocks(groups)) {
+        // The usual refresh: the same rows, one of them a little longer.
+        for (qsizetype i = 0; i < m_blocks.size(); ++i) {
+            const DayGroup &group = groups.at(i);
+            m_blocks[i].total->setText(formatClock(totalSeconds(group.sessions)));
+            for (qsizetype j = 0; j < group.sessions.size(); ++j) {
+                m_blocks[i].rows.at(j)->setSession(group.sessions.at(j));
+            }
+        }
+        m_groups = std::move(groups);
+        buildUntil(wanted);
         return;
     }
-    m_sessions = sessions;
 
     QHash<QUuid, QList<SessionRow *>> reusable;
     for (const QPointer<SessionRow> &row : std::as_const(m_rows)) {
@@ -182,17 +207,93 @@ void SessionList::setSessions(const QList<Session> &sessions)
     }
     m_blockWidgets.clear();
     m_blocks.clear();
-
-    for (const DayGroup &group : groupByDay(sessions, QTimeZone::systemTimeZone())) {
-        QWidget *block = makeBlock(group, reusable);
-        m_stack->addWidget(block);
-        m_blockWidgets.append(block);
-    }
+    m_groups = std::move(groups);
+    m_reusable = &reusable;
+    buildUntil(wanted);
+    m_reusable = nullptr;
     // A row may be the one whose menu or editor changed the store: it goes once that is over.
     for (const QList<SessionRow *> &left : std::as_const(reusable)) {
         for (SessionRow *row : left) {
             row->deleteLater();
         }
+    }
+}
+
+bool SessionList::startsLikeBuiltBlocks(const QList<DayGroup> &groups) const
+{
+    if (groups.size() < m_blocks.size()) {
+        return false;
+    }
+    for (qsizetype i = 0; i < m_blocks.size(); ++i) {
+        const Block &block = m_blocks.at(i);
+        const DayGroup &group = groups.at(i);
+        if (block.day != group.day || block.rows.size() != group.sessions.size()) {
+            return false;
+        }
+        for (qsizetype j = 0; j < block.rows.size(); ++j) {
+            if (block.rows.at(j)->session().id != group.sessions.at(j).id) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+qsizetype SessionList::builtRowCount() const
+{
+    qsizetype count = 0;
+    for (const Block &block : m_blocks) {
+        count += block.rows.size();
+    }
+    return count;
+}
+
+bool SessionList::hasMore() const
+{
+    return m_blocks.size() < m_groups.size();
+}
+
+void SessionList::showMore()
+{
+    buildUntil(builtRowCount() + rowsPerBatch);
+}
+
+void SessionList::buildUntil(qsizetype rows)
+{
+    QHash<QUuid, QList<SessionRow *>> none;
+    qsizetype built = builtRowCount();
+    while (hasMore() && built < rows) {
+        const DayGroup &group = m_groups.at(m_blocks.size());
+        QWidget *block = makeBlock(group, m_reusable ? *m_reusable : none);
+        m_stack->addWidget(block);
+        m_blockWidgets.append(block);
+        built += group.sessions.size();
+    }
+}
+
+void SessionList::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // A long list grows as its page is scrolled towards its end.
+    for (QWidget *above = parentWidget(); above; above = above->parentWidget()) {
+        if (auto *scroller = qobject_cast<QScrollArea *>(above)) {
+            if (scroller != m_scroller) {
+                if (m_scroller) {
+                    disconnect(m_scroller->verticalScrollBar(), nullptr, this, nullptr);
+                }
+                m_scroller = scroller;
+                connect(scroller->verticalScrollBar(), &QScrollBar::valueChanged, this, &SessionList::followScrolling);
+            }
+            break;
+        }
+    }
+}
+
+void SessionList::followScrolling(int value)
+{
+    const QScrollBar *bar = m_scroller ? m_scroller->verticalScrollBar() : nullptr;
+    if (bar && hasMore() && value >= bar->maximum() - bar->pageStep()) {
+        showMore();
     }
 }
 
@@ -224,9 +325,10 @@ QWidget *SessionList::makeBlock(const DayGroup &group, QHash<QUuid, QList<Sessio
     for (qsizetype i = 0; i < group.sessions.size(); ++i) {
         const Session &session = group.sessions.at(i);
         SessionRow *row = nullptr;
-        QList<SessionRow *> &candidates = reusable[session.id];
-        if (!candidates.isEmpty() && candidates.first()->session() == session) {
-            row = candidates.takeFirst();
+        const auto candidates = reusable.find(session.id);
+        if (candidates != reusable.end() && !candidates->isEmpty()) {
+            row = candidates->takeFirst();
+            row->setSession(session);
         } else {
             row = new SessionRow(m_store, m_tracker, session, m_editor);
         }
@@ -234,6 +336,7 @@ QWidget *SessionList::makeBlock(const DayGroup &group, QHash<QUuid, QList<Sessio
         row->show();
         m_rows.append(row);
         parts.entries.append(row);
+        parts.rows.append(row);
         if (i + 1 < group.sessions.size()) {
             QWidget *divider = makeDivider();
             column->addWidget(divider);

@@ -12,6 +12,7 @@
 #include <QWidget>
 
 class QLabel;
+class QScrollArea;
 class QVBoxLayout;
 
 namespace wl {
@@ -39,13 +40,16 @@ QString withoutYear(const QString &format);
 QString dayTitle(const QDate &day, const QLocale &locale = QLocale());
 
 // Given sessions as rows in one card per day, each day under its date and total.
-// It shows exactly what it is given. Rows of sessions that did not change are
-// kept, so an editor opened from one stays open while the list is refreshed.
+// It shows exactly what it is given. Rows of sessions still listed are kept, so
+// an editor opened from one stays open while the list is refreshed. Years of
+// sessions are built a batch of days at a time, as the page scrolls to the end.
 class SessionList : public QWidget
 {
     Q_OBJECT
 public:
     static constexpr int dividerIndent = 44;
+    // At least this many rows are built at once; more as the page scrolls down.
+    static constexpr qsizetype rowsPerBatch = 150;
 
     SessionList(Store *store, Tracker *tracker, SessionEditorMaker editor = {}, QWidget *parent = nullptr);
 
@@ -59,11 +63,23 @@ public:
         QLabel *total = nullptr;
         // The card's entries top to bottom: rows, and dividers named "divider".
         QList<QWidget *> entries;
+        QList<SessionRow *> rows;
     };
     const QList<Block> &blocks() const { return m_blocks; }
     QList<SessionRow *> rows() const;
 
+    // Whether some days are not built yet, and building the next batch of them.
+    bool hasMore() const;
+    void showMore();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
+    bool startsLikeBuiltBlocks(const QList<DayGroup> &groups) const;
+    qsizetype builtRowCount() const;
+    void buildUntil(qsizetype rows);
+    void followScrolling(int value);
     QWidget *makeBlock(const DayGroup &group, QHash<QUuid, QList<SessionRow *>> &reusable);
     QWidget *makeDivider();
 
@@ -71,6 +87,10 @@ private:
     Tracker *m_tracker;
     SessionEditorMaker m_editor;
     QList<Session> m_sessions;
+    QList<DayGroup> m_groups;
+    // Rows of the previous list that a rebuild may take over; set only during one.
+    QHash<QUuid, QList<SessionRow *>> *m_reusable = nullptr;
+    QPointer<QScrollArea> m_scroller;
     QVBoxLayout *m_stack;
     QList<QWidget *> m_blockWidgets;
     QList<Block> m_blocks;

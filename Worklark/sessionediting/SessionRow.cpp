@@ -79,19 +79,11 @@ void SessionRow::buildFace()
 
     auto *texts = new QVBoxLayout;
     texts->setSpacing(1);
-    const std::optional<Project> project = m_store->project(m_session.projectID);
-    m_name = plainLabel(project ? project->name : QString(), TextRole::Body);
+    m_name = plainLabel(QString(), TextRole::Body);
     m_name->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     texts->addWidget(m_name);
-    QString caption = m_session.appName;
-    if (const std::optional<QString> phase = phaseTitle(*m_store, m_session.phaseID)) {
-        caption = tr("%1 · %2").arg(m_session.appName, *phase);
-    }
-    m_caption = plainLabel(caption, TextRole::Caption, nullptr, QFont::Normal, true);
+    m_caption = plainLabel(QString(), TextRole::Caption, nullptr, QFont::Normal, true);
     m_caption->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    if (caption.isEmpty()) {
-        m_caption->hide();
-    }
     texts->addWidget(m_caption);
     row->addLayout(texts, 1);
 
@@ -102,13 +94,36 @@ void SessionRow::buildFace()
     m_range = plainLabel(QString(), TextRole::Callout, nullptr, QFont::Normal, true);
     row->addWidget(m_range, 0, Qt::AlignVCenter);
 
-    m_length = plainLabel(formatClock(lengthInSeconds(m_session)), TextRole::Body);
+    m_length = plainLabel(QString(), TextRole::Body);
     m_length->setFixedWidth(lengthWidth);
     m_length->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     row->addWidget(m_length, 0, Qt::AlignVCenter);
+    showSession();
+}
 
-    m_symbol = m_session.bundleID.isEmpty() ? quickAddSymbol(m_session.appName) : QString();
-    updateIcon();
+void SessionRow::setSession(const Session &session)
+{
+    const bool sameLook = session.bundleID == m_session.bundleID && session.appName == m_session.appName;
+    m_session = session;
+    showSession(sameLook);
+    updateRunningState();
+}
+
+void SessionRow::showSession(bool iconKept)
+{
+    const std::optional<Project> project = m_store->project(m_session.projectID);
+    m_name->setText(project ? project->name : QString());
+    QString caption = m_session.appName;
+    if (const std::optional<QString> phase = phaseTitle(*m_store, m_session.phaseID)) {
+        caption = tr("%1 · %2").arg(m_session.appName, *phase);
+    }
+    m_caption->setText(caption);
+    m_caption->setVisible(!caption.isEmpty());
+    m_length->setText(formatClock(lengthInSeconds(m_session)));
+    if (!iconKept) {
+        m_symbol = m_session.bundleID.isEmpty() ? quickAddSymbol(m_session.appName) : QString();
+        updateIcon();
+    }
 }
 
 void SessionRow::updateIcon()

@@ -32,6 +32,8 @@ public:
     ~SessionRow() override;
 
     const Session &session() const { return m_session; }
+    // Shows a newer state of the same session (the running one grows every few seconds).
+    void setSession(const Session &session);
     bool isRunning() const;
     bool isEditing() const { return m_popover != nullptr; }
     bool isHovering() const { return m_hovering; }
@@ -63,6 +65,7 @@ protected:
 
 private:
     void buildFace();
+    void showSession(bool iconKept = false);
     void updateIcon();
     void updateRunningState();
     void setHovering(bool hovering);

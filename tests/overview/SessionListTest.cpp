@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QLabel>
 #include <QLocale>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -115,7 +117,7 @@ TEST_F(SessionListTest, GroupsByStartDayNewestFirstWithTotalsAndDividers)
     EXPECT_EQ(list.sizeHint().height(), 0);
 }
 
-TEST_F(SessionListTest, UnchangedRowsSurviveARefreshWithTheirEditorOpen)
+TEST_F(SessionListTest, RowsSurviveARefreshWithTheirEditorOpen)
 {
     const Project logo = f.addProject(QStringLiteral("Logo"), 4);
     const Session first = session(logo.id, f.at(4, 8, 0), 600);
@@ -128,16 +130,65 @@ TEST_F(SessionListTest, UnchangedRowsSurviveARefreshWithTheirEditorOpen)
     SessionRow *kept = list.rows().last();
     kept->activate();
     ASSERT_TRUE(kept->isEditing());
-    const QPointer<SessionRow> changed = list.rows().first();
+    const QPointer<SessionRow> growing = list.rows().first();
 
-    second.end = second.end.addSecs(5);
+    // The running session grows: its row shows the new length.
+    second.end = second.end.addSecs(300);
     list.setSessions({second, first});
     EXPECT_EQ(list.rows().last(), kept);
     EXPECT_TRUE(kept->isEditing());
-    EXPECT_NE(list.rows().first(), changed.data());
+    ASSERT_EQ(list.rows().first(), growing.data());
+    EXPECT_EQ(growing->lengthLabel()->text(), QStringLiteral("0:15"));
+    EXPECT_EQ(list.blocks().first().total->text(), QStringLiteral("0:25"));
+
+    // A session that left the list takes its row along, once the turn is over.
+    list.setSessions({first});
+    EXPECT_EQ(list.rows(), QList<SessionRow *> {kept});
+    EXPECT_TRUE(kept->isEditing());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_FALSE(changed);
+    EXPECT_FALSE(growing);
     kept->popover()->close();
+}
+
+TEST_F(SessionListTest, YearsOfSessionsAreBuiltABatchAtATimeAsThePageScrolls)
+{
+    const Project logo = f.addProject(QStringLiteral("Logo"), 4);
+    // Eight sessions a day over forty days, newest first.
+    QList<Session> sessions;
+    for (int day = 0; day < 40; ++day) {
+        for (int hour = 7; hour >= 0; --hour) {
+            Session made;
+            made.id = QUuid::createUuid();
+            made.projectID = logo.id;
+            made.start = f.at(4, 8).addDays(-day).addSecs(hour * 600);
+            made.end = made.start.addSecs(300);
+            sessions.append(made);
+        }
+    }
+    QScrollArea page;
+    page.setWidgetResizable(true);
+    auto *list = new SessionList(f.store.get(), nullptr);
+    page.setWidget(list);
+    page.resize(700, 500);
+    list->setSessions(sessions);
+    page.show();
+    const qsizetype first = list->rows().size();
+    EXPECT_GE(first, SessionList::rowsPerBatch);
+    EXPECT_LT(first, SessionList::rowsPerBatch + 8) << "whole days, just past one batch";
+    EXPECT_TRUE(list->hasMore());
+
+    // A refresh keeps what was built.
+    list->setSessions(sessions);
+    EXPECT_EQ(list->rows().size(), first);
+
+    QCoreApplication::processEvents();
+    page.verticalScrollBar()->setValue(page.verticalScrollBar()->maximum());
+    EXPECT_GT(list->rows().size(), first);
+    while (list->hasMore()) {
+        list->showMore();
+    }
+    EXPECT_EQ(list->rows().size(), sessions.size());
+    EXPECT_EQ(list->blocks().size(), 40);
 }
 
 TEST_F(SessionListTest, OverviewListsTheShownSessionsWithItsEditor)
