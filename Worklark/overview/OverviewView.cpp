@@ -3,14 +3,17 @@
 #include "OverviewFigures.h"
 #include "PeriodTile.h"
 #include "ProjectLine.h"
+#include "RecommendButton.h"
 #include "SessionList.h"
 #include "TileNumbers.h"
 #include "TodayTile.h"
 
 #include "datastore/Store.h"
+#include "exports/ExportMenu.h"
 #include "look/Card.h"
 #include "mainwindow/Navigator.h"
 #include "platform/Clock.h"
+#include "sessionediting/AddTimeButton.h"
 #include "tracking/Tracker.h"
 
 #include <QFrame>
@@ -100,7 +103,27 @@ void OverviewView::setPeriod(Period period)
         return;
     }
     m_period = period;
+    if (m_exportMenu) {
+        m_exportMenu->setPeriod(period);
+    }
     refresh();
+}
+
+QWidget *OverviewView::makeToolbar()
+{
+    auto *items = new QWidget;
+    auto *row = new QHBoxLayout(items);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(6);
+    row->addWidget(new AddTimeButton(std::nullopt, m_parts.sessionEditor));
+    // The product's name starts the file name in every language.
+    m_exportMenu = new ExportMenu(m_context.services,
+                                  ExportMenu::Scope {m_period, std::nullopt, std::nullopt, QStringLiteral("Worklark"), true});
+    row->addWidget(m_exportMenu);
+    if (m_context.services.settings) {
+        row->addWidget(new RecommendButton(m_context.services.account, m_context.services.settings));
+    }
+    return items;
 }
 
 QDateTime OverviewView::trackerNow() const

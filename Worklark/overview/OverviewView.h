@@ -5,6 +5,7 @@
 #include "datastore/Project.h"
 #include "datastore/Session.h"
 #include "mainwindow/PageContext.h"
+#include "mainwindow/PageToolbar.h"
 #include "datastore/Period.h"
 
 #include <QLabel>
@@ -17,6 +18,7 @@ class QVBoxLayout;
 
 namespace wl {
 
+class ExportMenu;
 class PeriodTile;
 class ProjectLine;
 class SessionList;
@@ -25,7 +27,7 @@ class TodayTile;
 // The dashboard of one report period: today's and the period's figures, the
 // projects with time in the period and the latest day's sessions. It writes
 // nothing to the store; a click on a project line selects that project.
-class OverviewView : public QScrollArea
+class OverviewView : public QScrollArea, public PageToolbar
 {
     Q_OBJECT
 public:
@@ -39,6 +41,9 @@ public:
 
     // Reads the store again; the store's changes and the tracker's tick call it.
     void refresh();
+
+    // Add time, the export menu for the page's period and the recommend button.
+    QWidget *makeToolbar() override;
 
     TodayTile *todayTile() const { return m_today; }
     PeriodTile *periodTile() const { return m_periodTile; }
@@ -75,6 +80,7 @@ private:
     QPointer<QPushButton> m_toggle;
     QList<QPointer<ProjectLine>> m_lines;
     QList<Session> m_shown;
+    QPointer<ExportMenu> m_exportMenu;
     // Kept across refreshes, so that an editor opened from one of its rows stays open.
     SessionList *m_sessionList = nullptr;
 };

@@ -9,6 +9,8 @@
 #include "SingleInstance.h"
 #include "UnixSignals.h"
 
+#include "clientviews/MonthlyChart.h"
+#include "lists/JobsCard.h"
 #include "mainwindow/MainWindow.h"
 #include "menubar/NowCard.h"
 #include "overview/OverviewView.h"
@@ -117,6 +119,34 @@ void WorklarkApp::publishActions()
     }
 }
 
+namespace {
+
+// The pieces of the overview that live in other parts of the program.
+OverviewParts overviewPartsFor(const MainWindowServices &services)
+{
+    Store *store = services.store;
+    Tracker *tracker = services.tracker;
+    Clock *clock = services.clock;
+    NowCardParts nowParts;
+    nowParts.clock = services.clock;
+    nowParts.settings = services.settings;
+    nowParts.haptics = services.haptics;
+    nowParts.catalog = &AppCatalog::shared();
+    OverviewParts parts;
+    parts.nowCard = [store, tracker, nowParts](QWidget *parent) {
+        return new NowCard(store, tracker, false, nowParts, parent);
+    };
+    parts.monthlyChart = [store, clock](const TimeSpan &interval, QWidget *parent) {
+        return new MonthlyChart(store, clock, std::nullopt, interval, parent);
+    };
+    parts.jobsCard = [store](const QList<QUuid> &projectIDs, QWidget *parent) {
+        return new JobsCard(store, projectIDs, parent);
+    };
+    return parts;
+}
+
+} // namespace
+
 void WorklarkApp::openMainWindow()
 {
     if (!m_mainWindow) {
@@ -125,17 +155,7 @@ void WorklarkApp::openMainWindow()
         services.navigator = delegate->navigator();
         m_mainWindow = services.store ? new MainWindow(services) : new MainWindow();
         if (services.store && services.tracker) {
-            Store *store = services.store;
-            Tracker *tracker = services.tracker;
-            NowCardParts nowParts;
-            nowParts.clock = services.clock;
-            nowParts.settings = services.settings;
-            nowParts.haptics = services.haptics;
-            nowParts.catalog = &AppCatalog::shared();
-            OverviewParts overviewParts;
-            overviewParts.nowCard = [store, tracker, nowParts](QWidget *parent) {
-                return new NowCard(store, tracker, false, nowParts, parent);
-            };
+            const OverviewParts overviewParts = overviewPartsFor(services);
             m_mainWindow->setPageMaker(Destination::Kind::overview,
                                        [overviewParts](const Destination &, const PageContext &context, QWidget *parent) {
                                            return new OverviewView(context, overviewParts, parent);

@@ -1,6 +1,7 @@
 #include "OverviewFixture.h"
 
 #include "overview/OverviewView.h"
+#include "overview/RecommendButton.h"
 #include "overview/PeriodTile.h"
 #include "overview/ProjectLine.h"
 #include "overview/TileNumbers.h"
@@ -8,6 +9,9 @@
 #include "overview/WeekBars.h"
 
 #include "datastore/DurationText.h"
+#include "exports/ExportMenu.h"
+#include "platform/Settings.h"
+#include "sessionediting/AddTimeButton.h"
 
 #include <QCoreApplication>
 #include <QMenu>
@@ -200,6 +204,28 @@ TEST(OverviewView, PeriodMenuChoosesThePeriodAndTheChartComesWithLongPeriods)
 
     menuItem(tile, QStringLiteral("This month"))->trigger();
     EXPECT_EQ(view.monthlyChart(), nullptr);
+}
+
+TEST(OverviewView, ToolbarAddsTimeExportsThePeriodAndRecommends)
+{
+    OverviewFixture f;
+    Settings settings(f.folder.filePath(QStringLiteral("settings.ini")));
+    f.context.services.settings = &settings;
+    OverviewView view(f.context);
+    std::unique_ptr<QWidget> toolbar(view.makeToolbar());
+    const QList<QToolButton *> items = toolbar->findChildren<QToolButton *>(Qt::FindDirectChildrenOnly);
+    ASSERT_EQ(items.size(), 3);
+    EXPECT_NE(qobject_cast<AddTimeButton *>(items[0]), nullptr);
+    auto *exports = qobject_cast<ExportMenu *>(items[1]);
+    ASSERT_NE(exports, nullptr);
+    EXPECT_NE(qobject_cast<RecommendButton *>(items[2]), nullptr);
+
+    EXPECT_EQ(exports->suggestedFileName(), QStringLiteral("Worklark This week.csv"));
+    EXPECT_TRUE(exports->scope().withSummary);
+    EXPECT_FALSE(exports->scope().client);
+    EXPECT_FALSE(exports->scope().projects);
+    menuItem(view.periodTile(), QStringLiteral("Today"))->trigger();
+    EXPECT_EQ(exports->suggestedFileName(), QStringLiteral("Worklark Today.csv"));
 }
 
 TEST(OverviewView, TodayFollowsTheTickNotMidnight)

@@ -3,6 +3,10 @@
 
 #include "overview/OverviewView.h"
 
+#include "mainwindow/MainWindow.h"
+#include "platform/Settings.h"
+
+#include <QCoreApplication>
 #include <QDir>
 
 #include <gtest/gtest.h>
@@ -39,6 +43,25 @@ TEST(OverviewRender, PageWithSampleData)
     const QImage picture = view.grab().toImage();
     EXPECT_FALSE(picture.isNull());
     EXPECT_TRUE(picture.save(QDir(testHome()).filePath(QStringLiteral("overview.png"))));
+
+    // The page in its window, with the toolbar, for this week and for all time.
+    Settings settings(f.folder.filePath(QStringLiteral("settings.ini")));
+    f.context.services.settings = &settings;
+    MainWindow window(f.context.services);
+    window.setPageMaker(Destination::Kind::overview, [](const Destination &, const PageContext &context, QWidget *parent) {
+        return new OverviewView(context, {}, parent);
+    });
+    f.navigator.setSelection(Destination::page(Destination::Kind::overview));
+    window.resize(1000, 900);
+    window.show();
+    // Widgets put into a shown layout appear on the next turn of the event loop.
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(window.grab().save(QDir(testHome()).filePath(QStringLiteral("overview-window.png"))));
+    auto *page = qobject_cast<OverviewView *>(window.currentPage());
+    ASSERT_NE(page, nullptr);
+    page->setPeriod(Period::allTime);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(window.grab().save(QDir(testHome()).filePath(QStringLiteral("overview-window-all-time.png"))));
 }
 
 } // namespace
