@@ -38,6 +38,17 @@ public:
     // stored order among equal starts); -1 when none overlaps.
     qsizetype latestOverlapping(const QDateTime &from, const QDateTime &to) const;
 
+    // Walks the sessions from the latest start back while keepGoing(latestEndSoFar)
+    // says so, where latestEndSoFar is the latest end among the sessions not yet
+    // visited; visit(position, endMs) is called for each one walked.
+    template<typename Visit, typename KeepGoing>
+    void visitBackwards(Visit visit, KeepGoing keepGoing) const
+    {
+        for (size_t i = m_entries.size(); i > 0 && keepGoing(m_latestEndSoFar[i - 1]); --i) {
+            visit(m_entries[i - 1].position, m_entries[i - 1].end);
+        }
+    }
+
 private:
     // The first entry that can reach into a period starting at fromMs.
     size_t firstReaching(qint64 fromMs) const;

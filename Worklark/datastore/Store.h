@@ -9,6 +9,7 @@
 
 #include <QDateTime>
 #include <QObject>
+#include <QSet>
 #include <QThreadPool>
 #include <QTimer>
 
@@ -157,6 +158,8 @@ public:
     // How many sessions overlap the period, and the first of sessionsIn, without copying them all.
     qsizetype sessionCountIn(const TimeSpan &period) const;
     std::optional<Session> latestSessionIn(const TimeSpan &period) const;
+    // The latest end of any session of each given project that has one.
+    QHash<QUuid, QDateTime> latestEnds(const QSet<QUuid> &projects) const;
     // Seconds per application of the days whose local midnight lies in the period.
     QHash<QString, double> appUsageIn(const TimeSpan &period) const;
     // The activity blocks of the moment's local day that no session covers.
@@ -225,6 +228,16 @@ private:
     // Sessions by start for period look-ups, rebuilt after writes.
     const SessionIndex &sessionIndex() const;
     mutable SessionIndex m_sessionIndex;
+    // The latest period totals of this revision: one page asks for the same
+    // periods from several of its parts.
+    struct PeriodTotals
+    {
+        qint64 start;
+        qint64 end;
+        QHash<QUuid, double> seconds;
+    };
+    mutable QList<PeriodTotals> m_periodTotals;
+    mutable quint64 m_periodTotalsRevision = 0;
     mutable quint64 m_sessionIndexRevision = 0;
     mutable bool m_sessionIndexBuilt = false;
 };

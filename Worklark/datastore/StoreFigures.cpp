@@ -6,6 +6,9 @@
 #include "PayTerms.h"
 #include "UntrackedActivity.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace wl {
 
 namespace {
@@ -65,6 +68,15 @@ QHash<QUuid, double> Store::secondsByProject(const TimeSpan &period) const
     // Milliseconds, so the period's time zone is converted once rather than per session.
     const qint64 periodStart = period.start.toMSecsSinceEpoch();
     const qint64 periodEnd = period.end.toMSecsSinceEpoch();
+    if (m_periodTotalsRevision != m_revision) {
+        m_periodTotals.clear();
+        m_periodTotalsRevision = m_revision;
+    }
+    for (const PeriodTotals &known : std::as_const(m_periodTotals)) {
+        if (known.start == periodStart && known.end == periodEnd) {
+            return known.seconds;
+        }
+    }
     QHash<QUuid, double> seconds;
     // Neighbouring sessions mostly share a project, so its total is looked up once per run.
     const QUuid *runProject = nullptr;
@@ -83,7 +95,44 @@ QHash<QUuid, double> Store::secondsByProject(const TimeSpan &period) const
         }
         *runTotal += static_cast<double>(to - from) / 1000.0;
     });
+    constexpr qsizetype rememberedPeriods = 8;
+    if (m_periodTotals.size() == rememberedPeriods) {
+        m_periodTotals.removeFirst();
+    }
+    m_periodTotals.append(PeriodTotals {periodStart, periodEnd, seconds});
     return seconds;
+}
+
+QHash<QUuid, QDateTime> Store::latestEnds(const QSet<QUuid> &projects) const
+{
+    QHash<QUuid, qint64> latest;
+    // Once every project has an end and no earlier session ends later than the
+    // earliest of them, the rest cannot change anything.
+    qint64 settled = std::numeric_limits<qint64>::min();
+    sessionIndex().visitBackwards(
+        [&](qsizetype position, qint64 end) {
+            const QUuid &project = m_db.sessions.at(position).projectID;
+            if (!projects.contains(project)) {
+                return;
+            }
+            const auto found = latest.find(project);
+            if (found == latest.end()) {
+                latest.insert(project, end);
+            } else if (end > *found) {
+                *found = end;
+            }
+            if (latest.size() == projects.size()) {
+                settled = *std::min_element(latest.cbegin(), latest.cend());
+            }
+        },
+        [&](qint64 latestEndBefore) {
+            return latest.size() < projects.size() || latestEndBefore > settled;
+        });
+    QHash<QUuid, QDateTime> ends;
+    for (auto entry = latest.cbegin(); entry != latest.cend(); ++entry) {
+        ends.insert(entry.key(), QDateTime::fromMSecsSinceEpoch(entry.value(), Qt::UTC));
+    }
+    return ends;
 }
 
 QList<Session> Store::sessionsIn(const TimeSpan &period) const

@@ -82,16 +82,11 @@ QList<JobsCard::Job> JobsCard::jobs(const Store &store, const QList<QUuid> &proj
         return found;
     }
 
-    QHash<QUuid, qint64> latestEnd;
+    QSet<QUuid> jobIDs;
     for (const Job &job : std::as_const(found)) {
-        latestEnd.insert(job.id, std::numeric_limits<qint64>::min());
+        jobIDs.insert(job.id);
     }
-    for (const Session &session : store.db().sessions) {
-        const auto entry = latestEnd.find(session.projectID);
-        if (entry != latestEnd.end()) {
-            *entry = std::max(*entry, session.end.toMSecsSinceEpoch());
-        }
-    }
+    const QHash<QUuid, QDateTime> latestEnd = store.latestEnds(jobIDs);
     std::stable_sort(found.begin(), found.end(), [&latestEnd](const Job &a, const Job &b) {
         return latestEnd.value(a.id) > latestEnd.value(b.id);
     });

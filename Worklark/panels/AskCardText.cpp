@@ -40,8 +40,9 @@ QString length(const Asks::Ask &ask)
 QString cardTimeOfDay(const QDateTime &time, const QLocale &locale)
 {
     // Some locales' short style still carries seconds; a card never needs them.
+    static const QRegularExpression seconds(QStringLiteral("[:.]ss?"));
     QString format = locale.timeFormat(QLocale::ShortFormat);
-    format.remove(QRegularExpression(QStringLiteral("[:.]ss?")));
+    format.remove(seconds);
     return locale.toString(time.toLocalTime().time(), format);
 }
 

@@ -1,4 +1,4 @@
-#include "common/StudioData.h"
+#include "common/StudioStore.h"
 
 #include "clientviews/MonthlyChart.h"
 #include "datastore/Period.h"
@@ -7,7 +7,6 @@
 #include "platform/Clock.h"
 
 #include <QApplication>
-#include <QTemporaryDir>
 #include <QTimeZone>
 
 #include <benchmark/benchmark.h>
@@ -16,34 +15,12 @@ using namespace wl;
 
 namespace {
 
-// Five years of a studio's work, seen on the Friday afternoon of its last week.
-struct StudioStore
-{
-    StudioStore()
-        : store(&clock, folder.filePath(QStringLiteral("data.json")))
-    {
-        Store::Quiet quiet(store);
-        store.setDb(bench::generateStudio(5));
-    }
-
-    TestClock clock{QDateTime(QDate(2026, 2, 27), QTime(16, 0), Qt::UTC)};
-    QTemporaryDir folder;
-    Store store;
-};
+using bench::StudioStore;
+using bench::extendLatestSession;
 
 StudioStore &data()
 {
-    static StudioStore shared;
-    return shared;
-}
-
-// What the tracker does every five seconds: extends the latest session, quietly.
-void extendLatestSession(Store &store)
-{
-    Store::Quiet quiet(store);
-    store.update([](Database &db) {
-        db.sessions.last().end = db.sessions.last().end.addSecs(5);
-    });
+    return bench::sharedStudio();
 }
 
 QList<QUuid> activeProjectIDs(const Store &store)
@@ -124,11 +101,5 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runBenchmarks(argc, argv);
 }

@@ -1,16 +1,10 @@
-#include <QCoreApplication>
+#include "common/StudioStore.h"
 
-#include <benchmark/benchmark.h>
+#include <QCoreApplication>
 
 // The store's timers and write results need an application object.
 int main(int argc, char **argv)
 {
     QCoreApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return wl::bench::runBenchmarks(argc, argv);
 }

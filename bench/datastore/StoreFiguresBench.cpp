@@ -1,10 +1,9 @@
-#include "common/StudioData.h"
+#include "common/StudioStore.h"
 
 #include "datastore/Store.h"
 
 #include "platform/Clock.h"
 
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -15,24 +14,9 @@ namespace {
 // The generated studio's last week of work (it ends on the Friday before this Monday).
 const QDate thisMonday(2026, 2, 23);
 
-struct FiguresStore
+bench::StudioStore &figures()
 {
-    FiguresStore()
-        : store(&clock, folder.filePath(QStringLiteral("data.json")))
-    {
-        Store::Quiet quiet(store);
-        store.setDb(bench::generateStudio(5));
-    }
-
-    TestClock clock{QDateTime(QDate(2026, 2, 27), QTime(16, 0), Qt::UTC)};
-    QTemporaryDir folder;
-    Store store;
-};
-
-FiguresStore &figures()
-{
-    static FiguresStore shared;
-    return shared;
+    return bench::sharedStudio();
 }
 
 TimeSpan thisWeek()
@@ -45,14 +29,7 @@ TimeSpan allTime()
     return TimeSpan{QDateTime(QDate(1970, 1, 1), QTime(0, 0), Qt::UTC), QDateTime(QDate(2100, 1, 1), QTime(0, 0), Qt::UTC)};
 }
 
-// What the tracker does every five seconds: extends the latest session, quietly.
-void extendLatestSession(Store &store)
-{
-    Store::Quiet quiet(store);
-    store.update([](Database &db) {
-        db.sessions.last().end = db.sessions.last().end.addSecs(5);
-    });
-}
+using bench::extendLatestSession;
 
 void BM_SecondsByProjectThisWeek(benchmark::State &state)
 {

@@ -1,6 +1,8 @@
-#include "common/StudioData.h"
+#include "common/StudioStore.h"
 
+#include "clientviews/MonthlyChart.h"
 #include "datastore/Store.h"
+#include "lists/JobsCard.h"
 #include "mainwindow/Navigator.h"
 #include "mainwindow/PageContext.h"
 #include "overview/OverviewView.h"
@@ -15,39 +17,35 @@ using namespace wl;
 
 namespace {
 
-// Five years of a studio's work, seen on the Friday afternoon of its last week.
+// The page's services over the shared studio store.
 struct OverviewData
 {
     OverviewData()
-        : store(&clock, folder.filePath(QStringLiteral("data.json")))
     {
-        Store::Quiet quiet(store);
-        store.setDb(bench::generateStudio(5));
-        context.services.store = &store;
-        context.services.clock = &clock;
+        context.services.store = &studio.store;
+        context.services.clock = &studio.clock;
         context.services.navigator = &navigator;
+        // The month chart and the jobs card as the program places them.
+        Store *store = &studio.store;
+        Clock *clock = &studio.clock;
+        parts.monthlyChart = [store, clock](const TimeSpan &interval, QWidget *parent) {
+            return new MonthlyChart(store, clock, std::nullopt, interval, parent);
+        };
+        parts.jobsCard = [store](const QList<QUuid> &projectIDs, QWidget *parent) {
+            return new JobsCard(store, projectIDs, parent);
+        };
     }
 
-    TestClock clock{QDateTime(QDate(2026, 2, 27), QTime(16, 0), Qt::UTC)};
-    QTemporaryDir folder;
-    Store store;
+    bench::StudioStore &studio = bench::sharedStudio();
     Navigator navigator;
     PageContext context;
+    OverviewParts parts;
 };
 
 OverviewData &data()
 {
     static OverviewData shared;
     return shared;
-}
-
-// What the tracker does every five seconds: extends the latest session, quietly.
-void extendLatestSession(Store &store)
-{
-    Store::Quiet quiet(store);
-    store.update([](Database &db) {
-        db.sessions.last().end = db.sessions.last().end.addSecs(5);
-    });
 }
 
 // One evaluation of the page for a period: the figures, the tiles, the project
@@ -58,17 +56,17 @@ void BM_OverviewRefresh(benchmark::State &state)
     OverviewData &shared = data();
     const Period period = static_cast<Period>(state.range(0));
     const bool afterTick = state.range(1) != 0;
-    OverviewView view(shared.context);
+    OverviewView view(shared.context, shared.parts);
     view.resize(860, 600);
     view.setPeriod(period);
     // The page's own store connection would do the work before the timing starts.
-    QObject::disconnect(&shared.store, nullptr, &view, nullptr);
+    QObject::disconnect(&shared.studio.store, nullptr, &view, nullptr);
     for (auto _ : state) {
         state.PauseTiming();
         // What the event loop does between two evaluations: widgets let go of are deleted.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         if (afterTick) {
-            extendLatestSession(shared.store);
+            bench::extendLatestSession(shared.studio.store);
         }
         state.ResumeTiming();
         view.refresh();
@@ -91,11 +89,5 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runBenchmarks(argc, argv);
 }

@@ -1,4 +1,5 @@
 #include "common/StudioData.h"
+#include "common/StudioStore.h"
 
 #include "tracking/Tracker.h"
 
@@ -86,11 +87,5 @@ BENCHMARK(extendingTick)->Unit(benchmark::kMicrosecond);
 int main(int argc, char **argv)
 {
     QCoreApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runBenchmarks(argc, argv);
 }

@@ -110,6 +110,24 @@ TEST_F(StoreFiguresTest, sessionsOfAPeriodLatestStartFirstAndWhole)
     EXPECT_EQ(store().sessionsIn(localDay(3, 10)), (QList<Session>{late, first, second, early}));
 }
 
+TEST_F(StoreFiguresTest, latestEndsOfProjectsAlsoWhenALongSessionStartedEarlier)
+{
+    const Project a = makeProject(QStringLiteral("A"));
+    const Project b = makeProject(QStringLiteral("B"));
+    const Project c = makeProject(QStringLiteral("C"));
+    // A's long session began first but ends after all the later short ones.
+    makeSession(a.id, local(3, 1, 9), local(3, 20, 9));
+    makeSession(a.id, local(3, 10, 9), local(3, 10, 10));
+    makeSession(b.id, local(3, 11, 9), local(3, 11, 10));
+    makeSession(b.id, local(3, 12, 9), local(3, 12, 10));
+    makeSession(a.id, local(3, 13, 9), local(3, 13, 10));
+    const QHash<QUuid, QDateTime> ends = store().latestEnds({a.id, b.id, c.id});
+    EXPECT_EQ(ends.size(), 2);
+    EXPECT_EQ(ends.value(a.id), local(3, 20, 9));
+    EXPECT_EQ(ends.value(b.id), local(3, 12, 10));
+    EXPECT_EQ(store().latestEnds({b.id}).value(b.id), local(3, 12, 10));
+}
+
 TEST_F(StoreFiguresTest, figuresFollowEveryWriteOfTheSessions)
 {
     const Project a = makeProject(QStringLiteral("A"));
