@@ -11,6 +11,7 @@
 #include "datastore/Store.h"
 #include "exports/ExportMenu.h"
 #include "look/Card.h"
+#include "look/Divider.h"
 #include "mainwindow/Navigator.h"
 #include "platform/Clock.h"
 #include "sessionediting/AddTimeButton.h"
@@ -252,15 +253,7 @@ QWidget *OverviewView::makeProjectsCard(const QList<Project> &listed, const QHas
     stack->addSpacing(4);
     for (const Project &project : listed) {
         stack->addSpacing(10);
-        auto *divider = new QFrame;
-        divider->setFrameShape(QFrame::HLine);
-        divider->setFrameShadow(QFrame::Plain);
-        QPalette faint = divider->palette();
-        QColor rule = faint.color(QPalette::WindowText);
-        rule.setAlphaF(0.12);
-        faint.setColor(QPalette::WindowText, rule);
-        divider->setPalette(faint);
-        stack->addWidget(divider);
+        stack->addWidget(makeDivider());
         stack->addSpacing(10);
         auto *line = new ProjectLine(store, project, totals.value(project.id, 0), allTime.value(project.id, 0));
         const QUuid id = project.id;

@@ -2,10 +2,10 @@
 
 #include "datastore/DurationText.h"
 #include "look/Card.h"
+#include "look/Divider.h"
 #include "panels/CardText.h"
 #include "sessionediting/SessionRow.h"
 
-#include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QScrollArea>
@@ -338,7 +338,7 @@ QWidget *SessionList::makeBlock(const DayGroup &group, QHash<QUuid, QList<Sessio
         parts.entries.append(row);
         parts.rows.append(row);
         if (i + 1 < group.sessions.size()) {
-            QWidget *divider = makeDivider();
+            QWidget *divider = makeIndentedDivider();
             column->addWidget(divider);
             parts.entries.append(divider);
         }
@@ -349,21 +349,13 @@ QWidget *SessionList::makeBlock(const DayGroup &group, QHash<QUuid, QList<Sessio
     return block;
 }
 
-QWidget *SessionList::makeDivider()
+QWidget *SessionList::makeIndentedDivider()
 {
     auto *holder = new QWidget;
     holder->setObjectName(QStringLiteral("divider"));
     auto *layout = new QHBoxLayout(holder);
     layout->setContentsMargins(dividerIndent, 0, 0, 0);
-    auto *line = new QFrame;
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Plain);
-    QPalette faint = line->palette();
-    QColor rule = faint.color(QPalette::WindowText);
-    rule.setAlphaF(0.12f);
-    faint.setColor(QPalette::WindowText, rule);
-    line->setPalette(faint);
-    layout->addWidget(line);
+    layout->addWidget(makeDivider());
     return holder;
 }
 

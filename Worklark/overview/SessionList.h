@@ -81,7 +81,7 @@ private:
     void buildUntil(qsizetype rows);
     void followScrolling(int value);
     QWidget *makeBlock(const DayGroup &group, QHash<QUuid, QList<SessionRow *>> &reusable);
-    QWidget *makeDivider();
+    QWidget *makeIndentedDivider();
 
     Store *m_store;
     Tracker *m_tracker;
