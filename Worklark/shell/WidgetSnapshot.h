@@ -36,9 +36,8 @@ struct WidgetSnapshot
     static QString fileLocation();
 
     // Compact JSON with the keys in a fixed order; a missing project is left out.
+    // The widget program reads it; the two share nothing but this file.
     QByteArray encode() const;
-    // Strict reading: every key but `project` must be there with its type.
-    static std::optional<WidgetSnapshot> decode(const QByteArray &json);
 
     // Writes the file whole and atomically. A failure leaves the old file alone
     // and is otherwise ignored: the next write tries again.
