@@ -9,6 +9,7 @@
 #include "platform/Clock.h"
 
 #include <QApplication>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -73,6 +74,29 @@ void BM_OverviewRefresh(benchmark::State &state)
     }
     state.SetLabel(periodRawValue(period).toStdString() + (afterTick ? ", after a tick" : ""));
 }
+
+// All time with earlier days shown: every session of five years is listed, and
+// the list builds its rows a batch of days at a time.
+void BM_OverviewAllTimeEarlierDays(benchmark::State &state)
+{
+    OverviewData &shared = data();
+    OverviewView view(shared.context, shared.parts);
+    view.resize(860, 600);
+    view.setPeriod(Period::allTime);
+    view.daysToggle()->click();
+    QCoreApplication::processEvents();
+    QObject::disconnect(&shared.studio.store, nullptr, &view, nullptr);
+    for (auto _ : state) {
+        state.PauseTiming();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        bench::extendLatestSession(shared.studio.store);
+        state.ResumeTiming();
+        view.refresh();
+    }
+    state.SetLabel(std::to_string(view.shownSessions().size()) + " sessions, after a tick");
+}
+
+BENCHMARK(BM_OverviewAllTimeEarlierDays)->Unit(benchmark::kMillisecond);
 
 BENCHMARK(BM_OverviewRefresh)
     ->Args({static_cast<int>(Period::allTime), 0})
