@@ -139,6 +139,26 @@ const QHash<QString, QString> &symbolBodies()
          QStringLiteral("<g fill='none' stroke='C' stroke-width='1.3' stroke-linejoin='round'>"
                         "<rect x='5' y='4.5' width='8.5' height='10' rx='1.3'/>"
                         "<path d='M3.5 11.5h-0.5a1 1 0 0 1-1-1V2.5a1 1 0 0 1 1-1h6a1 1 0 0 1 1 1v1'/></g>")},
+        {QStringLiteral("arrow.right"),
+         QStringLiteral("<g fill='none' stroke='C' stroke-width='1.5' stroke-linecap='round' stroke-linejoin='round'>"
+                        "<path d='M2.5 8h11'/><path d='M9 3.5L13.5 8L9 12.5'/></g>")},
+        {QStringLiteral("magnifyingglass"),
+         QStringLiteral("<g fill='none' stroke='C' stroke-width='1.5' stroke-linecap='round'>"
+                        "<circle cx='6.8' cy='6.8' r='4.6'/><line x1='10.3' y1='10.3' x2='14' y2='14'/></g>")},
+        {QStringLiteral("xmark.circle.fill"),
+         QStringLiteral("<path fill='C' fill-rule='evenodd' d='M1 8a7 7 0 1 0 14 0a7 7 0 1 0-14 0z"
+                        "M8 6.73L10.36 4.36 11.64 5.64 9.27 8 11.64 10.36 10.36 11.64 8 9.27 5.64 11.64 4.36 10.36"
+                        " 6.73 8 4.36 5.64 5.64 4.36z'/>")},
+        {QStringLiteral("line.3.horizontal.decrease.circle"),
+         QStringLiteral("<g fill='none' stroke='C' stroke-width='1.2' stroke-linecap='round'><circle cx='8' cy='8' r='6.5'/>"
+                        "<line x1='4.6' y1='5.6' x2='11.4' y2='5.6'/><line x1='5.9' y1='8' x2='10.1' y2='8'/>"
+                        "<line x1='7.1' y1='10.4' x2='8.9' y2='10.4'/></g>")},
+        {QStringLiteral("line.3.horizontal.decrease.circle.fill"),
+         QStringLiteral("<path fill='C' fill-rule='evenodd' d='M1 8a7 7 0 1 0 14 0a7 7 0 1 0-14 0z"
+                        "M4.4 5h7.2v1.3h-7.2z M5.7 7.35h4.6v1.3h-4.6z M6.9 9.7h2.2v1.3h-2.2z'/>")},
+        {QStringLiteral("chevron.up.chevron.down"),
+         QStringLiteral("<g fill='none' stroke='C' stroke-width='1.6' stroke-linecap='round' stroke-linejoin='round'>"
+                        "<path d='M4.5 6L8 2.5 11.5 6'/><path d='M4.5 10L8 13.5 11.5 10'/></g>")},
     };
     return bodies;
 }

@@ -16,6 +16,7 @@
 #include "overview/OverviewView.h"
 #include "overview/WelcomeLocator.h"
 #include "overview/WelcomeView.h"
+#include "sessionediting/SessionEditor.h"
 #include "watchers/AppCatalog.h"
 #include "platform/Log.h"
 
@@ -142,6 +143,7 @@ OverviewParts overviewPartsFor(const MainWindowServices &services)
     parts.jobsCard = [store](const QList<QUuid> &projectIDs, QWidget *parent) {
         return new JobsCard(store, projectIDs, parent);
     };
+    parts.sessionEditor = sessionEditorMaker(store, clock, services.haptics);
     return parts;
 }
 

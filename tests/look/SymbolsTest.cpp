@@ -21,6 +21,10 @@ const QStringList &panelSymbols()
         QStringLiteral("envelope.fill"), QStringLiteral("person.2.fill"),
         QStringLiteral("pencil.and.list.clipboard"), QStringLiteral("calendar"),
         QStringLiteral("pencil"),       QStringLiteral("plus.circle"),
+        QStringLiteral("magnifyingglass"), QStringLiteral("xmark.circle.fill"),
+        QStringLiteral("line.3.horizontal.decrease.circle"),
+        QStringLiteral("line.3.horizontal.decrease.circle.fill"),
+        QStringLiteral("chevron.up.chevron.down"), QStringLiteral("arrow.right"),
     };
     return names;
 }
@@ -64,6 +68,8 @@ TEST(Symbols, FilledDrawingsKeepTheirCutOutsClear)
     } cases[] = {
         {"checkmark.circle.fill", QPoint(14, 20)},
         {"car.fill", QPoint(8, 18)},
+        {"xmark.circle.fill", QPoint(16, 16)},
+        {"line.3.horizontal.decrease.circle.fill", QPoint(16, 11)},
     };
     for (const auto &entry : cases) {
         SCOPED_TRACE(entry.name);

@@ -1,0 +1,111 @@
+#include "PhasePicker.h"
+
+#include "datastore/Store.h"
+#include "look/MenuText.h"
+#include "phases/PhaseOperations.h"
+
+#include <QMenu>
+
+namespace wl {
+
+PhasePicker::PhasePicker(Store *store, const Project &project, QWidget *parent)
+    : QPushButton(parent)
+    , m_store(store)
+    , m_project(project)
+    , m_menu(new QMenu(this))
+{
+    setMenu(m_menu);
+    // The items are made when the menu opens: listing phases walks every session,
+    // too much for each of the tracker's writes.
+    connect(m_store, &Store::dbChanged, this, [this] {
+        m_menuStale = true;
+        updateLabel();
+    });
+    connect(m_menu, &QMenu::aboutToShow, this, &PhasePicker::rebuildMenuIfStale);
+    rebuildMenu();
+    updateLabel();
+}
+
+void PhasePicker::setSelection(const std::optional<QUuid> &selection)
+{
+    m_selection = selection;
+    // Only the marks change: rebuilding here would delete the action being triggered.
+    for (QAction *action : m_menu->actions()) {
+        if (action->isCheckable()) {
+            const QUuid id = action->data().toUuid();
+            action->setChecked(id.isNull() ? !m_selection : m_selection == id);
+        }
+    }
+    updateLabel();
+}
+
+void PhasePicker::setProject(const Project &project)
+{
+    m_project = project;
+    m_menuStale = true;
+    updateLabel();
+}
+
+QMenu *PhasePicker::phaseMenu()
+{
+    rebuildMenuIfStale();
+    return m_menu;
+}
+
+void PhasePicker::rebuildMenuIfStale()
+{
+    if (m_menuStale) {
+        rebuildMenu();
+    }
+}
+
+void PhasePicker::rebuildMenu()
+{
+    m_menuStale = false;
+    // Later, not now: a write made by a phase's own action may lead here while it still runs.
+    const QList<QAction *> old = m_menu->actions();
+    for (QAction *action : old) {
+        m_menu->removeAction(action);
+        action->deleteLater();
+    }
+    QAction *none = m_menu->addAction(tr("Not in a phase"));
+    none->setCheckable(true);
+    none->setChecked(!m_selection);
+    connect(none, &QAction::triggered, this, [this] {
+        choose(std::nullopt);
+    });
+    m_menu->addSeparator();
+    if (!m_store) {
+        return;
+    }
+    for (const PhaseLine &line : phaseLines(*m_store, m_project)) {
+        // Sub-phases sit indented under their parent, as in the project's phase list.
+        const QString indent = line.isSub ? QStringLiteral("    ") : QString();
+        QAction *item = m_menu->addAction(indent + menuText(line.phase.name));
+        item->setCheckable(true);
+        item->setChecked(m_selection == line.phase.id);
+        item->setData(line.phase.id);
+        const QUuid id = line.phase.id;
+        connect(item, &QAction::triggered, this, [this, id] {
+            choose(id);
+        });
+    }
+}
+
+void PhasePicker::updateLabel()
+{
+    std::optional<QString> title;
+    if (m_store) {
+        title = phaseTitle(*m_store, m_selection);
+    }
+    // A button reads "&" as a shortcut mark, like a menu.
+    setText(title ? menuText(*title) : tr("Not in a phase"));
+}
+
+void PhasePicker::choose(const std::optional<QUuid> &phaseID)
+{
+    setSelection(phaseID);
+    Q_EMIT picked(phaseID);
+}
+
+} // namespace wl
