@@ -105,6 +105,9 @@ const QHash<QString, QString> &symbolBodies()
          QStringLiteral("<g fill='C'><circle cx='6' cy='5' r='2.7'/><path d='M1 14c0-3.2 2.2-5 5-5s5 1.8 5 5z'/>"
                         "<circle cx='11.8' cy='5.5' r='2.1'/><path d='M12 9.3c1.9 0.3 3 1.9 3 4.7h-2.5"
                         "c0-1.9-0.5-3.5-1.6-4.6z'/></g>")},
+        {QStringLiteral("person.crop.circle"),
+         QStringLiteral("<g fill='none' stroke='C' stroke-width='1.2'><circle cx='8' cy='8' r='6.6'/>"
+                        "<circle cx='8' cy='6.3' r='2.3'/><path d='M3.6 12.8c0.9-1.8 2.5-2.8 4.4-2.8s3.5 1 4.4 2.8'/></g>")},
         {QStringLiteral("pencil.and.list.clipboard"),
          QStringLiteral("<g fill='none' stroke='C' stroke-width='1.3' stroke-linejoin='round'>"
                         "<rect x='2.5' y='2.5' width='11' height='12' rx='1.5'/>"
