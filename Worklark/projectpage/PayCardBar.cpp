@@ -2,28 +2,16 @@
 
 #include "PayCardFigures.h"
 
+#include "look/Capsule.h"
 #include "look/Palette.h"
 
 #include <QEasingCurve>
 #include <QPainter>
-#include <QPainterPath>
 #include <QVariantAnimation>
 
 #include <algorithm>
 
 namespace wl {
-
-namespace {
-
-void fillCapsule(QPainter &painter, const QRectF &rect, const QColor &colour)
-{
-    QPainterPath capsule;
-    const qreal radius = rect.height() / 2;
-    capsule.addRoundedRect(rect, radius, radius);
-    painter.fillPath(capsule, colour);
-}
-
-} // namespace
 
 PayCardBar::PayCardBar(QWidget *parent)
     : QWidget(parent)

@@ -2,13 +2,13 @@
 
 #include "PaySwitcherSegment.h"
 
+#include "look/Capsule.h"
 #include "look/Palette.h"
 #include "platform/Services.h"
 
 #include <QEasingCurve>
 #include <QHBoxLayout>
 #include <QPainter>
-#include <QPainterPath>
 #include <QVariantAnimation>
 
 namespace wl {
@@ -19,14 +19,6 @@ QRectF between(const QRectF &from, const QRectF &to, qreal amount)
 {
     return { from.x() + (to.x() - from.x()) * amount, from.y() + (to.y() - from.y()) * amount,
         from.width() + (to.width() - from.width()) * amount, from.height() + (to.height() - from.height()) * amount };
-}
-
-void fillCapsule(QPainter &painter, const QRectF &rect, const QColor &colour)
-{
-    QPainterPath capsule;
-    const qreal radius = rect.height() / 2;
-    capsule.addRoundedRect(rect, radius, radius);
-    painter.fillPath(capsule, colour);
 }
 
 } // namespace
