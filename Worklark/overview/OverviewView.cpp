@@ -173,15 +173,26 @@ void OverviewView::rebuildVariablePart(const TimeSpan &interval, const QHash<QUu
     auto *layout = static_cast<QVBoxLayout *>(m_variable->layout());
     m_sessionList->hide();
     m_sessionList->setParent(m_variable);
+    // The chart and the jobs card follow the store themselves: they are kept
+    // while what they were made for stays the same.
     while (QLayoutItem *item = layout->takeAt(0)) {
-        delete item->widget();
+        if (item->widget() != m_chart && item->widget() != m_jobsCard) {
+            delete item->widget();
+        }
         delete item;
     }
     m_lines.clear();
     m_shown.clear();
 
-    if (isLongPeriod(m_period) && m_parts.monthlyChart) {
-        m_chart = m_parts.monthlyChart(interval, m_variable);
+    const bool chartWanted = isLongPeriod(m_period) && m_parts.monthlyChart;
+    if (m_chart && (!chartWanted || m_chartInterval != interval)) {
+        delete m_chart;
+    }
+    if (chartWanted) {
+        if (!m_chart) {
+            m_chart = m_parts.monthlyChart(interval, m_variable);
+            m_chartInterval = interval;
+        }
         layout->addWidget(m_chart);
     }
 
@@ -197,6 +208,7 @@ void OverviewView::rebuildVariablePart(const TimeSpan &interval, const QHash<QUu
         card->setContent(m_emptyText);
         layout->addWidget(card);
         m_sessionList->setSessions({});
+        delete m_jobsCard;
         return;
     }
 
@@ -231,7 +243,14 @@ void OverviewView::rebuildVariablePart(const TimeSpan &interval, const QHash<QUu
         for (const Project &project : store->activeProjects()) {
             ids.append(project.id);
         }
-        layout->addWidget(m_parts.jobsCard(ids, m_variable));
+        if (m_jobsCard && m_jobsCardProjects != ids) {
+            delete m_jobsCard;
+        }
+        if (!m_jobsCard) {
+            m_jobsCard = m_parts.jobsCard(ids, m_variable);
+            m_jobsCardProjects = ids;
+        }
+        layout->addWidget(m_jobsCard);
     }
 }
 

@@ -75,6 +75,9 @@ private:
     PeriodTile *m_periodTile = nullptr;
     QWidget *m_variable = nullptr;
     QPointer<QWidget> m_chart;
+    TimeSpan m_chartInterval;
+    QPointer<QWidget> m_jobsCard;
+    QList<QUuid> m_jobsCardProjects;
     QPointer<QLabel> m_emptyText;
     QPointer<QLabel> m_header;
     QPointer<QPushButton> m_toggle;

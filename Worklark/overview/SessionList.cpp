@@ -208,9 +208,7 @@ void SessionList::setSessions(const QList<Session> &sessions)
     m_blockWidgets.clear();
     m_blocks.clear();
     m_groups = std::move(groups);
-    m_reusable = &reusable;
-    buildUntil(wanted);
-    m_reusable = nullptr;
+    buildUntil(wanted, &reusable);
     // A row may be the one whose menu or editor changed the store: it goes once that is over.
     for (const QList<SessionRow *> &left : std::as_const(reusable)) {
         for (SessionRow *row : left) {
@@ -258,13 +256,13 @@ void SessionList::showMore()
     buildUntil(builtRowCount() + rowsPerBatch);
 }
 
-void SessionList::buildUntil(qsizetype rows)
+void SessionList::buildUntil(qsizetype rows, QHash<QUuid, QList<SessionRow *>> *reusable)
 {
     QHash<QUuid, QList<SessionRow *>> none;
     qsizetype built = builtRowCount();
     while (hasMore() && built < rows) {
         const DayGroup &group = m_groups.at(m_blocks.size());
-        QWidget *block = makeBlock(group, m_reusable ? *m_reusable : none);
+        QWidget *block = makeBlock(group, reusable ? *reusable : none);
         m_stack->addWidget(block);
         m_blockWidgets.append(block);
         built += group.sessions.size();

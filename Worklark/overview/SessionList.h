@@ -78,7 +78,9 @@ protected:
 private:
     bool startsLikeBuiltBlocks(const QList<DayGroup> &groups) const;
     qsizetype builtRowCount() const;
-    void buildUntil(qsizetype rows);
+    // Builds whole days until at least this many rows stand; rows of an earlier
+    // list are taken over from reusable where their session is still listed.
+    void buildUntil(qsizetype rows, QHash<QUuid, QList<SessionRow *>> *reusable = nullptr);
     void followScrolling(int value);
     QWidget *makeBlock(const DayGroup &group, QHash<QUuid, QList<SessionRow *>> &reusable);
     QWidget *makeIndentedDivider();
@@ -88,8 +90,6 @@ private:
     SessionEditorMaker m_editor;
     QList<Session> m_sessions;
     QList<DayGroup> m_groups;
-    // Rows of the previous list that a rebuild may take over; set only during one.
-    QHash<QUuid, QList<SessionRow *>> *m_reusable = nullptr;
     QPointer<QScrollArea> m_scroller;
     QVBoxLayout *m_stack;
     QList<QWidget *> m_blockWidgets;
