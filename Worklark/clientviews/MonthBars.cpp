@@ -127,7 +127,7 @@ void MonthBars::paintEvent(QPaintEvent *)
     const QFont font = labelFont();
     const QFontMetricsF metrics(font);
     painter.setFont(font);
-    const QColor secondary = secondaryPageColour(palette());
+    const QColor secondary = secondaryTextColour(palette());
     QColor grid = palette().color(QPalette::WindowText);
     grid.setAlphaF(0.12f);
 

@@ -59,7 +59,7 @@ QWidget *symbolLabel(const QString &symbol, QLabel *text)
     line->setSpacing(4);
     auto *icon = new QLabel;
     const int edge = text->fontMetrics().height() * 3 / 4;
-    icon->setPixmap(symbolIcon(symbol, secondaryPageColour(text->palette())).pixmap(edge, edge));
+    icon->setPixmap(symbolIcon(symbol, secondaryTextColour(text->palette())).pixmap(edge, edge));
     line->addWidget(icon);
     line->addWidget(text);
     return row;
@@ -92,7 +92,7 @@ void MonthlyChart::buildContent()
     auto *title = new QLabel(tr("Per month"));
     title->setObjectName(QStringLiteral("title"));
     applyTextStyle(title, TextStyle::Subheadline, true);
-    makeSecondaryPageText(title);
+    makeSecondary(title);
     stack->addWidget(title);
 
     m_bars = new MonthBars;
@@ -105,7 +105,7 @@ void MonthlyChart::buildContent()
     for (QLabel *label : {m_bestText, m_average}) {
         label->setTextFormat(Qt::PlainText);
         applyTextStyle(label, TextStyle::Caption);
-        makeSecondaryPageText(label);
+        makeSecondary(label);
     }
     m_best = symbolLabel(QStringLiteral("arrow.up.right"), m_bestText);
     figures->addWidget(m_best);

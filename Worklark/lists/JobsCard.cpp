@@ -153,7 +153,7 @@ QWidget *JobsCard::makeContent(const QList<Job> &jobs)
     m_summary->setTextFormat(Qt::PlainText);
     m_summary->setWordWrap(true);
     applyTextStyle(m_summary, TextStyle::Callout);
-    makeSecondaryPageText(m_summary);
+    makeSecondary(m_summary);
     header->addWidget(m_summary);
     stack->addLayout(header);
 
@@ -180,7 +180,7 @@ QWidget *JobsCard::makeRow(const Job &job)
     line->addWidget(name, 1);
 
     QLabel *sold = rowLabel(tr("%1 sold").arg(formatDaysShort(job.sold)), QStringLiteral("sold"));
-    makeSecondaryPageText(sold);
+    makeSecondary(sold);
     line->addWidget(sold);
 
     QLabel *real = rowLabel(tr("%1 real").arg(formatDaysShort(job.real)), QStringLiteral("real"));
@@ -192,7 +192,7 @@ QWidget *JobsCard::makeRow(const Job &job)
     change->setFixedWidth(52);
     change->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     const bool over = job.sold > 0 && job.difference() > 0.05;
-    setPageTextColour(change, over ? projectColour(2, appearanceOf(palette())) : secondaryPageColour(palette()));
+    setPageTextColour(change, over ? projectColour(2, appearanceOf(palette())) : secondaryTextColour(palette()));
     line->addWidget(change);
     return row;
 }

@@ -38,18 +38,6 @@ void applyTextStyle(QWidget *widget, TextStyle style, bool semibold)
     widget->setFont(font);
 }
 
-QColor secondaryPageColour(const QPalette &palette)
-{
-    QColor colour = palette.color(QPalette::WindowText);
-    colour.setAlphaF(0.55f);
-    return colour;
-}
-
-void makeSecondaryPageText(QWidget *widget)
-{
-    setPageTextColour(widget, secondaryPageColour(widget->palette()));
-}
-
 void setPageTextColour(QWidget *widget, const QColor &colour)
 {
     QPalette palette = widget->palette();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "look/SecondaryText.h"
+
 #include <QColor>
 
 class QPalette;
@@ -13,9 +15,6 @@ enum class TextStyle { Title3, Callout, Subheadline, Caption };
 
 void applyTextStyle(QWidget *widget, TextStyle style, bool semibold = false);
 
-// The dimmed text colour of a palette, for secondary texts.
-QColor secondaryPageColour(const QPalette &palette);
-void makeSecondaryPageText(QWidget *widget);
 void setPageTextColour(QWidget *widget, const QColor &colour);
 
 } // namespace wl

@@ -2,16 +2,17 @@
 
 #include "FoldButton.h"
 #include "Navigator.h"
-#include "datastore/Period.h"
 #include "ProjectMenu.h"
 #include "SidebarRow.h"
 #include "WaveformMark.h"
 
 #include "datastore/DurationText.h"
+#include "datastore/Period.h"
 #include "datastore/Store.h"
 #include "look/GlassButtonStyle.h"
 #include "look/Palette.h"
 #include "look/ProjectIcon.h"
+#include "look/SecondaryText.h"
 #include "look/Symbols.h"
 #include "platform/Clock.h"
 #include "tracking/Tracker.h"
@@ -38,13 +39,6 @@ namespace wl {
 namespace {
 
 constexpr int nestedIndent = 18;
-
-QColor secondaryColour(const QPalette &palette)
-{
-    QColor colour = palette.color(QPalette::WindowText);
-    colour.setAlphaF(0.55);
-    return colour;
-}
 
 QColor tertiaryColour(const QPalette &palette)
 {
@@ -441,7 +435,7 @@ void Sidebar::refreshHighlights()
     for (SidebarRow *row : std::as_const(m_rows)) {
         if (row->kind() == SidebarRow::Kind::section && row->label()) {
             const bool current = row->tag() && selected == row->tag();
-            paintText(row->label(), current ? palette().color(QPalette::WindowText) : secondaryColour(palette()));
+            paintText(row->label(), current ? palette().color(QPalette::WindowText) : secondaryTextColour(palette()));
         }
         row->update();
     }
@@ -488,7 +482,7 @@ void Sidebar::addTeamsSection(const AccountInfo &info)
     font.setBold(true);
     font.setPointSizeF(font.pointSizeF() * 0.85);
     label->setFont(font);
-    paintText(label, secondaryColour(palette()));
+    paintText(label, secondaryTextColour(palette()));
     title->setLabel(label);
     title->content()->addWidget(label, 1);
     for (const AccountTeam &team : info.teams) {
@@ -524,7 +518,7 @@ void Sidebar::addTeamEntry(const AccountTeam &team)
         QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
         font.setPointSizeF(label->font().pointSizeF() * 0.85);
         members->setFont(font);
-        paintText(members, secondaryColour(palette()));
+        paintText(members, secondaryTextColour(palette()));
         members->setToolTip(tr("%n people", nullptr, team.members));
         members->setObjectName(QStringLiteral("members"));
         row->content()->addWidget(members);
@@ -690,7 +684,7 @@ SidebarRow *Sidebar::addProjectRow(const Project &project, int indent)
     row->setLabel(label);
     row->content()->addWidget(label, 1);
     if (project.archived) {
-        paintText(label, secondaryColour(palette()));
+        paintText(label, secondaryTextColour(palette()));
     }
     const double week = m_weekTotals.value(project.id);
     if (m_services.tracker && m_services.tracker->activeProjectID() == project.id) {
@@ -702,7 +696,7 @@ SidebarRow *Sidebar::addProjectRow(const Project &project, int indent)
         auto *time = new QLabel(formatClock(week), row);
         time->setObjectName(QStringLiteral("weekTime"));
         time->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-        paintText(time, secondaryColour(palette()));
+        paintText(time, secondaryTextColour(palette()));
         row->content()->addWidget(time);
     }
     row->setMenu([this, project](QWidget *parent) -> QMenu * {

@@ -85,11 +85,4 @@ QLabel *plainLabel(const QString &text, QWidget *parent)
     return label;
 }
 
-QColor secondaryColour(const QPalette &palette)
-{
-    QColor colour = palette.color(QPalette::WindowText);
-    colour.setAlphaF(0.55f);
-    return colour;
-}
-
 } // namespace wl

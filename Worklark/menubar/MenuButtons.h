@@ -3,6 +3,7 @@
 #include "look/MenuText.h"
 
 #include "look/CapsuleButton.h"
+#include "look/SecondaryText.h"
 
 #include <QString>
 
@@ -24,7 +25,5 @@ void setGlassSymbol(QToolButton *button, const QString &symbol);
 QLabel *plainLabel(const QString &text, QWidget *parent = nullptr);
 
 
-// The secondary text colour of a palette.
-QColor secondaryColour(const QPalette &palette);
 
 } // namespace wl

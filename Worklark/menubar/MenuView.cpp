@@ -36,7 +36,7 @@ QLabel *secondaryLabel(const QString &text, QWidget *parent)
 {
     auto *label = plainLabel(text, parent);
     QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, secondaryColour(palette));
+    palette.setColor(QPalette::WindowText, secondaryTextColour(palette));
     label->setPalette(palette);
     return label;
 }
@@ -196,7 +196,7 @@ void MenuView::rebuildProjects()
         mark->setObjectName(QStringLiteral("symbol"));
         mark->setProperty("symbol", symbol);
         mark->setAttribute(Qt::WA_TransparentForMouseEvents);
-        mark->setPixmap(menuSymbolPixmap(symbol, secondaryColour(palette()), 10, devicePixelRatioF()));
+        mark->setPixmap(menuSymbolPixmap(symbol, secondaryTextColour(palette()), 10, devicePixelRatioF()));
         row->addWidget(mark);
         button->setMinimumHeight(28);
         const QUuid id = project.id;

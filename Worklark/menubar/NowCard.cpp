@@ -231,7 +231,7 @@ void NowCard::rebuild()
         m_money->setObjectName(QStringLiteral("moneyToday"));
         m_money->setTextFormat(Qt::PlainText);
         m_money->setFont(sizedFont(font(), 10));
-        setTextColour(m_money, secondaryColour(palette()));
+        setTextColour(m_money, secondaryTextColour(palette()));
         figures->addWidget(m_money, 0, Qt::AlignRight);
         row->addLayout(figures);
         row->addWidget(makeControls(m_body));
@@ -249,7 +249,7 @@ void NowCard::rebuild()
             QPainter painter(&disc);
             painter.setRenderHint(QPainter::Antialiasing);
             painter.setPen(Qt::NoPen);
-            painter.setBrush(secondaryColour(palette()));
+            painter.setBrush(secondaryTextColour(palette()));
             painter.drawEllipse(QRectF(0, 0, 8, 8));
         }
         dot->setPixmap(disc);
@@ -262,7 +262,7 @@ void NowCard::rebuild()
         m_status->setObjectName(QStringLiteral("status"));
         m_status->setProperty("prefix", QStringLiteral(" · "));
         m_status->setFont(sizedFont(font(), 13));
-        setTextColour(m_status, secondaryColour(palette()));
+        setTextColour(m_status, secondaryTextColour(palette()));
         row->addWidget(m_status, 1);
         row->addSpacing(8);
         if (focusButtonDue()) {
@@ -281,7 +281,7 @@ void NowCard::rebuild()
 
 QWidget *NowCard::makeIcon(const std::optional<Project> &project, QWidget *parent) const
 {
-    const QColor colour = project ? projectColour(project->color) : secondaryColour(palette());
+    const QColor colour = project ? projectColour(project->color) : secondaryTextColour(palette());
     const qreal ratio = devicePixelRatioF();
     QPixmap picture(QSize(iconSize, iconSize) * ratio);
     picture.setDevicePixelRatio(ratio);
@@ -338,7 +338,7 @@ QWidget *NowCard::makeTitleBlock(const std::optional<Project> &project, QWidget 
     if (m_compact) {
         m_status->setMaximumHeight(m_status->fontMetrics().lineSpacing() * 2);
     }
-    setTextColour(m_status, secondaryColour(palette()));
+    setTextColour(m_status, secondaryTextColour(palette()));
     layout->addWidget(m_status);
     return block;
 }
@@ -352,7 +352,7 @@ QLabel *NowCard::makeFigure(QWidget *parent)
     figureFont.setStyleHint(QFont::SansSerif);
     m_figure->setFont(figureFont);
     const QColor colour = m_tracker->currentSessionID() ? palette().color(QPalette::WindowText)
-                                                        : secondaryColour(palette());
+                                                        : secondaryTextColour(palette());
     setTextColour(m_figure, colour);
     m_figure->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     return m_figure;

@@ -12,6 +12,7 @@
 #include "exports/ExportMenu.h"
 #include "look/Card.h"
 #include "look/Divider.h"
+#include "look/SecondaryText.h"
 #include "mainwindow/Navigator.h"
 #include "platform/Clock.h"
 #include "sessionediting/AddTimeButton.h"
@@ -26,21 +27,6 @@
 namespace wl {
 
 namespace {
-
-QColor secondaryColour(const QWidget *widget)
-{
-    QColor colour = widget->palette().color(QPalette::WindowText);
-    colour.setAlphaF(0.55);
-    return colour;
-}
-
-void makeSecondary(QWidget *widget)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, secondaryColour(widget));
-    palette.setColor(QPalette::ButtonText, secondaryColour(widget));
-    widget->setPalette(palette);
-}
 
 } // namespace
 

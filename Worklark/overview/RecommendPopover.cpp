@@ -2,6 +2,7 @@
 
 #include "look/CapsuleButton.h"
 #include "look/Palette.h"
+#include "look/SecondaryText.h"
 #include "look/Symbols.h"
 #include "weblinks/EuroCents.h"
 
@@ -19,20 +20,6 @@ namespace {
 
 constexpr int calloutPixelSize = 12;
 constexpr int symbolSize = 12;
-
-QColor secondaryColour(const QPalette &palette)
-{
-    QColor colour = palette.color(QPalette::WindowText);
-    colour.setAlphaF(0.55f);
-    return colour;
-}
-
-void makeSecondary(QWidget *widget)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, secondaryColour(palette));
-    widget->setPalette(palette);
-}
 
 void useCalloutFont(QWidget *widget)
 {

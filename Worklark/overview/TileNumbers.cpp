@@ -4,6 +4,7 @@
 
 #include "datastore/DurationText.h"
 #include "datastore/Store.h"
+#include "look/SecondaryText.h"
 
 #include <QFontMetrics>
 #include <QLabel>
@@ -16,13 +17,6 @@ namespace {
 constexpr int moneyPixelSize = 34;
 constexpr qreal smallestShrink = 0.6;
 
-QColor secondaryColour(const QWidget *widget)
-{
-    QColor colour = widget->palette().color(QPalette::WindowText);
-    colour.setAlphaF(0.55);
-    return colour;
-}
-
 } // namespace
 
 void styleCaption(QLabel *label)
@@ -34,9 +28,9 @@ void styleCaption(QLabel *label)
     font.setLetterSpacing(QFont::AbsoluteSpacing, 0.5);
     label->setFont(font);
     QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, secondaryColour(label));
+    palette.setColor(QPalette::WindowText, secondaryTextColour(label->palette()));
     // Inside a button a label draws in the button's text role.
-    palette.setColor(QPalette::ButtonText, secondaryColour(label));
+    palette.setColor(QPalette::ButtonText, secondaryTextColour(label->palette()));
     label->setPalette(palette);
 }
 
@@ -59,7 +53,7 @@ TileNumbers::TileNumbers(Store *store, QWidget *parent)
     m_money->setMinimumWidth(0);
     m_money->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     QPalette palette = m_detail->palette();
-    palette.setColor(QPalette::WindowText, secondaryColour(m_detail));
+    palette.setColor(QPalette::WindowText, secondaryTextColour(m_detail->palette()));
     m_detail->setPalette(palette);
     layout->addWidget(m_money);
     layout->addWidget(m_detail);

@@ -41,13 +41,6 @@ QFont cardFont(TextRole role, QFont::Weight weight, const QFont &base)
     return font;
 }
 
-QColor secondaryTextColour(const QPalette &palette)
-{
-    QColor colour = palette.color(QPalette::WindowText);
-    colour.setAlphaF(0.55f);
-    return colour;
-}
-
 QLabel *plainLabel(const QString &text, TextRole role, QWidget *parent, QFont::Weight weight, bool secondary)
 {
     auto *label = new QLabel(text, parent);

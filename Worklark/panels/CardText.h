@@ -1,6 +1,7 @@
 #pragma once
 
 #include "look/MenuText.h"
+#include "look/SecondaryText.h"
 
 #include <QColor>
 #include <QFont>
@@ -20,8 +21,6 @@ namespace wl {
 enum class TextRole { Title2, Title3, Body, Callout, Subheadline, Caption };
 
 QFont cardFont(TextRole role, QFont::Weight weight = QFont::Normal, const QFont &base = QFont());
-// The dimmer text colour for explanations under a title.
-QColor secondaryTextColour(const QPalette &palette);
 
 // A label that shows its text as it is: names come from the user's data and
 // window titles, never markup.

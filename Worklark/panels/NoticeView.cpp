@@ -5,6 +5,7 @@
 #include "datastore/Store.h"
 #include "look/CardBackground.h"
 #include "look/ProjectIcon.h"
+#include "look/SecondaryText.h"
 
 #include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
@@ -33,15 +34,6 @@ QLabel *plainLabel(const QString &text, const QFont &font, QWidget *parent)
     label->setFont(font);
     label->setText(text);
     return label;
-}
-
-void makeSecondary(QLabel *label)
-{
-    QPalette palette = label->palette();
-    QColor colour = palette.color(QPalette::WindowText);
-    colour.setAlphaF(0.55);
-    palette.setColor(QPalette::WindowText, colour);
-    label->setPalette(palette);
 }
 
 int textWidth(const QLabel *label, const QString &text)

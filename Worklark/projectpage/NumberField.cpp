@@ -25,13 +25,6 @@ qreal mix(qreal from, qreal to, qreal amount)
     return from + (to - from) * amount;
 }
 
-void makeSecondary(QLabel *label)
-{
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, secondaryTextColour(palette));
-    label->setPalette(palette);
-}
-
 } // namespace
 
 NumberField::NumberField(QWidget *parent)

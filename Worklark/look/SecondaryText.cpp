@@ -1,0 +1,26 @@
+#include "SecondaryText.h"
+
+#include <QColor>
+#include <QPalette>
+#include <QWidget>
+
+namespace wl {
+
+QColor secondaryTextColour(const QPalette &palette)
+{
+    QColor colour = palette.color(QPalette::WindowText);
+    colour.setAlphaF(0.55f);
+    return colour;
+}
+
+void makeSecondary(QWidget *widget)
+{
+    QPalette palette = widget->palette();
+    const QColor secondary = secondaryTextColour(palette);
+    palette.setColor(QPalette::WindowText, secondary);
+    palette.setColor(QPalette::ButtonText, secondary);
+    palette.setColor(QPalette::Text, secondary);
+    widget->setPalette(palette);
+}
+
+} // namespace wl
