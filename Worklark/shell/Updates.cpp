@@ -3,8 +3,8 @@
 #include "UpdatesWindow.h"
 #include "platform/Settings.h"
 #include "platform/Workspace.h"
+#include "program/VersionTexts.h"
 
-#include <QCoreApplication>
 #include <QHostAddress>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -15,9 +15,6 @@
 
 #ifndef WORKLARK_UPDATE_FEED
 #define WORKLARK_UPDATE_FEED ""
-#endif
-#ifndef WORKLARK_BUILD_NUMBER
-#define WORKLARK_BUILD_NUMBER "1"
 #endif
 
 namespace wl {
@@ -72,9 +69,7 @@ bool isSafePage(const QUrl &page)
 
 Updates::Info Updates::thisBuild()
 {
-    const QString version = QCoreApplication::applicationVersion();
-    return {QStringLiteral(WORKLARK_UPDATE_FEED), QStringLiteral(WORKLARK_BUILD_NUMBER),
-            version.isEmpty() ? QStringLiteral("1.0") : version};
+    return {QStringLiteral(WORKLARK_UPDATE_FEED), VersionTexts::buildNumber(), VersionTexts::appVersion()};
 }
 
 Updates::Updates(const Info &info, Settings *settings, QNetworkAccessManager *network, Workspace *workspace,

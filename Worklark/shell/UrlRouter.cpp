@@ -1,5 +1,7 @@
 #include "UrlRouter.h"
 
+#include "program/InviteToken.h"
+
 #include <QRegularExpression>
 #include <QUrlQuery>
 
@@ -53,12 +55,6 @@ std::optional<QString> hostOf(const QString &url)
         return std::nullopt;
     }
     return parts->host;
-}
-
-bool isInviteToken(const QString &token)
-{
-    static const QRegularExpression pattern(QStringLiteral("^[0-9a-f]{64}$"));
-    return pattern.match(token).hasMatch();
 }
 
 std::optional<QString> inviteOf(const QString &url)

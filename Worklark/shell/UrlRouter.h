@@ -30,9 +30,6 @@ std::optional<QString> hostOf(const QString &url);
 // The value of the first `invite` query item of a join link, when it is a valid token.
 std::optional<QString> inviteOf(const QString &url);
 
-// An invitation token: exactly 64 lower-case hexadecimal characters.
-bool isInviteToken(const QString &token);
-
 UrlRoutes route(const QStringList &urls);
 
 } // namespace UrlRouter

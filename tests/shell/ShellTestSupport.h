@@ -1,6 +1,8 @@
 #pragma once
 
+#include "LogCapture.h"
 #include "RecordingParts.h"
+#include "ScopedEnvironment.h"
 
 #include "platform/Clock.h"
 #include "platform/Log.h"
@@ -14,50 +16,6 @@
 #include <memory>
 
 namespace wl::test {
-
-// Sets an environment variable (or removes it) for the life of the object.
-class ScopedEnvironment
-{
-public:
-    ScopedEnvironment(const char *name, const std::optional<QString> &value)
-        : m_name(name)
-        , m_old(qEnvironmentVariableIsSet(name) ? std::optional<QByteArray>(qgetenv(name)) : std::nullopt)
-    {
-        if (value) {
-            qputenv(name, value->toUtf8());
-        } else {
-            qunsetenv(name);
-        }
-    }
-    ~ScopedEnvironment()
-    {
-        if (m_old) {
-            qputenv(m_name, *m_old);
-        } else {
-            qunsetenv(m_name);
-        }
-    }
-
-private:
-    const char *m_name;
-    std::optional<QByteArray> m_old;
-};
-
-// Keeps every log line while it lives.
-class LogCapture
-{
-public:
-    LogCapture()
-        : m_previous(setLogSink([this](const QString &line) { lines.append(line); }))
-    {
-    }
-    ~LogCapture() { setLogSink(m_previous); }
-
-    QStringList lines;
-
-private:
-    LogSink m_previous;
-};
 
 // Answers the quit question as told and counts how often it was asked.
 class ScriptedQuitQuestion final : public QuitQuestion
