@@ -134,6 +134,11 @@ public:
     void deleteGroup(const QUuid &id);
     // Setters change nothing (and save nothing) when no project has the identifier.
     void updateProject(const QUuid &id, const std::function<void(Project &)> &change);
+    // The same for a group and a client: the record is found by its identifier,
+    // which the change cannot alter; a client change holding a number that
+    // cannot be saved is refused whole.
+    void updateGroup(const QUuid &id, const std::function<void(ProjectGroup &)> &change);
+    void updateClient(const QUuid &id, const std::function<void(Client &)> &change);
     void renameProject(const QUuid &id, const QString &name);
     void setProjectColor(const QUuid &id, qint64 color);
     void setArchived(const QUuid &id, bool archived);

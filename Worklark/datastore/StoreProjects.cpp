@@ -39,6 +39,15 @@ bool hasOnlyStorableNumbers(const Project &project)
     });
 }
 
+bool hasOnlyStorableNumbers(const Client &client)
+{
+    QList<double> values {client.rate, client.dayRate, client.hoursPerDay};
+    if (client.logoFraming) {
+        values << client.logoFraming->zoom << client.logoFraming->x << client.logoFraming->y;
+    }
+    return std::all_of(values.cbegin(), values.cend(), &Store::isStorable);
+}
+
 template<typename Record>
 qsizetype positionOf(const QList<Record> &records, const QUuid &id)
 {
@@ -319,14 +328,43 @@ void Store::setProjectPerson(const QUuid &id, const QString &person, bool add)
     });
 }
 
-void Store::setClientTeam(const QUuid &id, const std::optional<QString> &teamID)
+void Store::updateGroup(const QUuid &id, const std::function<void(ProjectGroup &)> &change)
+{
+    const qsizetype position = positionOf(m_db.groups, id);
+    if (position < 0) {
+        return;
+    }
+    ProjectGroup changed = m_db.groups.at(position);
+    change(changed);
+    // Projects refer to their group by identifier; a change never moves it.
+    changed.id = id;
+    update([position, &changed](Database &db) {
+        db.groups[position] = std::move(changed);
+    });
+}
+
+void Store::updateClient(const QUuid &id, const std::function<void(Client &)> &change)
 {
     const qsizetype position = positionOf(m_db.clients, id);
     if (position < 0) {
         return;
     }
-    update([position, &teamID](Database &db) {
-        db.clients[position].teamID = teamID;
+    Client changed = m_db.clients.at(position);
+    change(changed);
+    changed.id = id;
+    if (!hasOnlyStorableNumbers(changed)) {
+        logLine(QStringLiteral("Client change refused: a number that cannot be saved (infinity or NaN)"));
+        return;
+    }
+    update([position, &changed](Database &db) {
+        db.clients[position] = std::move(changed);
+    });
+}
+
+void Store::setClientTeam(const QUuid &id, const std::optional<QString> &teamID)
+{
+    updateClient(id, [&teamID](Client &client) {
+        client.teamID = teamID;
     });
 }
 

@@ -380,3 +380,59 @@ TEST_F(StoreProjectsTest, changesThatWouldMakeTheFileUnsavableAreRefused)
     EXPECT_EQ(store().revision(), revision);
     EXPECT_EQ(*store().project(project.id), project);
 }
+
+TEST_F(StoreProjectsTest, groupsAndClientsAreChangedByIdentifierAndNeverLoseIt)
+{
+    const ProjectGroup first = store().addGroup(QStringLiteral("First"));
+    const ProjectGroup second = store().addGroup(QStringLiteral("Second"));
+    const Client client = makeClient(QStringLiteral("C"));
+    settle();
+
+    const quint64 revision = store().revision();
+    store().updateGroup(QUuid::createUuid(), [](ProjectGroup &g) { g.name = QStringLiteral("Lost"); });
+    store().updateClient(QUuid::createUuid(), [](Client &c) { c.name = QStringLiteral("Lost"); });
+    EXPECT_EQ(store().revision(), revision);
+    EXPECT_FALSE(store().savePending());
+
+    // The second group, whatever its place in the list; a change to the identifier does not stick.
+    store().updateGroup(second.id, [](ProjectGroup &g) {
+        g.symbol = QStringLiteral("star");
+        g.image = QByteArray("png");
+        g.id = QUuid::createUuid();
+    });
+    EXPECT_EQ(store().db().groups.at(0), first);
+    EXPECT_EQ(store().db().groups.at(1).id, second.id);
+    EXPECT_EQ(store().db().groups.at(1).symbol, QStringLiteral("star"));
+    EXPECT_EQ(store().db().groups.at(1).image, QByteArray("png"));
+
+    store().updateClient(client.id, [](Client &c) {
+        c.logo = QByteArray("jpeg");
+        c.logoFraming = Framing {2, 0.25, 0};
+        c.rate = 95;
+    });
+    EXPECT_EQ(store().client(client.id)->logoFraming, (Framing {2, 0.25, 0}));
+    EXPECT_EQ(store().client(client.id)->rate, 95);
+    EXPECT_TRUE(store().savePending());
+}
+
+TEST_F(StoreProjectsTest, aClientChangeWithANumberThatCannotBeSavedIsRefusedWhole)
+{
+    const Client client = makeClient(QStringLiteral("C"));
+    settle();
+    const quint64 revision = store().revision();
+    const std::function<void(Client &)> changes[] = {
+        [](Client &c) { c.rate = std::numeric_limits<double>::infinity(); },
+        [](Client &c) { c.dayRate = -std::numeric_limits<double>::infinity(); },
+        [](Client &c) { c.hoursPerDay = std::nan(""); },
+        [](Client &c) { c.logoFraming = Framing {std::nan(""), 0, 0}; },
+        [](Client &c) { c.logoFraming = Framing {1, 0, std::numeric_limits<double>::infinity()}; },
+    };
+    for (const auto &change : changes) {
+        store().updateClient(client.id, [&change](Client &c) {
+            c.name = QStringLiteral("Renamed");
+            change(c);
+        });
+    }
+    EXPECT_EQ(store().revision(), revision);
+    EXPECT_EQ(*store().client(client.id), client);
+}
