@@ -159,7 +159,7 @@ std::optional<double> NumberField::parseText(const QString &text, const QLocale 
     }
     bool ok = false;
     const double value = locale.toDouble(trimmed, &ok);
-    if (!ok || !std::isfinite(value)) {
+    if (!ok || !std::isfinite(value) || value > largestValue) {
         return std::nullopt;
     }
     return value > 0 ? value : 0.0;

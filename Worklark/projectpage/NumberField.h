@@ -55,8 +55,13 @@ public:
     // The text for a value: up to two fraction digits, empty for exactly 0.
     static QString displayText(double value, const QLocale &locale);
     // What typed text stores: 0 for an empty field or a negative number, none
-    // for text that is not a finite number (the shown value then stays).
+    // for text that is not a finite number or is above largestValue (the shown
+    // value then stays).
     static std::optional<double> parseText(const QString &text, const QLocale &locale);
+
+    // No rate, price or budget comes near this; larger typing is a slip, and
+    // it would make every sum of money meaningless.
+    static constexpr double largestValue = 1e9;
 
     static constexpr int fieldWidth = 180;
     static constexpr qreal cornerRadius = 10;

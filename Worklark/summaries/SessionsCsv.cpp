@@ -26,21 +26,19 @@ QString sessionLine(const Store &store, const Session &session)
     const QDateTime start = session.start.toLocalTime();
     const QDateTime end = session.end.toLocalTime();
     const QLocale locale;
-    const QStringList fields {
+    const QStringList texts {
         locale.toString(start, QStringLiteral("yyyy-MM-dd")),
         project ? project->name : QString(),
         session.appName,
         locale.toString(start, QStringLiteral("HH:mm")),
         locale.toString(end, QStringLiteral("HH:mm")),
-        number(hours),
-        number(rate),
-        number(hours * rate),
     };
     QStringList quoted;
-    quoted.reserve(fields.size());
-    for (const QString &field : fields) {
-        quoted.append(csvField(field));
+    quoted.reserve(texts.size() + 3);
+    for (const QString &text : texts) {
+        quoted.append(csvField(text));
     }
+    quoted << number(hours) << number(rate) << number(hours * rate);
     return quoted.join(QLatin1Char(','));
 }
 
@@ -48,13 +46,18 @@ QString sessionLine(const Store &store, const Session &session)
 
 QString csvField(const QString &text)
 {
-    // A carriage return splits the row in spreadsheets just as a line feed does.
-    const bool needsQuotes = text.contains(QLatin1Char(',')) || text.contains(QLatin1Char('"'))
-        || text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r'));
-    if (!needsQuotes) {
-        return text;
-    }
+    // A spreadsheet runs a cell that starts like a formula; the apostrophe makes it text.
+    static const QString formulaStarts = QStringLiteral("=+-@\t\r");
     QString inner = text;
+    if (!text.isEmpty() && formulaStarts.contains(text.front())) {
+        inner.prepend(QLatin1Char('\''));
+    }
+    // A carriage return splits the row in spreadsheets just as a line feed does.
+    const bool needsQuotes = inner.contains(QLatin1Char(',')) || inner.contains(QLatin1Char('"'))
+        || inner.contains(QLatin1Char('\n')) || inner.contains(QLatin1Char('\r'));
+    if (!needsQuotes) {
+        return inner;
+    }
     inner.replace(QStringLiteral("\""), QStringLiteral("\"\""));
     return QLatin1Char('"') + inner + QLatin1Char('"');
 }

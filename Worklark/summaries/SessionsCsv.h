@@ -12,8 +12,11 @@ namespace wl {
 
 class Store;
 
-// A field as CSV writes it: bare, or in double quotes (inner ones doubled) when
-// it holds a comma, a double quote or a line break.
+// A text cell as every CSV of the program writes it: bare, or in double quotes
+// (inner ones doubled) when it holds a comma, a double quote or a line break.
+// Text that starts with "=", "+", "-", "@", a tab or a carriage return gets a
+// leading apostrophe, so a spreadsheet shows it instead of running it as a
+// formula. Number cells are written as numbers, not through this.
 QString csvField(const QString &text);
 
 // The sessions that overlap the span, whole, earliest first, as CSV text: a

@@ -43,7 +43,7 @@ TEST(NumberFieldText, ShowsUpToTwoFractionDigitsAndZeroAsEmpty)
     EXPECT_FALSE(NumberField::displayText(std::numeric_limits<double>::quiet_NaN(), british).isEmpty());
 }
 
-TEST(NumberFieldText, TypedTextStoresZeroForEmptyOrNegativeAndNothingForJunk)
+TEST(NumberFieldText, TypedTextStoresZeroForEmptyOrNegativeAndNothingForJunkOrHuge)
 {
     const QLocale british(QLocale::English, QLocale::UnitedKingdom);
     struct Case
@@ -54,6 +54,7 @@ TEST(NumberFieldText, TypedTextStoresZeroForEmptyOrNegativeAndNothingForJunk)
     const QList<Case> cases {
         {"", 0.0},      {"  ", 0.0},        {"-5", 0.0},       {"62.5", 62.5}, {" 1,234.5 ", 1234.5},
         {"62.555", 62.555}, {"abc", std::nullopt}, {"1e999", std::nullopt},
+        {"1e300", std::nullopt}, {"1000000000", 1e9}, {"1000000000.01", std::nullopt}, {"-1e300", 0.0},
     };
     for (const Case &c : cases) {
         EXPECT_EQ(NumberField::parseText(c.text, british), c.stored) << qPrintable(c.text);

@@ -5,7 +5,7 @@
 
 namespace wl::test {
 
-TEST(CsvField, QuotesOnlyWhatWouldBreakTheRow)
+TEST(CsvField, QuotesOnlyWhatWouldBreakTheRowAndDisarmsFormulas)
 {
     const struct
     {
@@ -20,6 +20,16 @@ TEST(CsvField, QuotesOnlyWhatWouldBreakTheRow)
         {"Mail\nApp", "\"Mail\nApp\""},
         {"Mail\rApp", "\"Mail\rApp\""},
         {"semi;colon 'single'", "semi;colon 'single'"},
+        {"=1+2", "'=1+2"},
+        {"+31 6 1234", "'+31 6 1234"},
+        {"-rush", "'-rush"},
+        {"@SUM(A1)", "'@SUM(A1)"},
+        {"\tTabbed", "'\tTabbed"},
+        {"\r=1", "\"'\r=1\""},
+        {"=HYPERLINK(\"x\",\"y\")", "\"'=HYPERLINK(\"\"x\"\",\"\"y\"\")\""},
+        // Only the first character counts.
+        {"Mix = match", "Mix = match"},
+        {" =1", " =1"},
     };
     for (const auto &entry : cases) {
         EXPECT_EQ(csvField(QString::fromUtf8(entry.text)), QString::fromUtf8(entry.field)) << entry.text;
@@ -86,6 +96,15 @@ TEST_F(SessionsCsvTest, ProjectSetLimitsTheLines)
               QStringLiteral("Date,Project,App,Start,End,Hours,Rate per hour,Amount\n"
                              "2025-03-05,\"Day \"\"rate\"\"\",\"Mail\nApp\",09:00,10:30,1.50,50.00,75.00\n"));
     EXPECT_EQ(todaysCsv(QSet<QUuid> {}), QStringLiteral("Date,Project,App,Start,End,Hours,Rate per hour,Amount\n"));
+}
+
+TEST_F(SessionsCsvTest, NamesThatLookLikeFormulasStayTextAndNumbersStayNumbers)
+{
+    const Project formula = addProject(QStringLiteral("=cmd|' /C calc'!A0"), [](Project &p) { p.rate = 100; });
+    addSession(formula.id, local(3, 5, 14), local(3, 5, 14, 30), QStringLiteral("@Mail"));
+    const QString csv = todaysCsv(QSet<QUuid> {formula.id});
+    EXPECT_EQ(csv, QStringLiteral("Date,Project,App,Start,End,Hours,Rate per hour,Amount\n"
+                                  "2025-03-05,'=cmd|' /C calc'!A0,'@Mail,14:00,14:30,0.50,100.00,50.00\n"));
 }
 
 TEST_F(SessionsCsvTest, NumbersIgnoreTheUsersDecimalComma)
