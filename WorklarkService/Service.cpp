@@ -1,0 +1,69 @@
+#include "Service.h"
+
+#include "ServiceLog.h"
+#include "api/AccountApi.h"
+#include "http/HttpFront.h"
+#include "http/Router.h"
+#include "mail/Mailer.h"
+#include "storage/Database.h"
+
+namespace wls {
+
+Service::Service(ServiceOptions options)
+    : m_options(std::move(options))
+{
+}
+
+Service::~Service()
+{
+    // The front goes first, so no request reaches an area that is gone.
+    m_front.reset();
+}
+
+bool Service::start(QString *error)
+{
+    const auto target = DatabaseTarget::parse(m_options.database, error);
+    if (!target) {
+        return false;
+    }
+    m_database = std::make_unique<Database>(*target);
+    if (!m_database->open(error)) {
+        return false;
+    }
+    Mailer::Settings mail;
+    mail.command = m_options.mailCommand;
+    mail.outbox = m_options.outbox;
+    if (!m_options.mailFrom.isEmpty()) {
+        mail.from = m_options.mailFrom;
+    }
+    m_mailer = std::make_unique<Mailer>(mail);
+
+    m_router = std::make_unique<Router>(m_options.maxBodyBytes);
+    m_accountApi = std::make_unique<AccountApi>(*m_database, *m_mailer, AccountApi::Limits {});
+    m_router->add(QStringLiteral("api/account"), m_accountApi.get());
+
+    m_front = std::make_unique<HttpFront>(m_router.get());
+    if (!m_options.certificateFile.isEmpty() && !m_front->useTls(m_options.certificateFile, m_options.keyFile, error)) {
+        return false;
+    }
+    m_port = m_front->start(m_options.address, m_options.port, error);
+    if (m_port == 0) {
+        return false;
+    }
+    ServiceLog::line(QStringLiteral("Serving ") + baseAddress() + QStringLiteral(" from the ") + target->describe());
+    ServiceLog::line(m_options.mailCommand.isEmpty() ? QStringLiteral("Mail goes into the outbox ") + m_options.outbox
+                                                     : QStringLiteral("Mail goes to the mail command"));
+    return true;
+}
+
+QString Service::baseAddress() const
+{
+    QString host = m_options.address.toString();
+    if (m_options.address.protocol() == QAbstractSocket::IPv6Protocol) {
+        host = u'[' + host + u']';
+    }
+    return (m_front && m_front->usesTls() ? QStringLiteral("https://") : QStringLiteral("http://")) + host + u':'
+        + QString::number(m_port) + u'/';
+}
+
+} // namespace wls

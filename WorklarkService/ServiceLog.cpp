@@ -1,0 +1,44 @@
+#include "ServiceLog.h"
+
+#include <QDateTime>
+#include <QFile>
+
+#include <cstdio>
+#include <memory>
+
+namespace wls::ServiceLog {
+
+namespace {
+
+std::unique_ptr<QFile> &logFile()
+{
+    static std::unique_ptr<QFile> file;
+    return file;
+}
+
+} // namespace
+
+bool openFile(const QString &path)
+{
+    auto file = std::make_unique<QFile>(path);
+    if (!file->open(QIODevice::Append | QIODevice::Text)) {
+        line(QStringLiteral("Can't write the log file ") + path + QStringLiteral("; logging to standard error"));
+        return false;
+    }
+    logFile() = std::move(file);
+    return true;
+}
+
+void line(const QString &text)
+{
+    const QByteArray bytes = (QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs) + u' ' + text + u'\n').toUtf8();
+    if (QFile *file = logFile().get()) {
+        file->write(bytes);
+        file->flush();
+        return;
+    }
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stderr);
+    std::fflush(stderr);
+}
+
+} // namespace wls::ServiceLog

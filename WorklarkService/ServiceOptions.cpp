@@ -1,0 +1,133 @@
+#include "ServiceOptions.h"
+
+#include <QCommandLineParser>
+#include <QDir>
+#include <QStandardPaths>
+
+namespace wls {
+
+QString ServiceOptions::dataFolder()
+{
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)).filePath(QStringLiteral("worklark-service"));
+}
+
+bool parseListen(const QString &text, QHostAddress *address, quint16 *port)
+{
+    QString host = text;
+    QString portText;
+    if (text.startsWith(u'[')) {
+        const qsizetype close = text.indexOf(u']');
+        if (close < 0) {
+            return false;
+        }
+        host = text.mid(1, close - 1);
+        const QString rest = text.mid(close + 1);
+        if (!rest.isEmpty()) {
+            if (!rest.startsWith(u':')) {
+                return false;
+            }
+            portText = rest.mid(1);
+        }
+    } else if (text.count(u':') == 1) {
+        host = text.section(u':', 0, 0);
+        portText = text.section(u':', 1);
+    }
+    if (!portText.isEmpty()) {
+        bool ok = false;
+        const uint value = portText.toUInt(&ok);
+        if (!ok || value > 65535) {
+            return false;
+        }
+        *port = quint16(value);
+    }
+    if (!host.isEmpty()) {
+        if (host == QStringLiteral("localhost")) {
+            *address = QHostAddress::LocalHost;
+        } else if (!address->setAddress(host)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::optional<ServiceOptions> ServiceOptions::parse(const QStringList &arguments, QString *error, QString *helpText)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("The Worklark service: accounts, teams and sync for the Worklark program."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    const QCommandLineOption listen(QStringLiteral("listen"),
+                                    QStringLiteral("Address and port to listen on (default 127.0.0.1:%1; port 0 picks a free one).")
+                                        .arg(defaultPort),
+                                    QStringLiteral("host:port"));
+    const QCommandLineOption database(QStringLiteral("database"),
+                                      QStringLiteral("An SQLite file, or a postgresql:// address (default: service.sqlite in the "
+                                                     "data folder; also WORKLARK_SERVICE_DATABASE)."),
+                                      QStringLiteral("file-or-address"));
+    const QCommandLineOption certificate(QStringLiteral("tls-certificate"), QStringLiteral("PEM certificate chain: serve https."),
+                                         QStringLiteral("file"));
+    const QCommandLineOption key(QStringLiteral("tls-key"), QStringLiteral("PEM private key of the certificate."), QStringLiteral("file"));
+    const QCommandLineOption mailCommand(QStringLiteral("mail-command"),
+                                         QStringLiteral("A sendmail-compatible command that reads the message on its input, "
+                                                        "such as \"/usr/sbin/sendmail -t -i\"."),
+                                         QStringLiteral("command"));
+    const QCommandLineOption mailFrom(QStringLiteral("mail-from"), QStringLiteral("The From: of the service's mail."), QStringLiteral("address"));
+    const QCommandLineOption outbox(QStringLiteral("outbox"),
+                                    QStringLiteral("Folder for mail as .eml files when no mail command is given (default: outbox in "
+                                                   "the data folder)."),
+                                    QStringLiteral("folder"));
+    const QCommandLineOption log(QStringLiteral("log"), QStringLiteral("Append the log to this file (default: standard error)."),
+                                 QStringLiteral("file"));
+    const QCommandLineOption maxBody(QStringLiteral("max-body"), QStringLiteral("Largest request body in bytes (default 1048576)."),
+                                     QStringLiteral("bytes"));
+    parser.addOptions({listen, database, certificate, key, mailCommand, mailFrom, outbox, log, maxBody});
+    *helpText = parser.helpText();
+    if (!parser.parse(arguments)) {
+        *error = parser.errorText();
+        return std::nullopt;
+    }
+    if (parser.isSet(QStringLiteral("help"))) {
+        *error = QString();
+        return std::nullopt;
+    }
+    if (parser.isSet(QStringLiteral("version"))) {
+        *error = QStringLiteral("version");
+        return std::nullopt;
+    }
+
+    ServiceOptions options;
+    if (parser.isSet(listen) && !parseListen(parser.value(listen), &options.address, &options.port)) {
+        *error = QStringLiteral("--listen wants host:port, such as 127.0.0.1:8787.");
+        return std::nullopt;
+    }
+    options.database = parser.isSet(database) ? parser.value(database) : qEnvironmentVariable("WORKLARK_SERVICE_DATABASE");
+    if (options.database.isEmpty()) {
+        options.database = QDir(dataFolder()).filePath(QStringLiteral("service.sqlite"));
+    }
+    options.certificateFile = parser.value(certificate);
+    options.keyFile = parser.value(key);
+    if (options.certificateFile.isEmpty() != options.keyFile.isEmpty()) {
+        *error = QStringLiteral("--tls-certificate and --tls-key go together.");
+        return std::nullopt;
+    }
+    options.mailCommand = parser.value(mailCommand);
+    options.mailFrom = parser.value(mailFrom);
+    if (options.mailFrom.contains(u'\n') || options.mailFrom.contains(u'\r')) {
+        *error = QStringLiteral("--mail-from must be one line.");
+        return std::nullopt;
+    }
+    options.outbox = QDir::current().absoluteFilePath(parser.isSet(outbox) ? parser.value(outbox)
+                                                                            : QDir(dataFolder()).filePath(QStringLiteral("outbox")));
+    options.logFile = parser.value(log);
+    if (parser.isSet(maxBody)) {
+        bool ok = false;
+        options.maxBodyBytes = parser.value(maxBody).toLongLong(&ok);
+        if (!ok || options.maxBodyBytes < 1024) {
+            *error = QStringLiteral("--max-body wants a number of bytes, at least 1024.");
+            return std::nullopt;
+        }
+    }
+    return options;
+}
+
+} // namespace wls

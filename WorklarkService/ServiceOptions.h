@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QHostAddress>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace wls {
+
+// How one run of the service is set up, from its command line and environment.
+struct ServiceOptions
+{
+    static constexpr quint16 defaultPort = 8787;
+
+    QHostAddress address = QHostAddress::LocalHost;
+    quint16 port = defaultPort;
+    QString database; // a file path or a postgresql:// address
+    QString certificateFile;
+    QString keyFile;
+    QString mailCommand;
+    QString mailFrom;
+    QString outbox;
+    QString logFile;
+    qint64 maxBodyBytes = 1024 * 1024;
+
+    // The service's own data folder (XDG data home), where the SQLite file and the
+    // outbox live unless told otherwise.
+    static QString dataFolder();
+
+    // Sets error (and returns none) for a bad option; the caller prints it with the usage.
+    static std::optional<ServiceOptions> parse(const QStringList &arguments, QString *error, QString *helpText);
+};
+
+// "HOST:PORT", "[v6]:PORT", "HOST" or ":PORT".
+bool parseListen(const QString &text, QHostAddress *address, quint16 *port);
+
+} // namespace wls

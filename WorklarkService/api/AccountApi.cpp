@@ -1,0 +1,284 @@
+#include "AccountApi.h"
+
+#include "ServiceLog.h"
+#include "auth/Authenticator.h"
+#include "auth/BearerKeys.h"
+#include "http/JsonFields.h"
+#include "mail/Mailer.h"
+#include "storage/AccountStore.h"
+#include "storage/Database.h"
+
+#include <QDateTime>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+
+namespace wls {
+
+namespace {
+
+ApiReply badRequest(const QString &problem)
+{
+    return ApiReply::refusal(400, QStringLiteral("bad_request"), problem);
+}
+
+ApiReply signedOut()
+{
+    return ApiReply::refusal(401, QStringLiteral("signed_out"));
+}
+
+QString codeHash(const QString &salt, const QString &email, const QString &code)
+{
+    return BearerKeys::hashHex((salt + u':' + email + u':' + code).toUtf8());
+}
+
+bool hasControlCharacters(const QString &text)
+{
+    for (const QChar c : text) {
+        if (c.category() == QChar::Other_Control || c.category() == QChar::Other_Format) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool isPicture(const QByteArray &bytes)
+{
+    return bytes.startsWith("\xFF\xD8\xFF") || bytes.startsWith("\x89PNG\r\n\x1A\n");
+}
+
+} // namespace
+
+std::optional<QString> normalisedEmail(const QString &text)
+{
+    static const QRegularExpression shape(QStringLiteral("^[^\\s@]+@[^\\s@.]+(\\.[^\\s@.]+)+$"));
+    const QString email = text.trimmed().toLower();
+    if (email.size() > 254 || hasControlCharacters(email) || !shape.match(email).hasMatch()) {
+        return std::nullopt;
+    }
+    return email;
+}
+
+AccountApi::AccountApi(Database &database, const Mailer &mailer, Limits limits)
+    : m_db(database)
+    , m_mailer(mailer)
+    , m_limits(limits)
+{
+}
+
+ApiReply AccountApi::handle(const ApiCall &call)
+{
+    const QJsonValue action = call.body.value(QLatin1String("action"));
+    if (!action.isString()) {
+        return badRequest(QStringLiteral("The field \"action\" must be a text"));
+    }
+    const QString name = action.toString();
+    if (name == QLatin1String("code")) {
+        return sendCode(call.body);
+    }
+    if (name == QLatin1String("verify")) {
+        return verify(call.body);
+    }
+    return withKey(name, call);
+}
+
+ApiReply AccountApi::withKey(const QString &action, const ApiCall &call)
+{
+    struct Entry
+    {
+        const char *name;
+        QList<const char *> fields;
+        std::function<ApiReply(AccountApi &, const KeyOwner &, const QJsonObject &)> run;
+    };
+    static const Entry entries[] = {
+        {"me", {"action"}, [](AccountApi &api, const KeyOwner &owner, const QJsonObject &) { return api.me(owner); }},
+        {"rename", {"action", "name"}, [](AccountApi &api, const KeyOwner &owner, const QJsonObject &body) { return api.rename(owner, body); }},
+        {"photo", {"action", "photo"}, [](AccountApi &api, const KeyOwner &owner, const QJsonObject &body) { return api.photo(owner, body); }},
+        {"news", {"action", "on"}, [](AccountApi &api, const KeyOwner &owner, const QJsonObject &body) { return api.news(owner, body); }},
+        {"referrals", {"action"}, [](AccountApi &api, const KeyOwner &owner, const QJsonObject &) { return api.referrals(owner); }},
+        {"sign_out", {"action"}, [](AccountApi &api, const KeyOwner &owner, const QJsonObject &) { return api.signOut(owner); }},
+        {"delete", {"action"}, [](AccountApi &api, const KeyOwner &owner, const QJsonObject &) { return api.deleteAccount(owner); }},
+    };
+    for (const Entry &entry : entries) {
+        if (action != QLatin1String(entry.name)) {
+            continue;
+        }
+        JsonFields fields(call.body, entry.fields);
+        if (!fields.ok()) {
+            return badRequest(fields.problem());
+        }
+        return m_db.transaction([&] {
+            AccountStore store(m_db);
+            const auto owner = authenticate(store, call.bearer);
+            if (!owner) {
+                return signedOut();
+            }
+            return entry.run(*this, *owner, call.body);
+        });
+    }
+    return ApiReply::refusal(400, QStringLiteral("unknown_action"));
+}
+
+ApiReply AccountApi::withAccount(const QString &accountID)
+{
+    AccountStore store(m_db);
+    const auto account = store.accountJson(accountID);
+    if (!account) {
+        return signedOut();
+    }
+    return ApiReply::ok({{QStringLiteral("account"), *account}});
+}
+
+ApiReply AccountApi::me(const KeyOwner &owner)
+{
+    return withAccount(owner.accountID);
+}
+
+ApiReply AccountApi::rename(const KeyOwner &owner, const QJsonObject &body)
+{
+    JsonFields fields(body, {"action", "name"});
+    const QString name = fields.text("name").trimmed();
+    if (!fields.ok()) {
+        return badRequest(fields.problem());
+    }
+    if (name.size() > m_limits.maxNameLength || hasControlCharacters(name)) {
+        return ApiReply::refusal(400, QStringLiteral("invalid_name"));
+    }
+    AccountStore(m_db).setName(owner.accountID, name.isEmpty() ? std::nullopt : std::optional<QString>(name));
+    return withAccount(owner.accountID);
+}
+
+ApiReply AccountApi::photo(const KeyOwner &owner, const QJsonObject &body)
+{
+    JsonFields fields(body, {"action", "photo"});
+    const auto text = fields.nullableText("photo");
+    if (!fields.ok()) {
+        return badRequest(fields.problem());
+    }
+    std::optional<QString> stored;
+    if (text) {
+        const auto decoded = QByteArray::fromBase64Encoding(text->toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+        if (!decoded || decoded.decoded.isEmpty() || decoded.decoded.size() > m_limits.maxPhotoBytes || !isPicture(decoded.decoded)) {
+            return ApiReply::refusal(400, QStringLiteral("invalid_photo"));
+        }
+        stored = QString::fromLatin1(decoded.decoded.toBase64());
+    }
+    AccountStore(m_db).setPhoto(owner.accountID, stored);
+    return withAccount(owner.accountID);
+}
+
+ApiReply AccountApi::news(const KeyOwner &owner, const QJsonObject &body)
+{
+    JsonFields fields(body, {"action", "on"});
+    const bool on = fields.boolean("on");
+    if (!fields.ok()) {
+        return badRequest(fields.problem());
+    }
+    AccountStore(m_db).setNews(owner.accountID, on);
+    return withAccount(owner.accountID);
+}
+
+ApiReply AccountApi::referrals(const KeyOwner &owner)
+{
+    const AccountStore::Referrals totals = AccountStore(m_db).referrals(owner.accountID);
+    return ApiReply::ok({
+        {QStringLiteral("balance"),
+         QJsonObject {{QStringLiteral("earned"), totals.earnedCents}, {QStringLiteral("paid"), totals.paidCents}}},
+        {QStringLiteral("friends"), totals.friends},
+    });
+}
+
+ApiReply AccountApi::signOut(const KeyOwner &owner)
+{
+    AccountStore(m_db).removeKey(owner.selector);
+    return ApiReply::ok();
+}
+
+ApiReply AccountApi::deleteAccount(const KeyOwner &owner)
+{
+    AccountStore store(m_db);
+    if (store.ownsTeam(owner.accountID)) {
+        return ApiReply::refusal(409, QStringLiteral("owns_team"));
+    }
+    store.deleteAccount(owner.accountID);
+    ServiceLog::line(QStringLiteral("Account deleted: ") + owner.accountID);
+    return ApiReply::ok();
+}
+
+ApiReply AccountApi::sendCode(const QJsonObject &body)
+{
+    JsonFields fields(body, {"action", "email"});
+    const QString given = fields.text("email");
+    if (!fields.ok()) {
+        return badRequest(fields.problem());
+    }
+    const auto email = normalisedEmail(given);
+    if (!email) {
+        return ApiReply::refusal(400, QStringLiteral("invalid_email"));
+    }
+    const QString code = QStringLiteral("%1").arg(QRandomGenerator::system()->bounded(1000000), 6, 10, QLatin1Char('0'));
+    const bool made = m_db.transaction([&] {
+        AccountStore store(m_db);
+        const qint64 now = QDateTime::currentMSecsSinceEpoch();
+        const qint64 windowStart = now - m_limits.codeWindowSeconds * 1000;
+        store.removeCodesBefore(windowStart);
+        if (store.codesSince(*email, windowStart) >= m_limits.codesPerWindow) {
+            return false;
+        }
+        const QString salt = QString::fromLatin1(BearerKeys::randomBytes(16).toHex());
+        store.addCode(*email, salt, codeHash(salt, *email, code), now, now + m_limits.codeLifetimeSeconds * 1000);
+        return true;
+    });
+    if (!made) {
+        return ApiReply::refusal(429, QStringLiteral("busy"));
+    }
+    const QString text = QStringLiteral("Your Worklark sign-in code is %1.\n\nIt works for %2 minutes. If you didn't ask for it, "
+                                        "you can ignore this mail.\n")
+                             .arg(code)
+                             .arg(m_limits.codeLifetimeSeconds / 60);
+    if (!m_mailer.send(*email, QStringLiteral("Your Worklark sign-in code"), text)) {
+        return ApiReply::refusal(500, QStringLiteral("mail_failed"));
+    }
+    return ApiReply {200, {{QStringLiteral("status"), QStringLiteral("sent")}}, {}};
+}
+
+ApiReply AccountApi::verify(const QJsonObject &body)
+{
+    JsonFields fields(body, {"action", "email", "code", "device"});
+    const QString given = fields.text("email");
+    const QString code = fields.text("code").trimmed();
+    QString device = fields.text("device").trimmed().left(200);
+    if (!fields.ok()) {
+        return badRequest(fields.problem());
+    }
+    const auto email = normalisedEmail(given);
+    if (!email) {
+        return ApiReply::refusal(400, QStringLiteral("invalid_email"));
+    }
+    if (device.isEmpty() || hasControlCharacters(device)) {
+        device = QStringLiteral("Computer");
+    }
+    return m_db.transaction([&] {
+        AccountStore store(m_db);
+        const auto stored = store.newestCode(*email);
+        const qint64 now = QDateTime::currentMSecsSinceEpoch();
+        if (!stored || stored->expires <= now || stored->tries >= m_limits.codeTries) {
+            return ApiReply::refusal(400, QStringLiteral("expired"));
+        }
+        const QByteArray presented = codeHash(stored->salt, *email, code).toLatin1();
+        if (!BearerKeys::equalInConstantTime(presented, stored->codeHash.toLatin1())) {
+            // Kept even though the answer is a refusal: the tries must count.
+            store.countTry(stored->id);
+            return ApiReply::refusal(400, QStringLiteral("wrong"));
+        }
+        store.removeCodes(*email);
+        const QString accountID = store.accountWithEmail(*email).value_or(QString());
+        const QString account = accountID.isEmpty() ? store.createAccount(*email) : accountID;
+        const BearerKeys::Issued key = BearerKeys::issue();
+        store.addKey(key.selector, account, key.secretHash, device);
+        ApiReply reply = withAccount(account);
+        reply.body.insert(QStringLiteral("key"), key.key);
+        return reply;
+    });
+}
+
+} // namespace wls

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "http/ApiCall.h"
+
+namespace wls {
+
+class Database;
+class Mailer;
+struct KeyOwner;
+
+// api/account: signing in with an e-mailed code, and the signed-in account's own
+// actions (me, rename, photo, referrals, news, sign_out, delete). Every action is
+// one transaction; every action but code and verify needs the account's key.
+class AccountApi final : public ApiArea
+{
+public:
+    struct Limits
+    {
+        qint64 codeLifetimeSeconds = 600;
+        int codeTries = 5;
+        int codesPerWindow = 3;
+        qint64 codeWindowSeconds = 600;
+        qint64 maxPhotoBytes = 512 * 1024;
+        int maxNameLength = 100;
+    };
+
+    AccountApi(Database &database, const Mailer &mailer, Limits limits);
+
+    ApiReply handle(const ApiCall &call) override;
+
+private:
+    ApiReply sendCode(const QJsonObject &body);
+    ApiReply verify(const QJsonObject &body);
+    ApiReply withKey(const QString &action, const ApiCall &call);
+    ApiReply me(const KeyOwner &owner);
+    ApiReply rename(const KeyOwner &owner, const QJsonObject &body);
+    ApiReply photo(const KeyOwner &owner, const QJsonObject &body);
+    ApiReply news(const KeyOwner &owner, const QJsonObject &body);
+    ApiReply referrals(const KeyOwner &owner);
+    ApiReply signOut(const KeyOwner &owner);
+    ApiReply deleteAccount(const KeyOwner &owner);
+    ApiReply withAccount(const QString &accountID);
+
+    Database &m_db;
+    const Mailer &m_mailer;
+    Limits m_limits;
+};
+
+// An e-mail address in its stored form (trimmed, lower case), or none when it is
+// not a plausible single address.
+std::optional<QString> normalisedEmail(const QString &text);
+
+} // namespace wls

@@ -1,0 +1,28 @@
+#include "Authenticator.h"
+
+#include "BearerKeys.h"
+#include "storage/AccountStore.h"
+
+namespace wls {
+
+std::optional<KeyOwner> authenticate(AccountStore &store, const std::optional<QString> &bearer)
+{
+    if (!bearer) {
+        return std::nullopt;
+    }
+    const auto parts = BearerKeys::split(*bearer);
+    if (!parts) {
+        return std::nullopt;
+    }
+    const auto stored = store.key(parts->selector);
+    if (!stored) {
+        return std::nullopt;
+    }
+    const QByteArray presented = BearerKeys::hashHex(parts->secret).toLatin1();
+    if (!BearerKeys::equalInConstantTime(presented, stored->secretHash.toLatin1())) {
+        return std::nullopt;
+    }
+    return KeyOwner {stored->accountID, parts->selector};
+}
+
+} // namespace wls

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QHostAddress>
+#include <QJsonObject>
+#include <QString>
+#include <QUrlQuery>
+
+#include <optional>
+
+namespace wls {
+
+// One decoded request, as an API area sees it.
+struct ApiCall
+{
+    enum class Method { get, post };
+
+    Method method = Method::post;
+    QString path;          // "api/account"
+    QUrlQuery query;       // GET requests
+    QJsonObject body;      // POST requests: the decoded JSON object
+    std::optional<QString> bearer; // the key of the Authorization header
+    QHostAddress remote;
+};
+
+// The answer: an HTTP status and a JSON object whose "status" names the outcome
+// ("ok" or a lower snake case refusal).
+struct ApiReply
+{
+    int httpStatus = 200;
+    QJsonObject body;
+    QString action; // for the log line: the action's name when it is a plain word
+
+    static ApiReply ok(QJsonObject fields = {});
+    static ApiReply refusal(int httpStatus, const QString &status, const QString &error = {});
+    QString status() const { return body.value(QLatin1String("status")).toString(); }
+};
+
+// The actions under one path, such as api/account. Each area is one file; the
+// router hands it the calls for its path.
+class ApiArea
+{
+public:
+    virtual ~ApiArea() = default;
+    virtual bool accepts(ApiCall::Method method) const { return method == ApiCall::Method::post; }
+    virtual ApiReply handle(const ApiCall &call) = 0;
+};
+
+} // namespace wls

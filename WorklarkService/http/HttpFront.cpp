@@ -1,0 +1,206 @@
+#include "HttpFront.h"
+
+#include "Router.h"
+#include "ServiceLog.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QHttpServerRequest>
+#include <QHttpServerResponder>
+#include <QJsonDocument>
+#include <QSslCertificate>
+#include <QSslKey>
+#include <QSslServer>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTimer>
+
+namespace wls {
+
+namespace {
+
+constexpr int headerLimit = 16 * 1024;
+constexpr int idleMilliseconds = 60 * 1000;
+constexpr char guardedProperty[] = "wls.guarded";
+
+QByteArray methodName(QHttpServerRequest::Method method)
+{
+    switch (method) {
+    case QHttpServerRequest::Method::Get:
+        return "GET";
+    case QHttpServerRequest::Method::Post:
+        return "POST";
+    default:
+        return "OTHER";
+    }
+}
+
+} // namespace
+
+HttpFront::HttpFront(const Router *router, QObject *parent)
+    : QAbstractHttpServer(parent)
+    , m_router(router)
+{
+}
+
+bool HttpFront::useTls(const QString &certificateFile, const QString &keyFile, QString *error)
+{
+    const QList<QSslCertificate> chain = QSslCertificate::fromPath(certificateFile, QSsl::Pem);
+    QFile keyData(keyFile);
+    if (chain.isEmpty()) {
+        *error = QStringLiteral("No certificate in ") + certificateFile;
+        return false;
+    }
+    if (!keyData.open(QIODevice::ReadOnly)) {
+        *error = QStringLiteral("Can't read the key file ") + keyFile;
+        return false;
+    }
+    const QByteArray pem = keyData.readAll();
+    QSslKey key(pem, QSsl::Rsa, QSsl::Pem);
+    if (key.isNull()) {
+        key = QSslKey(pem, QSsl::Ec, QSsl::Pem);
+    }
+    if (key.isNull()) {
+        *error = QStringLiteral("No RSA or EC private key in ") + keyFile;
+        return false;
+    }
+    m_sslConfiguration = QSslConfiguration::defaultConfiguration();
+    m_sslConfiguration.setLocalCertificateChain(chain);
+    m_sslConfiguration.setPrivateKey(key);
+    m_sslConfiguration.setProtocol(QSsl::TlsV1_2OrLater);
+    m_tls = true;
+    return true;
+}
+
+quint16 HttpFront::start(const QHostAddress &address, quint16 port, QString *error)
+{
+    QTcpServer *server = nullptr;
+    if (m_tls) {
+        auto *sslServer = new QSslServer(this);
+        sslServer->setSslConfiguration(m_sslConfiguration);
+        server = sslServer;
+    } else {
+        server = new QTcpServer(this);
+    }
+    if (!server->listen(address, port)) {
+        *error = QStringLiteral("Can't listen on ") + address.toString() + u':' + QString::number(port) + QStringLiteral(": ")
+            + server->errorString();
+        delete server;
+        return 0;
+    }
+    // Connected before bind(), so the guard sees each socket before the server reads from it.
+    connect(server, &QTcpServer::pendingConnectionAvailable, this, [this, server] { guardNewConnections(server); });
+    bind(server);
+    return server->serverPort();
+}
+
+void HttpFront::guardNewConnections(QTcpServer *server)
+{
+    const QList<QTcpSocket *> sockets = server->findChildren<QTcpSocket *>(Qt::FindDirectChildrenOnly);
+    for (QTcpSocket *socket : sockets) {
+        if (socket->property(guardedProperty).toBool()) {
+            continue;
+        }
+        socket->setProperty(guardedProperty, true);
+        socket->setReadBufferSize(m_router->maxBodyBytes() + 4 * headerLimit);
+        auto *idle = new QTimer(socket);
+        idle->setSingleShot(true);
+        idle->setInterval(idleMilliseconds);
+        connect(idle, &QTimer::timeout, socket, [socket] { socket->abort(); });
+        idle->start();
+        connect(socket, &QTcpSocket::readyRead, this, [this, socket, idle] {
+            idle->start();
+            checkRequestStart(socket);
+        });
+    }
+}
+
+void HttpFront::checkRequestStart(QTcpSocket *socket)
+{
+    if (socket->isTransactionStarted() || socket->property("wls.refused").toBool()) {
+        return;
+    }
+    const QByteArray start = socket->peek(headerLimit + 1);
+    const qsizetype end = start.indexOf("\r\n\r\n");
+    if (end < 0) {
+        if (start.size() > headerLimit) {
+            refuseAndClose(socket, 431, "Request Header Fields Too Large", "headers_too_large");
+        }
+        return;
+    }
+    const QList<QByteArray> lines = start.first(end).split('\n');
+    for (const QByteArray &rawLine : lines) {
+        const QByteArray line = rawLine.trimmed();
+        const qsizetype colon = line.indexOf(':');
+        if (colon <= 0) {
+            continue;
+        }
+        const QByteArray name = line.first(colon).trimmed().toLower();
+        const QByteArray value = line.mid(colon + 1).trimmed();
+        if (name == "transfer-encoding") {
+            refuseAndClose(socket, 411, "Length Required", "length_required");
+            return;
+        }
+        if (name == "content-length") {
+            bool ok = false;
+            const qint64 length = value.toLongLong(&ok);
+            if (!ok || length < 0) {
+                refuseAndClose(socket, 400, "Bad Request", "bad_request");
+                return;
+            }
+            if (length > m_router->maxBodyBytes()) {
+                refuseAndClose(socket, 413, "Payload Too Large", "too_large");
+                return;
+            }
+        }
+    }
+}
+
+void HttpFront::refuseAndClose(QTcpSocket *socket, int status, const QByteArray &reason, const QByteArray &refusal)
+{
+    socket->setProperty("wls.refused", true);
+    // Nothing of this request is handed on: the server's parser finds no bytes.
+    socket->readAll();
+    const QByteArray body = "{\"status\":\"" + refusal + "\"}";
+    socket->write("HTTP/1.1 " + QByteArray::number(status) + ' ' + reason
+                  + "\r\nContent-Type: application/json\r\nContent-Length: " + QByteArray::number(body.size())
+                  + "\r\nConnection: close\r\n\r\n" + body);
+    socket->disconnectFromHost();
+    ServiceLog::line(QStringLiteral("Refused a request from ") + socket->peerAddress().toString() + QStringLiteral(": ")
+                     + QString::number(status));
+}
+
+bool HttpFront::handleRequest(const QHttpServerRequest &request, QTcpSocket *socket)
+{
+    QElapsedTimer timer;
+    timer.start();
+    Router::Incoming incoming;
+    incoming.method = methodName(request.method());
+    incoming.path = request.url().path();
+    incoming.query = request.query();
+    incoming.headers = request.headers();
+    incoming.body = request.body();
+    incoming.remote = request.remoteAddress();
+    const ApiReply reply = m_router->route(incoming);
+
+    QHttpServerResponder responder = makeResponder(request, socket);
+    responder.write(QJsonDocument(reply.body).toJson(QJsonDocument::Compact),
+                    {{"Content-Type", "application/json"}, {"Cache-Control", "no-store"}},
+                    static_cast<QHttpServerResponder::StatusCode>(reply.httpStatus));
+
+    QString line = QString::fromLatin1(incoming.method) + u' ' + incoming.path;
+    if (!reply.action.isEmpty()) {
+        line += u' ' + reply.action;
+    }
+    ServiceLog::line(line + u' ' + QString::number(reply.httpStatus) + u' ' + reply.status() + u' '
+                     + QString::number(timer.nsecsElapsed() / 1000) + QStringLiteral(" us"));
+    return true;
+}
+
+void HttpFront::missingHandler(const QHttpServerRequest &request, QTcpSocket *socket)
+{
+    makeResponder(request, socket).write(QByteArrayLiteral("{\"status\":\"not_found\"}"), "application/json",
+                                         QHttpServerResponder::StatusCode::NotFound);
+}
+
+} // namespace wls

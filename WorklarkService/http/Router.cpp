@@ -1,0 +1,116 @@
+#include "Router.h"
+
+#include "ServiceLog.h"
+#include "auth/BearerKeys.h"
+#include "storage/Database.h"
+
+#include <QJsonDocument>
+#include <QJsonParseError>
+
+namespace wls {
+
+QByteArray headerValue(const QList<QPair<QByteArray, QByteArray>> &headers, const QByteArray &name)
+{
+    for (const auto &[key, value] : headers) {
+        if (key.compare(name, Qt::CaseInsensitive) == 0) {
+            return value;
+        }
+    }
+    return {};
+}
+
+namespace {
+
+// The action a body names, for the log line; only a plain lower-case word.
+QString actionForLog(const QJsonObject &body)
+{
+    const QString action = body.value(QLatin1String("action")).toString();
+    if (action.size() > 32) {
+        return {};
+    }
+    for (const QChar c : action) {
+        if (!((c >= u'a' && c <= u'z') || c == u'_')) {
+            return {};
+        }
+    }
+    return action;
+}
+
+} // namespace
+
+Router::Router(qint64 maxBodyBytes)
+    : m_maxBodyBytes(maxBodyBytes)
+{
+}
+
+void Router::add(const QString &path, ApiArea *area)
+{
+    m_areas.insert(path, area);
+}
+
+ApiReply Router::route(const Incoming &request) const
+{
+    QString path = request.path;
+    while (path.startsWith(u'/')) {
+        path.remove(0, 1);
+    }
+    if (path.endsWith(u'/')) {
+        path.chop(1);
+    }
+    ApiArea *area = m_areas.value(path);
+    if (!area) {
+        return ApiReply::refusal(404, QStringLiteral("not_found"));
+    }
+    try {
+        return decodeAndCall(*area, request);
+    } catch (const StorageError &failure) {
+        ServiceLog::line(QStringLiteral("Storage failure on ") + path + QStringLiteral(": ") + QString::fromStdString(failure.what()));
+        return failure.unreachable() ? ApiReply::refusal(503, QStringLiteral("unavailable"))
+                                     : ApiReply::refusal(500, QStringLiteral("error"));
+    } catch (const std::exception &failure) {
+        ServiceLog::line(QStringLiteral("Failure on ") + path + QStringLiteral(": ") + QString::fromStdString(failure.what()));
+        return ApiReply::refusal(500, QStringLiteral("error"));
+    }
+}
+
+ApiReply Router::decodeAndCall(ApiArea &area, const Incoming &request) const
+{
+    ApiCall call;
+    call.path = request.path;
+    call.query = request.query;
+    call.remote = request.remote;
+    if (request.method == "GET") {
+        call.method = ApiCall::Method::get;
+    } else if (request.method == "POST") {
+        call.method = ApiCall::Method::post;
+    } else {
+        return ApiReply::refusal(405, QStringLiteral("method_not_allowed"));
+    }
+    if (!area.accepts(call.method)) {
+        return ApiReply::refusal(405, QStringLiteral("method_not_allowed"));
+    }
+    const QByteArray authorization = headerValue(request.headers, "authorization");
+    if (!authorization.isEmpty()) {
+        call.bearer = BearerKeys::fromAuthorization(authorization);
+    }
+    if (call.method == ApiCall::Method::post) {
+        if (request.body.size() > m_maxBodyBytes) {
+            return ApiReply::refusal(413, QStringLiteral("too_large"));
+        }
+        const QByteArray contentType = headerValue(request.headers, "content-type").trimmed().toLower();
+        if (!contentType.startsWith("application/json")) {
+            return ApiReply::refusal(415, QStringLiteral("unsupported_media_type"), QStringLiteral("Send JSON (application/json)."));
+        }
+        QJsonParseError parseError;
+        const QJsonDocument document = QJsonDocument::fromJson(request.body, &parseError);
+        if (parseError.error != QJsonParseError::NoError || !document.isObject()) {
+            return ApiReply::refusal(400, QStringLiteral("bad_json"), QStringLiteral("The body must be one JSON object."));
+        }
+        call.body = document.object();
+    }
+    ApiReply reply = area.handle(call);
+    reply.action = actionForLog(call.body);
+    return reply;
+}
+
+} // namespace wls

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "ApiCall.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QPair>
+
+namespace wls {
+
+// Finds the API area of a path and decodes what it needs: the method, the JSON
+// body (an object, nothing else) and the bearer key. Every failure is a JSON
+// refusal with its HTTP status; nothing escapes as an exception.
+class Router
+{
+public:
+    explicit Router(qint64 maxBodyBytes);
+
+    // The area stays owned by the caller.
+    void add(const QString &path, ApiArea *area);
+
+    struct Incoming
+    {
+        QByteArray method;
+        QString path;
+        QUrlQuery query;
+        QList<QPair<QByteArray, QByteArray>> headers;
+        QByteArray body;
+        QHostAddress remote;
+    };
+    ApiReply route(const Incoming &request) const;
+
+    qint64 maxBodyBytes() const { return m_maxBodyBytes; }
+
+private:
+    ApiReply decodeAndCall(ApiArea &area, const Incoming &request) const;
+
+    qint64 m_maxBodyBytes;
+    QHash<QString, ApiArea *> m_areas;
+};
+
+QByteArray headerValue(const QList<QPair<QByteArray, QByteArray>> &headers, const QByteArray &name);
+
+} // namespace wls

@@ -1,0 +1,218 @@
+#include "AccountStore.h"
+
+#include "Database.h"
+
+#include <QDateTime>
+#include <QSqlQuery>
+#include <QUuid>
+
+namespace wls {
+
+namespace {
+
+QJsonValue textOrNull(const QVariant &value)
+{
+    return value.isNull() ? QJsonValue(QJsonValue::Null) : QJsonValue(value.toString());
+}
+
+QJsonValue boolOrNull(const QVariant &value)
+{
+    return value.isNull() ? QJsonValue(QJsonValue::Null) : QJsonValue(value.toBool());
+}
+
+QVariant nullableText(const std::optional<QString> &text)
+{
+    return text ? QVariant(*text) : QVariant(QMetaType(QMetaType::QString));
+}
+
+qint64 nowMilliseconds()
+{
+    return QDateTime::currentMSecsSinceEpoch();
+}
+
+} // namespace
+
+AccountStore::AccountStore(Database &database)
+    : m_db(database)
+{
+}
+
+std::optional<AccountStore::StoredKey> AccountStore::key(const QString &selector)
+{
+    QSqlQuery &query = m_db.exec("SELECT account_id, secret_hash FROM account_keys WHERE selector = ?", {selector});
+    if (!query.next()) {
+        return std::nullopt;
+    }
+    StoredKey stored {query.value(0).toString(), query.value(1).toString()};
+    query.finish();
+    return stored;
+}
+
+void AccountStore::addKey(const QString &selector, const QString &accountID, const QString &secretHash, const QString &device)
+{
+    m_db.exec("INSERT INTO account_keys (selector, account_id, secret_hash, device, created) VALUES (?, ?, ?, ?, ?)",
+              {selector, accountID, secretHash, device, nowMilliseconds()});
+}
+
+void AccountStore::removeKey(const QString &selector)
+{
+    m_db.exec("DELETE FROM account_keys WHERE selector = ?", {selector});
+}
+
+std::optional<QString> AccountStore::accountWithEmail(const QString &email)
+{
+    const QVariant id = m_db.scalar("SELECT id FROM accounts WHERE email = ?", {email});
+    if (id.isNull()) {
+        return std::nullopt;
+    }
+    return id.toString();
+}
+
+QString AccountStore::createAccount(const QString &email)
+{
+    const QString id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    m_db.exec("INSERT INTO accounts (id, email, created) VALUES (?, ?, ?)", {id, email, nowMilliseconds()});
+    return id;
+}
+
+bool AccountStore::exists(const QString &accountID)
+{
+    return !m_db.scalar("SELECT 1 FROM accounts WHERE id = ?", {accountID}).isNull();
+}
+
+std::optional<QJsonObject> AccountStore::accountJson(const QString &accountID)
+{
+    QSqlQuery &row = m_db.exec("SELECT email, name, apple, photo, news, admin FROM accounts WHERE id = ?", {accountID});
+    if (!row.next()) {
+        return std::nullopt;
+    }
+    const QString email = row.value(0).toString();
+    QJsonObject account {
+        {QStringLiteral("id"), accountID},
+        {QStringLiteral("email"), email},
+        {QStringLiteral("name"), textOrNull(row.value(1))},
+        {QStringLiteral("apple"), row.value(2).toBool()},
+        {QStringLiteral("photo"), textOrNull(row.value(3))},
+        {QStringLiteral("news"), boolOrNull(row.value(4))},
+        {QStringLiteral("admin"), row.value(5).toBool()},
+    };
+    row.finish();
+
+    QJsonArray teams;
+    QSqlQuery &teamRows = m_db.exec(
+        "SELECT t.id, t.name, m.role, t.open_hours,"
+        " (SELECT COUNT(*) FROM team_members c WHERE c.team_id = t.id)"
+        " FROM team_members m JOIN teams t ON t.id = m.team_id"
+        " WHERE m.account_id = ? ORDER BY t.created, t.id",
+        {accountID});
+    while (teamRows.next()) {
+        teams.append(QJsonObject {
+            {QStringLiteral("id"), teamRows.value(0).toString()},
+            {QStringLiteral("name"), teamRows.value(1).toString()},
+            {QStringLiteral("role"), teamRows.value(2).toString()},
+            {QStringLiteral("open_hours"), boolOrNull(teamRows.value(3))},
+            {QStringLiteral("members"), teamRows.value(4).toLongLong()},
+        });
+    }
+    account.insert(QStringLiteral("teams"), teams);
+
+    QJsonArray invites;
+    QSqlQuery &inviteRows = m_db.exec(
+        "SELECT i.token, t.name, a.name FROM team_invites i JOIN teams t ON t.id = i.team_id"
+        " LEFT JOIN accounts a ON a.id = i.from_account"
+        " WHERE i.email = ? AND NOT EXISTS (SELECT 1 FROM team_members m WHERE m.team_id = i.team_id AND m.account_id = ?)"
+        " ORDER BY i.created, i.id",
+        {email, accountID});
+    while (inviteRows.next()) {
+        invites.append(QJsonObject {
+            {QStringLiteral("token"), inviteRows.value(0).toString()},
+            {QStringLiteral("team"), inviteRows.value(1).toString()},
+            {QStringLiteral("from"), textOrNull(inviteRows.value(2))},
+        });
+    }
+    account.insert(QStringLiteral("invites"), invites);
+    return account;
+}
+
+void AccountStore::setName(const QString &accountID, const std::optional<QString> &name)
+{
+    m_db.exec("UPDATE accounts SET name = ? WHERE id = ?", {nullableText(name), accountID});
+}
+
+void AccountStore::setPhoto(const QString &accountID, const std::optional<QString> &photoBase64)
+{
+    m_db.exec("UPDATE accounts SET photo = ? WHERE id = ?", {nullableText(photoBase64), accountID});
+}
+
+void AccountStore::setNews(const QString &accountID, bool on)
+{
+    m_db.exec("UPDATE accounts SET news = ? WHERE id = ?", {on, accountID});
+}
+
+bool AccountStore::ownsTeam(const QString &accountID)
+{
+    return !m_db.scalar("SELECT 1 FROM team_members WHERE account_id = ? AND role = 'owner'", {accountID}).isNull();
+}
+
+void AccountStore::deleteAccount(const QString &accountID)
+{
+    // Keys, memberships and the account's own referral credit go with it (cascades).
+    m_db.exec("DELETE FROM accounts WHERE id = ?", {accountID});
+}
+
+AccountStore::Referrals AccountStore::referrals(const QString &accountID)
+{
+    Referrals totals;
+    QSqlQuery &rows = m_db.exec("SELECT kept, earned_cents, paid_cents, created FROM referrals WHERE referrer_id = ? ORDER BY created",
+                                {accountID});
+    while (rows.next()) {
+        totals.earnedCents += rows.value(1).toLongLong();
+        totals.paidCents += rows.value(2).toLongLong();
+        totals.friends.append(QJsonObject {
+            {QStringLiteral("kept"), rows.value(0).toBool()},
+            {QStringLiteral("since"), QDateTime::fromMSecsSinceEpoch(rows.value(3).toLongLong(), Qt::UTC).toString(Qt::ISODate)},
+        });
+    }
+    return totals;
+}
+
+int AccountStore::codesSince(const QString &email, qint64 since)
+{
+    return m_db.scalar("SELECT COUNT(*) FROM sign_in_codes WHERE email = ? AND created > ?", {email, since}).toInt();
+}
+
+void AccountStore::addCode(const QString &email, const QString &salt, const QString &codeHash, qint64 now, qint64 expires)
+{
+    m_db.exec("INSERT INTO sign_in_codes (id, email, salt, code_hash, tries, created, expires) VALUES (?, ?, ?, ?, 0, ?, ?)",
+              {QUuid::createUuid().toString(QUuid::WithoutBraces), email, salt, codeHash, now, expires});
+}
+
+std::optional<AccountStore::Code> AccountStore::newestCode(const QString &email)
+{
+    QSqlQuery &query = m_db.exec(
+        "SELECT id, salt, code_hash, tries, expires FROM sign_in_codes WHERE email = ? ORDER BY created DESC, id LIMIT 1", {email});
+    if (!query.next()) {
+        return std::nullopt;
+    }
+    Code code {query.value(0).toString(), query.value(1).toString(), query.value(2).toString(), query.value(3).toInt(),
+               query.value(4).toLongLong()};
+    query.finish();
+    return code;
+}
+
+void AccountStore::countTry(const QString &codeID)
+{
+    m_db.exec("UPDATE sign_in_codes SET tries = tries + 1 WHERE id = ?", {codeID});
+}
+
+void AccountStore::removeCodes(const QString &email)
+{
+    m_db.exec("DELETE FROM sign_in_codes WHERE email = ?", {email});
+}
+
+void AccountStore::removeCodesBefore(qint64 time)
+{
+    m_db.exec("DELETE FROM sign_in_codes WHERE expires < ?", {time});
+}
+
+} // namespace wls

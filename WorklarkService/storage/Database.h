@@ -1,0 +1,91 @@
+#pragma once
+
+#include "DatabaseTarget.h"
+
+#include <QHash>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QString>
+#include <QVariant>
+
+#include <initializer_list>
+#include <stdexcept>
+
+namespace wls {
+
+// A failed statement. The action it belongs to is rolled back and answered as a
+// server error (or as unavailable when the database could not be reached).
+class StorageError : public std::runtime_error
+{
+public:
+    StorageError(const QString &what, bool unreachable)
+        : std::runtime_error(what.toStdString())
+        , m_unreachable(unreachable)
+    {
+    }
+    bool unreachable() const { return m_unreachable; }
+
+private:
+    bool m_unreachable;
+};
+
+// One connection to the service's database. Every statement is prepared once and
+// kept; values only ever reach SQL as bound parameters.
+class Database
+{
+public:
+    explicit Database(DatabaseTarget target);
+    ~Database();
+    Database(const Database &) = delete;
+    Database &operator=(const Database &) = delete;
+
+    // Opens the connection and brings the schema up to date; sets error when it can't.
+    bool open(QString *error);
+    bool isPostgres() const { return m_target.kind == DatabaseTarget::Kind::postgres; }
+    const DatabaseTarget &target() const { return m_target; }
+
+    // Runs the prepared statement with the values bound in order, and returns it for
+    // reading its rows. Throws StorageError when it fails.
+    QSqlQuery &exec(const char *sql, std::initializer_list<QVariant> values = {});
+    // The first column of the first row, or a null value when there is no row.
+    QVariant scalar(const char *sql, std::initializer_list<QVariant> values = {});
+    // Executes a statement that is not kept (schema changes).
+    void execOnce(const QString &sql);
+
+    // Runs work inside one transaction: committed when it returns, rolled back when
+    // it throws (the exception passes on).
+    template<typename Work>
+    auto transaction(Work work) -> decltype(work())
+    {
+        begin();
+        try {
+            if constexpr (std::is_void_v<decltype(work())>) {
+                work();
+                commit();
+            } else {
+                auto result = work();
+                commit();
+                return result;
+            }
+        } catch (...) {
+            rollback();
+            throw;
+        }
+    }
+
+private:
+    void begin();
+    void commit();
+    void rollback();
+    bool connect(QString *error);
+    bool openConnection(QString *error);
+    void finishStatements();
+    [[noreturn]] void fail(const QString &what, const QSqlError &error);
+
+    DatabaseTarget m_target;
+    QString m_connectionName;
+    QSqlDatabase m_db;
+    QHash<const char *, QSqlQuery> m_statements;
+};
+
+} // namespace wls

@@ -1,0 +1,128 @@
+#include "Schema.h"
+
+#include "Database.h"
+#include "ServiceLog.h"
+
+#include <QDateTime>
+#include <QStringList>
+
+namespace wls::Schema {
+
+namespace {
+
+struct Migration
+{
+    int version;
+    QStringList statements;
+};
+
+// Times are milliseconds since 1970 (UTC); identifiers are UUID texts.
+const QList<Migration> &migrations()
+{
+    static const QList<Migration> list {
+        {1,
+         {
+             QStringLiteral("CREATE TABLE accounts ("
+                            " id TEXT PRIMARY KEY,"
+                            " email TEXT NOT NULL UNIQUE,"
+                            " name TEXT,"
+                            " photo TEXT,"
+                            " apple BOOLEAN NOT NULL DEFAULT FALSE,"
+                            " news BOOLEAN,"
+                            " admin BOOLEAN NOT NULL DEFAULT FALSE,"
+                            " created BIGINT NOT NULL)"),
+             QStringLiteral("CREATE TABLE account_keys ("
+                            " selector TEXT PRIMARY KEY,"
+                            " account_id TEXT NOT NULL REFERENCES accounts(id) ON DELETE CASCADE,"
+                            " secret_hash TEXT NOT NULL,"
+                            " device TEXT NOT NULL,"
+                            " created BIGINT NOT NULL)"),
+             QStringLiteral("CREATE INDEX account_keys_account ON account_keys(account_id)"),
+             QStringLiteral("CREATE TABLE sign_in_codes ("
+                            " id TEXT PRIMARY KEY,"
+                            " email TEXT NOT NULL,"
+                            " salt TEXT NOT NULL,"
+                            " code_hash TEXT NOT NULL,"
+                            " tries INTEGER NOT NULL DEFAULT 0,"
+                            " created BIGINT NOT NULL,"
+                            " expires BIGINT NOT NULL)"),
+             QStringLiteral("CREATE INDEX sign_in_codes_email ON sign_in_codes(email, created)"),
+             // A friend's row outlives the friend's account: the credit was earned.
+             QStringLiteral("CREATE TABLE referrals ("
+                            " friend_id TEXT PRIMARY KEY,"
+                            " referrer_id TEXT NOT NULL REFERENCES accounts(id) ON DELETE CASCADE,"
+                            " kept BOOLEAN NOT NULL DEFAULT FALSE,"
+                            " earned_cents BIGINT NOT NULL DEFAULT 0,"
+                            " paid_cents BIGINT NOT NULL DEFAULT 0,"
+                            " created BIGINT NOT NULL)"),
+             QStringLiteral("CREATE INDEX referrals_referrer ON referrals(referrer_id)"),
+             QStringLiteral("CREATE TABLE teams ("
+                            " id TEXT PRIMARY KEY,"
+                            " name TEXT NOT NULL,"
+                            " open_hours BOOLEAN,"
+                            " created BIGINT NOT NULL)"),
+             QStringLiteral("CREATE TABLE team_members ("
+                            " team_id TEXT NOT NULL REFERENCES teams(id) ON DELETE CASCADE,"
+                            " account_id TEXT NOT NULL REFERENCES accounts(id) ON DELETE CASCADE,"
+                            " role TEXT NOT NULL,"
+                            " joined BIGINT NOT NULL,"
+                            " PRIMARY KEY (team_id, account_id))"),
+             QStringLiteral("CREATE INDEX team_members_account ON team_members(account_id)"),
+             QStringLiteral("CREATE TABLE team_invites ("
+                            " id TEXT PRIMARY KEY,"
+                            " team_id TEXT NOT NULL REFERENCES teams(id) ON DELETE CASCADE,"
+                            " email TEXT NOT NULL,"
+                            " token TEXT NOT NULL UNIQUE,"
+                            " from_account TEXT REFERENCES accounts(id) ON DELETE SET NULL,"
+                            " created BIGINT NOT NULL)"),
+             QStringLiteral("CREATE INDEX team_invites_email ON team_invites(email)"),
+         }},
+    };
+    return list;
+}
+
+int currentVersion(Database &database)
+{
+    return database.scalar("SELECT COALESCE(MAX(version), 0) FROM schema_version").toInt();
+}
+
+} // namespace
+
+int latestVersion()
+{
+    return migrations().constLast().version;
+}
+
+void migrate(Database &database)
+{
+    database.execOnce(QStringLiteral("CREATE TABLE IF NOT EXISTS schema_version (version INTEGER PRIMARY KEY, applied BIGINT NOT NULL)"));
+    for (const Migration &migration : migrations()) {
+        const bool applied = database.transaction([&] {
+            if (database.isPostgres()) {
+                // Held until this transaction ends; another starting process waits here.
+                database.scalar("SELECT pg_advisory_xact_lock(7273766)");
+            }
+            if (currentVersion(database) >= migration.version) {
+                return false;
+            }
+            for (const QString &statement : migration.statements) {
+                database.execOnce(statement);
+            }
+            database.exec("INSERT INTO schema_version (version, applied) VALUES (?, ?)",
+                          {migration.version, QDateTime::currentMSecsSinceEpoch()});
+            return true;
+        });
+        if (applied) {
+            ServiceLog::line(QStringLiteral("Database brought to schema version ") + QString::number(migration.version));
+        }
+    }
+    const int found = database.transaction([&] { return currentVersion(database); });
+    if (found > latestVersion()) {
+        throw StorageError(QStringLiteral("The database has schema version ") + QString::number(found)
+                               + QStringLiteral(", newer than this service knows (")
+                               + QString::number(latestVersion()) + QStringLiteral("). Run the newer service."),
+                           false);
+    }
+}
+
+} // namespace wls::Schema
