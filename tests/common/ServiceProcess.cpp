@@ -1,0 +1,246 @@
+#include "ServiceProcess.h"
+
+#include "TestSupport.h"
+
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QJsonDocument>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTimer>
+#include <QUrlQuery>
+#include <QUuid>
+
+namespace wl::test {
+
+namespace {
+
+// Runs one statement on a connection to the given PostgreSQL address.
+bool runOnPostgres(const QString &address, const QString &statement, QString *error)
+{
+    const QUrl url(address);
+    const QString name = QStringLiteral("service-test-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    bool ok = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name);
+        const QUrlQuery query(url);
+        db.setHostName(query.hasQueryItem(QStringLiteral("host")) ? query.queryItemValue(QStringLiteral("host")) : url.host());
+        const QString port = query.queryItemValue(QStringLiteral("port"));
+        db.setPort(port.isEmpty() ? url.port(-1) : port.toInt());
+        db.setUserName(query.hasQueryItem(QStringLiteral("user")) ? query.queryItemValue(QStringLiteral("user")) : url.userName());
+        db.setPassword(url.password());
+        db.setDatabaseName(url.path().mid(1));
+        if (db.open()) {
+            QSqlQuery run(db);
+            ok = run.exec(statement);
+            if (!ok) {
+                *error = run.lastError().text();
+            }
+        } else {
+            *error = db.lastError().text();
+        }
+    }
+    QSqlDatabase::removeDatabase(name);
+    return ok;
+}
+
+} // namespace
+
+ServiceProcess::ServiceProcess()
+{
+    m_postgresAdmin = qEnvironmentVariable("WORKLARK_TEST_POSTGRES");
+    if (!m_postgresAdmin.isEmpty()) {
+        m_postgresDatabase = QStringLiteral("wltest_") + QUuid::createUuid().toString(QUuid::Id128);
+        QString error;
+        if (!runOnPostgres(m_postgresAdmin, QStringLiteral("CREATE DATABASE ") + m_postgresDatabase, &error)) {
+            m_problem = QStringLiteral("Can't make a test database: ") + error;
+        }
+    }
+}
+
+ServiceProcess::~ServiceProcess()
+{
+    stop();
+    if (usesPostgres()) {
+        QString error;
+        runOnPostgres(m_postgresAdmin, QStringLiteral("DROP DATABASE IF EXISTS ") + m_postgresDatabase + QStringLiteral(" WITH (FORCE)"),
+                      &error);
+    }
+}
+
+QString ServiceProcess::databaseArgument() const
+{
+    if (!usesPostgres()) {
+        return m_folder.filePath(QStringLiteral("service.sqlite"));
+    }
+    QUrl url(m_postgresAdmin);
+    url.setPath(u'/' + m_postgresDatabase);
+    return url.toString();
+}
+
+QString ServiceProcess::outbox() const
+{
+    return m_folder.filePath(QStringLiteral("outbox"));
+}
+
+QString ServiceProcess::logFile() const
+{
+    return m_folder.filePath(QStringLiteral("service.log"));
+}
+
+QString ServiceProcess::logText() const
+{
+    QFile file(logFile());
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+bool ServiceProcess::start(const QStringList &extraArguments)
+{
+    if (!m_problem.isEmpty()) {
+        return false;
+    }
+    QStringList arguments {QStringLiteral("--listen"), QStringLiteral("127.0.0.1:0"), QStringLiteral("--database"), databaseArgument(),
+                           QStringLiteral("--outbox"), outbox(), QStringLiteral("--log"), logFile()};
+    arguments += extraArguments;
+    m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    m_process.start(programPath(QStringLiteral("worklark-service")), arguments);
+    endWithTestProgram(m_process);
+    if (!m_process.waitForStarted(10000)) {
+        m_problem = QStringLiteral("worklark-service did not start: ") + m_process.errorString();
+        return false;
+    }
+    QByteArray output;
+    while (!output.contains('\n')) {
+        if (!m_process.waitForReadyRead(20000)) {
+            m_problem = QStringLiteral("worklark-service did not say where it listens. Its log: ") + logText();
+            return false;
+        }
+        output += m_process.readAllStandardOutput();
+    }
+    static const QRegularExpression listening(QStringLiteral("Listening on (\\S+)"));
+    const auto match = listening.match(QString::fromUtf8(output));
+    if (!match.hasMatch()) {
+        m_problem = QStringLiteral("Unexpected output: ") + QString::fromUtf8(output);
+        return false;
+    }
+    m_base = QUrl(match.captured(1));
+    return true;
+}
+
+void ServiceProcess::stop()
+{
+    if (m_process.state() == QProcess::NotRunning) {
+        return;
+    }
+    m_process.terminate();
+    if (!m_process.waitForFinished(10000)) {
+        m_process.kill();
+        m_process.waitForFinished(5000);
+    }
+}
+
+std::string ServiceProcess::Answer::statusText() const
+{
+    return body ? body->value(QLatin1String("status")).toString().toStdString() : std::string();
+}
+
+ServiceProcess::Answer ServiceProcess::post(const QString &path, const QJsonObject &body, const QString &key) const
+{
+    return send("POST", path, QJsonDocument(body).toJson(QJsonDocument::Compact), "application/json", key);
+}
+
+ServiceProcess::Answer ServiceProcess::send(const QByteArray &method, const QString &path, const QByteArray &body,
+                                            const QByteArray &contentType, const QString &key) const
+{
+    QNetworkAccessManager network;
+    QNetworkRequest request(m_base.resolved(QUrl(path)));
+    if (!contentType.isEmpty()) {
+        request.setHeader(QNetworkRequest::ContentTypeHeader, contentType);
+    }
+    if (!key.isEmpty()) {
+        request.setRawHeader("Authorization", "Bearer " + key.toUtf8());
+    }
+    QNetworkReply *reply = network.sendCustomRequest(request, method, body);
+    QEventLoop loop;
+    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    QTimer::singleShot(20000, &loop, &QEventLoop::quit);
+    if (!reply->isFinished()) {
+        loop.exec();
+    }
+    Answer answer;
+    answer.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    const QJsonDocument document = QJsonDocument::fromJson(reply->readAll());
+    if (document.isObject()) {
+        answer.body = document.object();
+    }
+    reply->deleteLater();
+    return answer;
+}
+
+std::optional<QString> ServiceProcess::latestCode(const QString &email) const
+{
+    QDir folder(outbox());
+    const QStringList mails = folder.entryList({QStringLiteral("*.eml")}, QDir::Files, QDir::Name | QDir::Reversed);
+    static const QRegularExpression code(QStringLiteral("code is (\\d{6})"));
+    for (const QString &name : mails) {
+        QFile file(folder.filePath(name));
+        if (!file.open(QIODevice::ReadOnly)) {
+            continue;
+        }
+        const QString text = QString::fromUtf8(file.readAll());
+        if (!text.contains(QStringLiteral("\r\nTo: ") + email.toLower() + QStringLiteral("\r\n"))) {
+            continue;
+        }
+        const auto match = code.match(text);
+        if (match.hasMatch()) {
+            return match.captured(1);
+        }
+    }
+    return std::nullopt;
+}
+
+ServiceProcess::SignedIn ServiceProcess::signIn(const QString &email, const QString &device)
+{
+    post(QStringLiteral("api/account"), {{QStringLiteral("action"), QStringLiteral("code")}, {QStringLiteral("email"), email}});
+    const QString code = latestCode(email).value_or(QString());
+    const Answer answer = post(QStringLiteral("api/account"), {{QStringLiteral("action"), QStringLiteral("verify")},
+                                                                {QStringLiteral("email"), email},
+                                                                {QStringLiteral("code"), code},
+                                                                {QStringLiteral("device"), device}});
+    SignedIn signedIn;
+    if (answer.body) {
+        signedIn.key = answer.body->value(QLatin1String("key")).toString();
+        signedIn.account = answer.body->value(QLatin1String("account")).toObject();
+    }
+    return signedIn;
+}
+
+bool ServiceProcess::execSql(const QString &statement) const
+{
+    QString error;
+    if (usesPostgres()) {
+        QUrl url(m_postgresAdmin);
+        url.setPath(u'/' + m_postgresDatabase);
+        return runOnPostgres(url.toString(), statement, &error);
+    }
+    const QString name = QStringLiteral("service-test-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    bool ok = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(databaseArgument());
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
+        if (db.open()) {
+            QSqlQuery run(db);
+            ok = run.exec(statement);
+        }
+    }
+    QSqlDatabase::removeDatabase(name);
+    return ok;
+}
+
+} // namespace wl::test

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QUrl>
+
+#include <optional>
+#include <string>
+
+namespace wl::test {
+
+// The real worklark-service, started on a free loopback port with a database of
+// its own: an SQLite file in a temporary folder, or, when WORKLARK_TEST_POSTGRES
+// names a PostgreSQL server (a postgresql:// address of a database there that the
+// user may create databases from), a fresh database on it that is dropped at the end.
+class ServiceProcess
+{
+public:
+    ServiceProcess();
+    ~ServiceProcess();
+    ServiceProcess(const ServiceProcess &) = delete;
+    ServiceProcess &operator=(const ServiceProcess &) = delete;
+
+    // Starts the service and waits until it listens; false (with the reason in
+    // problem()) when it did not come up.
+    bool start(const QStringList &extraArguments = {});
+    // Stops it as an administrator would (SIGTERM) and waits for it to end.
+    void stop();
+    bool running() const { return m_process.state() == QProcess::Running; }
+
+    QUrl baseAddress() const { return m_base; }
+    QString host() const { return m_base.host(); }
+    QString outbox() const;
+    QString logFile() const;
+    QString logText() const;
+    QString problem() const { return m_problem; }
+    bool usesPostgres() const { return !m_postgresDatabase.isEmpty(); }
+    QString folder() const { return m_folder.path(); }
+
+    struct Answer
+    {
+        int status = 0;
+        std::optional<QJsonObject> body;
+        std::string statusText() const;
+    };
+    // A request made and awaited here, as a client would send it.
+    Answer post(const QString &path, const QJsonObject &body, const QString &key = {}) const;
+    Answer send(const QByteArray &method, const QString &path, const QByteArray &body, const QByteArray &contentType,
+                const QString &key = {}) const;
+
+    // The newest sign-in code mailed to the address (read from the outbox).
+    std::optional<QString> latestCode(const QString &email) const;
+
+    struct SignedIn
+    {
+        QString key;
+        QJsonObject account;
+    };
+    // Signs the address in with a mailed code, as the sign-in sheet does.
+    SignedIn signIn(const QString &email, const QString &device = QStringLiteral("Test computer"));
+
+    // Runs SQL on the service's database directly (for rows no action makes yet).
+    bool execSql(const QString &statement) const;
+
+private:
+    QString databaseArgument() const;
+
+    QTemporaryDir m_folder;
+    QProcess m_process;
+    QUrl m_base;
+    QString m_problem;
+    QString m_postgresAdmin;
+    QString m_postgresDatabase;
+};
+
+} // namespace wl::test
