@@ -38,7 +38,7 @@ bool Service::start(QString *error)
     }
     m_mailer = std::make_unique<Mailer>(mail);
 
-    m_router = std::make_unique<Router>(m_options.maxBodyBytes);
+    m_router = std::make_unique<Router>(m_options.maxBodyBytes, m_options.maintenanceFile);
     m_accountApi = std::make_unique<AccountApi>(*m_database, *m_mailer, AccountApi::Limits {});
     m_router->add(QStringLiteral("api/account"), m_accountApi.get());
 

@@ -80,7 +80,11 @@ std::optional<ServiceOptions> ServiceOptions::parse(const QStringList &arguments
                                  QStringLiteral("file"));
     const QCommandLineOption maxBody(QStringLiteral("max-body"), QStringLiteral("Largest request body in bytes (default 1048576)."),
                                      QStringLiteral("bytes"));
-    parser.addOptions({listen, database, certificate, key, mailCommand, mailFrom, outbox, log, maxBody});
+    const QCommandLineOption maintenance(QStringLiteral("maintenance-file"),
+                                         QStringLiteral("While this file exists every request is answered 503 (default: "
+                                                        "maintenance in the data folder)."),
+                                         QStringLiteral("file"));
+    parser.addOptions({listen, database, certificate, key, mailCommand, mailFrom, outbox, log, maxBody, maintenance});
     *helpText = parser.helpText();
     if (!parser.parse(arguments)) {
         *error = parser.errorText();
@@ -119,6 +123,8 @@ std::optional<ServiceOptions> ServiceOptions::parse(const QStringList &arguments
     options.outbox = QDir::current().absoluteFilePath(parser.isSet(outbox) ? parser.value(outbox)
                                                                             : QDir(dataFolder()).filePath(QStringLiteral("outbox")));
     options.logFile = parser.value(log);
+    options.maintenanceFile = QDir::current().absoluteFilePath(
+        parser.isSet(maintenance) ? parser.value(maintenance) : QDir(dataFolder()).filePath(QStringLiteral("maintenance")));
     if (parser.isSet(maxBody)) {
         bool ok = false;
         options.maxBodyBytes = parser.value(maxBody).toLongLong(&ok);

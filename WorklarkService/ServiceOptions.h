@@ -22,6 +22,7 @@ struct ServiceOptions
     QString mailFrom;
     QString outbox;
     QString logFile;
+    QString maintenanceFile;
     qint64 maxBodyBytes = 1024 * 1024;
 
     // The service's own data folder (XDG data home), where the SQLite file and the

@@ -4,6 +4,7 @@
 #include "auth/BearerKeys.h"
 #include "storage/Database.h"
 
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonParseError>
 
@@ -38,8 +39,9 @@ QString actionForLog(const QJsonObject &body)
 
 } // namespace
 
-Router::Router(qint64 maxBodyBytes)
+Router::Router(qint64 maxBodyBytes, QString maintenanceFile)
     : m_maxBodyBytes(maxBodyBytes)
+    , m_maintenanceFile(std::move(maintenanceFile))
 {
 }
 
@@ -56,6 +58,11 @@ ApiReply Router::route(const Incoming &request) const
     }
     if (path.endsWith(u'/')) {
         path.chop(1);
+    }
+    // An administrator takes the service down for maintenance by creating the file;
+    // clients read the 503 as "can't reach the service" and try again later.
+    if (!m_maintenanceFile.isEmpty() && QFileInfo::exists(m_maintenanceFile)) {
+        return ApiReply::refusal(503, QStringLiteral("maintenance"));
     }
     ApiArea *area = m_areas.value(path);
     if (!area) {

@@ -15,7 +15,7 @@ namespace wls {
 class Router
 {
 public:
-    explicit Router(qint64 maxBodyBytes);
+    explicit Router(qint64 maxBodyBytes, QString maintenanceFile = {});
 
     // The area stays owned by the caller.
     void add(const QString &path, ApiArea *area);
@@ -37,6 +37,7 @@ private:
     ApiReply decodeAndCall(ApiArea &area, const Incoming &request) const;
 
     qint64 m_maxBodyBytes;
+    QString m_maintenanceFile;
     QHash<QString, ApiArea *> m_areas;
 };
 

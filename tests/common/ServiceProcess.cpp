@@ -16,6 +16,9 @@
 #include <QUrlQuery>
 #include <QUuid>
 
+#include <csignal>
+#include <sys/types.h>
+
 namespace wl::test {
 
 namespace {
@@ -105,7 +108,8 @@ bool ServiceProcess::start(const QStringList &extraArguments)
         return false;
     }
     QStringList arguments {QStringLiteral("--listen"), QStringLiteral("127.0.0.1:0"), QStringLiteral("--database"), databaseArgument(),
-                           QStringLiteral("--outbox"), outbox(), QStringLiteral("--log"), logFile()};
+                           QStringLiteral("--outbox"), outbox(), QStringLiteral("--log"), logFile(),
+                           QStringLiteral("--maintenance-file"), m_folder.filePath(QStringLiteral("maintenance"))};
     arguments += extraArguments;
     m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     m_process.start(programPath(QStringLiteral("worklark-service")), arguments);
@@ -132,8 +136,34 @@ bool ServiceProcess::start(const QStringList &extraArguments)
     return true;
 }
 
+void ServiceProcess::pause()
+{
+    ::kill(pid_t(m_process.processId()), SIGSTOP);
+}
+
+void ServiceProcess::resume()
+{
+    ::kill(pid_t(m_process.processId()), SIGCONT);
+}
+
+void ServiceProcess::setMaintenance(bool on)
+{
+    QFile file(m_folder.filePath(QStringLiteral("maintenance")));
+    if (on) {
+        file.open(QIODevice::WriteOnly);
+    } else {
+        file.remove();
+    }
+}
+
+int ServiceProcess::logCount(const QString &text) const
+{
+    return int(logText().count(text));
+}
+
 void ServiceProcess::stop()
 {
+    resume();
     if (m_process.state() == QProcess::NotRunning) {
         return;
     }

@@ -30,6 +30,13 @@ public:
     // Stops it as an administrator would (SIGTERM) and waits for it to end.
     void stop();
     bool running() const { return m_process.state() == QProcess::Running; }
+    // Freezes the process (it accepts connections but answers nothing) and lets it go on.
+    void pause();
+    void resume();
+    // Takes the service down for maintenance (every request answered 503) or back up.
+    void setMaintenance(bool on);
+    // How often a text occurs in the service's log.
+    int logCount(const QString &text) const;
 
     QUrl baseAddress() const { return m_base; }
     QString host() const { return m_base.host(); }

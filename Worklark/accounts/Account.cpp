@@ -1,0 +1,492 @@
+#include "Account.h"
+
+#include "platform/Clock.h"
+#include "platform/Settings.h"
+
+#include <QDir>
+#include <QFile>
+#include <QNetworkAccessManager>
+#include <QPointer>
+#include <QSaveFile>
+
+namespace wl {
+
+namespace {
+
+const QString accountPath = QStringLiteral("api/account");
+const QString teamPath = QStringLiteral("api/team");
+const QString syncPath = QStringLiteral("api/sync");
+
+QJsonObject action(const QString &name)
+{
+    return {{QStringLiteral("action"), name}};
+}
+
+std::optional<AccountInfo> accountIn(const ServiceResult &result)
+{
+    if (!result.reply) {
+        return std::nullopt;
+    }
+    return AccountDecoder::info(result.reply->value(QLatin1String("account")));
+}
+
+QString trimBlanks(const QString &text)
+{
+    qsizetype start = 0;
+    qsizetype end = text.size();
+    while (start < end && (text[start] == u' ' || text[start] == u'\t')) {
+        ++start;
+    }
+    while (end > start && (text[end - 1] == u' ' || text[end - 1] == u'\t')) {
+        --end;
+    }
+    return text.mid(start, end - start);
+}
+
+std::optional<QByteArray> readPhotoFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return std::nullopt;
+    }
+    return file.readAll();
+}
+
+} // namespace
+
+Account::Account(Setup setup, QObject *parent)
+    : QObject(parent)
+    , m_setup(std::move(setup))
+    , m_keys(m_setup.secrets, AccountKeyStore::keyNameFor(m_setup.separateDataFolder),
+             QDir(m_setup.dataFolder).filePath(QStringLiteral("account-key")))
+    , m_requireAccount(requiredByEnvironment())
+{
+    if (!m_setup.network) {
+        m_ownNetwork = std::make_unique<QNetworkAccessManager>();
+        m_setup.network = m_ownNetwork.get();
+    }
+    m_client = new ServiceClient(m_setup.serviceAddress, m_setup.network, this);
+
+    m_hasSession = readKey().has_value();
+    m_localPhoto = readPhotoFile(photoFilePath());
+
+    m_poll.setInterval(std::chrono::seconds(refreshSeconds));
+    connect(&m_poll, &QTimer::timeout, this, &Account::pollTick);
+    m_poll.start();
+    if (m_hasSession) {
+        QTimer::singleShot(0, this, &Account::refresh);
+    }
+}
+
+Account::~Account() = default;
+
+bool Account::requiredByEnvironment()
+{
+    static const bool required = requiredFor(qEnvironmentVariableIsSet("WORKLARK_DATA"), qEnvironmentVariableIsSet("WORKLARK_REQUIRE_ACCOUNT"));
+    return required;
+}
+
+QString Account::photoFilePath() const
+{
+    return QDir(m_setup.dataFolder).filePath(QStringLiteral("profile-photo.jpg"));
+}
+
+QString Account::serviceHost() const
+{
+    return m_client->host();
+}
+
+std::optional<QString> Account::readKey()
+{
+    return m_keys.readKey();
+}
+
+void Account::writeKey(const std::optional<QString> &key)
+{
+    m_keys.writeKey(key);
+}
+
+void Account::post(const QString &path, const QJsonObject &body, bool withKey, double timeoutSeconds, ServiceClient::Done done)
+{
+    std::optional<QString> key;
+    if (withKey) {
+        // Read at every call, so a sign-out or a new sign-in counts for the very next request.
+        key = readKey();
+        if (!key) {
+            if (done) {
+                done(ServiceResult {401, QJsonObject {{QStringLiteral("status"), QStringLiteral("signed_out")}}});
+            }
+            return;
+        }
+    }
+    m_client->post(path, body, key, timeoutSeconds, std::move(done));
+}
+
+void Account::setInfo(const std::optional<AccountInfo> &info)
+{
+    const bool newlySignedIn = !m_info && info;
+    const bool changed = m_info != info;
+    m_info = info;
+    if (changed) {
+        Q_EMIT infoChanged();
+    }
+    if (!info) {
+        return;
+    }
+    // One push per refresh or sign-in: a service that accepts a name or photo but
+    // answers without it would otherwise start the push again with every answer.
+    if (newlySignedIn) {
+        m_profilePushArmed = true;
+    }
+    if (m_profilePushArmed) {
+        m_profilePushArmed = false;
+        QTimer::singleShot(0, this, &Account::pushProfile);
+    }
+}
+
+void Account::setBusy(bool busy)
+{
+    if (m_busy != busy) {
+        m_busy = busy;
+        Q_EMIT busyChanged();
+    }
+}
+
+void Account::setMessage(const std::optional<QString> &message)
+{
+    if (m_message != message) {
+        m_message = message;
+        Q_EMIT messageChanged();
+    }
+}
+
+void Account::setPendingInvite(const std::optional<QString> &token)
+{
+    if (m_pendingInvite != token) {
+        m_pendingInvite = token;
+        Q_EMIT pendingInviteChanged();
+    }
+}
+
+void Account::setInviteToConfirm(const std::optional<AccountInvite> &invite)
+{
+    if (m_inviteToConfirm != invite) {
+        m_inviteToConfirm = invite;
+        Q_EMIT inviteToConfirmChanged();
+    }
+}
+
+void Account::setShowProfile(bool show)
+{
+    if (m_showProfile != show) {
+        m_showProfile = show;
+        Q_EMIT showProfileChanged();
+    }
+}
+
+void Account::setShowSignIn(bool show)
+{
+    if (m_showSignIn != show) {
+        m_showSignIn = show;
+        Q_EMIT showSignInChanged();
+    }
+}
+
+void Account::setHasSession(bool hasSession)
+{
+    if (m_hasSession != hasSession) {
+        m_hasSession = hasSession;
+        Q_EMIT hasSessionChanged();
+    }
+}
+
+void Account::setProviders(const AccountProviders &providers)
+{
+    if (m_providers != providers) {
+        m_providers = providers;
+        Q_EMIT providersChanged();
+    }
+}
+
+void Account::setLocalPhoto(const std::optional<QByteArray> &photo)
+{
+    if (m_localPhoto != photo) {
+        m_localPhoto = photo;
+        Q_EMIT localPhotoChanged();
+    }
+}
+
+void Account::setReferrals(const std::optional<Referrals> &referrals)
+{
+    m_referrals = referrals;
+    Q_EMIT referralsChanged();
+}
+
+void Account::setRequireAccount(bool required)
+{
+    if (m_requireAccount != required) {
+        m_requireAccount = required;
+        Q_EMIT requireAccountChanged();
+    }
+}
+
+void Account::signOutLocally()
+{
+    writeKey(std::nullopt);
+    setHasSession(false);
+    setInfo(std::nullopt);
+}
+
+void Account::applicationActivated()
+{
+    QPointer<Account> self(this);
+    QTimer::singleShot(0, this, [self] {
+        if (!self) {
+            return;
+        }
+        const QDateTime now = self->m_setup.clock->now();
+        if (!self->m_lastRefresh || self->m_lastRefresh->secsTo(now) > activationGapSeconds) {
+            self->refresh();
+        }
+    });
+}
+
+void Account::pollTick()
+{
+    refresh();
+}
+
+void Account::refresh()
+{
+    if (!readKey()) {
+        setInfo(std::nullopt);
+        return;
+    }
+    m_lastRefresh = m_setup.clock->now();
+    m_profilePushArmed = true;
+    QPointer<Account> self(this);
+    post(accountPath, action(QStringLiteral("me")), true, requestTimeout, [self](const ServiceResult &result) {
+        if (!self || result.status == 0) {
+            return;
+        }
+        if (result.status == 401) {
+            self->signOutLocally();
+            return;
+        }
+        if (const auto info = accountIn(result)) {
+            self->setInfo(info);
+        }
+    });
+}
+
+void Account::pushProfile()
+{
+    if (!m_info) {
+        return;
+    }
+    QPointer<Account> self(this);
+    auto sendPhoto = [self] {
+        if (self && (!self->m_info || !self->m_info->photo) && self->m_localPhoto) {
+            self->setPhoto(self->m_localPhoto);
+        }
+    };
+    if (!m_info->hasName() && m_setup.settings) {
+        const QString name = trimBlanks(m_setup.settings->stringValue(QStringLiteral("userName")));
+        if (!name.isEmpty()) {
+            rename(name, [sendPhoto](bool) { sendPhoto(); });
+            return;
+        }
+    }
+    sendPhoto();
+}
+
+void Account::rename(const QString &name, std::function<void(bool)> done)
+{
+    setBusy(true);
+    QJsonObject body = action(QStringLiteral("rename"));
+    body.insert(QStringLiteral("name"), name);
+    QPointer<Account> self(this);
+    post(accountPath, body, true, requestTimeout, [self, done = std::move(done)](const ServiceResult &result) {
+        if (!self) {
+            return;
+        }
+        const auto info = accountIn(result);
+        if (info) {
+            self->setInfo(info);
+            self->setMessage(std::nullopt);
+        } else {
+            self->setMessage(tr("Couldn't save your name. Try again in a moment."));
+        }
+        self->setBusy(false);
+        if (done) {
+            done(info.has_value());
+        }
+    });
+}
+
+void Account::setPhoto(const std::optional<QByteArray> &photo, std::function<void(bool)> done)
+{
+    setBusy(true);
+    QJsonObject body = action(QStringLiteral("photo"));
+    body.insert(QStringLiteral("photo"), photo ? QJsonValue(QString::fromLatin1(photo->toBase64())) : QJsonValue(QJsonValue::Null));
+    QPointer<Account> self(this);
+    post(accountPath, body, true, requestTimeout, [self, done = std::move(done)](const ServiceResult &result) {
+        if (!self) {
+            return;
+        }
+        const auto info = accountIn(result);
+        if (info) {
+            self->setInfo(info);
+        } else {
+            self->setMessage(tr("Couldn't save the photo. Try again in a moment."));
+        }
+        self->setBusy(false);
+        if (done) {
+            done(info.has_value());
+        }
+    });
+}
+
+void Account::saveLocalPhoto(const std::optional<QByteArray> &photo)
+{
+    if (photo) {
+        QDir().mkpath(m_setup.dataFolder);
+        QSaveFile file(photoFilePath());
+        if (file.open(QIODevice::WriteOnly) && file.write(*photo) == photo->size()) {
+            file.commit();
+        }
+    } else {
+        QFile::remove(photoFilePath());
+    }
+    setLocalPhoto(photo);
+}
+
+void Account::loadReferrals()
+{
+    if (!m_info) {
+        return;
+    }
+    QPointer<Account> self(this);
+    post(accountPath, action(QStringLiteral("referrals")), true, requestTimeout, [self](const ServiceResult &result) {
+        if (!self || !result.reply) {
+            return;
+        }
+        if (const auto totals = referralsFromReply(*result.reply)) {
+            self->setReferrals(totals);
+        }
+    });
+}
+
+void Account::setNews(bool on)
+{
+    QJsonObject body = action(QStringLiteral("news"));
+    body.insert(QStringLiteral("on"), on);
+    QPointer<Account> self(this);
+    post(accountPath, body, true, requestTimeout, [self](const ServiceResult &result) {
+        if (!self) {
+            return;
+        }
+        if (const auto info = accountIn(result)) {
+            self->setInfo(info);
+        } else {
+            self->setMessage(tr("Couldn't save that. Try again in a moment."));
+        }
+    });
+}
+
+void Account::signOut(std::function<void()> done)
+{
+    setBusy(true);
+    QPointer<Account> self(this);
+    // The key goes only after the request, which still carries it.
+    post(accountPath, action(QStringLiteral("sign_out")), true, requestTimeout, [self, done = std::move(done)](const ServiceResult &) {
+        if (!self) {
+            return;
+        }
+        self->signOutLocally();
+        self->setBusy(false);
+        if (done) {
+            done();
+        }
+    });
+}
+
+void Account::deleteAccount(std::function<void(bool)> done)
+{
+    setBusy(true);
+    QPointer<Account> self(this);
+    post(accountPath, action(QStringLiteral("delete")), true, requestTimeout, [self, done = std::move(done)](const ServiceResult &result) {
+        if (!self) {
+            return;
+        }
+        bool deleted = false;
+        const QString status = result.reply ? result.reply->value(QLatin1String("status")).toString() : QString();
+        if (!result.reply) {
+            self->setMessage(tr("Couldn't reach %1. Try again in a moment.").arg(self->serviceHost()));
+        } else if (status == QLatin1String("ok")) {
+            self->signOutLocally();
+            self->setMessage(tr("Your account is deleted."));
+            deleted = true;
+        } else if (status == QLatin1String("signed_out")) {
+            self->signOutLocally();
+        } else if (status == QLatin1String("owns_team")) {
+            self->setMessage(tr("You own a team. Delete the team first, then your account."));
+        } else {
+            self->setMessage(tr("Couldn't delete the account. Try again in a moment."));
+        }
+        self->setBusy(false);
+        if (done) {
+            done(deleted);
+        }
+    });
+}
+
+void Account::postSyncBody(const QString &path, const QJsonObject &body, SyncDone done)
+{
+    QPointer<Account> self(this);
+    post(path, body, true, syncTimeout, [self, done = std::move(done)](const ServiceResult &result) {
+        if (!self) {
+            return;
+        }
+        std::optional<QJsonObject> reply;
+        if (result.status == 401) {
+            self->signOutLocally();
+        } else if (result.reply && result.reply->value(QLatin1String("status")).toString() == QLatin1String("ok")) {
+            reply = result.reply;
+        }
+        if (done) {
+            done(reply);
+        }
+    });
+}
+
+void Account::postSync(const QString &mac, const QString &name, qint64 since, const QJsonArray &records, SyncDone done)
+{
+    const QJsonObject body {{QStringLiteral("mac"), mac},
+                            {QStringLiteral("name"), name},
+                            {QStringLiteral("since"), since},
+                            {QStringLiteral("records"), records}};
+    postSyncBody(syncPath, body, std::move(done));
+}
+
+void Account::postTeamSync(const QString &team, qint64 since, const QJsonArray &records, SyncDone done)
+{
+    const QJsonObject body {{QStringLiteral("action"), QStringLiteral("sync")},
+                            {QStringLiteral("team"), team},
+                            {QStringLiteral("since"), since},
+                            {QStringLiteral("records"), records}};
+    postSyncBody(teamPath, body, std::move(done));
+}
+
+void Account::join(const QString &)
+{
+}
+
+void Account::removeMember(const QString &, const QString &, std::function<void(bool)> done)
+{
+    if (done) {
+        done(false);
+    }
+}
+
+} // namespace wl

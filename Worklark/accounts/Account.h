@@ -1,0 +1,169 @@
+#pragma once
+
+#include "AccountKeyStore.h"
+#include "AccountRecords.h"
+#include "ServiceRequest.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QJsonArray>
+#include <QObject>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QNetworkAccessManager;
+
+namespace wl {
+
+class Clock;
+class SecretStore;
+class Settings;
+
+// Which browser sign-in providers the service offers.
+struct AccountProviders
+{
+    bool google = false;
+    bool apple = false;
+
+    bool operator==(const AccountProviders &) const = default;
+};
+
+// The one object through which the program knows who is signed in to the service,
+// and the one sender of its requests. It keeps the account as the service last
+// returned it, refreshes it at start, every 15 minutes and on activation more than a
+// minute after the last refresh, signs out on this computer when the service rejects
+// the key, and sends the local name and photo to an account that lacks them.
+// Observable properties announce a change only when the value changes (the
+// referral totals at every assignment).
+class Account : public QObject
+{
+    Q_OBJECT
+public:
+    struct Setup
+    {
+        Clock *clock = nullptr;
+        SecretStore *secrets = nullptr;
+        Settings *settings = nullptr;             // the user's name ("userName")
+        std::function<QUrl()> serviceAddress;     // read afresh for every request
+        QString dataFolder;                       // beside the data file: old key file, profile photo
+        std::optional<QString> separateDataFolder; // set when the data folder was moved for this run
+        QNetworkAccessManager *network = nullptr; // made here when none is given
+    };
+
+    static constexpr double requestTimeout = 20;
+    static constexpr double syncTimeout = 60;
+    static constexpr int refreshSeconds = 900;
+    static constexpr int activationGapSeconds = 60;
+
+    explicit Account(Setup setup, QObject *parent = nullptr);
+    ~Account() override;
+
+    // Requests. With the key, a call made while none is stored answers
+    // (401, {"status": "signed_out"}) at once and sends nothing.
+    void post(const QString &path, const QJsonObject &body, bool withKey, double timeoutSeconds, ServiceClient::Done done);
+    std::optional<QString> readKey();
+    void writeKey(const std::optional<QString> &key);
+    // The host that "Couldn't reach" sentences name.
+    QString serviceHost() const;
+
+    // State.
+    const std::optional<AccountInfo> &info() const { return m_info; }
+    void setInfo(const std::optional<AccountInfo> &info);
+    bool isSignedIn() const { return m_info.has_value(); }
+    bool busy() const { return m_busy; }
+    void setBusy(bool busy);
+    const std::optional<QString> &message() const { return m_message; }
+    void setMessage(const std::optional<QString> &message);
+    const std::optional<QString> &pendingInvite() const { return m_pendingInvite; }
+    void setPendingInvite(const std::optional<QString> &token);
+    const std::optional<AccountInvite> &inviteToConfirm() const { return m_inviteToConfirm; }
+    void setInviteToConfirm(const std::optional<AccountInvite> &invite);
+    bool showProfile() const { return m_showProfile; }
+    void setShowProfile(bool show);
+    bool showSignIn() const { return m_showSignIn; }
+    void setShowSignIn(bool show);
+    bool hasSession() const { return m_hasSession; }
+    void setHasSession(bool hasSession);
+    const AccountProviders &providers() const { return m_providers; }
+    void setProviders(const AccountProviders &providers);
+    const std::optional<QByteArray> &localPhoto() const { return m_localPhoto; }
+    void setLocalPhoto(const std::optional<QByteArray> &photo);
+    const std::optional<Referrals> &referrals() const { return m_referrals; }
+    void setReferrals(const std::optional<Referrals> &referrals);
+
+    // Whether the program insists on a sign-in: not for a run on a separate data
+    // folder, unless WORKLARK_REQUIRE_ACCOUNT is set too. Worked out once per process.
+    static bool requiredByEnvironment();
+    static bool requiredFor(bool separateDataFolder, bool requireAccountSet) { return !separateDataFolder || requireAccountSet; }
+    bool requireAccount() const { return m_requireAccount; }
+    void setRequireAccount(bool required);
+    QString photoFilePath() const;
+
+    // Operations.
+    void refresh();
+    void rename(const QString &name, std::function<void(bool renamed)> done = {});
+    void setPhoto(const std::optional<QByteArray> &photo, std::function<void(bool saved)> done = {});
+    void saveLocalPhoto(const std::optional<QByteArray> &photo);
+    void loadReferrals();
+    void setNews(bool on);
+    void signOut(std::function<void()> done = {});
+    void deleteAccount(std::function<void(bool deleted)> done = {});
+
+    using SyncDone = std::function<void(const std::optional<QJsonObject> &reply)>;
+    void postSync(const QString &mac, const QString &name, qint64 since, const QJsonArray &records, SyncDone done);
+    void postTeamSync(const QString &team, qint64 since, const QJsonArray &records, SyncDone done);
+
+    // The program came to the front.
+    void applicationActivated();
+    // What the 15-minute timer runs.
+    void pollTick();
+
+    // Team actions: the service has no team actions yet, so these change nothing.
+    virtual void join(const QString &token);
+    virtual void removeMember(const QString &accountID, const QString &teamID, std::function<void(bool)> done);
+
+Q_SIGNALS:
+    void infoChanged();
+    void busyChanged();
+    void messageChanged();
+    void pendingInviteChanged();
+    void inviteToConfirmChanged();
+    void showProfileChanged();
+    void showSignInChanged();
+    void hasSessionChanged();
+    void providersChanged();
+    void localPhotoChanged();
+    void referralsChanged();
+    void requireAccountChanged();
+
+private:
+    void pushProfile();
+    void signOutLocally();
+    void postSyncBody(const QString &path, const QJsonObject &body, SyncDone done);
+
+    Setup m_setup;
+    std::unique_ptr<QNetworkAccessManager> m_ownNetwork;
+    ServiceClient *m_client = nullptr;
+    AccountKeyStore m_keys;
+    QTimer m_poll;
+    std::optional<QDateTime> m_lastRefresh; // none: never, the distant past
+    bool m_profilePushArmed = true;
+
+    std::optional<AccountInfo> m_info;
+    bool m_busy = false;
+    std::optional<QString> m_message;
+    std::optional<QString> m_pendingInvite;
+    std::optional<AccountInvite> m_inviteToConfirm;
+    bool m_showProfile = false;
+    bool m_showSignIn = false;
+    bool m_hasSession = false;
+    AccountProviders m_providers;
+    std::optional<QByteArray> m_localPhoto;
+    std::optional<Referrals> m_referrals;
+    bool m_requireAccount = false;
+};
+
+} // namespace wl

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QObject>
+#include <QString>
+#include <QUrl>
+
+#include <functional>
+#include <optional>
+
+class QNetworkAccessManager;
+class QNetworkReply;
+
+namespace wl {
+
+// What came back from the service: the HTTP status with the JSON object it sent,
+// or status 0 and no object when no usable answer came (no connection, a time-out,
+// a 503, or a body that is not a JSON object).
+struct ServiceResult
+{
+    int status = 0;
+    std::optional<QJsonObject> reply;
+
+    bool operator==(const ServiceResult &) const = default;
+};
+
+namespace ServiceRequests {
+
+// The service address with the path appended as further path components; a path
+// the address already has stays in front.
+QUrl requestAddress(const QUrl &base, const QString &path);
+
+// The result for one finished exchange.
+ServiceResult resultOf(bool transportFailed, int httpStatus, const QByteArray &body);
+
+// The SHA-256 of a text's UTF-8 bytes as 64 lowercase hexadecimal digits.
+QString sha256Hex(const QString &text);
+// One two-digit lowercase hexadecimal text per byte.
+QStringList hexString(const QByteArray &bytes);
+
+} // namespace ServiceRequests
+
+// Sends the program's POST requests to the service: JSON body without extra
+// formatting, the bearer key when one is given, a time-out of its own. The key only
+// ever goes to the configured address: a redirect is followed only within the same
+// scheme, host and port, and no header is ever logged.
+class ServiceClient : public QObject
+{
+    Q_OBJECT
+public:
+    using Done = std::function<void(const ServiceResult &result)>;
+
+    ServiceClient(std::function<QUrl()> baseAddress, QNetworkAccessManager *network, QObject *parent = nullptr);
+
+    void post(const QString &path, const QJsonObject &body, const std::optional<QString> &key, double timeoutSeconds, Done done);
+
+    // The host of the configured address, as the "Couldn't reach" sentences name it.
+    QString host() const { return m_baseAddress().host(); }
+    QUrl baseAddress() const { return m_baseAddress(); }
+
+private:
+    void finish(QNetworkReply *reply, const Done &done);
+
+    std::function<QUrl()> m_baseAddress;
+    QNetworkAccessManager *m_network;
+};
+
+} // namespace wl
