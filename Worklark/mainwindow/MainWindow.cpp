@@ -1,6 +1,6 @@
 #include "MainWindow.h"
 
-#include "AccountLink.h"
+#include "accounts/Account.h"
 #include "NamingSheet.h"
 #include "Navigator.h"
 #include "PageToolbar.h"
@@ -84,7 +84,7 @@ MainWindow::MainWindow(const MainWindowServices &services, QWidget *parent)
     connect(m_services.navigator, &Navigator::selectionChanged, this, &MainWindow::refreshContent);
     connect(m_services.navigator, &Navigator::wantsNewGroupChanged, this, &MainWindow::reactToNewGroupRequest);
     if (m_services.account) {
-        connect(m_services.account, &AccountLink::infoChanged, this, &MainWindow::refreshContent);
+        connect(m_services.account, &Account::infoChanged, this, &MainWindow::refreshContent);
     }
     refreshContent();
 }

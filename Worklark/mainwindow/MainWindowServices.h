@@ -2,7 +2,7 @@
 
 namespace wl {
 
-class AccountLink;
+class Account;
 class Clock;
 class Haptics;
 class Navigator;
@@ -18,7 +18,7 @@ struct MainWindowServices
     Store *store = nullptr;
     Tracker *tracker = nullptr;
     Navigator *navigator = nullptr;
-    AccountLink *account = nullptr;
+    Account *account = nullptr;
     TeamSharing *teamSync = nullptr;
     Settings *settings = nullptr;
     Clock *clock = nullptr;

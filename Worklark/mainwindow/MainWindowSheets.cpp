@@ -1,6 +1,6 @@
 #include "MainWindowSheets.h"
 
-#include "AccountLink.h"
+#include "accounts/Account.h"
 #include "Navigator.h"
 #include "PlaceholderPage.h"
 
@@ -37,12 +37,12 @@ MainWindowSheets::MainWindowSheets(const MainWindowServices &services, QWidget *
         syncSheet(Sheet::greeting);
         recheck();
     });
-    if (AccountLink *account = m_services.account) {
-        connect(account, &AccountLink::showProfileChanged, this, [this] { syncSheet(Sheet::profile); });
-        connect(account, &AccountLink::showSignInChanged, this, [this] { syncSheet(Sheet::signIn); });
-        connect(account, &AccountLink::inviteToConfirmChanged, this, &MainWindowSheets::syncInvitation);
-        connect(account, &AccountLink::infoChanged, this, &MainWindowSheets::recheck);
-        connect(account, &AccountLink::requireAccountChanged, this, &MainWindowSheets::recheck);
+    if (Account *account = m_services.account) {
+        connect(account, &Account::showProfileChanged, this, [this] { syncSheet(Sheet::profile); });
+        connect(account, &Account::showSignInChanged, this, [this] { syncSheet(Sheet::signIn); });
+        connect(account, &Account::inviteToConfirmChanged, this, &MainWindowSheets::syncInvitation);
+        connect(account, &Account::infoChanged, this, &MainWindowSheets::recheck);
+        connect(account, &Account::requireAccountChanged, this, &MainWindowSheets::recheck);
     }
 }
 
@@ -75,7 +75,7 @@ void MainWindowSheets::syncAll()
 bool MainWindowSheets::flag(Sheet sheet) const
 {
     const Navigator *navigator = m_services.navigator;
-    const AccountLink *account = m_services.account;
+    const Account *account = m_services.account;
     switch (sheet) {
     case Sheet::bugReport:
         return navigator->showBugReport();
@@ -96,7 +96,7 @@ bool MainWindowSheets::flag(Sheet sheet) const
 void MainWindowSheets::clearFlag(Sheet sheet)
 {
     Navigator *navigator = m_services.navigator;
-    AccountLink *account = m_services.account;
+    Account *account = m_services.account;
     switch (sheet) {
     case Sheet::bugReport:
         navigator->setShowBugReport(false);
@@ -188,7 +188,7 @@ QDialog *MainWindowSheets::makeSheet(Sheet sheet)
 
 void MainWindowSheets::afterSignIn()
 {
-    AccountLink *account = m_services.account;
+    Account *account = m_services.account;
     if (account->info() && !account->info()->hasName()) {
         account->setShowProfile(true);
     }
@@ -196,11 +196,11 @@ void MainWindowSheets::afterSignIn()
 
 void MainWindowSheets::syncInvitation()
 {
-    AccountLink *account = m_services.account;
+    Account *account = m_services.account;
     if (!account) {
         return;
     }
-    const std::optional<TeamInvite> invite = account->inviteToConfirm();
+    const std::optional<AccountInvite> invite = account->inviteToConfirm();
     if (!invite) {
         if (m_invitation) {
             QMessageBox *box = m_invitation;
@@ -281,7 +281,7 @@ void MainWindowSheets::recheck()
     if (!m_onScreen) {
         return;
     }
-    const AccountLink *account = m_services.account;
+    const Account *account = m_services.account;
     const bool required = account && account->requireAccount();
     const bool session = account && account->hasSession();
     const bool fresh = isNewInstallation();
@@ -310,7 +310,7 @@ void MainWindowSheets::runSignInCheck()
 
 void MainWindowSheets::runTourCheck()
 {
-    const AccountLink *account = m_services.account;
+    const Account *account = m_services.account;
     if (isNewInstallation()) {
         return;
     }

@@ -136,7 +136,7 @@ Sidebar::Sidebar(const MainWindowServices &services, Naming naming, Create onCre
         connect(m_services.tracker, &Tracker::activeProjectIDChanged, this, &Sidebar::scheduleRebuild);
     }
     if (m_services.account) {
-        connect(m_services.account, &AccountLink::infoChanged, this, &Sidebar::scheduleRebuild);
+        connect(m_services.account, &Account::infoChanged, this, &Sidebar::scheduleRebuild);
     }
     rebuild();
 }
@@ -300,7 +300,7 @@ void Sidebar::askToLeave(const AccountTeam &team)
 
 void Sidebar::leaveTeam(const AccountTeam &team)
 {
-    AccountLink *account = m_services.account;
+    Account *account = m_services.account;
     if (!account || !account->info()) {
         return;
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "AccountLink.h"
+#include "accounts/Account.h"
 #include "Destination.h"
 #include "DropTarget.h"
 #include "MainWindowServices.h"

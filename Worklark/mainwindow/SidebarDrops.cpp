@@ -1,6 +1,6 @@
 #include "SidebarDrops.h"
 
-#include "AccountLink.h"
+#include "accounts/Account.h"
 #include "TeamSharing.h"
 
 #include "datastore/Store.h"

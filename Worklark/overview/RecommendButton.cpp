@@ -4,7 +4,7 @@
 
 #include "look/Popover.h"
 #include "look/Symbols.h"
-#include "mainwindow/AccountLink.h"
+#include "accounts/Account.h"
 #include "weblinks/Referral.h"
 #include "weblinks/Website.h"
 
@@ -15,7 +15,7 @@
 
 namespace wl {
 
-RecommendButton::RecommendButton(AccountLink *account, Settings *settings, QWidget *parent)
+RecommendButton::RecommendButton(Account *account, Settings *settings, QWidget *parent)
     : QToolButton(parent)
     , m_account(account)
     , m_settings(settings)
@@ -41,8 +41,8 @@ RecommendButton::RecommendButton(AccountLink *account, Settings *settings, QWidg
     connect(m_popover, &RecommendPopover::moreInfoClicked, this, &RecommendButton::showMoreInfo);
     connect(m_popover, &RecommendPopover::earningsClicked, this, &RecommendButton::openEarningsPage);
     if (m_account) {
-        connect(m_account, &AccountLink::referralsChanged, this, &RecommendButton::showEarnings);
-        connect(m_account, &AccountLink::infoChanged, this, &RecommendButton::showEarnings);
+        connect(m_account, &Account::referralsChanged, this, &RecommendButton::showEarnings);
+        connect(m_account, &Account::infoChanged, this, &RecommendButton::showEarnings);
     }
     showEarnings();
 }

@@ -8,7 +8,7 @@
 
 namespace wl {
 
-class AccountLink;
+class Account;
 class Popover;
 class RecommendPopover;
 class Settings;
@@ -23,7 +23,7 @@ public:
     using UrlOpener = std::function<void(const QUrl &url)>;
 
     // account may be null: nobody is signed in then.
-    RecommendButton(AccountLink *account, Settings *settings, QWidget *parent = nullptr);
+    RecommendButton(Account *account, Settings *settings, QWidget *parent = nullptr);
     ~RecommendButton() override;
 
     // Opens web pages and new mails; the desktop's handler unless replaced.
@@ -52,7 +52,7 @@ private:
     void showEarnings();
     void showSymbol();
 
-    AccountLink *m_account;
+    Account *m_account;
     Settings *m_settings;
     UrlOpener m_openUrl;
     std::unique_ptr<Popover> m_window;

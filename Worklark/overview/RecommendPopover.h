@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mainwindow/AccountLink.h"
+#include "accounts/Account.h"
 
 #include <QUrl>
 #include <QWidget>

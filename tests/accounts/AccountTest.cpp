@@ -291,18 +291,30 @@ TEST_F(AccountTest, KeepsTheLocalPhotoBesideTheData)
 
 TEST_F(AccountTest, LoadsTheReferralTotals)
 {
+    auto account = makeAccount();
+    account->loadReferrals(); // nobody signed in: nothing is asked
+    EXPECT_FALSE(sending(*account));
+
     const auto ann = signedIn();
     const QString id = ann.account.value(QLatin1String("id")).toString();
     ASSERT_TRUE(service.execSql(QStringLiteral("INSERT INTO referrals (friend_id, referrer_id, kept, earned_cents, paid_cents, created) "
                                                "VALUES ('f1', '%1', TRUE, 500, 500, 1), ('f2', '%1', FALSE, 250, 0, 2)")
                                     .arg(id)));
-    auto account = refreshedAccount();
+    account->refresh();
+    ASSERT_TRUE(waitUntil([&] { return account->info().has_value(); }));
+
     QSignalSpy changes(account.get(), &Account::referralsChanged);
     account->loadReferrals();
     ASSERT_TRUE(waitUntil([&] { return account->referrals().has_value(); }));
     EXPECT_EQ(*account->referrals(), (Referrals {750, 500, 1}));
     account->loadReferrals();
     EXPECT_TRUE(waitUntil([&] { return changes.count() == 2; })); // the same totals are announced again
+
+    service.stop();
+    account->loadReferrals();
+    ASSERT_TRUE(settled(*account));
+    EXPECT_EQ(*account->referrals(), (Referrals {750, 500, 1}));
+    EXPECT_EQ(changes.count(), 2);
 }
 
 TEST_F(AccountTest, SwitchesTheNewsAndSaysSoWhenItCant)

@@ -13,11 +13,23 @@ MainWindowFixture::MainWindowFixture()
     services.store = store.get();
     services.tracker = tracker.get();
     services.navigator = &navigator;
+    // The program works that out from its environment; these tests ask for it where they need it.
+    account.setRequireAccount(false);
     services.account = &account;
     services.teamSync = sharing.get();
     services.settings = settings.get();
     services.clock = &clock;
     services.haptics = &sim.haptics;
+}
+
+Account::Setup MainWindowFixture::accountSetup()
+{
+    Account::Setup setup;
+    setup.clock = &clock;
+    setup.secrets = &sim.secrets;
+    setup.serviceAddress = [] { return QUrl(QStringLiteral("http://127.0.0.1:9/")); };
+    setup.dataFolder = folder.path();
+    return setup;
 }
 
 Project MainWindowFixture::addProject(const QString &name, std::optional<QUuid> group)
@@ -46,6 +58,7 @@ void MainWindowFixture::signIn(const QList<AccountTeam> &teams, bool staff, cons
     info.name = name;
     info.admin = staff;
     info.teams = teams;
+    account.setHasSession(true);
     account.setInfo(info);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mainwindow/AccountLink.h"
+#include "accounts/Account.h"
 #include "mainwindow/MainWindowServices.h"
 #include "mainwindow/Navigator.h"
 #include "mainwindow/TeamSharing.h"
@@ -19,9 +19,13 @@
 namespace wl::test {
 
 // An account whose team actions are recorded and answered as the test says.
-class ScriptedAccount : public AccountLink
+class ScriptedAccount : public Account
 {
 public:
+    explicit ScriptedAccount(Account::Setup setup)
+        : Account(std::move(setup))
+    {
+    }
     void join(const QString &token) override { joined.append(token); }
     void removeMember(const QString &accountID, const QString &teamID, std::function<void(bool)> done) override
     {
@@ -55,6 +59,7 @@ struct MainWindowFixture
     void addSeconds(const QUuid &project, double seconds);
     void signIn(const QList<AccountTeam> &teams, bool staff = false, const QString &name = QStringLiteral("Ada"));
     Project project(const QUuid &id) const { return *store->project(id); }
+    Account::Setup accountSetup();
 
     QTemporaryDir folder;
     TestClock clock;
@@ -63,7 +68,8 @@ struct MainWindowFixture
     std::unique_ptr<Store> store;
     std::unique_ptr<Tracker> tracker;
     Navigator navigator;
-    ScriptedAccount account;
+    // Nobody is signed in at the start, so it never reaches for a service.
+    ScriptedAccount account {accountSetup()};
     std::unique_ptr<RecordingSharing> sharing;
     MainWindowServices services;
 };

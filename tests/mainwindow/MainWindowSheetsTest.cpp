@@ -89,7 +89,7 @@ TEST(MainWindowSheets, signingInWithoutANameAsksForTheProfile)
 TEST(MainWindowSheets, teamInvitationDialog)
 {
     SheetsFixture f;
-    f.account.setInviteToConfirm(TeamInvite {QStringLiteral("Studio"), QStringLiteral("Bo"), QStringLiteral("tok1")});
+    f.account.setInviteToConfirm(AccountInvite {QStringLiteral("tok1"), QStringLiteral("Studio"), QStringLiteral("Bo")});
     QMessageBox *box = f.window->sheets()->invitation();
     ASSERT_TRUE(box);
     EXPECT_EQ(box->text(), QStringLiteral("Join Studio?"));
@@ -100,7 +100,7 @@ TEST(MainWindowSheets, teamInvitationDialog)
     QCoreApplication::processEvents();
     EXPECT_TRUE(f.account.joined.isEmpty());
 
-    f.account.setInviteToConfirm(TeamInvite {QStringLiteral("Studio"), std::nullopt, QStringLiteral("tok2")});
+    f.account.setInviteToConfirm(AccountInvite {QStringLiteral("tok2"), QStringLiteral("Studio"), std::nullopt});
     EXPECT_EQ(f.window->sheets()->invitation()->informativeText(),
               QStringLiteral("Its leaders see your name and email, and the hours you track on its projects."));
     f.clickInvitation(QStringLiteral("Join"));

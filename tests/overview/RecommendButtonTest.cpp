@@ -1,12 +1,15 @@
+#include "ServiceProcess.h"
 #include "TestSupport.h"
 
 #include "look/CapsuleButton.h"
 #include "look/Popover.h"
 #include "look/Symbols.h"
-#include "mainwindow/AccountLink.h"
+#include "accounts/Account.h"
 #include "overview/RecommendButton.h"
 #include "overview/RecommendPopover.h"
+#include "platform/Clock.h"
 #include "platform/Settings.h"
+#include "platform/sim/SimServices.h"
 #include "weblinks/Referral.h"
 #include "weblinks/Website.h"
 
@@ -26,32 +29,12 @@
 namespace wl::test {
 namespace {
 
-// Answers every referrals request at once with the totals it was given.
-class FakeAccount : public AccountLink
-{
-public:
-    void loadReferrals() override
-    {
-        ++loads;
-        if (answer) {
-            setReferrals(answer);
-        }
-    }
-
-    int loads = 0;
-    std::optional<Referrals> answer;
-};
-
-void signIn(AccountLink &account)
-{
-    account.setInfo(AccountInfo { QStringLiteral("A1"), QStringLiteral("Ann"), {}, {} });
-}
-
 class RecommendButtonTest : public ::testing::Test
 {
 protected:
     RecommendButtonTest()
         : settings(folder.filePath(QStringLiteral("settings.ini")))
+        , account(accountSetup())
         , button(&account, &settings)
     {
         button.setUrlOpener([this](const QUrl &url) { opened.append(url); });
@@ -75,9 +58,41 @@ protected:
         ASSERT_TRUE(popover()->earningsBlock()->isVisible());
     }
 
+    Account::Setup accountSetup()
+    {
+        Account::Setup setup;
+        setup.clock = &clock;
+        setup.secrets = &secrets;
+        setup.settings = &settings;
+        setup.serviceAddress = [this] { return service.baseAddress(); };
+        setup.dataFolder = folder.path();
+        return setup;
+    }
+
+    // Signs in at the real service, with as many kept friends (each worth €2.50) as given.
+    void signIn(int keptFriends = 0)
+    {
+        ASSERT_TRUE(service.start()) << service.problem().toStdString();
+        const auto ann = service.signIn(QStringLiteral("ann@example.org"));
+        for (int friendNumber = 0; friendNumber < keptFriends; ++friendNumber) {
+            ASSERT_TRUE(service.execSql(QStringLiteral("INSERT INTO referrals (friend_id, referrer_id, kept, earned_cents, created) "
+                                                       "VALUES ('f%1', '%2', TRUE, 250, %1)")
+                                            .arg(friendNumber)
+                                            .arg(ann.account.value(QLatin1String("id")).toString())));
+        }
+        secrets.write(QStringLiteral("account-key"), ann.key);
+        account.refresh();
+        ASSERT_TRUE(waitUntil([&] { return account.isSignedIn(); }));
+    }
+
+    int loads() const { return service.logCount(QStringLiteral("POST /api/account referrals ")); }
+
     QTemporaryDir folder;
     Settings settings;
-    FakeAccount account;
+    ServiceProcess service;
+    TestClock clock;
+    SimSecretStore secrets;
+    Account account;
     RecommendButton button;
     QList<QUrl> opened;
 };
@@ -149,9 +164,9 @@ TEST(RecommendSoFar, LineNamesTheEarningsAndFriends)
 
 TEST_F(RecommendButtonTest, TotalsLoadedAtOpeningShowTheSoFarLine)
 {
-    signIn(account);
-    account.answer = Referrals { 500, 0, 2 };
+    signIn(2);
     open();
+    ASSERT_TRUE(waitUntil([&] { return account.referrals().has_value(); }));
     expand();
     EXPECT_TRUE(popover()->soFarText()->isVisible());
     EXPECT_EQ(popover()->soFarText()->text(), QStringLiteral("So far: €5 from 2 friends."));
@@ -162,9 +177,10 @@ TEST_F(RecommendButtonTest, TotalsLoadedAtOpeningShowTheSoFarLine)
 
 TEST_F(RecommendButtonTest, EveryOpeningLoadsTheTotalsAgain)
 {
+    signIn();
     for (int opening = 1; opening <= 3; ++opening) {
         open();
-        EXPECT_EQ(account.loads, opening);
+        EXPECT_TRUE(waitUntil([&] { return loads() == opening; })) << opening;
         button.popoverWindow()->close();
         EXPECT_FALSE(button.isOpen());
     }
@@ -221,7 +237,7 @@ TEST_F(RecommendButtonTest, ShareMenuCopiesAndMailsTheSameLink)
 TEST_F(RecommendButtonTest, SignedInTheEarningsButtonOpensTheAccountPage)
 {
     settings.setValue(QStringLiteral("websiteURL"), QStringLiteral("http://127.0.0.1:8080"));
-    signIn(account);
+    signIn();
     open();
     expand();
     ASSERT_TRUE(popover()->earningsButton()->isVisible());
@@ -247,9 +263,9 @@ TEST(RecommendButtonWithoutAccount, BehavesSignedOut)
 // Draws the open popover with figures into the test home, for a look by eye.
 TEST_F(RecommendButtonTest, RenderOpenPopoverWithFigures)
 {
-    signIn(account);
-    account.answer = Referrals { 1250, 0, 5 };
+    signIn(5);
     open();
+    ASSERT_TRUE(waitUntil([&] { return account.referrals().has_value(); }));
     EXPECT_TRUE(
         button.popoverWindow()->grab().save(QDir(testHome()).filePath(QStringLiteral("recommend-popover-folded.png"))));
     expand();

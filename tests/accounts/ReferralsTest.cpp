@@ -1,11 +1,10 @@
-#include "mainwindow/AccountLink.h"
+#include "accounts/AccountRecords.h"
 
 #include <QJsonDocument>
-#include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
-#include <memory>
+#include <limits>
 
 namespace wl::test {
 namespace {
@@ -59,72 +58,6 @@ TEST(Referrals, ReadFromTheServiceReply)
             EXPECT_EQ(totals->friends, c.expected->friends) << c.name;
         }
     }
-}
-
-// Holds the requests the account made, to answer them later as the service would.
-struct RecordedRequests
-{
-    QStringList actions;
-    QList<AccountReply> replies;
-
-    AccountRequest sender()
-    {
-        return [this](const QString &action, AccountReply reply) {
-            actions.append(action);
-            replies.append(std::move(reply));
-        };
-    }
-};
-
-TEST(Referrals, LoadAsksOnlyWhenSignedInAndKeepsTotalsOnFailure)
-{
-    AccountLink account;
-    RecordedRequests requests;
-    account.setAccountRequest(requests.sender());
-    QSignalSpy changes(&account, &AccountLink::referralsChanged);
-
-    account.loadReferrals();
-    EXPECT_TRUE(requests.actions.isEmpty());
-
-    account.setInfo(AccountInfo { QStringLiteral("A1"), QStringLiteral("Ann"), {}, {} });
-    ASSERT_TRUE(account.isSignedIn());
-    account.loadReferrals();
-    ASSERT_EQ(requests.actions, QStringList { QStringLiteral("referrals") });
-    requests.replies.last()(parse(R"({"status":"ok","balance":{"earned":500},"friends":[{"kept":true}]})"));
-    ASSERT_TRUE(account.referrals());
-    EXPECT_EQ(*account.referrals(), (Referrals { 500, 0, 1 }));
-    EXPECT_EQ(changes.count(), 1);
-
-    for (const std::optional<QJsonObject> &unusable :
-        { std::optional<QJsonObject>(), parse(R"({"status":"signed_out"})"), parse(R"({"status":"ok"})") }) {
-        account.loadReferrals();
-        requests.replies.last()(unusable);
-    }
-    EXPECT_EQ(*account.referrals(), (Referrals { 500, 0, 1 }));
-    EXPECT_EQ(changes.count(), 1);
-}
-
-TEST(Referrals, AnAnswerAfterTheAccountIsGoneIsDropped)
-{
-    RecordedRequests requests;
-    {
-        AccountLink account;
-        account.setAccountRequest(requests.sender());
-        account.setInfo(AccountInfo { QStringLiteral("A1"), QStringLiteral("Ann"), {}, {} });
-        account.loadReferrals();
-    }
-    ASSERT_EQ(requests.replies.size(), 1);
-    requests.replies.last()(parse(R"({"status":"ok","balance":{"earned":500}})"));
-}
-
-TEST(Referrals, WithoutASenderLoadingChangesNothing)
-{
-    AccountLink account;
-    account.setInfo(AccountInfo { QStringLiteral("A1"), QStringLiteral("Ann"), {}, {} });
-    QSignalSpy changes(&account, &AccountLink::referralsChanged);
-    account.loadReferrals();
-    EXPECT_FALSE(account.referrals());
-    EXPECT_EQ(changes.count(), 0);
 }
 
 } // namespace
