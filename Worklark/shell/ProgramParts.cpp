@@ -4,6 +4,7 @@
 #include "Updates.h"
 #include "WidgetFeed.h"
 
+#include "accounts/Account.h"
 #include "datastore/Store.h"
 #include "menubar/FocusState.h"
 #include "menubar/MenuBarLabel.h"
@@ -13,6 +14,8 @@
 #include "panels/NoticePanel.h"
 #include "panels/PanelContext.h"
 #include "panels/PromptPanel.h"
+#include "platform/Paths.h"
+#include "program/ServiceAddress.h"
 #include "tracking/Tracker.h"
 #include "watchers/AppCatalog.h"
 #include "watchers/Asks.h"
@@ -23,6 +26,7 @@
 #include "watchers/PlacesLog.h"
 #include "watchers/WorkWatcher.h"
 
+#include <QGuiApplication>
 #include <QSystemTrayIcon>
 
 namespace wl {
@@ -65,6 +69,38 @@ ProgramParts::~ProgramParts()
     m_asks.reset();
     m_store.reset();
     PlacesLog::install(nullptr);
+}
+
+void ProgramParts::createAccount()
+{
+    Account::Setup setup;
+    setup.clock = m_clock;
+    setup.secrets = m_platform.secrets;
+    setup.settings = m_settings;
+    setup.serviceAddress = [] { return ServiceAddress::serviceBaseURL(); };
+    setup.dataFolder = Paths::dataFolder();
+    if (Paths::usesSeparateData()) {
+        setup.separateDataFolder = setup.dataFolder;
+    }
+    m_account = std::make_unique<Account>(std::move(setup));
+    if (auto *application = qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
+        Account *account = m_account.get();
+        QObject::connect(application, &QGuiApplication::applicationStateChanged, account, [account](Qt::ApplicationState state) {
+            if (state == Qt::ApplicationActive) {
+                account->applicationActivated();
+            }
+        });
+    }
+}
+
+bool ProgramParts::requireAccount() const
+{
+    return m_account && m_account->requireAccount();
+}
+
+bool ProgramParts::hasSession() const
+{
+    return m_account && m_account->hasSession();
 }
 
 void ProgramParts::createStore()
@@ -402,6 +438,7 @@ MainWindowServices ProgramParts::mainWindowServices() const
 {
     MainWindowServices services;
     services.store = m_store.get();
+    services.account = m_account.get();
     services.tracker = m_tracker.get();
     services.settings = m_settings;
     services.clock = m_clock;

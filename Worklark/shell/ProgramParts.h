@@ -10,6 +10,7 @@
 
 namespace wl {
 
+class Account;
 class Asks;
 class CornerCard;
 class FloatingTimer;
@@ -38,10 +39,14 @@ public:
     ProgramParts(Clock *clock, const Platform &platform, Settings *settings);
     ~ProgramParts() override;
 
+    Account *account() const { return m_account.get(); }
     Store *store() const { return m_store.get(); }
     Tracker *tracker() const { return m_tracker.get(); }
     Asks *asks() const { return m_asks.get(); }
 
+    void createAccount() override;
+    bool requireAccount() const override;
+    bool hasSession() const override;
     void createStore() override;
     void createUpdater() override;
     void refreshAppCatalog() override;
@@ -91,6 +96,7 @@ private:
     Platform m_platform;
     Settings *m_settings = nullptr;
     std::unique_ptr<PlacesLog> m_log;
+    std::unique_ptr<Account> m_account;
     std::unique_ptr<Store> m_store;
     std::unique_ptr<Tracker> m_tracker;
     std::unique_ptr<Asks> m_asks;
