@@ -9,7 +9,7 @@ packages=(
     qt6-charts-dev qt6-httpserver-dev qt6-svg-dev
     qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
     qtkeychain-qt6-dev libsimdjson-dev
-    qt6-websockets-dev libqt6sql6-psql postgresql
+    qt6-websockets-dev libqt6sql6-psql postgresql openssl
     libxcb1-dev libxcb-ewmh-dev libxcb-screensaver0-dev libxkbcommon-dev libgl-dev
     libgtest-dev libgmock-dev googletest libbenchmark-dev
     xvfb xauth openbox xdotool x11-utils dbus dbus-x11 pulseaudio-utils

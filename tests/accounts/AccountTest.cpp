@@ -10,6 +10,8 @@
 #include <QFile>
 #include <QNetworkReply>
 #include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -158,6 +160,32 @@ TEST_F(AccountTest, MapsTheServicesAnswers)
 
     service.stop();
     EXPECT_EQ(postAndWait(*account, QStringLiteral("api/account"), me), ServiceResult {});
+}
+
+TEST_F(AccountTest, TheKeyNeverFollowsARedirectToAnotherHost)
+{
+    signedIn();
+    // Something between the program and the service sends it on to another host.
+    QTcpServer redirector;
+    ASSERT_TRUE(redirector.listen(QHostAddress::LocalHost));
+    QObject::connect(&redirector, &QTcpServer::newConnection, &redirector, [&] {
+        QTcpSocket *socket = redirector.nextPendingConnection();
+        QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
+            socket->readAll();
+            socket->write("HTTP/1.1 307 Temporary Redirect\r\nLocation: http://localhost:"
+                          + QByteArray::number(service.baseAddress().port())
+                          + "/api/account\r\nContent-Length: 0\r\n\r\n");
+        });
+    });
+    Account::Setup setup;
+    setup.clock = &clock;
+    setup.secrets = &secrets;
+    setup.serviceAddress = [&] { return QUrl(QStringLiteral("http://127.0.0.1:%1/").arg(redirector.serverPort())); };
+    setup.dataFolder = folder.path();
+    Account account(setup);
+    EXPECT_EQ(postAndWait(account, QStringLiteral("api/account"), {{QStringLiteral("action"), QStringLiteral("me")}}), ServiceResult {});
+    ASSERT_TRUE(settled(account));
+    EXPECT_EQ(requests(QStringLiteral("me")), 0);
 }
 
 TEST_F(AccountTest, SyncRequestsHandBackOnlyOkAnswersAndSignOutOnARejectedKey)

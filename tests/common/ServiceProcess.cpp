@@ -9,6 +9,8 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QRegularExpression>
+#include <QSslCertificate>
+#include <QSslConfiguration>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -194,6 +196,11 @@ ServiceProcess::Answer ServiceProcess::send(const QByteArray &method, const QStr
     }
     if (!key.isEmpty()) {
         request.setRawHeader("Authorization", "Bearer " + key.toUtf8());
+    }
+    if (!m_trustedCertificate.isEmpty()) {
+        QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+        tls.setCaCertificates(QSslCertificate::fromPath(m_trustedCertificate));
+        request.setSslConfiguration(tls);
     }
     QNetworkReply *reply = network.sendCustomRequest(request, method, body);
     QEventLoop loop;

@@ -69,6 +69,9 @@ public:
     // Signs the address in with a mailed code, as the sign-in sheet does.
     SignedIn signIn(const QString &email, const QString &device = QStringLiteral("Test computer"));
 
+    // Trusts this PEM certificate for https requests made here.
+    void trustCertificate(const QString &pemFile) { m_trustedCertificate = pemFile; }
+
     // Runs SQL on the service's database directly (for rows no action makes yet).
     bool execSql(const QString &statement) const;
 
@@ -81,6 +84,7 @@ private:
     QString m_problem;
     QString m_postgresAdmin;
     QString m_postgresDatabase;
+    QString m_trustedCertificate;
 };
 
 } // namespace wl::test

@@ -3,6 +3,7 @@
 #include <QJsonArray>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTcpSocket>
 
 #include <gtest/gtest.h>
@@ -299,6 +300,40 @@ TEST_F(ServiceTest, TheLogHoldsNoKeyCodeOrBody)
                                   QStringLiteral("body text")}) {
         EXPECT_FALSE(log.contains(secret)) << secret.toStdString();
     }
+}
+
+TEST(ServiceTls, ServesHttpsWithTheGivenCertificate)
+{
+    ServiceProcess service;
+    const QString certificate = service.folder() + QStringLiteral("/cert.pem");
+    const QString key = service.folder() + QStringLiteral("/key.pem");
+    QProcess openssl;
+    openssl.start(QStringLiteral("openssl"), {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"),
+                                              QStringLiteral("rsa:2048"), QStringLiteral("-nodes"), QStringLiteral("-days"),
+                                              QStringLiteral("1"), QStringLiteral("-subj"), QStringLiteral("/CN=127.0.0.1"),
+                                              QStringLiteral("-addext"), QStringLiteral("subjectAltName=IP:127.0.0.1"),
+                                              QStringLiteral("-keyout"), key, QStringLiteral("-out"), certificate});
+    ASSERT_TRUE(openssl.waitForFinished(60000) && openssl.exitCode() == 0) << openssl.readAllStandardError().constData();
+
+    ASSERT_TRUE(service.start({QStringLiteral("--tls-certificate"), certificate, QStringLiteral("--tls-key"), key}))
+        << service.problem().toStdString();
+    EXPECT_EQ(service.baseAddress().scheme(), QStringLiteral("https"));
+    service.trustCertificate(certificate);
+    const auto ann = service.signIn(QStringLiteral("ann@example.org"));
+    ASSERT_FALSE(ann.key.isEmpty());
+    EXPECT_EQ(service.post(accountPath, action(QStringLiteral("me")), ann.key).statusText(), "ok");
+}
+
+TEST(ServiceMaintenance, AnswersEveryRequest503WhileTheFileExists)
+{
+    ServiceProcess service;
+    ASSERT_TRUE(service.start()) << service.problem().toStdString();
+    service.setMaintenance(true);
+    const auto answer = service.post(accountPath, action(QStringLiteral("me")));
+    EXPECT_EQ(answer.status, 503);
+    EXPECT_EQ(answer.statusText(), "maintenance");
+    service.setMaintenance(false);
+    EXPECT_EQ(service.post(accountPath, action(QStringLiteral("me"))).status, 401);
 }
 
 TEST(ServiceMail, GoesToTheConfiguredCommand)
