@@ -2,6 +2,7 @@
 
 #include "platform/Clock.h"
 #include "platform/Settings.h"
+#include "program/ServiceAddress.h"
 
 #include <QDir>
 #include <QFile>
@@ -64,6 +65,9 @@ Account::Account(Setup setup, QObject *parent)
     if (!m_setup.network) {
         m_ownNetwork = std::make_unique<QNetworkAccessManager>();
         m_setup.network = m_ownNetwork.get();
+    }
+    if (!m_setup.serviceAddress) {
+        m_setup.serviceAddress = [] { return ServiceAddress::serviceBaseURL(); };
     }
     m_client = new ServiceClient(m_setup.serviceAddress, m_setup.network, this);
 

@@ -47,7 +47,7 @@ public:
         Clock *clock = nullptr;
         SecretStore *secrets = nullptr;
         Settings *settings = nullptr;             // the user's name ("userName")
-        std::function<QUrl()> serviceAddress;     // read afresh for every request
+        std::function<QUrl()> serviceAddress;     // read afresh for every request; none: the configured address
         QString dataFolder;                       // beside the data file: old key file, profile photo
         std::optional<QString> separateDataFolder; // set when the data folder was moved for this run
         QNetworkAccessManager *network = nullptr; // made here when none is given

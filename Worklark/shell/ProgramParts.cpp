@@ -15,7 +15,6 @@
 #include "panels/PanelContext.h"
 #include "panels/PromptPanel.h"
 #include "platform/Paths.h"
-#include "program/ServiceAddress.h"
 #include "tracking/Tracker.h"
 #include "watchers/AppCatalog.h"
 #include "watchers/Asks.h"
@@ -77,7 +76,6 @@ void ProgramParts::createAccount()
     setup.clock = m_clock;
     setup.secrets = m_platform.secrets;
     setup.settings = m_settings;
-    setup.serviceAddress = [] { return ServiceAddress::serviceBaseURL(); };
     setup.dataFolder = Paths::dataFolder();
     if (Paths::usesSeparateData()) {
         setup.separateDataFolder = setup.dataFolder;

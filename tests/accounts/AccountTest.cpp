@@ -428,6 +428,20 @@ TEST_F(AccountTest, DeletesTheAccountOrSaysWhyNot)
     EXPECT_FALSE(account->message());
 }
 
+TEST_F(AccountTest, TalksToTheAddressInWorklarkApi)
+{
+    signedIn();
+    qputenv("WORKLARK_API", service.baseAddress().toString().toUtf8());
+    Account::Setup setup;
+    setup.clock = &clock;
+    setup.secrets = &secrets;
+    setup.dataFolder = folder.path();
+    Account account(setup);
+    EXPECT_TRUE(waitUntil([&] { return account.info().has_value(); }));
+    EXPECT_EQ(account.serviceHost(), QStringLiteral("127.0.0.1"));
+    qunsetenv("WORKLARK_API");
+}
+
 TEST(AccountRequirement, OnlyASeparateDataFolderWithoutTheSwitchSkipsIt)
 {
     EXPECT_TRUE(Account::requiredFor(false, false));
