@@ -1,5 +1,6 @@
 #include "Account.h"
 
+#include "datastore/Blanks.h"
 #include "platform/Clock.h"
 #include "platform/Settings.h"
 #include "program/ServiceAddress.h"
@@ -31,17 +32,15 @@ std::optional<AccountInfo> accountIn(const ServiceResult &result)
     return AccountDecoder::info(result.reply->value(QLatin1String("account")));
 }
 
-QString trimBlanks(const QString &text)
+// Stores the value and tells whether it differed.
+template<typename Value>
+bool assignChanged(Value &field, const Value &value)
 {
-    qsizetype start = 0;
-    qsizetype end = text.size();
-    while (start < end && (text[start] == u' ' || text[start] == u'\t')) {
-        ++start;
+    if (field == value) {
+        return false;
     }
-    while (end > start && (text[end - 1] == u' ' || text[end - 1] == u'\t')) {
-        --end;
-    }
-    return text.mid(start, end - start);
+    field = value;
+    return true;
 }
 
 std::optional<QByteArray> readPhotoFile(const QString &path)
@@ -150,72 +149,63 @@ void Account::setInfo(const std::optional<AccountInfo> &info)
 
 void Account::setBusy(bool busy)
 {
-    if (m_busy != busy) {
-        m_busy = busy;
+    if (assignChanged(m_busy, busy)) {
         Q_EMIT busyChanged();
     }
 }
 
 void Account::setMessage(const std::optional<QString> &message)
 {
-    if (m_message != message) {
-        m_message = message;
+    if (assignChanged(m_message, message)) {
         Q_EMIT messageChanged();
     }
 }
 
 void Account::setPendingInvite(const std::optional<QString> &token)
 {
-    if (m_pendingInvite != token) {
-        m_pendingInvite = token;
+    if (assignChanged(m_pendingInvite, token)) {
         Q_EMIT pendingInviteChanged();
     }
 }
 
 void Account::setInviteToConfirm(const std::optional<AccountInvite> &invite)
 {
-    if (m_inviteToConfirm != invite) {
-        m_inviteToConfirm = invite;
+    if (assignChanged(m_inviteToConfirm, invite)) {
         Q_EMIT inviteToConfirmChanged();
     }
 }
 
 void Account::setShowProfile(bool show)
 {
-    if (m_showProfile != show) {
-        m_showProfile = show;
+    if (assignChanged(m_showProfile, show)) {
         Q_EMIT showProfileChanged();
     }
 }
 
 void Account::setShowSignIn(bool show)
 {
-    if (m_showSignIn != show) {
-        m_showSignIn = show;
+    if (assignChanged(m_showSignIn, show)) {
         Q_EMIT showSignInChanged();
     }
 }
 
 void Account::setHasSession(bool hasSession)
 {
-    if (m_hasSession != hasSession) {
-        m_hasSession = hasSession;
+    if (assignChanged(m_hasSession, hasSession)) {
         Q_EMIT hasSessionChanged();
     }
 }
 
 void Account::setProviders(const AccountProviders &providers)
 {
-    if (m_providers != providers) {
-        m_providers = providers;
+    if (assignChanged(m_providers, providers)) {
         Q_EMIT providersChanged();
     }
 }
 
 void Account::setLocalPhoto(const std::optional<QByteArray> &photo)
 {
-    if (m_localPhoto != photo) {
-        m_localPhoto = photo;
+    if (assignChanged(m_localPhoto, photo)) {
         Q_EMIT localPhotoChanged();
     }
 }
@@ -228,8 +218,7 @@ void Account::setReferrals(const std::optional<Referrals> &referrals)
 
 void Account::setRequireAccount(bool required)
 {
-    if (m_requireAccount != required) {
-        m_requireAccount = required;
+    if (assignChanged(m_requireAccount, required)) {
         Q_EMIT requireAccountChanged();
     }
 }

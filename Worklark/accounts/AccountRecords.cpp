@@ -1,5 +1,7 @@
 #include "AccountRecords.h"
 
+#include "datastore/Blanks.h"
+
 #include <QHash>
 #include <QJsonArray>
 
@@ -160,11 +162,6 @@ int keptFriends(const QJsonValue &friends)
         }
     }
     return kept;
-}
-
-bool isBlank(QChar c)
-{
-    return c == u' ' || c == u'\t';
 }
 
 } // namespace
