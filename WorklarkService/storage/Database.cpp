@@ -94,14 +94,14 @@ QSqlQuery &Database::exec(const char *sql, std::initializer_list<QVariant> value
 {
     auto found = m_statements.find(sql);
     if (found == m_statements.end()) {
-        QSqlQuery query(m_db);
-        query.setForwardOnly(true);
-        if (!query.prepare(QString::fromLatin1(sql))) {
-            fail(QStringLiteral("Can't prepare a statement"), query.lastError());
+        auto query = std::make_unique<QSqlQuery>(m_db);
+        query->setForwardOnly(true);
+        if (!query->prepare(QString::fromLatin1(sql))) {
+            fail(QStringLiteral("Can't prepare a statement"), query->lastError());
         }
-        found = m_statements.insert(sql, query);
+        found = m_statements.emplace(sql, std::move(query)).first;
     }
-    QSqlQuery &query = *found;
+    QSqlQuery &query = *found->second;
     query.finish();
     int position = 0;
     for (const QVariant &value : values) {
@@ -155,8 +155,8 @@ void Database::begin()
 
 void Database::finishStatements()
 {
-    for (QSqlQuery &query : m_statements) {
-        query.finish();
+    for (auto &[sql, query] : m_statements) {
+        query->finish();
     }
 }
 

@@ -2,14 +2,15 @@
 
 #include "DatabaseTarget.h"
 
-#include <QHash>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
 #include <QVariant>
 
 #include <initializer_list>
+#include <memory>
 #include <stdexcept>
+#include <unordered_map>
 
 namespace wls {
 
@@ -85,7 +86,8 @@ private:
     DatabaseTarget m_target;
     QString m_connectionName;
     QSqlDatabase m_db;
-    QHash<const char *, QSqlQuery> m_statements;
+    // Kept by address so a reference handed out stays valid while others are added.
+    std::unordered_map<const char *, std::unique_ptr<QSqlQuery>> m_statements;
 };
 
 } // namespace wls
