@@ -1,5 +1,7 @@
 #include "Symbols.h"
 
+#include "SymbolDrawings.h"
+
 #include <QHash>
 #include <QPainter>
 #include <QPixmap>
@@ -170,16 +172,15 @@ const QHash<QString, QString> &symbolBodies()
 
 bool hasSymbol(const QString &name)
 {
-    return symbolBodies().contains(name);
+    return symbolBodies().contains(name) || groupSymbolDrawings().contains(name);
 }
 
 QIcon symbolIcon(const QString &name, const QColor &colour)
 {
-    const auto body = symbolBodies().constFind(name);
-    if (body == symbolBodies().cend()) {
+    QString drawing = symbolBodies().value(name, groupSymbolDrawings().value(name));
+    if (drawing.isEmpty()) {
         return {};
     }
-    QString drawing = *body;
     drawing.replace(QLatin1String("'C'"), QLatin1Char('\'') + colour.name() + QLatin1Char('\''));
     const QString svg = QStringLiteral("<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 16 16'>") + drawing
         + QStringLiteral("</svg>");

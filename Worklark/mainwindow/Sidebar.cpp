@@ -14,6 +14,7 @@
 #include "look/ProjectIcon.h"
 #include "look/SecondaryText.h"
 #include "look/Symbols.h"
+#include "pictures/ClientAvatar.h"
 #include "platform/Clock.h"
 #include "tracking/Tracker.h"
 
@@ -72,7 +73,7 @@ QLabel *iconLabel(const QPixmap &pixmap, QWidget *parent)
     return label;
 }
 
-// A round badge with the initial of a name, standing in for team and client pictures.
+// A round badge with the initial of a name, standing in for team pictures.
 QPixmap initialBadge(const QString &name, const QColor &fill, int size)
 {
     const qreal ratio = 2.0;
@@ -631,7 +632,7 @@ void Sidebar::addClientEntry(const Client &client)
     const QUuid clientID = client.id;
     connect(fold, &FoldButton::clicked, this, [this, clientID] { toggleClient(clientID); });
     row->content()->addWidget(fold);
-    row->content()->addWidget(iconLabel(initialBadge(client.name, projectColour(client.color == 0 ? 5 : client.color), 18), row));
+    row->content()->addWidget(new ClientAvatar(client, 18, row));
     auto *label = plainLabel(client.name, row);
     row->setLabel(label);
     row->content()->addWidget(label, 1);
