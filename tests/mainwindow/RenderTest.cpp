@@ -3,11 +3,13 @@
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/NamingSheet.h"
 #include "mainwindow/Sidebar.h"
+#include "pictures/ImageReading.h"
 
 #include "common/TestSupport.h"
 
 #include <QDir>
 #include <QImage>
+#include <QPainter>
 
 #include <gtest/gtest.h>
 
@@ -22,6 +24,30 @@ TEST(MainWindowRender, sampleDataRendersToAPicture)
     const ProjectGroup home = f.addGroup(QStringLiteral("Home & garden"));
     f.addGroup(QStringLiteral("Writing"));
     const Client acme = f.addClient(QStringLiteral("Acme Corp"));
+    // A logo on a transparent ground, and a photo-like one.
+    QImage mark(200, 200, QImage::Format_ARGB32);
+    mark.fill(Qt::transparent);
+    {
+        QPainter painter(&mark);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setBrush(QColor(0xE8, 0x6A, 0x1F));
+        painter.setPen(Qt::NoPen);
+        painter.drawEllipse(QRectF(20, 20, 160, 160));
+        painter.setBrush(Qt::white);
+        painter.drawRect(QRectF(70, 60, 60, 80));
+    }
+    QImage photo(300, 200, QImage::Format_ARGB32);
+    photo.fill(QColor(0x2E, 0x6F, 0x9E));
+    {
+        QPainter painter(&photo);
+        painter.fillRect(QRectF(0, 120, 300, 80), QColor(0xF2, 0xC1, 0x4E));
+    }
+    f.store->updateClient(f.addClient(QStringLiteral("Northwind")).id,
+                          [&](Client &c) { c.logo = downscaledImageData(mark); });
+    f.store->updateClient(f.addClient(QStringLiteral("bakery bos")).id, [&](Client &c) {
+        c.logo = downscaledImageData(photo);
+        c.color = 3;
+    });
     const Project site = f.addProject(QStringLiteral("Website relaunch"));
     const Project shed = f.addProject(QStringLiteral("Shed plans"), home.id);
     const Project book = f.addProject(QStringLiteral("Book"));

@@ -6,6 +6,8 @@
 #include "mainwindow/SidebarRow.h"
 
 #include "datastore/AppRule.h"
+#include "pictures/ClientAvatar.h"
+#include "pictures/ImageReading.h"
 
 #include <QAbstractButton>
 #include <QHBoxLayout>
@@ -260,6 +262,26 @@ TEST(Sidebar, clientsUnfoldAndCreateProjects)
     menuItem(f.menu(f.row(SidebarRow::Kind::client, QStringLiteral("Acme"))), QStringLiteral("Show all clients"))
         ->trigger();
     EXPECT_EQ(f.navigator.selection(), Destination::page(Destination::Kind::clients));
+}
+
+TEST(Sidebar, clientRowsShowTheClientsAvatar)
+{
+    SidebarFixture f;
+    const Client acme = f.addClient(QStringLiteral("Acme"));
+    const auto avatar = [&f] {
+        return f.row(SidebarRow::Kind::client, QStringLiteral("Acme"))->findChild<ClientAvatar *>();
+    };
+    ASSERT_TRUE(avatar());
+    EXPECT_EQ(avatar()->client().id, acme.id);
+    EXPECT_EQ(avatar()->size(), QSize(18, 18));
+    EXPECT_FALSE(avatar()->showsLogo());
+
+    QImage logo(40, 40, QImage::Format_ARGB32);
+    logo.fill(Qt::darkGreen);
+    f.store->updateClient(acme.id, [&](Client &c) { c.logo = downscaledImageData(logo); });
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(avatar());
+    EXPECT_TRUE(avatar()->showsLogo());
 }
 
 TEST(Sidebar, teamsShowMembersFoldAndLeave)
