@@ -80,16 +80,6 @@ void ClientAvatar::paintInitials(QPainter &painter, const QRectF &frame, const C
     painter.restore();
 }
 
-QPixmap ClientAvatar::pixmap(const Client &client, int size, qreal ratio, const QPalette &palette)
-{
-    QPixmap pixmap(QSize(size, size) * ratio);
-    pixmap.setDevicePixelRatio(ratio);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    paint(painter, QRectF(0, 0, size, size), client, palette);
-    return pixmap;
-}
-
 void ClientAvatar::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);

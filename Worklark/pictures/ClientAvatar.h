@@ -4,7 +4,6 @@
 
 #include "datastore/Client.h"
 
-#include <QPixmap>
 #include <QWidget>
 
 class QPainter;
@@ -34,7 +33,6 @@ public:
 
     static void paint(QPainter &painter, const QRectF &frame, const Client &client, const QPalette &palette);
     static void paintInitials(QPainter &painter, const QRectF &frame, const Client &client);
-    static QPixmap pixmap(const Client &client, int size, qreal ratio, const QPalette &palette);
 
     QSize sizeHint() const override { return {m_size, m_size}; }
 

@@ -72,16 +72,6 @@ void GroupIcon::paint(QPainter &painter, const QRectF &frame, const ProjectGroup
     painter.restore();
 }
 
-QPixmap GroupIcon::pixmap(const ProjectGroup &group, int size, qreal ratio, const QColor &symbolColour)
-{
-    QPixmap pixmap(QSize(size, size) * ratio);
-    pixmap.setDevicePixelRatio(ratio);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    paint(painter, QRectF(0, 0, size, size), group, symbolColour);
-    return pixmap;
-}
-
 void GroupIcon::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);

@@ -26,7 +26,6 @@ public:
     bool showsImage() const;
 
     static void paint(QPainter &painter, const QRectF &frame, const ProjectGroup &group, const QColor &symbolColour);
-    static QPixmap pixmap(const ProjectGroup &group, int size, qreal ratio, const QColor &symbolColour);
 
     QSize sizeHint() const override { return {m_size, m_size}; }
 

@@ -23,7 +23,7 @@ static void PrintTo(const QUuid &id, std::ostream *os)
 using namespace wl;
 using wl::test::TestWindow;
 using wl::test::waitUntil;
-using wl::test::X11TestDisplay;
+using wl::test::X11DisplayTest;
 
 namespace {
 
@@ -34,20 +34,14 @@ const QString noBus = QStringLiteral("wl-no-bus");
 
 // Counting driven by a real X server: the tracker, the store and the X11 backends
 // together, with windows opened and brought to the front as a user would.
-class CountingOnDesktopTest : public ::testing::Test
+class CountingOnDesktopTest : public X11DisplayTest
 {
 protected:
-    static void SetUpTestSuite() { s_display = new X11TestDisplay; }
-    static void TearDownTestSuite()
-    {
-        delete s_display;
-        s_display = nullptr;
-    }
-
     void SetUp() override
     {
-        if (!s_display->running()) {
-            GTEST_SKIP() << s_display->failure().toStdString();
+        X11DisplayTest::SetUp();
+        if (IsSkipped()) {
+            return;
         }
         ASSERT_TRUE(m_folder.isValid());
         ASSERT_TRUE(QDir(m_folder.path()).mkpath(QStringLiteral("entries")));
@@ -146,7 +140,6 @@ protected:
         return found;
     }
 
-    static X11TestDisplay *s_display;
     TestClock m_clock;
     QTemporaryDir m_folder;
     std::unique_ptr<Settings> m_settings;
@@ -156,8 +149,6 @@ protected:
     std::unique_ptr<Tracker> m_tracker;
     QUuid m_project;
 };
-
-X11TestDisplay *CountingOnDesktopTest::s_display = nullptr;
 
 TEST_F(CountingOnDesktopTest, countsWhileTheWorkWindowIsInFrontAndPausesWhileAnotherIs)
 {

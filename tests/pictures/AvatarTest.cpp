@@ -1,3 +1,5 @@
+#include "SampleImages.h"
+
 #include "pictures/Avatar.h"
 #include "pictures/ClientAvatar.h"
 #include "pictures/FramedPicture.h"
@@ -12,22 +14,6 @@
 namespace wl::test {
 
 namespace {
-
-QByteArray png(const QImage &image)
-{
-    QByteArray data;
-    QBuffer buffer(&data);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "png");
-    return data;
-}
-
-QImage filled(int width, int height, QColor colour)
-{
-    QImage image(width, height, QImage::Format_ARGB32);
-    image.fill(colour);
-    return image;
-}
 
 // 200 by 100: a green quarter, a red half, a blue quarter.
 QImage stripes()
@@ -81,7 +67,7 @@ TEST(Initials, FirstCharactersOfTheFirstTwoWordsUpperCased)
 
 TEST(Avatar, ThePhotoCountsOnlyAsStrictBase64OfAnImage)
 {
-    const QString photo = QString::fromLatin1(png(filled(4, 4, Qt::red)).toBase64());
+    const QString photo = QString::fromLatin1(encode(filled(4, 4, Qt::red)).toBase64());
     EXPECT_TRUE(Avatar::showsPhoto(photo));
     const QString broken = photo.left(8) + QLatin1Char('\n') + photo.mid(8);
     for (const std::optional<QString> &other :
@@ -93,7 +79,7 @@ TEST(Avatar, ThePhotoCountsOnlyAsStrictBase64OfAnImage)
 
 TEST(Avatar, APhotoFillsTheCircleCentredWithoutStretching)
 {
-    const QString photo = QString::fromLatin1(png(stripes()).toBase64());
+    const QString photo = QString::fromLatin1(encode(stripes()).toBase64());
     const QImage canvas = render(40, [&](QPainter &painter, const QRectF &frame) {
         Avatar::paint(painter, frame, photo, QStringLiteral("Ana"), QPalette());
     });
@@ -145,7 +131,7 @@ TEST(ClientAvatar, ShowsTheLogoByItsFramingOrElseTheInitials)
     EXPECT_EQ(initials.pixelColor(0, 0).alpha(), 0);
 
     // A photo-like logo without framing fills the circle; a stored framing is used as it is.
-    client.logo = png(stripes());
+    client.logo = encode(stripes());
     avatar.setClient(client);
     EXPECT_TRUE(avatar.showsLogo());
     const QImage filledLogo = render(36, [&](QPainter &painter, const QRectF &frame) {

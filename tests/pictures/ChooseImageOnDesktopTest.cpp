@@ -16,20 +16,14 @@ const QString title = QStringLiteral("Choose an image for Films");
 
 // The chooser program on a real X server with a window manager, answered with
 // the keyboard as a user would.
-class ChooseImageOnDesktopTest : public ::testing::Test
+class ChooseImageOnDesktopTest : public X11DisplayTest
 {
 protected:
-    static void SetUpTestSuite() { s_display = new X11TestDisplay; }
-    static void TearDownTestSuite()
-    {
-        delete s_display;
-        s_display = nullptr;
-    }
-
     void SetUp() override
     {
-        if (!s_display->running()) {
-            GTEST_SKIP() << s_display->failure().toStdString();
+        X11DisplayTest::SetUp();
+        if (IsSkipped()) {
+            return;
         }
         ASSERT_TRUE(folder.isValid());
     }
@@ -73,11 +67,8 @@ protected:
         return QString::fromUtf8(chooser.readAllStandardOutput()).trimmed();
     }
 
-    static X11TestDisplay *s_display;
     QTemporaryDir folder;
 };
-
-X11TestDisplay *ChooseImageOnDesktopTest::s_display = nullptr;
 
 } // namespace
 

@@ -1,3 +1,5 @@
+#include "SampleImages.h"
+
 #include "pictures/GroupIcon.h"
 #include "pictures/GroupIconPicker.h"
 
@@ -18,13 +20,7 @@ namespace {
 
 QByteArray pngData()
 {
-    QImage image(8, 8, QImage::Format_ARGB32);
-    image.fill(Qt::red);
-    QByteArray data;
-    QBuffer buffer(&data);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "png");
-    return data;
+    return encode(filled(8, 8, Qt::red));
 }
 
 class GroupIconPickerTest : public ::testing::Test

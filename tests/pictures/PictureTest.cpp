@@ -1,3 +1,5 @@
+#include "SampleImages.h"
+
 #include "pictures/ImageReading.h"
 #include "pictures/Picture.h"
 
@@ -12,22 +14,6 @@
 namespace wl::test {
 
 namespace {
-
-QImage filled(int width, int height, QColor colour)
-{
-    QImage image(width, height, QImage::Format_ARGB32);
-    image.fill(colour);
-    return image;
-}
-
-QByteArray encode(const QImage &image, const char *format = "png")
-{
-    QByteArray data;
-    QBuffer buffer(&data);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, format);
-    return data;
-}
 
 quint32 crc32(const QByteArray &bytes)
 {

@@ -8,24 +8,18 @@
 using namespace wl;
 using wl::test::TestWindow;
 using wl::test::waitUntil;
-using wl::test::X11TestDisplay;
+using wl::test::X11DisplayTest;
 
 namespace {
 
-class StickyWindowTest : public ::testing::Test
+class StickyWindowTest : public X11DisplayTest
 {
 protected:
-    static void SetUpTestSuite() { s_display = new X11TestDisplay; }
-    static void TearDownTestSuite()
-    {
-        delete s_display;
-        s_display = nullptr;
-    }
-
     void SetUp() override
     {
-        if (!s_display->running()) {
-            GTEST_SKIP() << s_display->failure().toStdString();
+        X11DisplayTest::SetUp();
+        if (IsSkipped()) {
+            return;
         }
         m_x = XcbConnection::open(s_display->name());
         ASSERT_TRUE(m_x);
@@ -46,11 +40,8 @@ protected:
         return desktop(window) == 0xFFFFFFFFu && states(window).contains(m_x->atom("_NET_WM_STATE_STICKY"));
     }
 
-    static X11TestDisplay *s_display;
     std::unique_ptr<XcbConnection> m_x;
 };
-
-X11TestDisplay *StickyWindowTest::s_display = nullptr;
 
 } // namespace
 

@@ -17,6 +17,7 @@
 using namespace wl;
 using wl::test::TestWindow;
 using wl::test::waitUntil;
+using wl::test::X11DisplayTest;
 using wl::test::X11TestDisplay;
 
 namespace {
@@ -31,20 +32,14 @@ void writeEntry(const QString &folder, const QString &id, const QByteArray &text
     file.write(text);
 }
 
-class X11DesktopTest : public ::testing::Test
+class X11DesktopTest : public X11DisplayTest
 {
 protected:
-    static void SetUpTestSuite() { s_display = new X11TestDisplay; }
-    static void TearDownTestSuite()
-    {
-        delete s_display;
-        s_display = nullptr;
-    }
-
     void SetUp() override
     {
-        if (!s_display->running()) {
-            GTEST_SKIP() << s_display->failure().toStdString();
+        X11DisplayTest::SetUp();
+        if (IsSkipped()) {
+            return;
         }
         ASSERT_TRUE(m_folder.isValid());
     }
@@ -86,12 +81,9 @@ protected:
         return window;
     }
 
-    static X11TestDisplay *s_display;
     TestClock m_clock;
     QTemporaryDir m_folder;
 };
-
-X11TestDisplay *X11DesktopTest::s_display = nullptr;
 
 TEST_F(X11DesktopTest, followsTheFrontApplicationAndItsWindowTitle)
 {

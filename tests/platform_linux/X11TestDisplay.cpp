@@ -26,6 +26,8 @@ namespace {
 
 namespace wl::test {
 
+X11TestDisplay *X11DisplayTest::s_display = nullptr;
+
 X11TestDisplay::X11TestDisplay(bool withWindowManager)
 {
     m_running = startServer() && (!withWindowManager || startWindowManager());

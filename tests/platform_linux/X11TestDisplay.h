@@ -9,6 +9,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <memory>
 
@@ -44,6 +46,29 @@ private:
     QByteArray m_name;
     bool m_running = false;
     QString m_failure;
+};
+
+// A test suite that shares one private X server with a window manager. Each
+// test is skipped when the server could not start; a suite's own SetUp calls
+// this one first and returns when IsSkipped().
+class X11DisplayTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite() { s_display = new X11TestDisplay; }
+    static void TearDownTestSuite()
+    {
+        delete s_display;
+        s_display = nullptr;
+    }
+
+    void SetUp() override
+    {
+        if (!s_display->running()) {
+            GTEST_SKIP() << s_display->failure().toStdString();
+        }
+    }
+
+    static X11TestDisplay *s_display;
 };
 
 // A top-level window of a child process, opened on the test display.
