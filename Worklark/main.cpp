@@ -1,4 +1,5 @@
 #include "phases/PhaseSelfTest.h"
+#include "program/VersionTexts.h"
 #include "shell/ActionsCommandLine.h"
 #include "shell/SingleInstance.h"
 #include "shell/UnixSignals.h"
@@ -17,6 +18,7 @@ void nameTheProgram()
 {
     QCoreApplication::setApplicationName(QStringLiteral("Worklark"));
     QCoreApplication::setOrganizationName(QStringLiteral("Worklark"));
+    QCoreApplication::setApplicationVersion(wl::VersionTexts::appVersion());
 }
 
 // A counting command from a script is answered by the running program; it never starts one.

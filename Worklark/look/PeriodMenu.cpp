@@ -2,6 +2,7 @@
 
 #include <QActionGroup>
 #include <QMenu>
+#include <QStyle>
 
 namespace wl {
 
@@ -38,6 +39,12 @@ void PeriodMenu::setPeriod(Period period)
     for (QAction *item : m_group->actions()) {
         item->setChecked(item->data().toInt() == static_cast<int>(period));
     }
+}
+
+QSize PeriodMenu::sizeHint() const
+{
+    const QSize base = QToolButton::sizeHint();
+    return {base.width() + style()->pixelMetric(QStyle::PM_MenuButtonIndicator, nullptr, this), base.height()};
 }
 
 QList<QAction *> PeriodMenu::items() const

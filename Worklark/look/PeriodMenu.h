@@ -24,6 +24,9 @@ public:
     // The items in order; the current one is checked.
     QList<QAction *> items() const;
 
+    // Room for the title and the arrow that says a list opens.
+    QSize sizeHint() const override;
+
 Q_SIGNALS:
     // The user chose a period other than the current one.
     void periodChosen(Period period);

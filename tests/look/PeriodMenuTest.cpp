@@ -1,6 +1,10 @@
 #include "look/PeriodMenu.h"
 
+#include "TestSupport.h"
+
 #include <QAction>
+#include <QDir>
+#include <QMenu>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -59,6 +63,16 @@ TEST(PeriodMenu, ChoosingAnotherPeriodAnnouncesItOnce)
     menu.setPeriod(Period::today);
     EXPECT_EQ(chosen.size(), 1);
     EXPECT_EQ(checked(menu), QStringList {QStringLiteral("Today")});
+}
+
+// The button and its open list, for a look by eye.
+TEST(PeriodMenu, RendersTheButtonAndTheList)
+{
+    PeriodMenu menu(Period::thisMonth);
+    menu.adjustSize();
+    EXPECT_TRUE(menu.grab().save(QDir(testHome()).filePath(QStringLiteral("period-menu.png"))));
+    menu.menu()->adjustSize();
+    EXPECT_TRUE(menu.menu()->grab().save(QDir(testHome()).filePath(QStringLiteral("period-menu-list.png"))));
 }
 
 TEST(PeriodMenu, APageMayOfferFewerPeriods)
