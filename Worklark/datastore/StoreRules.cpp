@@ -1,3 +1,4 @@
+#include "AppUsageIgnored.h"
 #include "Store.h"
 
 #include "DayKey.h"
@@ -23,6 +24,8 @@ constexpr qint64 activityKeepSeconds = 2592000;
 // Shorter uncovered parts of added time are not worth a session.
 constexpr qint64 shortestAddedSeconds = 60;
 
+} // namespace
+
 const QSet<QString> &appUsageIgnoredApps()
 {
     static const QSet<QString> ignored = [] {
@@ -37,8 +40,6 @@ const QSet<QString> &appUsageIgnoredApps()
     }();
     return ignored;
 }
-
-} // namespace
 
 void Store::addRule(const InstalledApp &app, const QUuid &projectID, AppRole role)
 {

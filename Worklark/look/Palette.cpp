@@ -78,4 +78,14 @@ QColor onInkColour(Appearance appearance)
     return appearance == Appearance::Dark ? QColor::fromRgbF(0.07f, 0.07f, 0.08f) : QColor::fromRgbF(1.0f, 1.0f, 1.0f);
 }
 
+QColor systemGreen()
+{
+    return QColor(52, 199, 89);
+}
+
+QColor systemOrange()
+{
+    return QColor(255, 149, 0);
+}
+
 } // namespace wl

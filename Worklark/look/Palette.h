@@ -27,6 +27,10 @@ QString colourName(qint64 index);
 QColor inkColour(Appearance appearance = currentAppearance());
 QColor onInkColour(Appearance appearance = currentAppearance());
 
+// The system's signal colours: a break and a review in green, a morning and a focus round in orange.
+QColor systemGreen();
+QColor systemOrange();
+
 // The palette position of an index, for any 64-bit value (the most negative one included).
 int paletteIndex(qint64 index);
 

@@ -161,6 +161,18 @@ const QHash<QString, QString> &symbolBodies()
         {QStringLiteral("line.3.horizontal.decrease.circle.fill"),
          QStringLiteral("<path fill='C' fill-rule='evenodd' d='M1 8a7 7 0 1 0 14 0a7 7 0 1 0-14 0z"
                         "M4.4 5h7.2v1.3h-7.2z M5.7 7.35h4.6v1.3h-4.6z M6.9 9.7h2.2v1.3h-2.2z'/>")},
+        {QStringLiteral("xmark"),
+         QStringLiteral("<g stroke='C' stroke-width='1.6' stroke-linecap='round'><line x1='4' y1='4' x2='12' y2='12'/>"
+                        "<line x1='12' y1='4' x2='4' y2='12'/></g>")},
+        {QStringLiteral("star.fill"),
+         QStringLiteral("<path fill='C' stroke='C' stroke-width='0.8' stroke-linejoin='round' d='M8 1.3l2 4.3 4.6.5"
+                        "-3.4 3.2.9 4.6L8 11.6l-4.1 2.3.9-4.6L1.4 6.1 6 5.6z'/>")},
+        {QStringLiteral("sun.max.fill"),
+         QStringLiteral("<circle cx='8' cy='8' r='3.2' fill='C'/><g stroke='C' stroke-width='1.4' stroke-linecap='round'>"
+                        "<line x1='8' y1='0.8' x2='8' y2='2.6'/><line x1='8' y1='13.4' x2='8' y2='15.2'/>"
+                        "<line x1='0.8' y1='8' x2='2.6' y2='8'/><line x1='13.4' y1='8' x2='15.2' y2='8'/>"
+                        "<line x1='2.9' y1='2.9' x2='4.2' y2='4.2'/><line x1='11.8' y1='11.8' x2='13.1' y2='13.1'/>"
+                        "<line x1='2.9' y1='13.1' x2='4.2' y2='11.8'/><line x1='11.8' y1='4.2' x2='13.1' y2='2.9'/></g>")},
         {QStringLiteral("chevron.up.chevron.down"),
          QStringLiteral("<g fill='none' stroke='C' stroke-width='1.6' stroke-linecap='round' stroke-linejoin='round'>"
                         "<path d='M4.5 6L8 2.5 11.5 6'/><path d='M4.5 10L8 13.5 11.5 10'/></g>")},

@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QHash>
 #include <QPalette>
+#include <QPushButton>
 
 namespace wl {
 
@@ -52,6 +53,15 @@ QLabel *plainLabel(const QString &text, TextRole role, QWidget *parent, QFont::W
         label->setPalette(palette);
     }
     return label;
+}
+
+QPushButton *borderlessButton(const QString &text, QWidget *parent, TextRole role)
+{
+    auto *button = new QPushButton(text, parent);
+    button->setFlat(true);
+    button->setFont(cardFont(role, QFont::Normal, button->font()));
+    button->setCursor(Qt::PointingHandCursor);
+    return button;
 }
 
 QLabel *symbolLabel(const QString &name, const QColor &colour, int size, QWidget *parent)

@@ -13,6 +13,7 @@
 
 class QLabel;
 class QMenu;
+class QPushButton;
 class QWidget;
 
 namespace wl {
@@ -35,6 +36,9 @@ struct NamedItem
     QString name;
 };
 void addItemActions(QMenu *menu, const QList<NamedItem> &items, const std::function<void(const QUuid &)> &chosen);
+
+// A flat button with a text in the role's size, for the quiet answers of a card.
+QPushButton *borderlessButton(const QString &text, QWidget *parent = nullptr, TextRole role = TextRole::Callout);
 
 // A small symbol by its system name, in one colour; a text glyph stands in for the
 // symbols the program has no drawing for.

@@ -21,19 +21,6 @@
 
 namespace wl {
 
-namespace {
-
-QPushButton *borderlessButton(const QString &text, QWidget *parent)
-{
-    auto *button = new QPushButton(text, parent);
-    button->setFlat(true);
-    button->setFont(cardFont(TextRole::Callout, QFont::Normal, button->font()));
-    button->setCursor(Qt::PointingHandCursor);
-    return button;
-}
-
-} // namespace
-
 QuestionCard::QuestionCard(const PanelContext &context, const InstalledApp &app, PromptView::State &state,
                            QWidget *parent)
     : CardFrame(24, 440, 18, Qt::AlignLeft, Appear::Scale, parent)

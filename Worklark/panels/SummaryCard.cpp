@@ -1,7 +1,7 @@
 #include "SummaryCard.h"
 
 #include "CardText.h"
-#include "Greeting.h"
+#include "platform/Greeting.h"
 #include "PhaseQuestion.h"
 #include "SittingTable.h"
 

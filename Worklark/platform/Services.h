@@ -112,6 +112,13 @@ public:
     virtual void post(const QString &identifier, const QString &title, const QString &body,
                       const QList<NotificationAction> &actions = {}) = 0;
     virtual void withdraw(const QString &identifier) = 0;
+    // Posts with the desktop's sound for a finished timer.
+    virtual void postWithSound(const QString &identifier, const QString &title, const QString &body)
+    {
+        post(identifier, title, body);
+    }
+    // Whether a notification can be shown at all (a notification service is there).
+    virtual bool allowed() const { return true; }
 
 Q_SIGNALS:
     // actionID is empty when the notification itself was clicked.

@@ -32,6 +32,23 @@ bool Settings::boolValue(const QString &key, bool fallback) const
     return m_settings->value(key, fallback).toBool();
 }
 
+std::optional<bool> Settings::strictBoolValue(const QString &key) const
+{
+    const QVariant value = m_settings->value(key);
+    if (value.typeId() == QMetaType::Bool) {
+        return value.toBool();
+    }
+    // The settings file gives every value back as text.
+    const QString text = value.toString().trimmed();
+    if (text.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0) {
+        return true;
+    }
+    if (text.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0) {
+        return false;
+    }
+    return std::nullopt;
+}
+
 int Settings::intValue(const QString &key, int fallback) const
 {
     bool ok = false;

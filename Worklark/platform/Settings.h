@@ -5,6 +5,7 @@
 #include <QVariant>
 
 #include <memory>
+#include <optional>
 
 namespace wl {
 
@@ -23,6 +24,8 @@ public:
 
     QVariant value(const QString &key, const QVariant &fallback = {}) const;
     bool boolValue(const QString &key, bool fallback = false) const;
+    // A switch only when the stored value is a Boolean; anything else is none.
+    std::optional<bool> strictBoolValue(const QString &key) const;
     int intValue(const QString &key, int fallback = 0) const;
     double doubleValue(const QString &key, double fallback = 0) const;
     QString stringValue(const QString &key, const QString &fallback = {}) const;

@@ -11,10 +11,17 @@
 #include "menubar/MenuView.h"
 #include "panels/CornerCard.h"
 #include "panels/FloatingTimer.h"
+#include "panels/FocusLine.h"
+#include "panels/NudgeCardSources.h"
 #include "panels/NoticePanel.h"
 #include "panels/PanelContext.h"
 #include "panels/PromptPanel.h"
 #include "platform/Paths.h"
+#include "summaries/BudgetAlerts.h"
+#include "summaries/Focus.h"
+#include "summaries/ReviewAsk.h"
+#include "summaries/WeeklyDigest.h"
+#include "summaries/Wellbeing.h"
 #include "tracking/Tracker.h"
 #include "watchers/AppCatalog.h"
 #include "watchers/Asks.h"
@@ -24,7 +31,10 @@
 #include "watchers/PhoneWatcher.h"
 #include "watchers/PlacesLog.h"
 #include "watchers/WorkWatcher.h"
+#include "weblinks/Website.h"
 
+#include <QApplication>
+#include <QDesktopServices>
 #include <QGuiApplication>
 #include <QSystemTrayIcon>
 
@@ -55,6 +65,11 @@ ProgramParts::~ProgramParts()
     // The label, watchers and feed hold the queue, the tracker and the store; they go first.
     m_menuBarLabel.reset();
     m_cornerCard.reset();
+    m_weeklyDigest.reset();
+    m_budgetAlerts.reset();
+    m_reviewAsk.reset();
+    m_wellbeing.reset();
+    m_focusTimer.reset();
     m_noticePanel.reset();
     m_floatingTimer.reset();
     m_promptPanel.reset();
@@ -228,6 +243,107 @@ void ProgramParts::createCornerCard()
     ensureAsks();
     m_cornerCard = std::make_unique<CornerCard>(m_store.get(), m_tracker.get(), m_asks.get(), m_platform.screens, m_clock);
     m_cornerCard->setAppCatalog(&AppCatalog::shared());
+
+    // After the card's own sources, in this order: the break nudge, the recap, the review request.
+    ensureNudges();
+    CornerCard *card = m_cornerCard.get();
+    card->addSource(new BreakCardSource(m_wellbeing.get(), card));
+    card->addSource(new RecapCardSource(m_wellbeing.get(), m_clock, card));
+    ReviewCard::Actions review;
+    Settings *settings = m_settings;
+    review.openReviewPage = [settings] { QDesktopServices::openUrl(reviewPageURL(*settings)); };
+    review.writeToUs = [this] { openSupportMail(QCoreApplication::translate("wl::ReviewCard", "Feedback on Worklark")); };
+    card->addSource(new ReviewCardSource(m_reviewAsk.get(), std::move(review), card));
+}
+
+void ProgramParts::ensureNudges()
+{
+    if (m_focusTimer) {
+        return;
+    }
+    m_focusTimer = std::make_unique<Focus>(m_settings, m_clock, m_platform.notifications, m_platform.haptics);
+    m_focusTimer->setFallbackSound([] { QApplication::beep(); });
+    if (!m_focus) {
+        m_focus = std::make_unique<FocusState>();
+    }
+    Focus *focus = m_focusTimer.get();
+    FocusState *state = m_focus.get();
+    QObject::connect(focus, &Focus::changed, state, [focus, state] {
+        const std::optional<Focus::Phase> phase = focus->phase();
+        state->setPhase(!phase ? FocusPhase::none
+                               : *phase == Focus::Phase::focusing ? FocusPhase::focusing : FocusPhase::onBreak);
+        state->setBreakOver(focus->breakOver());
+    });
+    m_wellbeing = std::make_unique<Wellbeing>(m_settings, m_clock, m_platform.idle, m_platform.microphone,
+                                              m_platform.workspace, focus);
+    m_reviewAsk = std::make_unique<ReviewAsk>(m_settings, m_clock);
+
+    // Switching a nudge off, wherever it is done, ends what it shows now.
+    Wellbeing *wellbeing = m_wellbeing.get();
+    Settings *settings = m_settings;
+    QObject::connect(settings, &Settings::changed, wellbeing, [settings, focus, wellbeing](const QString &key) {
+        if (settings->strictBoolValue(key) != false) {
+            return;
+        }
+        if (key == QLatin1String("focusTimer")) {
+            focus->stop();
+        } else if (key == QLatin1String("breakReminder")) {
+            wellbeing->resetBreakTimer();
+        } else if (key == QLatin1String("morningRecap")) {
+            wellbeing->dismissRecap();
+        }
+    });
+}
+
+void ProgramParts::createBudgetAlerts()
+{
+    Tracker *tracker = m_tracker.get();
+    m_budgetAlerts = std::make_unique<BudgetAlerts>(
+        m_store.get(), [tracker] { return tracker ? tracker->activeProjectID() : std::nullopt; }, m_settings,
+        m_platform.notifications);
+}
+
+void ProgramParts::startWellbeing()
+{
+    ensureNudges();
+    m_wellbeing->start(m_store.get(), [](const QString &bundleID) -> std::optional<QString> {
+        for (const InstalledApp &app : AppCatalog::shared().apps()) {
+            if (app.bundleID == bundleID) {
+                return app.name;
+            }
+        }
+        return std::nullopt;
+    });
+}
+
+void ProgramParts::startReviewAsk()
+{
+    ensureNudges();
+    m_reviewAsk->start(m_store.get());
+}
+
+void ProgramParts::createWeeklyDigest(NotificationAction open)
+{
+    m_weeklyDigest = std::make_unique<WeeklyDigest>(m_store.get(), std::move(open), m_settings,
+                                                    m_platform.notifications, m_clock);
+}
+
+void ProgramParts::saveWellbeing()
+{
+    if (m_wellbeing) {
+        m_wellbeing->save();
+    }
+}
+
+bool ProgramParts::focusIsIdle() const
+{
+    return !m_focusTimer || !m_focusTimer->phase();
+}
+
+void ProgramParts::startFocus()
+{
+    ensureNudges();
+    m_focusTimer->startFocus();
 }
 
 void ProgramParts::createCallWatcher()
@@ -395,9 +511,7 @@ void ProgramParts::saveStoreNow()
 MenuBarLabel *ProgramParts::menuBarLabel()
 {
     if (!m_menuBarLabel && m_store && m_tracker) {
-        if (!m_focus) {
-            m_focus = std::make_unique<FocusState>();
-        }
+        ensureNudges();
         m_menuBarLabel = std::make_unique<MenuBarLabel>(m_store.get(), m_tracker.get(), m_focus.get());
     }
     return m_menuBarLabel.get();
@@ -408,9 +522,7 @@ QWidget *ProgramParts::makeMenuView(const MenuHooks &hooks)
     if (!m_store || !m_tracker) {
         return nullptr;
     }
-    if (!m_focus) {
-        m_focus = std::make_unique<FocusState>();
-    }
+    ensureNudges();
     MenuActions actions;
     actions.openApp = hooks.openApp;
     actions.openSettings = hooks.openSettings;
@@ -424,6 +536,11 @@ QWidget *ProgramParts::makeMenuView(const MenuHooks &hooks)
     parts.focus = m_focus.get();
     parts.haptics = m_platform.haptics;
     parts.catalog = &AppCatalog::shared();
+    Focus *focus = m_focusTimer.get();
+    Clock *clock = m_clock;
+    Haptics *haptics = m_platform.haptics;
+    parts.focusButton = [focus, haptics](QWidget *parent) { return makeFocusButton(focus, haptics, parent); };
+    parts.focusLine = [focus, clock, haptics](QWidget *parent) { return new FocusLine(focus, clock, haptics, parent); };
     return new MenuView(m_store.get(), m_tracker.get(), std::move(actions), std::move(parts));
 }
 

@@ -12,7 +12,12 @@ namespace wl {
 
 class Account;
 class Asks;
+class BudgetAlerts;
 class CornerCard;
+class Focus;
+class ReviewAsk;
+class WeeklyDigest;
+class Wellbeing;
 class FloatingTimer;
 class FocusState;
 class NoticePanel;
@@ -66,6 +71,19 @@ public:
     void createWorkWatcher() override;
     void createWidgetFeed() override;
 
+    // The nudges: budget alerts, the weekly digest, focus rounds, wellbeing and the review request.
+    void createBudgetAlerts() override;
+    void startWellbeing() override;
+    void startReviewAsk() override;
+    void createWeeklyDigest(NotificationAction open) override;
+    void saveWellbeing() override;
+    bool focusIsIdle() const override;
+    void startFocus() override;
+    Focus *focus() const { return m_focusTimer.get(); }
+    Wellbeing *wellbeing() const { return m_wellbeing.get(); }
+    ReviewAsk *reviewAsk() const { return m_reviewAsk.get(); }
+    CornerCard *cornerCard() const { return m_cornerCard.get(); }
+
     bool storeHasProjects() const override;
     std::optional<QUuid> recentProjectID() const override;
     std::optional<QUuid> addProject() override;
@@ -92,6 +110,10 @@ public:
     MainWindowServices mainWindowServices() const override;
 
 private:
+    // Focus, wellbeing and the review request are made on first use; the focus timer's
+    // state is mirrored for the tray label and the now card.
+    void ensureNudges();
+
     Clock *m_clock = nullptr;
     Platform m_platform;
     Settings *m_settings = nullptr;
@@ -114,6 +136,11 @@ private:
     std::unique_ptr<MenuBarLabel> m_menuBarLabel;
     std::unique_ptr<QNetworkAccessManager> m_network;
     std::unique_ptr<Updates> m_updates;
+    std::unique_ptr<Focus> m_focusTimer;
+    std::unique_ptr<Wellbeing> m_wellbeing;
+    std::unique_ptr<ReviewAsk> m_reviewAsk;
+    std::unique_ptr<BudgetAlerts> m_budgetAlerts;
+    std::unique_ptr<WeeklyDigest> m_weeklyDigest;
 };
 
 } // namespace wl

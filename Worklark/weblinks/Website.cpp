@@ -7,6 +7,7 @@ namespace wl {
 namespace {
 
 const QString websiteKey = QStringLiteral("websiteURL");
+const QString reviewPageKey = QStringLiteral("reviewPageURL");
 
 bool isWebAddress(const QUrl &url)
 {
@@ -52,6 +53,15 @@ QUrl earningsPageURL(const Settings &settings)
     QUrl page = websitePage(settings, QStringLiteral("account"));
     page.setFragment(QStringLiteral("referrals"));
     return page;
+}
+
+QUrl reviewPageURL(const Settings &settings)
+{
+    const QUrl configured(settings.stringValue(reviewPageKey));
+    if (isWebAddress(configured)) {
+        return configured;
+    }
+    return QUrl(QStringLiteral("https://www.trustpilot.com/review/") + websiteURL(settings).host());
 }
 
 } // namespace wl

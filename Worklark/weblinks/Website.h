@@ -20,4 +20,8 @@ QUrl websitePage(const Settings &settings, const QString &path);
 // The referral earnings on the user's account page.
 QUrl earningsPageURL(const Settings &settings);
 
+// The program's page on the review site: the "reviewPageURL" setting when it is an http
+// or https address with a host, else the site's page for the website's host.
+QUrl reviewPageURL(const Settings &settings);
+
 } // namespace wl

@@ -1,7 +1,12 @@
 #include "ShellTestSupport.h"
 
 #include "datastore/Store.h"
+#include "menubar/MenuBarLabel.h"
+#include "panels/CornerCard.h"
 #include "shell/ProgramParts.h"
+#include "summaries/Focus.h"
+#include "summaries/ReviewAsk.h"
+#include "summaries/Wellbeing.h"
 
 #include <QAction>
 #include <QApplication>
@@ -102,4 +107,46 @@ TEST(ProgramParts, UndoGoesToATextFieldFirstThenToTheStore)
     commands[0]->trigger();
     EXPECT_EQ(storeAnswered.count(), 2);
     qDeleteAll(commands);
+}
+
+TEST(ProgramParts, NudgesReachTheTrayTheCornerCardAndTheRouter)
+{
+    PartsFixture fixture;
+    ProgramParts &parts = *fixture.parts;
+    parts.createTracker();
+    parts.createCornerCard();
+    parts.createBudgetAlerts();
+    parts.startWellbeing();
+    parts.startReviewAsk();
+    QStringList routed;
+    parts.createWeeklyDigest([&](const QString &identifier) { routed.append(identifier); });
+
+    // The focus timer drives the tray label's icon.
+    MenuBarLabel *label = parts.menuBarLabel();
+    ASSERT_NE(label, nullptr);
+    EXPECT_TRUE(parts.focusIsIdle());
+    parts.startFocus();
+    EXPECT_FALSE(parts.focusIsIdle());
+    EXPECT_EQ(label->content().icon, MenuBarLabelContent::Icon::timer);
+    parts.focus()->startBreak();
+    EXPECT_EQ(label->content().icon, MenuBarLabelContent::Icon::cup);
+    // Switching the timer off stops it.
+    fixture.settings->setValue(QStringLiteral("focusTimer"), false);
+    EXPECT_TRUE(parts.focusIsIdle());
+    EXPECT_EQ(label->content().icon, MenuBarLabelContent::Icon::mark);
+
+    // The recap and the review request come up in the corner card.
+    parts.reviewAsk()->setShowing(true);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(parts.cornerCard()->shown(), (CornerPick {CornerSlot::Other, 2}));
+    parts.wellbeing()->showSampleRecap();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(parts.cornerCard()->shown(), (CornerPick {CornerSlot::Other, 1}));
+    fixture.settings->setValue(QStringLiteral("morningRecap"), false);
+    EXPECT_FALSE(parts.wellbeing()->recap());
+
+    // Every click on a notification goes to the delegate's router.
+    fixture.sim.notifications.answer(QStringLiteral("budget-X-80"), QString());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(routed, QStringList {QStringLiteral("budget-X-80")});
 }

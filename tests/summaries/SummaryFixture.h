@@ -35,6 +35,7 @@ protected:
     void removeProject(const QUuid &id);
 
     Store &store() { return *m_store; }
+    TestClock &clock() { return m_clock; }
 
 private:
     ScopedTimeZone m_zone {"America/New_York"};

@@ -3,6 +3,7 @@
 #include "platform/Log.h"
 
 #include <QCoreApplication>
+#include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
@@ -75,11 +76,31 @@ void DBusNotifications::askCapabilities()
 void DBusNotifications::post(const QString &identifier, const QString &title, const QString &body,
                              const QList<NotificationAction> &actions)
 {
+    queue(Post {identifier, title, body, actions});
+}
+
+void DBusNotifications::postWithSound(const QString &identifier, const QString &title, const QString &body)
+{
+    queue(Post {identifier, title, body, {}, true});
+}
+
+bool DBusNotifications::allowed() const
+{
+    if (!m_bus.isConnected() || !m_bus.interface()) {
+        return false;
+    }
+    // The service may also be started by the bus on the first notification.
+    return m_bus.interface()->isServiceRegistered(service).value()
+        || m_bus.interface()->activatableServiceNames().value().contains(service);
+}
+
+void DBusNotifications::queue(const Post &post)
+{
     if (!m_bus.isConnected()) {
         return;
     }
+    const QString &identifier = post.identifier;
     m_withdrawnWhilePending.remove(identifier);
-    const Post post {identifier, title, body, actions};
     if (m_readsMarkup.has_value()) {
         send(post);
         return;
@@ -94,6 +115,10 @@ void DBusNotifications::send(const Post &post)
 {
     QDBusMessage call = methodCall(QStringLiteral("Notify"));
     QVariantMap hints {{QStringLiteral("desktop-entry"), m_desktopEntry}};
+    if (post.sound) {
+        // The sound theme's name for a timer that ran out.
+        hints.insert(QStringLiteral("sound-name"), QStringLiteral("alarm-clock-elapsed"));
+    }
     call << QCoreApplication::applicationName() << m_ids.value(post.identifier, 0u) << m_desktopEntry << post.title
          << plainBody(post.body, m_readsMarkup.value_or(true)) << actionList(post.actions) << hints << qint32(-1);
     const QString identifier = post.identifier;

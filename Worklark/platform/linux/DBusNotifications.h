@@ -20,7 +20,9 @@ public:
 
     void post(const QString &identifier, const QString &title, const QString &body,
               const QList<NotificationAction> &actions = {}) override;
+    void postWithSound(const QString &identifier, const QString &title, const QString &body) override;
     void withdraw(const QString &identifier) override;
+    bool allowed() const override;
 
     // The action list as the service takes it: key and label, one after the other.
     static QStringList actionList(const QList<NotificationAction> &actions);
@@ -38,7 +40,10 @@ private:
         QString title;
         QString body;
         QList<NotificationAction> actions;
+        bool sound = false;
     };
+
+    void queue(const Post &post);
 
     void askCapabilities();
     void send(const Post &post);

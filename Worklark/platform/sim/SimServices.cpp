@@ -62,7 +62,15 @@ std::optional<QString> SimContacts::nameForPhone(const QString &phone) const
 void SimNotifications::post(const QString &identifier, const QString &title, const QString &body,
                             const QList<NotificationAction> &actions)
 {
+    // A second post under one identifier replaces the first, as on the desktop.
+    m_posted.removeIf([&](const Posted &posted) { return posted.identifier == identifier; });
     m_posted.append(Posted {identifier, title, body, actions});
+}
+
+void SimNotifications::postWithSound(const QString &identifier, const QString &title, const QString &body)
+{
+    m_posted.removeIf([&](const Posted &posted) { return posted.identifier == identifier; });
+    m_posted.append(Posted {identifier, title, body, {}, true});
 }
 
 void SimNotifications::withdraw(const QString &identifier)

@@ -92,18 +92,24 @@ public:
         QString title;
         QString body;
         QList<NotificationAction> actions;
+        bool sound = false;
     };
 
     using Notifications::Notifications;
     void post(const QString &identifier, const QString &title, const QString &body,
               const QList<NotificationAction> &actions = {}) override;
+    void postWithSound(const QString &identifier, const QString &title, const QString &body) override;
     void withdraw(const QString &identifier) override;
+    bool allowed() const override { return m_allowed; }
 
     QList<Posted> posted() const { return m_posted; }
     void answer(const QString &identifier, const QString &actionID) { Q_EMIT answered(identifier, actionID); }
+    void setAllowed(bool allowed) { m_allowed = allowed; }
+    void clear() { m_posted.clear(); }
 
 private:
     QList<Posted> m_posted;
+    bool m_allowed = true;
 };
 
 class SimLoginItem final : public LoginItem

@@ -10,4 +10,7 @@ class Settings;
 // "userName" setting) when one is known; else the greeting alone.
 QString greetingWithFirstName(const QString &greeting, const Settings *settings);
 
+// Whether the user has given a name in the greeting or the profile ("userName" not empty).
+bool hasUserName(const Settings *settings);
+
 } // namespace wl

@@ -1,0 +1,240 @@
+#include "CornerCardFixture.h"
+
+#include "panels/CornerCard.h"
+#include "panels/FocusLine.h"
+#include "panels/NudgeCardSources.h"
+
+#include "look/CapsuleButton.h"
+#include "summaries/Focus.h"
+#include "summaries/ReviewAsk.h"
+#include "summaries/Wellbeing.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QToolButton>
+
+namespace wl::test {
+namespace {
+
+// The corner card with the break, recap and review sources, as the program adds them.
+class NudgeCardsTest : public FloatingFixture
+{
+protected:
+    NudgeCardsTest()
+    {
+        corner = std::make_unique<CornerCard>(store.get(), tracker.get(), nullptr, &sim.screens, &clock);
+        corner->addSource(new BreakCardSource(&wellbeing, corner.get()));
+        corner->addSource(new RecapCardSource(&wellbeing, &clock, corner.get()));
+        ReviewCard::Actions actions;
+        actions.openReviewPage = [this] { ++reviewPages; };
+        actions.writeToUs = [this] { ++mails; };
+        corner->addSource(new ReviewCardSource(&review, actions, corner.get()));
+    }
+
+    void pass(double seconds)
+    {
+        clock.advance(seconds);
+        corner->tick();
+        settle();
+    }
+    template<typename T>
+    T *cardOf() const
+    {
+        return qobject_cast<T *>(corner->card());
+    }
+    void click(QAbstractButton *button)
+    {
+        button->click();
+        settle();
+    }
+
+    Focus focus {settings.get(), &clock, &sim.notifications, &sim.haptics};
+    Wellbeing wellbeing {settings.get(), &clock, &sim.idle, &sim.microphone, &sim.workspace, &focus};
+    ReviewAsk review {settings.get(), &clock};
+    std::unique_ptr<CornerCard> corner;
+    int reviewPages = 0;
+    int mails = 0;
+};
+
+TEST_F(NudgeCardsTest, BreakBeforeRecapBeforeReview)
+{
+    review.setShowing(true);
+    wellbeing.showSampleRecap();
+    wellbeing.showSampleNudge();
+    settle();
+    ASSERT_NE(cardOf<BreakCard>(), nullptr);
+    EXPECT_EQ(cardOf<BreakCard>()->lineLabel()->text(), QStringLiteral("Time for a breather"));
+    EXPECT_EQ(cardOf<BreakCard>()->stretchLabel()->text(), QStringLiteral("2 h 05 m at your computer without a break."));
+    savePicture(corner->card(), QStringLiteral("nudge-break"));
+
+    // Unanswered for two minutes counts as a break taken.
+    pass(120);
+    EXPECT_FALSE(wellbeing.breakNudge());
+    EXPECT_EQ(wellbeing.nextBreakAt(), clock.now().addSecs(120 * 60));
+    ASSERT_NE(cardOf<RecapCard>(), nullptr);
+    EXPECT_EQ(cardOf<RecapCard>()->details(), nullptr);
+    savePicture(corner->card(), QStringLiteral("nudge-recap"));
+
+    pass(90);
+    EXPECT_FALSE(wellbeing.recap());
+    ASSERT_NE(cardOf<ReviewCard>(), nullptr);
+    savePicture(corner->card(), QStringLiteral("nudge-review"));
+    pass(120);
+    EXPECT_FALSE(review.showing());
+    EXPECT_EQ(corner->state(), CornerCard::State::FadingOut);
+    EXPECT_EQ(reviewPages + mails, 0);
+}
+
+TEST_F(NudgeCardsTest, BreakCardAnswers)
+{
+    wellbeing.showSampleNudge();
+    settle();
+    click(cardOf<BreakCard>()->laterButton());
+    EXPECT_FALSE(wellbeing.breakNudge());
+    EXPECT_EQ(wellbeing.nextBreakAt(), clock.now().addSecs(900));
+
+    settings->setValue(QStringLiteral("breakAfterMinutes"), 90);
+    wellbeing.showSampleNudge();
+    settle();
+    click(cardOf<BreakCard>()->takingOneButton());
+    EXPECT_FALSE(wellbeing.breakNudge());
+    EXPECT_EQ(wellbeing.nextBreakAt(), clock.now().addSecs(90 * 60));
+}
+
+TEST_F(NudgeCardsTest, AnUnfoldedRecapStaysUntilDismissed)
+{
+    wellbeing.showSampleRecap();
+    settle();
+    EXPECT_EQ(cardOf<RecapCard>()->titleLabel()->text(), QStringLiteral("Yesterday: 6 h 40 m at your computer"));
+    EXPECT_EQ(cardOf<RecapCard>()->subtitleLabel()->text(), QStringLiteral("4 h 55 m of it on projects."));
+    EXPECT_EQ(cardOf<RecapCard>()->moreButton()->text(), QStringLiteral("More info"));
+    pass(60);
+    click(cardOf<RecapCard>()->moreButton());
+    EXPECT_TRUE(wellbeing.recapExpanded());
+    ASSERT_NE(cardOf<RecapCard>()->details(), nullptr);
+    QStringList texts;
+    for (const QLabel *label : cardOf<RecapCard>()->details()->findChildren<QLabel *>()) {
+        texts.append(label->text());
+    }
+    EXPECT_EQ(texts, (QStringList {QStringLiteral("From 9:12 AM to 6:47 PM"), QStringLiteral("DaVinci Resolve"),
+                                   QStringLiteral("3 h 10 m"), QStringLiteral("Safari"), QStringLiteral("1 h 05 m"),
+                                   QStringLiteral("Mail"), QStringLiteral("40 m"),
+                                   QStringLiteral("Only time you're using your computer counts. Closing the lid or "
+                                                  "stepping away stops it.")}));
+    EXPECT_EQ(cardOf<RecapCard>()->moreButton()->text(), QStringLiteral("Less"));
+    EXPECT_EQ(corner->timeoutAt(), std::nullopt);
+    savePicture(corner->card(), QStringLiteral("nudge-recap-details"));
+    pass(3600);
+    EXPECT_TRUE(wellbeing.recap());
+
+    // Folded again, the minute and a half starts anew.
+    click(cardOf<RecapCard>()->moreButton());
+    pass(89);
+    EXPECT_TRUE(wellbeing.recap());
+    pass(1);
+    EXPECT_FALSE(wellbeing.recap());
+
+    wellbeing.showSampleRecap();
+    wellbeing.setRecapExpanded(true);
+    settle();
+    click(cardOf<RecapCard>()->gotItButton());
+    EXPECT_FALSE(wellbeing.recap());
+    EXPECT_FALSE(wellbeing.recapExpanded());
+}
+
+TEST_F(NudgeCardsTest, EachReviewButtonHidesTheCard)
+{
+    const struct
+    {
+        std::function<QAbstractButton *(ReviewCard *)> button;
+        int pages;
+        int mails;
+    } cases[] = {
+        {[](ReviewCard *card) { return card->notNowButton(); }, 0, 0},
+        {[](ReviewCard *card) { return card->reviewButton(); }, 1, 0},
+        {[](ReviewCard *card) { return card->tellUsButton(); }, 0, 1},
+    };
+    for (const auto &c : cases) {
+        reviewPages = mails = 0;
+        review.setShowing(true);
+        settle();
+        ASSERT_NE(cardOf<ReviewCard>(), nullptr);
+        click(c.button(cardOf<ReviewCard>()));
+        EXPECT_FALSE(review.showing());
+        EXPECT_EQ(reviewPages, c.pages);
+        EXPECT_EQ(mails, c.mails);
+    }
+}
+
+class FocusLineTest : public FloatingFixture
+{
+protected:
+    QStringList shownTexts() const
+    {
+        QStringList texts;
+        for (const QLabel *label : line.findChildren<QLabel *>()) {
+            if (!label->text().isEmpty()) {
+                texts.append(label->text());
+            }
+        }
+        return texts;
+    }
+
+    Focus focus {settings.get(), &clock, &sim.notifications, &sim.haptics};
+    FocusLine line {&focus, &clock, &sim.haptics};
+};
+
+TEST_F(FocusLineTest, ShowsTheRoundTheBreakAndTheOfferAfterIt)
+{
+    EXPECT_EQ(line.titleLabel(), nullptr) << "empty while idle";
+    EXPECT_FALSE(line.redrawing());
+
+    focus.startFocus();
+    EXPECT_EQ(shownTexts(), (QStringList {QStringLiteral("Focus"), QStringLiteral("0:25:00")}));
+    EXPECT_EQ(line.actionButton()->toolTip(), QStringLiteral("Take your break now"));
+    EXPECT_EQ(line.closeButton()->toolTip(), QStringLiteral("Stop the focus timer"));
+    EXPECT_TRUE(line.redrawing());
+    clock.advance(61.5);
+    line.refresh();
+    EXPECT_EQ(line.timeLabel()->text(), QStringLiteral("0:23:58"));
+    line.resize(line.sizeHint().expandedTo(QSize(300, 20)));
+    savePicture(&line, QStringLiteral("focus-line-focusing"));
+
+    line.actionButton()->click();
+    EXPECT_EQ(focus.phase(), Focus::Phase::onBreak);
+    EXPECT_EQ(shownTexts(), (QStringList {QStringLiteral("Break"), QStringLiteral("0:05:00")}));
+    EXPECT_EQ(line.actionButton(), nullptr);
+    EXPECT_EQ(line.closeButton()->toolTip(), QStringLiteral("Skip the break"));
+    clock.advance(5 * 60 + 30);
+    line.refresh();
+    EXPECT_EQ(line.timeLabel()->text(), QStringLiteral("0:00:00")) << "never below zero";
+
+    focus.tick();
+    EXPECT_TRUE(focus.breakOver());
+    EXPECT_EQ(shownTexts(), (QStringList {QStringLiteral("Break's over")}));
+    EXPECT_EQ(line.actionButton()->text(), QStringLiteral("Focus 25 min"));
+    EXPECT_EQ(line.closeButton()->toolTip(), QStringLiteral("Not now"));
+    EXPECT_FALSE(line.redrawing());
+    line.resize(line.sizeHint().expandedTo(QSize(300, 20)));
+    savePicture(&line, QStringLiteral("focus-line-break-over"));
+    const qsizetype haptics = sim.haptics.performed().size();
+    line.closeButton()->click();
+    EXPECT_FALSE(focus.breakOver());
+    EXPECT_EQ(line.titleLabel(), nullptr);
+    EXPECT_EQ(sim.haptics.performed().size(), haptics) << "Not now gives no feedback";
+}
+
+TEST_F(FocusLineTest, TheFocusButtonStartsARound)
+{
+    settings->setValue(QStringLiteral("focusMinutes"), 50);
+    QWidget parent;
+    QToolButton *button = makeFocusButton(&focus, &sim.haptics, &parent);
+    EXPECT_EQ(button->toolTip(), QStringLiteral("Focus for 50 minutes, then take a break"));
+    button->click();
+    EXPECT_EQ(focus.phase(), Focus::Phase::focusing);
+    EXPECT_EQ(focus.startedAt().secsTo(focus.endsAt()), 50 * 60);
+    EXPECT_EQ(sim.haptics.performed(), (QStringList {QStringLiteral("levelChange")}));
+}
+
+} // namespace
+} // namespace wl::test
