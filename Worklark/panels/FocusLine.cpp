@@ -12,7 +12,6 @@
 #include "summaries/Focus.h"
 
 #include <QCoreApplication>
-#include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -152,9 +151,6 @@ void FocusLine::rebuild()
     m_title = plainLabel(focusing ? tr("Focus") : tr("Break"), TextRole::Callout, this, QFont::DemiBold);
     m_row->addWidget(m_title);
     m_time = plainLabel(QString(), TextRole::Callout, this, QFont::Normal, true);
-    QFont digits = m_time->font();
-    digits.setFamilies(QFontDatabase::systemFont(QFontDatabase::FixedFont).families());
-    m_time->setFont(digits);
     m_row->addWidget(m_time);
     m_row->addStretch(1);
     if (focusing) {

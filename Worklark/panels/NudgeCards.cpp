@@ -10,7 +10,6 @@
 #include "platform/Clock.h"
 #include "summaries/ReviewAsk.h"
 
-#include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -112,9 +111,6 @@ RecapCard::RecapCard(const Wellbeing::Recap &recap, Wellbeing *wellbeing, Clock 
             QLabel *name = plainLabel(app.name, TextRole::Caption, m_details);
             name->setObjectName(QStringLiteral("appName"));
             QLabel *time = secondaryLine(formatShortDuration(app.seconds), m_details, TextRole::Caption);
-            QFont digits = time->font();
-            digits.setFamilies(QFontDatabase::systemFont(QFontDatabase::FixedFont).families());
-            time->setFont(digits);
             row->addWidget(name, 1);
             row->addWidget(time);
             details->addLayout(row);

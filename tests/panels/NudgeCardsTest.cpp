@@ -5,11 +5,14 @@
 #include "panels/NudgeCardSources.h"
 
 #include "look/CapsuleButton.h"
+#include "menubar/FocusState.h"
+#include "menubar/NowCard.h"
 #include "summaries/Focus.h"
 #include "summaries/ReviewAsk.h"
 #include "summaries/Wellbeing.h"
 
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -22,6 +25,7 @@ class NudgeCardsTest : public FloatingFixture
 protected:
     NudgeCardsTest()
     {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         corner = std::make_unique<CornerCard>(store.get(), tracker.get(), nullptr, &sim.screens, &clock);
         corner->addSource(new BreakCardSource(&wellbeing, corner.get()));
         corner->addSource(new RecapCardSource(&wellbeing, &clock, corner.get()));
@@ -30,6 +34,8 @@ protected:
         actions.writeToUs = [this] { ++mails; };
         corner->addSource(new ReviewCardSource(&review, actions, corner.get()));
     }
+
+    ~NudgeCardsTest() override { QLocale::setDefault(m_savedLocale); }
 
     void pass(double seconds)
     {
@@ -48,6 +54,7 @@ protected:
         settle();
     }
 
+    QLocale m_savedLocale;
     Focus focus {settings.get(), &clock, &sim.notifications, &sim.haptics};
     Wellbeing wellbeing {settings.get(), &clock, &sim.idle, &sim.microphone, &sim.workspace, &focus};
     ReviewAsk review {settings.get(), &clock};
@@ -234,6 +241,38 @@ TEST_F(FocusLineTest, TheFocusButtonStartsARound)
     EXPECT_EQ(focus.phase(), Focus::Phase::focusing);
     EXPECT_EQ(focus.startedAt().secsTo(focus.endsAt()), 50 * 60);
     EXPECT_EQ(sim.haptics.performed(), (QStringList {QStringLiteral("levelChange")}));
+}
+
+TEST_F(FocusLineTest, TheNowCardShowsTheButtonWhileIdleAndTheLineWhileARoundRuns)
+{
+    settings->setValue(QStringLiteral("focusTimer"), true);
+    FocusState state;
+    QObject::connect(&focus, &Focus::changed, &state, [&] {
+        state.setPhase(focus.phase() ? FocusPhase::focusing : FocusPhase::none);
+        state.setBreakOver(focus.breakOver());
+    });
+    NowCardParts parts;
+    parts.clock = &clock;
+    parts.settings = settings.get();
+    parts.focus = &state;
+    parts.focusButton = [this](QWidget *parent) { return makeFocusButton(&focus, &sim.haptics, parent); };
+    parts.focusLine = [this](QWidget *parent) { return new FocusLine(&focus, &clock, &sim.haptics, parent); };
+    NowCard card(store.get(), tracker.get(), false, parts);
+    card.resize(360, card.sizeHint().height());
+    QToolButton *button = card.findChild<QToolButton *>(QStringLiteral("focusButton"));
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(card.findChild<FocusLine *>(), nullptr);
+
+    button->click();
+    settle();
+    EXPECT_EQ(card.findChild<QToolButton *>(QStringLiteral("focusButton")), nullptr);
+    FocusLine *shown = card.findChild<FocusLine *>();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->titleLabel()->text(), QStringLiteral("Focus"));
+    clock.advance(9 * 60);
+    shown->refresh();
+    card.resize(360, card.sizeHint().height());
+    savePicture(&card, QStringLiteral("now-card-focus"));
 }
 
 } // namespace
