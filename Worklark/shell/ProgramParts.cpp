@@ -17,6 +17,7 @@
 #include "panels/PanelContext.h"
 #include "panels/PromptPanel.h"
 #include "platform/Paths.h"
+#include "platform/Settings.h"
 #include "summaries/BudgetAlerts.h"
 #include "summaries/Focus.h"
 #include "summaries/ReviewAsk.h"
@@ -37,6 +38,7 @@
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QSystemTrayIcon>
+#include <QToolButton>
 
 namespace wl {
 
@@ -539,8 +541,10 @@ QWidget *ProgramParts::makeMenuView(const MenuHooks &hooks)
     Focus *focus = m_focusTimer.get();
     Clock *clock = m_clock;
     Haptics *haptics = m_platform.haptics;
-    parts.focusButton = [focus, haptics](QWidget *parent) { return makeFocusButton(focus, haptics, parent); };
-    parts.focusLine = [focus, clock, haptics](QWidget *parent) { return new FocusLine(focus, clock, haptics, parent); };
+    parts.focusButton = [focus, haptics](QWidget *parent) -> QWidget * { return makeFocusButton(focus, haptics, parent); };
+    parts.focusLine = [focus, clock, haptics](QWidget *parent) -> QWidget * {
+        return new FocusLine(focus, clock, haptics, parent);
+    };
     return new MenuView(m_store.get(), m_tracker.get(), std::move(actions), std::move(parts));
 }
 
