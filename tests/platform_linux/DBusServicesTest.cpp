@@ -42,6 +42,7 @@ public:
         QString summary;
         QString body;
         QStringList actions;
+        QVariantMap hints;
     };
     QList<Notice> notices;
     QList<uint> closed;
@@ -54,9 +55,8 @@ public Q_SLOTS:
     {
         Q_UNUSED(appName)
         Q_UNUSED(icon)
-        Q_UNUSED(hints)
         Q_UNUSED(timeout)
-        notices.append(Notice {replacesId, summary, body, actions});
+        notices.append(Notice {replacesId, summary, body, actions, hints});
         return replacesId != 0 ? replacesId : uint(notices.size() + 40);
     }
     void CloseNotification(uint id) { closed.append(id); }
@@ -204,6 +204,23 @@ TEST_F(DBusServicesTest, aNotificationWithdrawnBeforeItIsShownIsClosed)
     notifications.withdraw(QStringLiteral("late"));
     ASSERT_TRUE(waitUntil([&] { return server.closed == QList<uint> {42}; }));
     EXPECT_EQ(server.notices.size(), 2);
+}
+
+TEST_F(DBusServicesTest, aTimersEndRingsAndNotificationsNeedTheService)
+{
+    DBusNotifications notifications(m_program, QStringLiteral("nl.tobrindunhaveld.worklark"));
+    EXPECT_FALSE(notifications.allowed());
+    FakeNotificationServer server;
+    ASSERT_TRUE(m_service.registerObject(QStringLiteral("/org/freedesktop/Notifications"), &server, QDBusConnection::ExportAllSlots));
+    ASSERT_TRUE(m_service.registerService(QStringLiteral("org.freedesktop.Notifications")));
+    EXPECT_TRUE(notifications.allowed());
+
+    notifications.post(QStringLiteral("digest-2026-10"), QStringLiteral("Last week"), QStringLiteral("Mostly Site."));
+    notifications.postWithSound(QStringLiteral("focus-done"), QStringLiteral("Time for a break"), QStringLiteral("5 minutes."));
+    ASSERT_TRUE(waitUntil([&] { return server.notices.size() == 2; }));
+    EXPECT_FALSE(server.notices.at(0).hints.contains(QStringLiteral("sound-name")));
+    EXPECT_EQ(server.notices.at(1).hints.value(QStringLiteral("sound-name")).toString(), QStringLiteral("alarm-clock-elapsed"));
+    EXPECT_EQ(server.notices.at(1).summary, QStringLiteral("Time for a break"));
 }
 
 TEST_F(DBusServicesTest, aMissingServiceIsLoggedAndNothingElse)
