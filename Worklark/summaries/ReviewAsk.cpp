@@ -76,16 +76,41 @@ bool ReviewAsk::settled(const QDateTime &now) const
     if (sessions.isEmpty()) {
         return false;
     }
-    QDateTime earliest = sessions.first().start;
-    QSet<QDate> days;
+    qint64 earliest = sessions.first().start.toMSecsSinceEpoch();
     qint64 milliseconds = 0;
     for (const Session &session : sessions) {
-        earliest = std::min(earliest, session.start);
-        days.insert(session.start.toLocalTime().date());
-        milliseconds += session.start.msecsTo(session.end);
+        const qint64 start = session.start.toMSecsSinceEpoch();
+        earliest = std::min(earliest, start);
+        milliseconds += session.end.toMSecsSinceEpoch() - start;
     }
-    return earliest.msecsTo(now) >= qint64(settledSeconds) * 1000 && days.size() >= daysOfUse
-        && milliseconds >= qint64(countedSeconds) * 1000;
+    if (now.toMSecsSinceEpoch() - earliest < qint64(settledSeconds) * 1000
+        || milliseconds < qint64(countedSeconds) * 1000) {
+        return false;
+    }
+    return daysOfUseReached(sessions);
+}
+
+bool ReviewAsk::daysOfUseReached(const QList<Session> &sessions)
+{
+    // Finding the local day of a moment is slow: the sessions of one day come together, so
+    // each day is worked out once, and the count stops as soon as it is reached.
+    QSet<QDate> days;
+    qint64 dayStart = 0;
+    qint64 dayEnd = 0;
+    for (const Session &session : sessions) {
+        const qint64 start = session.start.toMSecsSinceEpoch();
+        if (start >= dayStart && start < dayEnd) {
+            continue;
+        }
+        const QDate day = session.start.toLocalTime().date();
+        days.insert(day);
+        if (days.size() >= daysOfUse) {
+            return true;
+        }
+        dayStart = day.startOfDay().toMSecsSinceEpoch();
+        dayEnd = day.addDays(1).startOfDay().toMSecsSinceEpoch();
+    }
+    return false;
 }
 
 } // namespace wl

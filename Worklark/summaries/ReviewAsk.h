@@ -1,6 +1,9 @@
 #pragma once
 
+#include "datastore/Session.h"
+
 #include <QDateTime>
+#include <QList>
 #include <QObject>
 #include <QTimer>
 
@@ -38,6 +41,7 @@ Q_SIGNALS:
 
 private:
     bool settled(const QDateTime &now) const;
+    static bool daysOfUseReached(const QList<Session> &sessions);
 
     Settings *m_settings;
     Clock *m_clock;
