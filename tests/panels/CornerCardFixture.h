@@ -1,6 +1,7 @@
 #pragma once
 
 #include "datastore/Store.h"
+#include "panels/CornerCard.h"
 #include "platform/Clock.h"
 #include "platform/Settings.h"
 #include "platform/sim/SimPlatform.h"
@@ -58,6 +59,26 @@ protected:
     std::unique_ptr<Store> store;
     std::unique_ptr<Tracker> tracker;
     QUuid poster;
+};
+
+// A corner card made by the test over the fixture's tracker, with the helpers that let
+// its time pass and read the card it shows.
+class CornerFixture : public FloatingFixture
+{
+protected:
+    void pass(double seconds)
+    {
+        clock.advance(seconds);
+        corner->tick();
+        settle();
+    }
+    template<typename T>
+    T *cardOf() const
+    {
+        return qobject_cast<T *>(corner->card());
+    }
+
+    std::unique_ptr<CornerCard> corner;
 };
 
 } // namespace wl::test

@@ -65,7 +65,7 @@ public:
     int timeouts = 0;
 };
 
-class CornerCardTest : public FloatingFixture
+class CornerCardTest : public CornerFixture
 {
 protected:
     CornerCardTest()
@@ -73,6 +73,7 @@ protected:
         corner = std::make_unique<CornerCard>(store.get(), tracker.get(), &asks, &sim.screens, &clock);
         corner->addSource(&source);
     }
+    ~CornerCardTest() override { corner.reset(); }
 
     void setAway(double seconds)
     {
@@ -100,23 +101,10 @@ protected:
         tracker->setAppSuggestion(offer);
         settle();
     }
-    void pass(double seconds)
-    {
-        clock.advance(seconds);
-        corner->tick();
-        settle();
-    }
-    template<typename T>
-    T *cardOf() const
-    {
-        return qobject_cast<T *>(corner->card());
-    }
-
     QList<std::tuple<QUuid, QDateTime, QDateTime>> added;
     Asks asks {settings.get(), [this](const QUuid &project, const QString &, const QString &, const QDateTime &from,
                                       const QDateTime &to) { added.append({project, from, to}); }};
     FakeSource source;
-    std::unique_ptr<CornerCard> corner;
 };
 
 TEST_F(CornerCardTest, AwayCardComesFirstAndTheQuestionFollowsWithoutFading)

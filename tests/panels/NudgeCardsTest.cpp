@@ -20,7 +20,7 @@ namespace wl::test {
 namespace {
 
 // The corner card with the break, recap and review sources, as the program adds them.
-class NudgeCardsTest : public FloatingFixture
+class NudgeCardsTest : public CornerFixture
 {
 protected:
     NudgeCardsTest()
@@ -35,19 +35,12 @@ protected:
         corner->addSource(new ReviewCardSource(&review, actions, corner.get()));
     }
 
-    ~NudgeCardsTest() override { QLocale::setDefault(m_savedLocale); }
+    ~NudgeCardsTest() override
+    {
+        corner.reset(); // before the services its cards answer
+        QLocale::setDefault(m_savedLocale);
+    }
 
-    void pass(double seconds)
-    {
-        clock.advance(seconds);
-        corner->tick();
-        settle();
-    }
-    template<typename T>
-    T *cardOf() const
-    {
-        return qobject_cast<T *>(corner->card());
-    }
     void click(QAbstractButton *button)
     {
         button->click();
@@ -58,7 +51,6 @@ protected:
     Focus focus {settings.get(), &clock, &sim.notifications, &sim.haptics};
     Wellbeing wellbeing {settings.get(), &clock, &sim.idle, &sim.microphone, &sim.workspace, &focus};
     ReviewAsk review {settings.get(), &clock};
-    std::unique_ptr<CornerCard> corner;
     int reviewPages = 0;
     int mails = 0;
 };
