@@ -9,7 +9,7 @@
 
 using wl::test::programPath;
 using wl::test::waitUntil;
-using wl::test::X11TestDisplay;
+using wl::test::X11DisplayTest;
 
 namespace {
 
@@ -17,15 +17,16 @@ constexpr int waitMilliseconds = 15000;
 
 // The program itself on a real X server with a window manager, showing its review request
 // in the corner card, answered with the mouse as a user would.
-class NudgeCardOnDesktopTest : public ::testing::Test
+class NudgeCardOnDesktopTest : public X11DisplayTest
 {
 protected:
     void SetUp() override
     {
-        if (!m_display.running()) {
-            GTEST_SKIP() << m_display.failure().toStdString();
+        X11DisplayTest::SetUp();
+        if (IsSkipped()) {
+            return;
         }
-        QProcessEnvironment environment = m_display.environment();
+        QProcessEnvironment environment = s_display->environment();
         for (const auto &[name, folder] : {std::pair {"HOME", "home"}, {"XDG_DATA_HOME", "home/data"},
                                            {"XDG_CONFIG_HOME", "home/config"}, {"XDG_STATE_HOME", "home/state"},
                                            {"XDG_CACHE_HOME", "home/cache"}, {"WORKLARK_DATA", "data"}}) {
@@ -56,7 +57,7 @@ protected:
     QList<QRect> cornerWindows() const
     {
         QProcess search;
-        search.setProcessEnvironment(m_display.environment());
+        search.setProcessEnvironment(s_display->environment());
         search.start(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
                                                  QStringLiteral("--pid"), QString::number(m_program.processId()),
                                                  QStringLiteral("--name"), QString()});
@@ -67,7 +68,7 @@ protected:
                 continue;
             }
             QProcess geometry;
-            geometry.setProcessEnvironment(m_display.environment());
+            geometry.setProcessEnvironment(s_display->environment());
             geometry.start(QStringLiteral("xdotool"), {QStringLiteral("getwindowgeometry"), QString::fromLatin1(id.trimmed())});
             geometry.waitForFinished(5000);
             const QString text = QString::fromUtf8(geometry.readAllStandardOutput());
@@ -80,7 +81,6 @@ protected:
         return found;
     }
 
-    X11TestDisplay m_display;
     QTemporaryDir m_folder;
     QProcess m_program;
 };
@@ -97,7 +97,7 @@ TEST_F(NudgeCardOnDesktopTest, TheReviewRequestShowsInTheCornerAndNotNowTakesItA
 
     // "Not now" is the quiet button at the lower left of the card, above the last row.
     const QPoint notNow(card.left() + 10 + 16 + 20, card.bottom() - 10 - 16 - 34);
-    ASSERT_TRUE(m_display.xdotool({QStringLiteral("mousemove"), QString::number(notNow.x()), QString::number(notNow.y()),
+    ASSERT_TRUE(s_display->xdotool({QStringLiteral("mousemove"), QString::number(notNow.x()), QString::number(notNow.y()),
                                    QStringLiteral("click"), QStringLiteral("1")}));
     EXPECT_TRUE(waitUntil([&] { return cornerWindows().isEmpty(); }, waitMilliseconds)) << "the card stayed";
 }
