@@ -146,7 +146,8 @@ void FocusLine::rebuild()
         return;
     }
     const bool focusing = *phase == Focus::Phase::focusing;
-    m_ring = new ProgressRing(phaseColour(focusing), [this] { return 1 - m_focus->progress(m_clock->now()); }, this);
+    m_ring = new ProgressRing(phaseColour(focusing), [this] { return m_focus ? 1 - m_focus->progress(m_clock->now()) : 0; },
+                              this);
     m_row->addWidget(m_ring);
     m_title = plainLabel(focusing ? tr("Focus") : tr("Break"), TextRole::Callout, this, QFont::DemiBold);
     m_row->addWidget(m_title);
@@ -175,7 +176,7 @@ void FocusLine::rebuild()
 
 void FocusLine::refresh()
 {
-    if (!m_time) {
+    if (!m_time || !m_focus) {
         return;
     }
     const double left = std::max<qint64>(0, m_clock->now().msecsTo(m_focus->endsAt())) / 1000.0;

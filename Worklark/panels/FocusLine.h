@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
@@ -36,7 +37,8 @@ private:
     void rebuild();
     void levelChange();
 
-    Focus *m_focus;
+    // The line may outlive the timer in a menu the shell keeps until the very end.
+    QPointer<Focus> m_focus;
     Clock *m_clock;
     Haptics *m_haptics;
     QHBoxLayout *m_row;
