@@ -1,6 +1,7 @@
 #include "phases/PhaseSelfTest.h"
 #include "program/VersionTexts.h"
 #include "shell/ActionsCommandLine.h"
+#include "shell/BrowserHost.h"
 #include "shell/SingleInstance.h"
 #include "shell/UnixSignals.h"
 #include "shell/WorklarkApp.h"
@@ -11,6 +12,8 @@
 #include <QTimer>
 
 #include <cstdio>
+
+#include <unistd.h>
 
 namespace {
 
@@ -32,10 +35,30 @@ int runCountingCommand(int argc, char *argv[])
     return wl::ActionsCommandLine::report(instance.ask(QCoreApplication::arguments().mid(1)), out, error);
 }
 
+// Started by a browser for its extension: hand the extension's reports to the running program.
+int runBrowserHost(int argc, char *argv[])
+{
+    QCoreApplication application(argc, argv);
+    nameTheProgram();
+    return wl::browserHost::run(STDIN_FILENO, wl::SingleInstance::defaultServerName());
+}
+
+QStringList launchArguments(int argc, char *argv[])
+{
+    QStringList arguments;
+    for (int index = 1; index < argc; ++index) {
+        arguments.append(QString::fromLocal8Bit(argv[index]));
+    }
+    return arguments;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
+    if (wl::browserHost::isHostLaunch(launchArguments(argc, argv))) {
+        return runBrowserHost(argc, argv);
+    }
     if (argc > 1 && wl::ActionsCommandLine::isCommand({QString::fromLocal8Bit(argv[1])})) {
         return runCountingCommand(argc, argv);
     }

@@ -1,6 +1,6 @@
 #include "PhaseRules.h"
 
-#include "BrowserFamilies.h"
+#include "platform/BrowserFamilies.h"
 
 #include "datastore/SiteCoverage.h"
 

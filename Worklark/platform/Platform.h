@@ -9,6 +9,7 @@
 namespace wl {
 
 class Clock;
+class TabReportSink;
 
 // Every platform fact the program reads comes through these pointers. The
 // application builds one bundle at start (the real desktop or the sim) and
@@ -32,6 +33,8 @@ struct Platform
     Screens *screens = nullptr;
     WidgetReloader *widgetReloader = nullptr;
     Tray *tray = nullptr;
+    // Where browsers' extensions report their tabs; absent where they answer scripts themselves.
+    TabReportSink *tabReports = nullptr;
 };
 
 // Owns the backends behind a Platform bundle.

@@ -33,6 +33,16 @@ bool peerIsThisUser(const QLocalSocket *socket)
     return credentials.uid == ::getuid();
 }
 
+qint64 peerProcess(const QLocalSocket *socket)
+{
+    struct ucred credentials {};
+    socklen_t length = sizeof(credentials);
+    if (::getsockopt(int(socket->socketDescriptor()), SOL_SOCKET, SO_PEERCRED, &credentials, &length) != 0) {
+        return 0;
+    }
+    return credentials.pid;
+}
+
 QByteArray encode(const QStringList &arguments)
 {
     return QJsonDocument(QJsonArray::fromStringList(arguments)).toJson(QJsonDocument::Compact) + '\n';
@@ -198,8 +208,12 @@ void SingleInstance::read(QLocalSocket *socket)
         socket->abort();
         return;
     }
-    if (m_commandHandler) {
-        if (const std::optional<Reply> reply = m_commandHandler(*arguments)) {
+    std::optional<Reply> peerReply;
+    if (m_peerMessageHandler) {
+        peerReply = m_peerMessageHandler(*arguments, peerProcess(socket));
+    }
+    if (peerReply || m_commandHandler) {
+        if (const std::optional<Reply> reply = peerReply ? peerReply : m_commandHandler(*arguments)) {
             socket->write(encodeReply(*reply));
             socket->flush();
             socket->disconnectFromServer();

@@ -42,6 +42,10 @@ public:
 
     void setCommandHandler(CommandHandler handler) { m_commandHandler = std::move(handler); }
 
+    // Runs first, with the id of the process that sent the arguments (reports of the browser hosts).
+    using PeerMessageHandler = std::function<std::optional<Reply>(const QStringList &arguments, qint64 peerPid)>;
+    void setPeerMessageHandler(PeerMessageHandler handler) { m_peerMessageHandler = std::move(handler); }
+
     static QByteArray encodeReply(const Reply &reply);
     // A missing, bare or malformed answer is a failure with a message of its own.
     static Reply decodeReply(const QByteArray &line);
@@ -62,6 +66,7 @@ private:
     QString m_serverName;
     QLocalServer *m_server = nullptr;
     CommandHandler m_commandHandler;
+    PeerMessageHandler m_peerMessageHandler;
 };
 
 } // namespace wl

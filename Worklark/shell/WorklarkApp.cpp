@@ -7,6 +7,7 @@
 #include "ProgramParts.h"
 #include "ShortcutActions.h"
 #include "SingleInstance.h"
+#include "TabReportReceiver.h"
 #include "UnixSignals.h"
 
 #include "clientviews/MonthlyChart.h"
@@ -99,6 +100,8 @@ void WorklarkApp::listenTo(SingleInstance *instance)
     instance->setCommandHandler([actions](const QStringList &arguments) {
         return ActionsCommandLine::run(*actions, arguments);
     });
+    instance->setPeerMessageHandler([receiver = TabReportReceiver(m_delegate->platform().tabReports)](
+                                        const QStringList &arguments, qint64 peerPid) { return receiver.handle(arguments, peerPid); });
     connect(instance, &SingleInstance::argumentsReceived, m_delegate.get(), [this](const QStringList &arguments) {
         logLine(QStringLiteral("A second start handed over to this one"));
         m_delegate->handleArguments(arguments);

@@ -42,7 +42,7 @@ bool isBrowser(const QString &bundleID)
 
 bool canReadTabs(const QString &bundleID)
 {
-    return BrowserTabs::safariBrowsers().contains(bundleID) || BrowserTabs::chromiumBrowsers().contains(bundleID);
+    return BrowserTabs::canBeAsked(bundleID);
 }
 
 bool isCallApp(const QString &bundleID)

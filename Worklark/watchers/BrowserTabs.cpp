@@ -4,7 +4,8 @@
 
 #include "platform/Services.h"
 #include "platform/Workspace.h"
-#include "phases/BrowserFamilies.h"
+#include "platform/BrowserFamilies.h"
+#include "platform/BrowserQuestions.h"
 
 #include <QUrl>
 
@@ -12,17 +13,18 @@ namespace wl::BrowserTabs {
 
 namespace {
 
-enum class Family { none, safari, chromium };
+using browserQuestions::Form;
 
-Family familyOf(const QString &bundleID)
+// How the browser names its front tab; nothing for an application that is no browser.
+std::optional<Form> formOf(const QString &bundleID)
 {
     if (safariBrowsers().contains(bundleID)) {
-        return Family::safari;
+        return Form::frontDocument;
     }
-    if (chromiumBrowsers().contains(bundleID)) {
-        return Family::chromium;
+    if (canBeAsked(bundleID)) {
+        return Form::activeTab;
     }
-    return Family::none;
+    return std::nullopt;
 }
 
 QString withoutWww(const QString &host)
@@ -56,11 +58,6 @@ QString rawHost(const QString &url)
     return colon < 0 ? authority : authority.left(colon);
 }
 
-QString tell(const QString &bundleID, const QString &rest)
-{
-    return QStringLiteral("tell application id \"") + bundleID + QStringLiteral("\" ") + rest;
-}
-
 } // namespace
 
 const QSet<QString> &safariBrowsers()
@@ -83,6 +80,11 @@ bool isBrowser(const QString &bundleID)
     return isKnownBrowser(bundleID);
 }
 
+bool canBeAsked(const QString &bundleID)
+{
+    return isKnownBrowser(bundleID);
+}
+
 std::optional<QString> hostOf(const QString &url)
 {
     const QUrl parsed(url, QUrl::StrictMode);
@@ -98,48 +100,19 @@ std::optional<QString> hostOf(const QString &url)
 
 QString frontTabHostScript(const QString &bundleID)
 {
-    switch (familyOf(bundleID)) {
-    case Family::safari:
-        return tell(bundleID, QStringLiteral("to return URL of front document"));
-    case Family::chromium:
-        return tell(bundleID, QStringLiteral("to return URL of active tab of front window"));
-    case Family::none:
-        break;
-    }
-    return {};
+    const auto form = formOf(bundleID);
+    return form ? browserQuestions::frontTabURL(*form, bundleID) : QString();
 }
 
 QString frontTabHostAndTitleScript(const QString &bundleID)
 {
-    switch (familyOf(bundleID)) {
-    case Family::safari:
-        return tell(bundleID, QStringLiteral("to return (URL of front document) & linefeed & (name of front document)"));
-    case Family::chromium:
-        return tell(bundleID, QStringLiteral("to return (URL of active tab of front window) & linefeed & "
-                                             "(title of active tab of front window)"));
-    case Family::none:
-        break;
-    }
-    return {};
+    const auto form = formOf(bundleID);
+    return form ? browserQuestions::frontTabURLAndTitle(*form, bundleID) : QString();
 }
 
 QString browserTabHostsScript(const QString &bundleID)
 {
-    if (familyOf(bundleID) == Family::none) {
-        return {};
-    }
-    return QStringList {QStringLiteral("set out to \"\""),
-                        QStringLiteral("tell application id \"") + bundleID + QLatin1Char('"'),
-                        QStringLiteral("    repeat with w in windows"),
-                        QStringLiteral("        try"),
-                        QStringLiteral("            repeat with t in tabs of w"),
-                        QStringLiteral("                set out to out & (URL of t) & linefeed"),
-                        QStringLiteral("            end repeat"),
-                        QStringLiteral("        end try"),
-                        QStringLiteral("    end repeat"),
-                        QStringLiteral("end tell"),
-                        QStringLiteral("return out")}
-        .join(QLatin1Char('\n'));
+    return formOf(bundleID) ? browserQuestions::allTabURLs(bundleID) : QString();
 }
 
 std::optional<FrontHost> frontTabHost(Scripting &scripting, const QString &bundleID)

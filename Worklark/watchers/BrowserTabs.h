@@ -21,6 +21,9 @@ const QSet<QString> &safariBrowsers();
 const QSet<QString> &chromiumBrowsers();
 const QSet<QString> &firefoxBrowsers();
 bool isBrowser(const QString &bundleID);
+// Browsers whose tabs the readers ask for. Every family can be: on this desktop the
+// program's browser extension answers for Firefox as well as for the others.
+bool canBeAsked(const QString &bundleID);
 
 constexpr int scriptTimeoutMilliseconds = 1000;
 

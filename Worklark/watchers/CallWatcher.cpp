@@ -106,9 +106,7 @@ std::optional<Asks::Call> CallWatcher::detectCall(const QStringList &users) cons
         }
     }
     for (const RunningApp &app : m_workspace->runningApps()) {
-        const bool readable = BrowserTabs::safariBrowsers().contains(app.bundleID)
-            || BrowserTabs::chromiumBrowsers().contains(app.bundleID);
-        if (!readable || !usesMicrophone(app.bundleID, users) || m_scripting == nullptr) {
+        if (!BrowserTabs::canBeAsked(app.bundleID) || !usesMicrophone(app.bundleID, users) || m_scripting == nullptr) {
             continue;
         }
         const auto host = BrowserTabs::frontTabHost(*m_scripting, app.bundleID);

@@ -46,8 +46,7 @@ std::optional<WorkContext> WorkWatcher::frontContext() const
             return WorkContext::make(*workApp, bundleID, raw);
         }
     }
-    const bool readable = BrowserTabs::safariBrowsers().contains(bundleID) || BrowserTabs::chromiumBrowsers().contains(bundleID);
-    if (!readable || m_scripting == nullptr) {
+    if (!BrowserTabs::canBeAsked(bundleID) || m_scripting == nullptr) {
         return std::nullopt;
     }
     const auto tab = BrowserTabs::frontTabHostAndTitle(*m_scripting, bundleID);

@@ -1,3 +1,5 @@
+#include "SocketTestSupport.h"
+
 #include "datastore/Store.h"
 #include "platform/Settings.h"
 #include "platform/sim/SimPlatform.h"
@@ -14,6 +16,7 @@
 #include <gtest/gtest.h>
 
 using namespace wl;
+using wl::test::sendRaw;
 
 namespace {
 
@@ -50,20 +53,6 @@ protected:
     std::unique_ptr<Tracker> tracker;
     ShortcutActions actions {[this] { return ShortcutActions::Parts {store.get(), tracker.get()}; }, &clock};
 };
-
-// Sends one hand-over line and reads the whole answer, without blocking the loop.
-QByteArray sendRaw(const QString &name, const QByteArray &bytes)
-{
-    QLocalSocket socket;
-    socket.connectToServer(name);
-    EXPECT_TRUE(socket.waitForConnected(3000));
-    socket.write(bytes);
-    socket.flush();
-    QSignalSpy disconnected(&socket, &QLocalSocket::disconnected);
-    while (socket.state() == QLocalSocket::ConnectedState && disconnected.wait(3000)) {
-    }
-    return socket.readAll();
-}
 
 } // namespace
 

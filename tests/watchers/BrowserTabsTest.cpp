@@ -38,7 +38,10 @@ TEST(BrowserTabs, ScriptsAreExactlyTheOnesTheBrowsersUnderstand)
     EXPECT_EQ(all.count(QLatin1Char('\n')), 10);
     EXPECT_TRUE(all.startsWith(QStringLiteral("set out to \"\"\ntell application id \"com.brave.Browser\"\n    repeat with w in windows")));
     EXPECT_TRUE(all.endsWith(QStringLiteral("end tell\nreturn out")));
-    EXPECT_TRUE(frontTabHostScript(QStringLiteral("org.mozilla.firefox")).isEmpty());
+    // Firefox is asked as the Chromium family is: the program's extension answers for both here.
+    EXPECT_EQ(frontTabHostScript(QStringLiteral("firefox-esr")),
+              QStringLiteral("tell application id \"firefox-esr\" to return URL of active tab of front window"));
+    EXPECT_TRUE(frontTabHostScript(QStringLiteral("org.gnome.gedit")).isEmpty());
 }
 
 TEST(BrowserTabs, FrontTabHost)
@@ -64,9 +67,10 @@ TEST(BrowserTabs, FrontTabHost)
     EXPECT_FALSE(frontTabHost(scripting, safari).has_value());
 
     const auto asked = scripting.askedScripts().size();
-    EXPECT_FALSE(frontTabHost(scripting, QStringLiteral("org.mozilla.firefox")).has_value());
     EXPECT_FALSE(frontTabHost(scripting, QStringLiteral("org.gnome.gedit")).has_value());
     EXPECT_EQ(scripting.askedScripts().size(), asked);
+    reply = ok(QStringLiteral("https://www.example.org/"));
+    EXPECT_EQ(frontTabHost(scripting, QStringLiteral("org.mozilla.firefox"))->host, QStringLiteral("example.org"));
 }
 
 TEST(BrowserTabs, FrontTabHostAndTitle)

@@ -80,10 +80,11 @@ TEST_F(CallWatcherTest, MeetingInABrowserNeedsTheExactHost)
     EXPECT_EQ(watcher.detectCall({chrome}), (Asks::Call {QStringLiteral("Google Meet"), chrome}));
     url = QStringLiteral("https://x.meet.google.com/abc");
     EXPECT_FALSE(watcher.detectCall({chrome}).has_value());
-    sim.workspace.launch(app(QStringLiteral("org.mozilla.firefox"), 21));
-    const auto asked = sim.scripting.askedScripts().size();
-    EXPECT_FALSE(watcher.detectCall({QStringLiteral("org.mozilla.firefox")}).has_value());
-    EXPECT_EQ(sim.scripting.askedScripts().size(), asked);
+    // Firefox is read too, through the same extension.
+    const QString firefox = QStringLiteral("org.mozilla.firefox");
+    sim.workspace.launch(app(firefox, 21));
+    url = QStringLiteral("https://meet.google.com/abc");
+    EXPECT_EQ(watcher.detectCall({firefox}), (Asks::Call {QStringLiteral("Google Meet"), firefox}));
 }
 
 TEST_F(CallWatcherTest, QuietCallEndsAMinuteAfterItWasLastSeen)

@@ -3,6 +3,7 @@
 #include "AppResolver.h"
 #include "AutostartLoginItem.h"
 #include "DBusNotifications.h"
+#include "ExtensionTabs.h"
 #include "GuiScreens.h"
 #include "KeychainSecretStore.h"
 #include "MachineIdFile.h"
@@ -10,7 +11,6 @@
 #include "ProcOpenFiles.h"
 #include "ReloadFileWidgetReloader.h"
 #include "SessionEvents.h"
-#include "UnavailableScripting.h"
 #include "X11Windows.h"
 #include "X11Workspace.h"
 #include "XScreenSaverIdleTime.h"
@@ -32,8 +32,9 @@ const QString widgetGroup = QStringLiteral("4TZQ8RM2KD.nl.tobrindunhaveld.workla
 // Everything but the X11 objects, which need the connection first.
 struct LinuxPlatformParts
 {
-    LinuxPlatformParts(XcbConnection *connection, const LinuxPlatform::Options &options)
+    LinuxPlatformParts(XcbConnection *connection, Workspace *workspace, Clock *clock, const LinuxPlatform::Options &options)
         : idle(connection)
+        , browserTabs(workspace, clock, options.browserHostProgram)
         , notifications(options.sessionBus, options.ownBundleID)
         , loginItem(options.autostartFile.isEmpty() ? AutostartLoginItem::standardEntryFile(options.ownBundleID) : options.autostartFile,
                     QCoreApplication::applicationFilePath())
@@ -44,7 +45,7 @@ struct LinuxPlatformParts
 
     XScreenSaverIdleTime idle;
     ProcOpenFiles openFiles;
-    UnavailableScripting scripting;
+    ExtensionTabs browserTabs;
     SoundServerMicrophone microphone;
     SimCalendarSource calendar;
     SimContacts contacts;
@@ -82,7 +83,7 @@ LinuxPlatform::LinuxPlatform(Clock *clock, std::unique_ptr<XcbConnection> connec
     QObject::connect(m_sessionEvents, &SessionEvents::screensDidWake, m_workspace, &Workspace::screensDidWake);
     QObject::connect(m_sessionEvents, &SessionEvents::sessionDidBecomeActive, m_workspace, &Workspace::sessionDidBecomeActive);
     QObject::connect(m_sessionEvents, &SessionEvents::sessionDidResignActive, m_workspace, &Workspace::sessionDidResignActive);
-    m_parts = std::make_unique<LinuxPlatformParts>(m_connection.get(), options);
+    m_parts = std::make_unique<LinuxPlatformParts>(m_connection.get(), m_workspace, clock, options);
 
     const XcbConnection::Property supported = m_connection->property(m_connection->root(), m_connection->ewmh()->_NET_SUPPORTED, 1);
     if (!supported.ok) {
@@ -97,7 +98,7 @@ LinuxPlatform::LinuxPlatform(Clock *clock, std::unique_ptr<XcbConnection> connec
     m_platform.windows = m_windows;
     m_platform.idle = &m_parts->idle;
     m_platform.openFiles = &m_parts->openFiles;
-    m_platform.scripting = &m_parts->scripting;
+    m_platform.scripting = &m_parts->browserTabs;
     m_platform.microphone = &m_parts->microphone;
     m_platform.calendar = &m_parts->calendar;
     m_platform.contacts = &m_parts->contacts;
@@ -109,6 +110,7 @@ LinuxPlatform::LinuxPlatform(Clock *clock, std::unique_ptr<XcbConnection> connec
     m_platform.screens = &m_parts->screens;
     m_platform.widgetReloader = &m_parts->widgetReloader;
     m_platform.tray = &m_parts->tray;
+    m_platform.tabReports = &m_parts->browserTabs;
 }
 
 LinuxPlatform::~LinuxPlatform()

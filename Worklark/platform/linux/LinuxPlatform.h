@@ -33,6 +33,7 @@ public:
         QStringList entryFolders;  // empty: the standard desktop-entry folders
         QString autostartFile;     // empty: the user's autostart folder
         QString widgetFolder;      // empty: the widget's shared folder
+        QString browserHostProgram; // empty: this program, which the browsers start as their host
         QDBusConnection systemBus = QDBusConnection::systemBus();
         QDBusConnection sessionBus = QDBusConnection::sessionBus();
     };

@@ -1,0 +1,323 @@
+#include "X11TestDisplay.h"
+
+#include "datastore/Store.h"
+#include "platform/Clock.h"
+#include "platform/Settings.h"
+#include "platform/TabReport.h"
+#include "platform/linux/LinuxPlatform.h"
+#include "platform/sim/SimServices.h"
+#include "shell/SingleInstance.h"
+#include "shell/TabReportReceiver.h"
+#include "tracking/Tracker.h"
+#include "watchers/Asks.h"
+#include "watchers/CallWatcher.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace wl;
+using wl::test::TestWindow;
+using wl::test::waitUntil;
+using wl::test::X11TestDisplay;
+
+namespace {
+
+// A browser takes its time to start, load the extension and start the host.
+constexpr int browserMilliseconds = 60000;
+constexpr int waitMilliseconds = 10000;
+
+const QString noBus = QStringLiteral("wl-no-bus");
+const QString sourceFolder = QStringLiteral(WORKLARK_SOURCE_DIR);
+const QString buildFolder = QStringLiteral(WORKLARK_BUILD_DIR);
+
+// Serves every address on loopback with a page whose title is the site's name.
+class SiteServer : public QTcpServer
+{
+public:
+    SiteServer()
+    {
+        connect(this, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket *socket = nextPendingConnection()) {
+                connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+                connect(socket, &QTcpSocket::readyRead, socket, [socket] { answer(socket); });
+            }
+        });
+        listen(QHostAddress::LocalHost);
+    }
+
+private:
+    static void answer(QTcpSocket *socket)
+    {
+        const QByteArray request = socket->property("request").toByteArray() + socket->readAll();
+        socket->setProperty("request", request);
+        if (!request.contains("\r\n\r\n")) {
+            return;
+        }
+        QByteArray host = "page";
+        for (const QByteArray &line : request.split('\n')) {
+            if (line.toLower().startsWith("host:")) {
+                host = line.mid(5).trimmed();
+            }
+        }
+        const QByteArray body = "<!doctype html><title>" + host + " page</title><p>" + host;
+        socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nConnection: close\r\nContent-Length: "
+                      + QByteArray::number(body.size()) + "\r\n\r\n" + body);
+        socket->disconnectFromHost();
+    }
+};
+
+// Debian's Chromium with the program's extension, on a real X server: the extension
+// reports the focused tab through the host that Chromium starts (the built program),
+// and the tracker and the call watcher of this process hear it as the program would.
+class BrowserSitesOnDesktopTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite() { s_display = new X11TestDisplay; }
+    static void TearDownTestSuite()
+    {
+        delete s_display;
+        s_display = nullptr;
+    }
+
+    void SetUp() override
+    {
+        if (!s_display->running()) {
+            GTEST_SKIP() << s_display->failure().toStdString();
+        }
+        m_chromium = QStandardPaths::findExecutable(QStringLiteral("chromium"));
+        if (m_chromium.isEmpty()) {
+            GTEST_SKIP() << "Chromium is not installed (scripts/setup.sh installs it)";
+        }
+        ASSERT_TRUE(m_folder.isValid());
+        ASSERT_TRUE(QDir(m_folder.path()).mkpath(QStringLiteral("entries")));
+        ASSERT_TRUE(m_server.isListening());
+        // The host that Chromium starts finds this process's socket through the same data folder.
+        qputenv("WORKLARK_DATA", m_folder.filePath(QStringLiteral("data")).toLocal8Bit());
+        installHost();
+
+        m_settings = std::make_unique<Settings>(m_folder.filePath(QStringLiteral("settings.ini")));
+        m_store = std::make_unique<Store>(&m_clock, m_folder.filePath(QStringLiteral("data.json")));
+        Project project;
+        project.id = QUuid::createUuid();
+        project.name = QStringLiteral("Shop website");
+        m_project = project.id;
+        m_store->update([&](Database &db) {
+            db.projects.append(project);
+            db.preferences.askBeforeStarting = false;
+            db.preferences.awayMinutes = 60;
+        });
+        m_store->addRule(InstalledApp {QStringLiteral("WlAlpha"), QStringLiteral("WlAlpha"), {}}, m_project, AppRole::Work);
+        m_store->addRule(InstalledApp {QStringLiteral("Chromium"), QStringLiteral("Chromium"), {}}, m_project, AppRole::Helper);
+        m_store->update([&](Database &db) {
+            for (AppRule &rule : db.rules) {
+                if (rule.bundleID == QStringLiteral("Chromium")) {
+                    rule.sites = {QStringLiteral("shop.test")};
+                }
+            }
+        });
+        m_store->commitPendingEdit();
+    }
+
+    void TearDown() override
+    {
+        if (m_browser.state() != QProcess::NotRunning) {
+            m_browser.terminate();
+            if (!m_browser.waitForFinished(10000)) {
+                m_browser.kill();
+                m_browser.waitForFinished(5000);
+            }
+        }
+        m_tracker.reset();
+        m_instance.reset();
+        m_backends.reset();
+        if (m_store) {
+            m_store->waitForWrites();
+        }
+        qunsetenv("WORKLARK_DATA");
+    }
+
+    // The setup's own script writes the host manifests into this test's folders.
+    void installHost()
+    {
+        QProcess install;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("HOME"), m_folder.filePath(QStringLiteral("home")));
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_folder.filePath(QStringLiteral("config")));
+        install.setProcessEnvironment(environment);
+        install.start(QStringLiteral("bash"), {sourceFolder + QStringLiteral("/scripts/install-browser-host.sh"),
+                                               test::programPath(QStringLiteral("worklark"))});
+        ASSERT_TRUE(install.waitForFinished(10000));
+        ASSERT_EQ(install.exitCode(), 0) << install.readAllStandardError().constData();
+    }
+
+    void startDesktop()
+    {
+        LinuxPlatform::Options options;
+        options.display = s_display->name();
+        options.entryFolders = {m_folder.filePath(QStringLiteral("entries"))};
+        options.autostartFile = m_folder.filePath(QStringLiteral("autostart.desktop"));
+        options.widgetFolder = m_folder.filePath(QStringLiteral("widget"));
+        options.browserHostProgram = test::programPath(QStringLiteral("worklark"));
+        options.systemBus = QDBusConnection(noBus);
+        options.sessionBus = QDBusConnection(noBus);
+        m_backends = LinuxPlatform::create(&m_clock, options);
+        ASSERT_TRUE(m_backends);
+        m_instance = std::make_unique<SingleInstance>();
+        m_instance->setPeerMessageHandler([receiver = TabReportReceiver(m_backends->platform().tabReports)](
+                                              const QStringList &arguments, qint64 peer) { return receiver.handle(arguments, peer); });
+        ASSERT_TRUE(m_instance->listen());
+    }
+
+    void startBrowser(const QStringList &pages)
+    {
+        const QString port = QString::number(m_server.serverPort());
+        QStringList arguments {
+            QStringLiteral("--no-sandbox"), QStringLiteral("--disable-gpu"), QStringLiteral("--no-first-run"),
+            QStringLiteral("--no-default-browser-check"), QStringLiteral("--disable-background-networking"),
+            QStringLiteral("--disable-component-update"), QStringLiteral("--disable-sync"),
+            QStringLiteral("--password-store=basic"), QStringLiteral("--disable-features=DisableLoadExtensionCommandLineSwitch"),
+            // The user data folder is where Chromium looks for the user's host manifests.
+            QStringLiteral("--user-data-dir=") + m_folder.filePath(QStringLiteral("config/chromium")),
+            QStringLiteral("--load-extension=") + buildFolder + QStringLiteral("/browser-extension/chromium"),
+            QStringLiteral("--host-resolver-rules=MAP *.test 127.0.0.1:") + port + QStringLiteral(", MAP meet.google.com 127.0.0.1:") + port,
+            QStringLiteral("--window-size=1000,700")};
+        m_browser.setProcessEnvironment(s_display->environment());
+        test::endWithTestProgram(m_browser);
+        m_browser.setProcessChannelMode(QProcess::MergedChannels);
+        m_browser.start(m_chromium, arguments + pages);
+        ASSERT_TRUE(m_browser.waitForStarted(10000));
+    }
+
+    // The browser's window, once the window manager has taken it on.
+    std::optional<RunningApp> browserApp() const
+    {
+        for (const RunningApp &app : m_backends->platform().workspace->runningApps()) {
+            if (app.bundleID == QStringLiteral("Chromium") && app.pid == m_browser.processId()) {
+                return app;
+            }
+        }
+        return std::nullopt;
+    }
+
+    QString frontHost() const
+    {
+        const ScriptReply reply = m_backends->platform().scripting->ask(
+            QStringLiteral("Chromium"), QStringLiteral("tell application id \"Chromium\" to return URL of active tab of front window"), 1000);
+        return reply.status == ScriptReply::Status::Ok ? reply.text : QString();
+    }
+
+    bool showsSite(const QString &address, int timeout = waitMilliseconds) const
+    {
+        return waitUntil([&] { return frontHost() == address; }, timeout);
+    }
+
+    bool key(const QString &keys) const
+    {
+        return s_display->xdotool({QStringLiteral("key"), QStringLiteral("--clearmodifiers"), keys});
+    }
+
+    bool activate(const QString &windowClass) const
+    {
+        return s_display->xdotool({QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
+                                   QStringLiteral("--class"), windowClass, QStringLiteral("windowactivate"), QStringLiteral("--sync")});
+    }
+
+    void tickFor(double seconds)
+    {
+        for (; seconds > 0; seconds -= 5) {
+            m_clock.advance(5);
+            m_tracker->tick();
+        }
+    }
+
+    double countedOn(const QString &appName) const
+    {
+        double seconds = 0;
+        for (const Session &session : m_store->db().sessions) {
+            if (session.projectID == m_project && session.appName == appName) {
+                seconds += session.start.secsTo(session.end);
+            }
+        }
+        return seconds;
+    }
+
+    static X11TestDisplay *s_display;
+    QString m_chromium;
+    TestClock m_clock;
+    QTemporaryDir m_folder;
+    SiteServer m_server;
+    QProcess m_browser;
+    std::unique_ptr<Settings> m_settings;
+    std::unique_ptr<Store> m_store;
+    std::unique_ptr<LinuxPlatform> m_backends;
+    std::unique_ptr<SingleInstance> m_instance;
+    std::unique_ptr<Tracker> m_tracker;
+    QUuid m_project;
+};
+
+X11TestDisplay *BrowserSitesOnDesktopTest::s_display = nullptr;
+
+TEST_F(BrowserSitesOnDesktopTest, aHelperBrowserCountsOnlyOnItsSiteAndAMeetingSiteStartsTheCallQuestion)
+{
+    auto alpha = std::make_unique<TestWindow>(*s_display, QStringList {QStringLiteral("--class"), QStringLiteral("wlalpha,WlAlpha"),
+                                                                      QStringLiteral("--title"), QStringLiteral("Shop.odt")});
+    ASSERT_TRUE(alpha->opened());
+    startDesktop();
+    startBrowser({QStringLiteral("http://shop.test/"), QStringLiteral("http://news.test/"), QStringLiteral("http://meet.google.com/abc-defg-hij")});
+    ASSERT_TRUE(waitUntil([&] { return browserApp().has_value(); }, browserMilliseconds)) << m_browser.readAll().constData();
+    // The extension reports the first tab once its window has the focus.
+    ASSERT_TRUE(activate(QStringLiteral("chromium")));
+    ASSERT_TRUE(showsSite(QStringLiteral("http://shop.test"), browserMilliseconds)) << m_browser.readAll().constData();
+
+    // The project starts in its work application, then the browser on the project's site counts.
+    m_tracker = std::make_unique<Tracker>(m_store.get(), m_backends->platform(), m_settings.get());
+    ASSERT_TRUE(activate(QStringLiteral("WlAlpha")));
+    ASSERT_TRUE(waitUntil([&] { return m_tracker->frontBundleID() == QStringLiteral("WlAlpha"); }));
+    EXPECT_EQ(m_tracker->activeProjectID(), std::optional<QUuid>(m_project));
+    tickFor(10);
+    ASSERT_TRUE(activate(QStringLiteral("chromium")));
+    ASSERT_TRUE(waitUntil([&] { return m_tracker->frontBundleID() == QStringLiteral("Chromium"); }));
+    // Coming to the front, the browser tells its tab again; until then the old report is not trusted.
+    ASSERT_TRUE(showsSite(QStringLiteral("http://shop.test")));
+    tickFor(20);
+    EXPECT_GE(countedOn(QStringLiteral("Chromium · shop.test")), 15);
+
+    // Another tab, another site: nothing counts and the status names the site.
+    ASSERT_TRUE(key(QStringLiteral("ctrl+2")));
+    ASSERT_TRUE(showsSite(QStringLiteral("http://news.test")));
+    // The first tick closes the site's session.
+    tickFor(5);
+    const double beforeNews = countedOn(QStringLiteral("Chromium · shop.test"));
+    tickFor(20);
+    EXPECT_EQ(countedOn(QStringLiteral("Chromium · shop.test")), beforeNews);
+    EXPECT_EQ(countedOn(QStringLiteral("Chromium · news.test")), 0);
+    EXPECT_EQ(m_tracker->frontHost(), std::optional<QString>(QStringLiteral("news.test")));
+
+    // Back on the project's site, counting goes on.
+    ASSERT_TRUE(key(QStringLiteral("ctrl+1")));
+    ASSERT_TRUE(showsSite(QStringLiteral("http://shop.test")));
+    tickFor(10);
+    EXPECT_GT(countedOn(QStringLiteral("Chromium · shop.test")), beforeNews);
+
+    // A meeting site in the browser, while the browser takes the microphone: the call question.
+    ASSERT_TRUE(key(QStringLiteral("ctrl+3")));
+    ASSERT_TRUE(showsSite(QStringLiteral("http://meet.google.com")));
+    Asks asks(m_settings.get(), [](const QUuid &, const QString &, const QString &, const QDateTime &, const QDateTime &) {});
+    SimMicrophoneUsers microphone;
+    microphone.setApplications({QStringLiteral("Chromium")});
+    CallWatcher calls(&asks, &m_clock, m_backends->platform().workspace, &microphone, m_backends->platform().scripting, {});
+    // The user goes on in another window; the meeting goes on in the browser behind it.
+    ASSERT_TRUE(activate(QStringLiteral("WlAlpha")));
+    calls.tick();
+    ASSERT_EQ(asks.items().size(), 1);
+    EXPECT_EQ(asks.items().first().kind, (Asks::Kind {Asks::Call {QStringLiteral("Google Meet"), QStringLiteral("Chromium")}}));
+}
+
+} // namespace
