@@ -10,11 +10,12 @@
 const api = globalThis.browser ?? globalThis.chrome;
 const hostName = "nl.tobrindunhaveld.worklark";
 const longestTitle = 500;
-// What is sent while nothing readable is in focus: another application, a private
-// window, or a page that is no website.
+// What is sent while the focused window shows nothing that may be read: a page that
+// is no website, or a private window.
 const nothingReadable = { url: "", title: "" };
 
 let port = null;
+// The browser window that last had the focus.
 let focusedWindow = api.windows.WINDOW_ID_NONE;
 let lastSent = "";
 
@@ -55,8 +56,8 @@ function reportOf(tab) {
     };
 }
 
-// A change of window is always told, even when it shows the same site: Worklark
-// trusts no report older than the browser's last coming to the front.
+// A window that comes into focus is always told, even when it shows the same site:
+// Worklark trusts no report older than the browser's last coming to the front.
 function send(report, always) {
     const text = JSON.stringify(report);
     if (!always && text === lastSent) {
@@ -76,10 +77,6 @@ function send(report, always) {
 }
 
 async function reportWindow(windowId, always) {
-    if (windowId === api.windows.WINDOW_ID_NONE) {
-        send(nothingReadable, always);
-        return;
-    }
     try {
         const window = await api.windows.get(windowId);
         if (window.incognito) {
@@ -93,7 +90,13 @@ async function reportWindow(windowId, always) {
     }
 }
 
+// "No window in focus" is not told: on X11 it also comes late, after the browser has
+// its focus back, and Worklark knows by itself when another application is in front.
+// A private window in focus also reads as no window; the site last told stays.
 api.windows.onFocusChanged.addListener((windowId) => {
+    if (windowId === api.windows.WINDOW_ID_NONE) {
+        return;
+    }
     focusedWindow = windowId;
     reportWindow(windowId, true);
 });
@@ -112,7 +115,7 @@ api.tabs.onUpdated.addListener((tabId, change, tab) => {
 
 // At start the focused window may already be a browser window.
 api.windows.getLastFocused().then((window) => {
-    if (window && window.focused && focusedWindow === api.windows.WINDOW_ID_NONE) {
+    if (window && focusedWindow === api.windows.WINDOW_ID_NONE) {
         focusedWindow = window.id;
         reportWindow(window.id, true);
     }

@@ -94,7 +94,11 @@ int run(int inputDescriptor, const QString &serverName)
                 continue;
             }
             // Only the newest report matters: one that waits is replaced, never queued.
+            const bool wasWaiting = waiting.has_value();
             waiting = handOver(serverName, *report) ? std::nullopt : report;
+            if (waiting && !wasWaiting) {
+                logLine(QStringLiteral("Browser host: Worklark is not running; the report waits for it"));
+            }
         }
         if (reader.broken()) {
             logLine(QStringLiteral("Browser host: a message longer than allowed; closing"));

@@ -19,6 +19,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -47,6 +48,9 @@ public:
             while (QTcpSocket *socket = nextPendingConnection()) {
                 connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
                 connect(socket, &QTcpSocket::readyRead, socket, [socket] { answer(socket); });
+                if (socket->bytesAvailable() > 0) {
+                    answer(socket);
+                }
             }
         });
         listen(QHostAddress::LocalHost);
@@ -186,7 +190,7 @@ protected:
             // The user data folder is where Chromium looks for the user's host manifests.
             QStringLiteral("--user-data-dir=") + m_folder.filePath(QStringLiteral("config/chromium")),
             QStringLiteral("--load-extension=") + buildFolder + QStringLiteral("/browser-extension/chromium"),
-            QStringLiteral("--host-resolver-rules=MAP *.test 127.0.0.1:") + port + QStringLiteral(", MAP meet.google.com 127.0.0.1:") + port,
+            QStringLiteral("--host-resolver-rules=MAP *.test 127.0.0.1:") + port + QStringLiteral(", MAP whereby.com 127.0.0.1:") + port,
             QStringLiteral("--window-size=1000,700")};
         m_browser.setProcessEnvironment(s_display->environment());
         test::endWithTestProgram(m_browser);
@@ -206,27 +210,54 @@ protected:
         return std::nullopt;
     }
 
+    // The host of the site the browser's front tab shows, as the readers get it.
     QString frontHost() const
     {
         const ScriptReply reply = m_backends->platform().scripting->ask(
             QStringLiteral("Chromium"), QStringLiteral("tell application id \"Chromium\" to return URL of active tab of front window"), 1000);
-        return reply.status == ScriptReply::Status::Ok ? reply.text : QString();
+        return reply.status == ScriptReply::Status::Ok ? QUrl(reply.text).host() : QString();
     }
 
-    bool showsSite(const QString &address, int timeout = waitMilliseconds) const
+    bool showsSite(const QString &host, int timeout = waitMilliseconds) const
     {
-        return waitUntil([&] { return frontHost() == address; }, timeout);
+        return waitUntil([&] { return frontHost() == host; }, timeout);
     }
 
-    bool key(const QString &keys) const
+    // The newest visible window of the class, as xdotool finds it.
+    static QString windowOf(const QString &windowClass)
     {
-        return s_display->xdotool({QStringLiteral("key"), QStringLiteral("--clearmodifiers"), keys});
+        QProcess search;
+        search.setProcessEnvironment(s_display->environment());
+        search.start(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--class"), windowClass});
+        if (!search.waitForFinished(5000)) {
+            search.kill();
+            search.waitForFinished(1000);
+            return {};
+        }
+        const QList<QByteArray> windows = search.readAllStandardOutput().trimmed().split('\n');
+        return QString::fromLatin1(windows.last().trimmed());
     }
 
-    bool activate(const QString &windowClass) const
+    // A window that has only just been mapped may refuse the focus for a moment.
+    static bool activate(const QString &windowClass)
     {
-        return s_display->xdotool({QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
-                                   QStringLiteral("--class"), windowClass, QStringLiteral("windowactivate"), QStringLiteral("--sync")});
+        return waitUntil([&] {
+            const QString window = windowOf(windowClass);
+            return !window.isEmpty()
+                && s_display->xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), window});
+        }, waitMilliseconds);
+    }
+
+    // Picks the browser's tab by its number, as a user would, until the extension has told it.
+    bool switchTab(int number, const QString &host) const
+    {
+        for (int attempt = 0; attempt < 5; ++attempt) {
+            if (s_display->xdotool({QStringLiteral("key"), QStringLiteral("--clearmodifiers"), QStringLiteral("ctrl+") + QString::number(number)})
+                && showsSite(host, 2000)) {
+                return true;
+            }
+        }
+        return false;
     }
 
     void tickFor(double seconds)
@@ -270,11 +301,11 @@ TEST_F(BrowserSitesOnDesktopTest, aHelperBrowserCountsOnlyOnItsSiteAndAMeetingSi
                                                                       QStringLiteral("--title"), QStringLiteral("Shop.odt")});
     ASSERT_TRUE(alpha->opened());
     startDesktop();
-    startBrowser({QStringLiteral("http://shop.test/"), QStringLiteral("http://news.test/"), QStringLiteral("http://meet.google.com/abc-defg-hij")});
+    startBrowser({QStringLiteral("http://shop.test/"), QStringLiteral("http://news.test/"), QStringLiteral("http://whereby.com/studio-call")});
     ASSERT_TRUE(waitUntil([&] { return browserApp().has_value(); }, browserMilliseconds)) << m_browser.readAll().constData();
     // The extension reports the first tab once its window has the focus.
     ASSERT_TRUE(activate(QStringLiteral("chromium")));
-    ASSERT_TRUE(showsSite(QStringLiteral("http://shop.test"), browserMilliseconds)) << m_browser.readAll().constData();
+    ASSERT_TRUE(showsSite(QStringLiteral("shop.test"), browserMilliseconds)) << m_browser.readAll().constData();
 
     // The project starts in its work application, then the browser on the project's site counts.
     m_tracker = std::make_unique<Tracker>(m_store.get(), m_backends->platform(), m_settings.get());
@@ -285,13 +316,12 @@ TEST_F(BrowserSitesOnDesktopTest, aHelperBrowserCountsOnlyOnItsSiteAndAMeetingSi
     ASSERT_TRUE(activate(QStringLiteral("chromium")));
     ASSERT_TRUE(waitUntil([&] { return m_tracker->frontBundleID() == QStringLiteral("Chromium"); }));
     // Coming to the front, the browser tells its tab again; until then the old report is not trusted.
-    ASSERT_TRUE(showsSite(QStringLiteral("http://shop.test")));
+    ASSERT_TRUE(showsSite(QStringLiteral("shop.test")));
     tickFor(20);
     EXPECT_GE(countedOn(QStringLiteral("Chromium · shop.test")), 15);
 
     // Another tab, another site: nothing counts and the status names the site.
-    ASSERT_TRUE(key(QStringLiteral("ctrl+2")));
-    ASSERT_TRUE(showsSite(QStringLiteral("http://news.test")));
+    ASSERT_TRUE(switchTab(2, QStringLiteral("news.test")));
     // The first tick closes the site's session.
     tickFor(5);
     const double beforeNews = countedOn(QStringLiteral("Chromium · shop.test"));
@@ -301,14 +331,12 @@ TEST_F(BrowserSitesOnDesktopTest, aHelperBrowserCountsOnlyOnItsSiteAndAMeetingSi
     EXPECT_EQ(m_tracker->frontHost(), std::optional<QString>(QStringLiteral("news.test")));
 
     // Back on the project's site, counting goes on.
-    ASSERT_TRUE(key(QStringLiteral("ctrl+1")));
-    ASSERT_TRUE(showsSite(QStringLiteral("http://shop.test")));
+    ASSERT_TRUE(switchTab(1, QStringLiteral("shop.test")));
     tickFor(10);
     EXPECT_GT(countedOn(QStringLiteral("Chromium · shop.test")), beforeNews);
 
     // A meeting site in the browser, while the browser takes the microphone: the call question.
-    ASSERT_TRUE(key(QStringLiteral("ctrl+3")));
-    ASSERT_TRUE(showsSite(QStringLiteral("http://meet.google.com")));
+    ASSERT_TRUE(switchTab(3, QStringLiteral("whereby.com")));
     Asks asks(m_settings.get(), [](const QUuid &, const QString &, const QString &, const QDateTime &, const QDateTime &) {});
     SimMicrophoneUsers microphone;
     microphone.setApplications({QStringLiteral("Chromium")});
@@ -317,7 +345,7 @@ TEST_F(BrowserSitesOnDesktopTest, aHelperBrowserCountsOnlyOnItsSiteAndAMeetingSi
     ASSERT_TRUE(activate(QStringLiteral("WlAlpha")));
     calls.tick();
     ASSERT_EQ(asks.items().size(), 1);
-    EXPECT_EQ(asks.items().first().kind, (Asks::Kind {Asks::Call {QStringLiteral("Google Meet"), QStringLiteral("Chromium")}}));
+    EXPECT_EQ(asks.items().first().kind, (Asks::Kind {Asks::Call {QStringLiteral("Whereby"), QStringLiteral("Chromium")}}));
 }
 
 } // namespace

@@ -40,7 +40,7 @@ class BrowserHostTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        m_workspace.launch(RunningApp {chromium, QStringLiteral("Chromium"), QCoreApplication::applicationPid(), true});
+        m_workspace.activate(RunningApp {chromium, QStringLiteral("Chromium"), QCoreApplication::applicationPid(), true});
         m_instance.setPeerMessageHandler(
             [this](const QStringList &arguments, qint64 peer) { return m_receiver.handle(arguments, peer); });
     }
@@ -148,8 +148,16 @@ TEST_F(BrowserHostTest, anOversizeMessageEndsTheHostAndAClosedPipeEndsItCleanly)
 
 TEST_F(BrowserHostTest, aReportWaitsForTheProgramToStart)
 {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("WORKLARK_LOG_STDERR"), QStringLiteral("1"));
+    m_host.setProcessEnvironment(environment);
     startHost();
     write(message(R"({"url":"https://early.test","title":"Early"})"));
+    QByteArray said;
+    ASSERT_TRUE(waitUntil([&] {
+        said += m_host.readAllStandardError();
+        return said.contains("the report waits");
+    }));
     write(message(R"({"url":"https://later.test","title":"Later"})"));
     ASSERT_TRUE(m_instance.listen());
     // Only the newest report is handed over once the program listens.
@@ -234,5 +242,6 @@ TEST(BrowserExtension, itsIdsAreTheOnesTheHostManifestsAllow)
 
     QFile extension(source + QStringLiteral("/browser-extension/background.js"));
     ASSERT_TRUE(extension.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(extension.readAll().contains("const hostName = \"" + browserHost::hostName().toLatin1() + "\";"));
+    const QByteArray declaration = "const hostName = \"" + browserHost::hostName().toLatin1() + "\";";
+    EXPECT_TRUE(extension.readAll().contains(declaration));
 }
