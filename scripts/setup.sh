@@ -13,7 +13,7 @@ packages=(
     libxcb1-dev libxcb-ewmh-dev libxcb-screensaver0-dev libxkbcommon-dev libgl-dev
     libgtest-dev libgmock-dev googletest libbenchmark-dev
     xvfb xauth openbox xdotool x11-utils dbus dbus-x11 pulseaudio-utils
-    chromium
+    chromium firefox-esr
     fonts-dejavu-core
 )
 

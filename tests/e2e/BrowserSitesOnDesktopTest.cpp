@@ -6,13 +6,16 @@
 #include "platform/TabReport.h"
 #include "platform/linux/LinuxPlatform.h"
 #include "platform/sim/SimServices.h"
+#include "shell/BrowserHost.h"
 #include "shell/SingleInstance.h"
 #include "shell/TabReportReceiver.h"
+#include "tracking/KnownApps.h"
 #include "tracking/Tracker.h"
 #include "watchers/Asks.h"
 #include "watchers/CallWatcher.h"
 
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -77,10 +80,23 @@ private:
     }
 };
 
-// Debian's Chromium with the program's extension, on a real X server: the extension
-// reports the focused tab through the host that Chromium starts (the built program),
-// and the tracker and the call watcher of this process hear it as the program would.
-class BrowserSitesOnDesktopTest : public ::testing::Test
+// A browser the test drives: how to start it with the program's extension, and the
+// keys that pick a tab by its number.
+struct Browser
+{
+    QString program;
+    QString windowClass;
+    QString tabKey;
+};
+
+const Browser chromiumBrowser {QStringLiteral("chromium"), QStringLiteral("chromium"), QStringLiteral("ctrl")};
+const Browser firefoxBrowser {QStringLiteral("firefox-esr"), QStringLiteral("firefox-esr"), QStringLiteral("alt")};
+
+// Debian's Chromium and Firefox with the program's extension, on a real X server: the
+// extension reports the focused tab through the host the browser starts (the built
+// program), and the tracker and the call watcher of this process hear it as the program
+// would.
+class BrowserSitesOnDesktopTest : public ::testing::TestWithParam<Browser>
 {
 protected:
     static void SetUpTestSuite() { s_display = new X11TestDisplay; }
@@ -95,14 +111,14 @@ protected:
         if (!s_display->running()) {
             GTEST_SKIP() << s_display->failure().toStdString();
         }
-        m_chromium = QStandardPaths::findExecutable(QStringLiteral("chromium"));
-        if (m_chromium.isEmpty()) {
-            GTEST_SKIP() << "Chromium is not installed (scripts/setup.sh installs it)";
+        m_program = QStandardPaths::findExecutable(GetParam().program);
+        if (m_program.isEmpty()) {
+            GTEST_SKIP() << GetParam().program.toStdString() << " is not installed (scripts/setup.sh installs it)";
         }
         ASSERT_TRUE(m_folder.isValid());
         ASSERT_TRUE(QDir(m_folder.path()).mkpath(QStringLiteral("entries")));
         ASSERT_TRUE(m_server.isListening());
-        // The host that Chromium starts finds this process's socket through the same data folder.
+        // The host that the browser starts finds this process's socket through the same data folder.
         qputenv("WORKLARK_DATA", m_folder.filePath(QStringLiteral("data")).toLocal8Bit());
         installHost();
 
@@ -118,14 +134,6 @@ protected:
             db.preferences.awayMinutes = 60;
         });
         m_store->addRule(InstalledApp {QStringLiteral("WlAlpha"), QStringLiteral("WlAlpha"), {}}, m_project, AppRole::Work);
-        m_store->addRule(InstalledApp {QStringLiteral("Chromium"), QStringLiteral("Chromium"), {}}, m_project, AppRole::Helper);
-        m_store->update([&](Database &db) {
-            for (AppRule &rule : db.rules) {
-                if (rule.bundleID == QStringLiteral("Chromium")) {
-                    rule.sites = {QStringLiteral("shop.test")};
-                }
-            }
-        });
         m_store->commitPendingEdit();
     }
 
@@ -147,12 +155,14 @@ protected:
         qunsetenv("WORKLARK_DATA");
     }
 
+    QString home() const { return m_folder.filePath(QStringLiteral("home")); }
+
     // The setup's own script writes the host manifests into this test's folders.
     void installHost()
     {
         QProcess install;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("HOME"), m_folder.filePath(QStringLiteral("home")));
+        environment.insert(QStringLiteral("HOME"), home());
         environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_folder.filePath(QStringLiteral("config")));
         install.setProcessEnvironment(environment);
         install.start(QStringLiteral("bash"), {sourceFolder + QStringLiteral("/scripts/install-browser-host.sh"),
@@ -179,23 +189,59 @@ protected:
         ASSERT_TRUE(m_instance->listen());
     }
 
-    void startBrowser(const QStringList &pages)
+    QStringList chromiumArguments() const
     {
         const QString port = QString::number(m_server.serverPort());
-        QStringList arguments {
-            QStringLiteral("--no-sandbox"), QStringLiteral("--disable-gpu"), QStringLiteral("--no-first-run"),
-            QStringLiteral("--no-default-browser-check"), QStringLiteral("--disable-background-networking"),
-            QStringLiteral("--disable-component-update"), QStringLiteral("--disable-sync"),
-            QStringLiteral("--password-store=basic"), QStringLiteral("--disable-features=DisableLoadExtensionCommandLineSwitch"),
-            // The user data folder is where Chromium looks for the user's host manifests.
-            QStringLiteral("--user-data-dir=") + m_folder.filePath(QStringLiteral("config/chromium")),
-            QStringLiteral("--load-extension=") + buildFolder + QStringLiteral("/browser-extension/chromium"),
-            QStringLiteral("--host-resolver-rules=MAP *.test 127.0.0.1:") + port + QStringLiteral(", MAP whereby.com 127.0.0.1:") + port,
-            QStringLiteral("--window-size=1000,700")};
-        m_browser.setProcessEnvironment(s_display->environment());
+        return {QStringLiteral("--no-sandbox"), QStringLiteral("--disable-gpu"), QStringLiteral("--no-first-run"),
+                QStringLiteral("--no-default-browser-check"), QStringLiteral("--disable-background-networking"),
+                QStringLiteral("--disable-component-update"), QStringLiteral("--disable-sync"),
+                QStringLiteral("--password-store=basic"),
+                // The user data folder is where Chromium looks for the user's host manifests.
+                QStringLiteral("--user-data-dir=") + m_folder.filePath(QStringLiteral("config/chromium")),
+                QStringLiteral("--load-extension=") + buildFolder + QStringLiteral("/browser-extension/chromium"),
+                QStringLiteral("--host-resolver-rules=MAP * 127.0.0.1:") + port, QStringLiteral("--window-size=1000,700")};
+    }
+
+    // A fresh profile with the add-on file in it, as an installed add-on; unsigned add-ons
+    // are allowed in the ESR. Every name resolves to loopback.
+    QStringList firefoxArguments() const
+    {
+        const QString profile = m_folder.filePath(QStringLiteral("firefox-profile"));
+        EXPECT_TRUE(QDir().mkpath(profile + QStringLiteral("/extensions")));
+        EXPECT_TRUE(QFile::copy(buildFolder + QStringLiteral("/browser-extension/worklark-firefox.xpi"),
+                                profile + QStringLiteral("/extensions/") + browserHost::firefoxExtensionId() + QStringLiteral(".xpi")));
+        QFile preferences(profile + QStringLiteral("/user.js"));
+        EXPECT_TRUE(preferences.open(QIODevice::WriteOnly));
+        for (const char *line : {R"(user_pref("xpinstall.signatures.required", false);)",
+                                 R"(user_pref("extensions.autoDisableScopes", 0);)", R"(user_pref("extensions.enabledScopes", 15);)",
+                                 R"(user_pref("network.dns.forceResolve", "127.0.0.1");)", R"(user_pref("dom.security.https_first", false);)",
+                                 R"(user_pref("browser.shell.checkDefaultBrowser", false);)",
+                                 R"(user_pref("browser.aboutwelcome.enabled", false);)",
+                                 R"(user_pref("datareporting.policy.dataSubmissionEnabled", false);)",
+                                 R"(user_pref("toolkit.telemetry.reportingpolicy.firstRun", false);)",
+                                 R"(user_pref("browser.startup.homepage_override.mstone", "ignore");)",
+                                 R"(user_pref("app.update.enabled", false);)"}) {
+            preferences.write(QByteArray(line) + '\n');
+        }
+        return {QStringLiteral("--no-remote"), QStringLiteral("--profile"), profile};
+    }
+
+    void startBrowser(const QStringList &sites)
+    {
+        const bool chromium = GetParam().program == chromiumBrowser.program;
+        QStringList pages;
+        for (const QString &site : sites) {
+            // Firefox resolves every name to loopback but keeps the port of the address.
+            pages.append(QStringLiteral("http://") + site + (chromium ? QString() : QStringLiteral(":") + QString::number(m_server.serverPort()))
+                         + QStringLiteral("/"));
+        }
+        QProcessEnvironment environment = s_display->environment();
+        // Firefox looks for the user's host manifests under the home folder.
+        environment.insert(QStringLiteral("HOME"), home());
+        m_browser.setProcessEnvironment(environment);
         test::endWithTestProgram(m_browser);
         m_browser.setProcessChannelMode(QProcess::MergedChannels);
-        m_browser.start(m_chromium, arguments + pages);
+        m_browser.start(m_program, (chromium ? chromiumArguments() : firefoxArguments()) + pages);
         ASSERT_TRUE(m_browser.waitForStarted(10000));
     }
 
@@ -203,7 +249,7 @@ protected:
     std::optional<RunningApp> browserApp() const
     {
         for (const RunningApp &app : m_backends->platform().workspace->runningApps()) {
-            if (app.bundleID == QStringLiteral("Chromium") && app.pid == m_browser.processId()) {
+            if (app.pid == m_browser.processId()) {
                 return app;
             }
         }
@@ -214,7 +260,7 @@ protected:
     QString frontHost() const
     {
         const ScriptReply reply = m_backends->platform().scripting->ask(
-            QStringLiteral("Chromium"), QStringLiteral("tell application id \"Chromium\" to return URL of active tab of front window"), 1000);
+            m_bundleID, QStringLiteral("tell application id \"") + m_bundleID + QStringLiteral("\" to return URL of active tab of front window"), 1000);
         return reply.status == ScriptReply::Status::Ok ? QUrl(reply.text).host() : QString();
     }
 
@@ -251,9 +297,9 @@ protected:
     // Picks the browser's tab by its number, as a user would, until the extension has told it.
     bool switchTab(int number, const QString &host) const
     {
+        const QString keys = GetParam().tabKey + QStringLiteral("+") + QString::number(number);
         for (int attempt = 0; attempt < 5; ++attempt) {
-            if (s_display->xdotool({QStringLiteral("key"), QStringLiteral("--clearmodifiers"), QStringLiteral("ctrl+") + QString::number(number)})
-                && showsSite(host, 2000)) {
+            if (s_display->xdotool({QStringLiteral("key"), QStringLiteral("--clearmodifiers"), keys}) && showsSite(host, 2000)) {
                 return true;
             }
         }
@@ -268,11 +314,13 @@ protected:
         }
     }
 
-    double countedOn(const QString &appName) const
+    // Seconds counted for the project under the browser on the site.
+    double countedOn(const QString &site) const
     {
         double seconds = 0;
         for (const Session &session : m_store->db().sessions) {
-            if (session.projectID == m_project && session.appName == appName) {
+            if (session.projectID == m_project && session.bundleID == m_bundleID
+                && session.appName.endsWith(QStringLiteral(" · ") + site)) {
                 seconds += session.start.secsTo(session.end);
             }
         }
@@ -280,7 +328,8 @@ protected:
     }
 
     static X11TestDisplay *s_display;
-    QString m_chromium;
+    QString m_program;
+    QString m_bundleID;
     TestClock m_clock;
     QTemporaryDir m_folder;
     SiteServer m_server;
@@ -295,16 +344,30 @@ protected:
 
 X11TestDisplay *BrowserSitesOnDesktopTest::s_display = nullptr;
 
-TEST_F(BrowserSitesOnDesktopTest, aHelperBrowserCountsOnlyOnItsSiteAndAMeetingSiteStartsTheCallQuestion)
+TEST_P(BrowserSitesOnDesktopTest, aHelperBrowserCountsOnlyOnItsSiteAndAMeetingSiteStartsTheCallQuestion)
 {
     auto alpha = std::make_unique<TestWindow>(*s_display, QStringList {QStringLiteral("--class"), QStringLiteral("wlalpha,WlAlpha"),
                                                                       QStringLiteral("--title"), QStringLiteral("Shop.odt")});
     ASSERT_TRUE(alpha->opened());
     startDesktop();
-    startBrowser({QStringLiteral("http://shop.test/"), QStringLiteral("http://news.test/"), QStringLiteral("http://whereby.com/studio-call")});
+    startBrowser({QStringLiteral("shop.test"), QStringLiteral("news.test"), QStringLiteral("whereby.com")});
     ASSERT_TRUE(waitUntil([&] { return browserApp().has_value(); }, browserMilliseconds)) << m_browser.readAll().constData();
+    const RunningApp browser = *browserApp();
+    m_bundleID = browser.bundleID;
+    ASSERT_TRUE(knownApps::isBrowser(m_bundleID)) << m_bundleID.toStdString();
+    // The browser is a helper of the project, on the project's site only.
+    m_store->addRule(InstalledApp {m_bundleID, browser.name, {}}, m_project, AppRole::Helper);
+    m_store->update([&](Database &db) {
+        for (AppRule &rule : db.rules) {
+            if (rule.bundleID == m_bundleID) {
+                rule.sites = {QStringLiteral("shop.test")};
+            }
+        }
+    });
+    m_store->commitPendingEdit();
+
     // The extension reports the first tab once its window has the focus.
-    ASSERT_TRUE(activate(QStringLiteral("chromium")));
+    ASSERT_TRUE(activate(GetParam().windowClass));
     ASSERT_TRUE(showsSite(QStringLiteral("shop.test"), browserMilliseconds)) << m_browser.readAll().constData();
 
     // The project starts in its work application, then the browser on the project's site counts.
@@ -313,39 +376,44 @@ TEST_F(BrowserSitesOnDesktopTest, aHelperBrowserCountsOnlyOnItsSiteAndAMeetingSi
     ASSERT_TRUE(waitUntil([&] { return m_tracker->frontBundleID() == QStringLiteral("WlAlpha"); }));
     EXPECT_EQ(m_tracker->activeProjectID(), std::optional<QUuid>(m_project));
     tickFor(10);
-    ASSERT_TRUE(activate(QStringLiteral("chromium")));
-    ASSERT_TRUE(waitUntil([&] { return m_tracker->frontBundleID() == QStringLiteral("Chromium"); }));
+    ASSERT_TRUE(activate(GetParam().windowClass));
+    ASSERT_TRUE(waitUntil([&] { return m_tracker->frontBundleID() == m_bundleID; }));
     // Coming to the front, the browser tells its tab again; until then the old report is not trusted.
     ASSERT_TRUE(showsSite(QStringLiteral("shop.test")));
     tickFor(20);
-    EXPECT_GE(countedOn(QStringLiteral("Chromium · shop.test")), 15);
+    EXPECT_GE(countedOn(QStringLiteral("shop.test")), 15);
 
     // Another tab, another site: nothing counts and the status names the site.
     ASSERT_TRUE(switchTab(2, QStringLiteral("news.test")));
     // The first tick closes the site's session.
     tickFor(5);
-    const double beforeNews = countedOn(QStringLiteral("Chromium · shop.test"));
+    const double beforeNews = countedOn(QStringLiteral("shop.test"));
     tickFor(20);
-    EXPECT_EQ(countedOn(QStringLiteral("Chromium · shop.test")), beforeNews);
-    EXPECT_EQ(countedOn(QStringLiteral("Chromium · news.test")), 0);
+    EXPECT_EQ(countedOn(QStringLiteral("shop.test")), beforeNews);
+    EXPECT_EQ(countedOn(QStringLiteral("news.test")), 0);
     EXPECT_EQ(m_tracker->frontHost(), std::optional<QString>(QStringLiteral("news.test")));
 
     // Back on the project's site, counting goes on.
     ASSERT_TRUE(switchTab(1, QStringLiteral("shop.test")));
     tickFor(10);
-    EXPECT_GT(countedOn(QStringLiteral("Chromium · shop.test")), beforeNews);
+    EXPECT_GT(countedOn(QStringLiteral("shop.test")), beforeNews);
 
     // A meeting site in the browser, while the browser takes the microphone: the call question.
     ASSERT_TRUE(switchTab(3, QStringLiteral("whereby.com")));
     Asks asks(m_settings.get(), [](const QUuid &, const QString &, const QString &, const QDateTime &, const QDateTime &) {});
     SimMicrophoneUsers microphone;
-    microphone.setApplications({QStringLiteral("Chromium")});
+    microphone.setApplications({m_bundleID});
     CallWatcher calls(&asks, &m_clock, m_backends->platform().workspace, &microphone, m_backends->platform().scripting, {});
     // The user goes on in another window; the meeting goes on in the browser behind it.
     ASSERT_TRUE(activate(QStringLiteral("WlAlpha")));
     calls.tick();
     ASSERT_EQ(asks.items().size(), 1);
-    EXPECT_EQ(asks.items().first().kind, (Asks::Kind {Asks::Call {QStringLiteral("Whereby"), QStringLiteral("Chromium")}}));
+    EXPECT_EQ(asks.items().first().kind, (Asks::Kind {Asks::Call {QStringLiteral("Whereby"), m_bundleID}}));
 }
+
+INSTANTIATE_TEST_SUITE_P(DebianBrowsers, BrowserSitesOnDesktopTest, ::testing::Values(chromiumBrowser, firefoxBrowser),
+                         [](const ::testing::TestParamInfo<Browser> &info) {
+                             return info.param.program == chromiumBrowser.program ? std::string("Chromium") : std::string("Firefox");
+                         });
 
 } // namespace
