@@ -15,30 +15,23 @@ config="${XDG_CONFIG_HOME:-$HOME/.config}"
 # The program's path as a JSON text: backslashes and double quotes escaped.
 path_text="\"$(printf '%s' "$program" | sed 's/\\/\\\\/g; s/"/\\"/g')\""
 
-for folder in "$config/chromium/NativeMessagingHosts" "$config/google-chrome/NativeMessagingHosts"; do
-    mkdir -p "$folder"
-    cat >"$folder/$name.json" <<MANIFEST
+# write_manifest FOLDER KEY VALUE: the host manifest, allowing the extension VALUE under KEY.
+write_manifest() {
+    mkdir -p "$1"
+    cat >"$1/$name.json" <<MANIFEST
 {
     "name": "$name",
     "description": "Worklark: the sites of the focused browser window",
     "path": $path_text,
     "type": "stdio",
-    "allowed_origins": ["chrome-extension://$chromium_extension/"]
+    "$2": ["$3"]
 }
 MANIFEST
-done
+}
 
-folder="$HOME/.mozilla/native-messaging-hosts"
-mkdir -p "$folder"
-cat >"$folder/$name.json" <<MANIFEST
-{
-    "name": "$name",
-    "description": "Worklark: the sites of the focused browser window",
-    "path": $path_text,
-    "type": "stdio",
-    "allowed_extensions": ["$firefox_extension"]
-}
-MANIFEST
+write_manifest "$config/chromium/NativeMessagingHosts" allowed_origins "chrome-extension://$chromium_extension/"
+write_manifest "$config/google-chrome/NativeMessagingHosts" allowed_origins "chrome-extension://$chromium_extension/"
+write_manifest "$HOME/.mozilla/native-messaging-hosts" allowed_extensions "$firefox_extension"
 
 if [ -n "$extension" ]; then
     target="${XDG_DATA_HOME:-$HOME/.local/share}/Worklark/browser-extension"

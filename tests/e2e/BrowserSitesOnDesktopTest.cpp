@@ -1,3 +1,4 @@
+#include "DesktopTestSupport.h"
 #include "X11TestDisplay.h"
 
 #include "datastore/Store.h"
@@ -37,7 +38,6 @@ namespace {
 constexpr int browserMilliseconds = 60000;
 constexpr int waitMilliseconds = 10000;
 
-const QString noBus = QStringLiteral("wl-no-bus");
 const QString sourceFolder = QStringLiteral(WORKLARK_SOURCE_DIR);
 const QString buildFolder = QStringLiteral(WORKLARK_BUILD_DIR);
 
@@ -124,17 +124,7 @@ protected:
 
         m_settings = std::make_unique<Settings>(m_folder.filePath(QStringLiteral("settings.ini")));
         m_store = std::make_unique<Store>(&m_clock, m_folder.filePath(QStringLiteral("data.json")));
-        Project project;
-        project.id = QUuid::createUuid();
-        project.name = QStringLiteral("Shop website");
-        m_project = project.id;
-        m_store->update([&](Database &db) {
-            db.projects.append(project);
-            db.preferences.askBeforeStarting = false;
-            db.preferences.awayMinutes = 60;
-        });
-        m_store->addRule(InstalledApp {QStringLiteral("WlAlpha"), QStringLiteral("WlAlpha"), {}}, m_project, AppRole::Work);
-        m_store->commitPendingEdit();
+        m_project = test::addCountingProject(*m_store, QStringLiteral("Shop website"));
     }
 
     void TearDown() override
@@ -173,14 +163,8 @@ protected:
 
     void startDesktop()
     {
-        LinuxPlatform::Options options;
-        options.display = s_display->name();
-        options.entryFolders = {m_folder.filePath(QStringLiteral("entries"))};
-        options.autostartFile = m_folder.filePath(QStringLiteral("autostart.desktop"));
-        options.widgetFolder = m_folder.filePath(QStringLiteral("widget"));
+        LinuxPlatform::Options options = test::desktopOptions(*s_display, m_folder);
         options.browserHostProgram = test::programPath(QStringLiteral("worklark"));
-        options.systemBus = QDBusConnection(noBus);
-        options.sessionBus = QDBusConnection(noBus);
         m_backends = LinuxPlatform::create(&m_clock, options);
         ASSERT_TRUE(m_backends);
         m_instance = std::make_unique<SingleInstance>();
@@ -306,13 +290,7 @@ protected:
         return false;
     }
 
-    void tickFor(double seconds)
-    {
-        for (; seconds > 0; seconds -= 5) {
-            m_clock.advance(5);
-            m_tracker->tick();
-        }
-    }
+    void tickFor(double seconds) { test::tickFor(m_clock, *m_tracker, seconds); }
 
     // Seconds counted for the project under the browser on the site.
     double countedOn(const QString &site) const

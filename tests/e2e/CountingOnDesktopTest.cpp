@@ -1,3 +1,4 @@
+#include "DesktopTestSupport.h"
 #include "X11TestDisplay.h"
 
 #include "datastore/Store.h"
@@ -29,9 +30,6 @@ namespace {
 
 constexpr int waitMilliseconds = 5000;
 
-// The buses stay out: counting needs the desktop alone.
-const QString noBus = QStringLiteral("wl-no-bus");
-
 // Counting driven by a real X server: the tracker, the store and the X11 backends
 // together, with windows opened and brought to the front as a user would.
 class CountingOnDesktopTest : public X11DisplayTest
@@ -48,19 +46,7 @@ protected:
 
         m_settings = std::make_unique<Settings>(m_folder.filePath(QStringLiteral("settings.ini")));
         m_store = std::make_unique<Store>(&m_clock, m_folder.filePath(QStringLiteral("data.json")));
-        Project project;
-        project.id = QUuid::createUuid();
-        project.name = QStringLiteral("Annual report");
-        project.color = 1;
-        m_project = project.id;
-        m_store->update([&](Database &db) {
-            db.projects.append(project);
-            db.preferences.askBeforeStarting = false;
-            // Nobody touches the virtual display: its idle time must not end the counting.
-            db.preferences.awayMinutes = 60;
-        });
-        m_store->addRule(InstalledApp {QStringLiteral("WlAlpha"), QStringLiteral("WlAlpha"), {}}, m_project, AppRole::Work);
-        m_store->commitPendingEdit();
+        m_project = test::addCountingProject(*m_store, QStringLiteral("Annual report"));
     }
 
     void TearDown() override
@@ -74,15 +60,7 @@ protected:
 
     LinuxPlatform *desktop()
     {
-        LinuxPlatform::Options options;
-        options.display = s_display->name();
-        // No desktop entries: a window is named by its class.
-        options.entryFolders = {m_folder.filePath(QStringLiteral("entries"))};
-        options.autostartFile = m_folder.filePath(QStringLiteral("autostart.desktop"));
-        options.widgetFolder = m_folder.filePath(QStringLiteral("widget"));
-        options.systemBus = QDBusConnection(noBus);
-        options.sessionBus = QDBusConnection(noBus);
-        m_backends = LinuxPlatform::create(&m_clock, options);
+        m_backends = LinuxPlatform::create(&m_clock, test::desktopOptions(*s_display, m_folder));
         return m_backends.get();
     }
 
@@ -121,13 +99,7 @@ protected:
         return waitUntil([&] { return m_tracker->frontBundleID() == bundleID; }, waitMilliseconds);
     }
 
-    void tickFor(double seconds)
-    {
-        for (; seconds > 0; seconds -= 5) {
-            m_clock.advance(5);
-            m_tracker->tick();
-        }
-    }
+    void tickFor(double seconds) { test::tickFor(m_clock, *m_tracker, seconds); }
 
     QList<Session> sessions() const
     {
