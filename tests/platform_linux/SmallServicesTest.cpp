@@ -2,6 +2,7 @@
 #include "platform/linux/GuiScreens.h"
 #include "platform/linux/MachineIdFile.h"
 #include "platform/linux/ReloadFileWidgetReloader.h"
+#include "platform/linux/UnavailableScripting.h"
 
 #include <QFile>
 #include <QFileSystemWatcher>
@@ -98,6 +99,14 @@ TEST(ReloadFileWidgetReloader, rewritesTheFileTheWidgetWatches)
     EXPECT_TRUE(changes.wait(5000));
     EXPECT_NE(readFile(reloader.filePath()), before);
     EXPECT_TRUE(watcher.files().contains(reloader.filePath()));
+}
+
+TEST(UnavailableScripting, answersNotAvailableForEveryApplication)
+{
+    UnavailableScripting scripting;
+    const ScriptReply reply = scripting.ask(QStringLiteral("com.google.Chrome"), QStringLiteral("get URL of active tab"), 1000);
+    EXPECT_EQ(reply.status, ScriptReply::Status::NotAvailable);
+    EXPECT_TRUE(reply.text.isEmpty());
 }
 
 TEST(GuiScreens, reportsTheSessionsScreensWithOnePrimary)
