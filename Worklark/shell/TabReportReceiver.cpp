@@ -9,6 +9,13 @@ TabReportReceiver::TabReportReceiver(TabReportSink *sink)
 {
 }
 
+void TabReportReceiver::listenOn(SingleInstance &instance, TabReportSink *sink)
+{
+    instance.setPeerMessageHandler([receiver = TabReportReceiver(sink)](const QStringList &arguments, qint64 peerPid) {
+        return receiver.handle(arguments, peerPid);
+    });
+}
+
 std::optional<SingleInstance::Reply> TabReportReceiver::handle(const QStringList &arguments, qint64 peerPid) const
 {
     if (!tabReports::isReport(arguments)) {

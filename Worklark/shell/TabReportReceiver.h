@@ -17,6 +17,9 @@ class TabReportReceiver
 public:
     explicit TabReportReceiver(TabReportSink *sink);
 
+    // Makes the running program's socket take the reports, before any other handler.
+    static void listenOn(SingleInstance &instance, TabReportSink *sink);
+
     // Nothing when the message is no tab report, so that it goes on to the other handlers.
     std::optional<SingleInstance::Reply> handle(const QStringList &arguments, qint64 peerPid) const;
 

@@ -100,8 +100,7 @@ void WorklarkApp::listenTo(SingleInstance *instance)
     instance->setCommandHandler([actions](const QStringList &arguments) {
         return ActionsCommandLine::run(*actions, arguments);
     });
-    instance->setPeerMessageHandler([receiver = TabReportReceiver(m_delegate->platform().tabReports)](
-                                        const QStringList &arguments, qint64 peerPid) { return receiver.handle(arguments, peerPid); });
+    TabReportReceiver::listenOn(*instance, m_delegate->platform().tabReports);
     connect(instance, &SingleInstance::argumentsReceived, m_delegate.get(), [this](const QStringList &arguments) {
         logLine(QStringLiteral("A second start handed over to this one"));
         m_delegate->handleArguments(arguments);

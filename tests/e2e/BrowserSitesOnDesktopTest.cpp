@@ -168,8 +168,7 @@ protected:
         m_backends = LinuxPlatform::create(&m_clock, options);
         ASSERT_TRUE(m_backends);
         m_instance = std::make_unique<SingleInstance>();
-        m_instance->setPeerMessageHandler([receiver = TabReportReceiver(m_backends->platform().tabReports)](
-                                              const QStringList &arguments, qint64 peer) { return receiver.handle(arguments, peer); });
+        TabReportReceiver::listenOn(*m_instance, m_backends->platform().tabReports);
         ASSERT_TRUE(m_instance->listen());
     }
 

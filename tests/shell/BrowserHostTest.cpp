@@ -41,8 +41,7 @@ protected:
     void SetUp() override
     {
         m_workspace.activate(RunningApp {chromium, QStringLiteral("Chromium"), QCoreApplication::applicationPid(), true});
-        m_instance.setPeerMessageHandler(
-            [this](const QStringList &arguments, qint64 peer) { return m_receiver.handle(arguments, peer); });
+        TabReportReceiver::listenOn(m_instance, &m_tabs);
     }
 
     void TearDown() override
@@ -84,7 +83,6 @@ protected:
     TestClock m_clock;
     SimWorkspace m_workspace;
     ExtensionTabs m_tabs {&m_workspace, &m_clock, test::programPath(QStringLiteral("worklark"))};
-    TabReportReceiver m_receiver {&m_tabs};
     SingleInstance m_instance {SingleInstance::defaultServerName()};
     QProcess m_host;
 };
