@@ -122,13 +122,21 @@ bool ExtensionTabs::take(qint64 hostPid, const TabReport &report)
         logLine(QStringLiteral("Refused a browser tab report from a host that no running browser started"));
         return false;
     }
-    const QMutexLocker lock(&m_mutex);
-    Reports &reports = m_reports[browser];
-    reports.bundleID = bundleID;
-    reports.newest = report;
-    reports.received = m_clock->bootMilliseconds();
-    if (!report.address.isEmpty()) {
-        reports.lastReadable = report;
+    bool first = false;
+    {
+        const QMutexLocker lock(&m_mutex);
+        first = !m_reports.contains(browser);
+        Reports &reports = m_reports[browser];
+        reports.bundleID = bundleID;
+        reports.newest = report;
+        reports.received = m_clock->bootMilliseconds();
+        if (!report.address.isEmpty()) {
+            reports.lastReadable = report;
+        }
+    }
+    if (first) {
+        // Once a browser run, for whoever wonders whether the extension works.
+        logLine(bundleID + QStringLiteral(": the browser extension tells its tabs"));
     }
     return true;
 }
