@@ -30,7 +30,7 @@
 using namespace wl;
 using wl::test::TestWindow;
 using wl::test::waitUntil;
-using wl::test::X11TestDisplay;
+using wl::test::X11DisplayTest;
 
 namespace {
 
@@ -96,20 +96,14 @@ const Browser firefoxBrowser {QStringLiteral("firefox-esr"), QStringLiteral("fir
 // extension reports the focused tab through the host the browser starts (the built
 // program), and the tracker and the call watcher of this process hear it as the program
 // would.
-class BrowserSitesOnDesktopTest : public ::testing::TestWithParam<Browser>
+class BrowserSitesOnDesktopTest : public X11DisplayTest, public ::testing::WithParamInterface<Browser>
 {
 protected:
-    static void SetUpTestSuite() { s_display = new X11TestDisplay; }
-    static void TearDownTestSuite()
-    {
-        delete s_display;
-        s_display = nullptr;
-    }
-
     void SetUp() override
     {
-        if (!s_display->running()) {
-            GTEST_SKIP() << s_display->failure().toStdString();
+        X11DisplayTest::SetUp();
+        if (IsSkipped()) {
+            return;
         }
         m_program = QStandardPaths::findExecutable(GetParam().program);
         if (m_program.isEmpty()) {
@@ -304,7 +298,6 @@ protected:
         return seconds;
     }
 
-    static X11TestDisplay *s_display;
     QString m_program;
     QString m_bundleID;
     TestClock m_clock;
@@ -318,8 +311,6 @@ protected:
     std::unique_ptr<Tracker> m_tracker;
     QUuid m_project;
 };
-
-X11TestDisplay *BrowserSitesOnDesktopTest::s_display = nullptr;
 
 TEST_P(BrowserSitesOnDesktopTest, aHelperBrowserCountsOnlyOnItsSiteAndAMeetingSiteStartsTheCallQuestion)
 {
