@@ -7,8 +7,10 @@
 #include "platform/Settings.h"
 
 #include <QDialog>
+#include <QEvent>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QWindow>
 
 namespace wl {
 
@@ -28,6 +30,7 @@ MainWindowSheets::MainWindowSheets(const MainWindowServices &services, QWidget *
     m_tourTimer.setInterval(1000);
     m_tourTimer.setTimerType(Qt::PreciseTimer);
     connect(&m_tourTimer, &QTimer::timeout, this, &MainWindowSheets::tourDelayElapsed);
+    m_window->installEventFilter(this);
 
     Navigator *navigator = m_services.navigator;
     connect(navigator, &Navigator::showBugReportChanged, this, [this] { syncSheet(Sheet::bugReport); });
@@ -142,7 +145,7 @@ void MainWindowSheets::syncSheet(Sheet sheet)
                 clearFlag(sheet);
             }
         });
-        made->open();
+        present(made);
     } else if (!flag(sheet) && open) {
         m_dialogs.remove(key);
         open->done(QDialog::Rejected);
@@ -240,7 +243,67 @@ void MainWindowSheets::syncInvitation()
         }
     });
     m_invitation = box;
-    box->open();
+    present(box);
+}
+
+bool MainWindowSheets::windowOnScreen() const
+{
+    const QWindow *handle = m_window->windowHandle();
+    return m_window->isVisible() && handle && handle->isExposed();
+}
+
+void MainWindowSheets::present(QDialog *sheet)
+{
+    if (windowOnScreen()) {
+        sheet->open();
+        bringSheetsForward();
+    }
+}
+
+void MainWindowSheets::showWaitingSheets()
+{
+    if (!windowOnScreen()) {
+        return;
+    }
+    QList<QDialog *> sheets;
+    for (const QPointer<QDialog> &sheet : std::as_const(m_dialogs)) {
+        sheets.append(sheet);
+    }
+    sheets.append(m_invitation);
+    for (QDialog *sheet : std::as_const(sheets)) {
+        if (sheet && !sheet->isVisible()) {
+            sheet->open();
+        }
+    }
+    bringSheetsForward();
+}
+
+void MainWindowSheets::bringSheetsForward()
+{
+    // Every modal dialog of the window, also those its pages open themselves.
+    const QList<QDialog *> sheets = m_window->findChildren<QDialog *>(Qt::FindDirectChildrenOnly);
+    for (QDialog *sheet : sheets) {
+        if (sheet->isVisible() && sheet->windowModality() != Qt::NonModal) {
+            sheet->raise();
+            sheet->activateWindow();
+        }
+    }
+}
+
+bool MainWindowSheets::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_window) {
+        if (event->type() == QEvent::Show && m_window->windowHandle()) {
+            m_window->windowHandle()->removeEventFilter(this);
+            m_window->windowHandle()->installEventFilter(this);
+        } else if (event->type() == QEvent::WindowActivate) {
+            // A click on the window behind a sheet: the sheet comes back in front of it.
+            bringSheetsForward();
+        }
+    } else if (watched == m_window->windowHandle() && event->type() == QEvent::Expose && windowOnScreen()) {
+        QTimer::singleShot(0, this, &MainWindowSheets::showWaitingSheets);
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 // ---- start-up checks ----

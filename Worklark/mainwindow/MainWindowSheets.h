@@ -45,7 +45,18 @@ public:
 
     static constexpr auto greetingCompletedKey = "greetingCompleted";
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    // A sheet comes up only over its window once the window is on screen, so that the
+    // window manager stacks it above the window; until then it waits.
+    void present(QDialog *sheet);
+    void showWaitingSheets();
+    // Open sheets go in front of their window and take the keyboard: a window-modal
+    // sheet hidden behind its window would leave the window unusable.
+    void bringSheetsForward();
+    bool windowOnScreen() const;
     void syncAll();
     void syncSheet(Sheet sheet);
     bool flag(Sheet sheet) const;

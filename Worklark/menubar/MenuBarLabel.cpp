@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QPainterPath>
 
 namespace wl {
 
@@ -25,9 +26,36 @@ QString symbolName(MenuBarLabelContent::Icon icon)
     case MenuBarLabelContent::Icon::pause:
         return QStringLiteral("pause.fill");
     case MenuBarLabelContent::Icon::mark:
+    case MenuBarLabelContent::Icon::away:
         break;
     }
     return {};
+}
+
+void drawCrescent(QPainter &painter, const QRectF &area, const QColor &colour)
+{
+    QPainterPath moon;
+    moon.addEllipse(area);
+    QPainterPath bite;
+    bite.addEllipse(area.translated(area.width() * 0.38, -area.height() * 0.22));
+    painter.fillPath(moon.subtracted(bite), colour);
+}
+
+// Mid-tone discs: each stands apart from a light and from a dark panel.
+QColor trayDiscColour(const MenuBarLabelContent &content)
+{
+    switch (content.icon) {
+    case MenuBarLabelContent::Icon::pause:
+        return QColor(0xC2, 0x7C, 0x0E);
+    case MenuBarLabelContent::Icon::away:
+        return QColor(0x5B, 0x6B, 0x8C);
+    case MenuBarLabelContent::Icon::timer:
+    case MenuBarLabelContent::Icon::cup:
+        return QColor(0xD9, 0x4F, 0x3D);
+    case MenuBarLabelContent::Icon::mark:
+        break;
+    }
+    return content.time.isEmpty() ? QColor(0x6B, 0x72, 0x80) : QColor(0x1E, 0x8E, 0x4E);
 }
 
 QImage iconImage(MenuBarLabelContent::Icon icon, const QColor &colour, int size, qreal ratio)
@@ -65,9 +93,38 @@ MenuBarLabelContent menuBarLabelContent(const Store &store, const Tracker &track
     }
     content.time = formatClock(tracker.secondsOnDay(project->id, tracker.now()));
     if (!tracker.currentSessionID()) {
-        content.icon = MenuBarLabelContent::Icon::pause;
+        content.icon = tracker.isIdle() ? MenuBarLabelContent::Icon::away : MenuBarLabelContent::Icon::pause;
     }
     return content;
+}
+
+QPixmap renderTrayIcon(const MenuBarLabelContent &content, int side, qreal ratio)
+{
+    QPixmap pixmap(QSize(side, side) * ratio);
+    pixmap.setDevicePixelRatio(ratio);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    const QRectF disc(side * 0.04, side * 0.04, side * 0.92, side * 0.92);
+    // A thin light rim keeps the disc's edge visible on a panel of nearly its own tone.
+    painter.setPen(QPen(QColor(255, 255, 255, 150), qMax(1.0, side / 22.0)));
+    painter.setBrush(trayDiscColour(content));
+    painter.drawEllipse(disc);
+    const qreal glyphSide = side * 0.56;
+    const QRectF glyph(disc.center().x() - glyphSide / 2, disc.center().y() - glyphSide / 2, glyphSide, glyphSide);
+    if (content.icon == MenuBarLabelContent::Icon::away) {
+        drawCrescent(painter, glyph.adjusted(glyphSide * 0.08, glyphSide * 0.08, -glyphSide * 0.08, -glyphSide * 0.08),
+                     Qt::white);
+    } else {
+        painter.drawImage(glyph, iconImage(content.icon, Qt::white, qRound(glyphSide), ratio));
+    }
+    if (content.updateMark) {
+        const qreal dot = side * 0.36;
+        painter.setPen(QPen(Qt::white, qMax(1.0, side / 16.0)));
+        painter.setBrush(QColor(0x25, 0x63, 0xEB));
+        painter.drawEllipse(QRectF(side - dot - side * 0.02, side * 0.02, dot, dot));
+    }
+    return pixmap;
 }
 
 QPixmap renderMenuBarLabel(const MenuBarLabelContent &content, const QColor &colour, int height, qreal ratio)
@@ -113,6 +170,26 @@ QString menuBarLabelToolTip(const MenuBarLabelContent &content)
     if (!content.time.isEmpty()) {
         text += QLatin1Char(' ') + content.time;
     }
+    // The tray icon shows the state only as a picture; the words say it too.
+    switch (content.icon) {
+    case MenuBarLabelContent::Icon::pause:
+        text += QLatin1Char('\n') + QObject::tr("Paused");
+        break;
+    case MenuBarLabelContent::Icon::away:
+        text += QLatin1Char('\n') + QObject::tr("Away");
+        break;
+    case MenuBarLabelContent::Icon::timer:
+        text += QLatin1Char('\n') + QObject::tr("Focus");
+        break;
+    case MenuBarLabelContent::Icon::cup:
+        text += QLatin1Char('\n') + QObject::tr("Break");
+        break;
+    case MenuBarLabelContent::Icon::mark:
+        break;
+    }
+    if (content.updateMark) {
+        text += QLatin1Char('\n') + QObject::tr("An update is ready");
+    }
     return text;
 }
 
@@ -125,6 +202,7 @@ MenuBarLabel::MenuBarLabel(Store *store, Tracker *tracker, FocusState *focus, QO
     connect(m_tracker, &Tracker::activeProjectIDChanged, this, &MenuBarLabel::refresh);
     connect(m_tracker, &Tracker::currentSessionIDChanged, this, &MenuBarLabel::refresh);
     connect(m_tracker, &Tracker::nowChanged, this, &MenuBarLabel::refresh);
+    connect(m_tracker, &Tracker::isIdleChanged, this, &MenuBarLabel::refresh);
     connect(m_store, &Store::dbChanged, this, &MenuBarLabel::refresh);
     if (m_focus) {
         connect(m_focus, &FocusState::changed, this, &MenuBarLabel::refresh);
@@ -144,6 +222,15 @@ QIcon MenuBarLabel::icon(const QColor &colour) const
     QIcon icon;
     for (const qreal ratio : {1.0, 2.0}) {
         icon.addPixmap(renderMenuBarLabel(m_content, colour, 22, ratio));
+    }
+    return icon;
+}
+
+QIcon MenuBarLabel::trayIcon() const
+{
+    QIcon icon;
+    for (const int side : {16, 22, 24, 32, 48, 64}) {
+        icon.addPixmap(renderTrayIcon(m_content, side));
     }
     return icon;
 }

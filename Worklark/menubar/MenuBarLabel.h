@@ -18,7 +18,8 @@ class Tracker;
 // timer and a waiting update.
 struct MenuBarLabelContent
 {
-    enum class Icon { mark, timer, cup, pause };
+    // `away`: a project runs while nobody is at the computer.
+    enum class Icon { mark, timer, cup, pause, away };
 
     Icon icon = Icon::mark;
     // Today's time of the running project ("1:05"); empty when nothing counts.
@@ -39,6 +40,11 @@ QPixmap renderMenuBarLabel(const MenuBarLabelContent &content, const QColor &col
 // The label's words, for the tray icon's tool tip.
 QString menuBarLabelToolTip(const MenuBarLabelContent &content);
 
+// The label as trays show it: a square icon that has no room for the time. The state is
+// the glyph and the colour of a disc that reads on light and dark panels alike; a
+// waiting update is a dot in the corner.
+QPixmap renderTrayIcon(const MenuBarLabelContent &content, int side, qreal ratio = 1.0);
+
 // Follows everything the menu-bar item shows and says when its picture changes.
 class MenuBarLabel : public QObject
 {
@@ -51,6 +57,8 @@ public:
 
     MenuBarLabelContent content() const { return m_content; }
     QIcon icon(const QColor &colour) const;
+    // The square icon for the tray, in the sizes trays ask for.
+    QIcon trayIcon() const;
     QString toolTip() const { return menuBarLabelToolTip(m_content); }
 
 Q_SIGNALS:

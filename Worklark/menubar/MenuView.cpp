@@ -297,13 +297,10 @@ QWidget *MenuView::makeBottomBar()
     help->setPopupMode(QToolButton::InstantPopup);
     auto *menu = new QMenu(help);
     menu->setObjectName(QStringLiteral("helpMenu"));
-    menu->addAction(tr("Email support…"), this, [this] {
-        closeAndRun([this] {
-            if (m_actions.openSupportMail) {
-                m_actions.openSupportMail(tr("Help with Worklark"));
-            }
-        });
-    });
+    if (m_actions.openSupportMail) {
+        menu->addAction(tr("Email support…"), this,
+                        [this] { closeAndRun([this] { m_actions.openSupportMail(tr("Help with Worklark")); }); });
+    }
     menu->addAction(tr("Help page"), this, [this] { closeAndRun(m_actions.openHelpPage); });
     help->setMenu(menu);
     row->addWidget(help);

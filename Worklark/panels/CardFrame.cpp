@@ -1,5 +1,7 @@
 #include "CardFrame.h"
 
+#include "FloatingWindow.h"
+
 #include "look/CardBackground.h"
 
 #include <QEasingCurve>
@@ -49,6 +51,12 @@ CardFrame::CardFrame(int padding, int width, int spacing, Qt::Alignment alignmen
     m_animation->setEndValue(1.0);
     connect(m_animation, &QVariantAnimation::valueChanged, this, [this](const QVariant &value) {
         setProgress(value.toDouble());
+    });
+    // The card has slid into its place: a window shaped after it takes the final shape.
+    connect(m_animation, &QVariantAnimation::finished, this, [this] {
+        if (auto *floating = qobject_cast<FloatingWindow *>(window())) {
+            floating->updateShape();
+        }
     });
 }
 

@@ -1,11 +1,19 @@
 #include "FloatingWindow.h"
 
+#include "platform/linux/CompositorWatch.h"
 #include "platform/linux/StickyWindow.h"
+#include "platform/linux/WindowActivation.h"
 
+#include <QBitmap>
+#include <QGraphicsOpacityEffect>
+#include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
 #include <QVariantAnimation>
+#include <QWindow>
 
 #include <cmath>
+#include <utility>
 
 namespace wl {
 
@@ -66,6 +74,7 @@ FloatingWindow::FloatingWindow(bool takesFocus, QWidget *parent)
     setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_ShowWithoutActivating, !takesFocus);
     joinAllDesktops();
+    connect(CompositorWatch::forProgram(), &CompositorWatch::activeChanged, this, &FloatingWindow::updateShape);
 }
 
 void FloatingWindow::joinAllDesktops()
@@ -82,7 +91,66 @@ void FloatingWindow::showEvent(QShowEvent *event)
     // have dropped the state when the window was last hidden.
     if (isWindow()) {
         makeStickyOnAllDesktops(winId());
+        keepOutOfTaskbar(winId());
+        if (QWindow *window = windowHandle()) {
+            window->removeEventFilter(this);
+            window->installEventFilter(this);
+        }
     }
+    updateShape();
+}
+
+void FloatingWindow::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    updateShape();
+}
+
+void FloatingWindow::updateShape()
+{
+    if (CompositorWatch::forProgram()->active()) {
+        if (!mask().isEmpty()) {
+            clearMask();
+        }
+        return;
+    }
+    // Measured once the layout has settled on the new size.
+    if (std::exchange(m_shapeQueued, true)) {
+        return;
+    }
+    QTimer::singleShot(0, this, [this] {
+        m_shapeQueued = false;
+        if (CompositorWatch::forProgram()->active() || size().isEmpty()) {
+            return;
+        }
+        // Cards fade in: their shape is what they paint once fully there.
+        QList<QGraphicsEffect *> fading;
+        for (QWidget *child : findChildren<QWidget *>()) {
+            QGraphicsEffect *effect = child->graphicsEffect();
+            if (qobject_cast<QGraphicsOpacityEffect *>(effect) && effect->isEnabled()) {
+                effect->setEnabled(false);
+                fading.append(effect);
+            }
+        }
+        const QImage painted = grab().toImage().convertToFormat(QImage::Format_ARGB32);
+        for (QGraphicsEffect *effect : std::as_const(fading)) {
+            effect->setEnabled(true);
+        }
+        const QBitmap shape = QBitmap::fromImage(
+            painted.createAlphaMask(Qt::ThresholdAlphaDither).scaled(size()));
+        const QRegion region = shape.isNull() ? QRegion() : QRegion(shape);
+        // Nothing painted yet (a form still being built): the whole window rather than none of it.
+        setMask(region.isEmpty() ? QRegion(rect()) : region);
+    });
+}
+
+bool FloatingWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Expose && watched == windowHandle() && windowHandle()->isExposed()
+        && std::exchange(m_activateWhenExposed, false)) {
+        askForActivation();
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void FloatingWindow::bringToFront()
@@ -93,7 +161,20 @@ void FloatingWindow::bringToFront()
         // The tracker leaves Worklark's own windows out, so taking the keyboard
         // here never changes what is counted.
         activateWindow();
+        // The window manager only takes requests for windows it manages already.
+        if (windowHandle() && windowHandle()->isExposed()) {
+            askForActivation();
+        } else {
+            m_activateWhenExposed = true;
+        }
     }
+}
+
+void FloatingWindow::askForActivation()
+{
+    // The toolkit's own request carries the time of our last input, which is old while
+    // the user works in another application, and is refused as focus stealing.
+    activateOnDesktop(winId());
 }
 
 void FloatingWindow::orderOut()
@@ -121,6 +202,10 @@ Backdrop::Backdrop(QWidget *parent)
 
 void Backdrop::showOver(const QRect &screenFrame)
 {
+    if (!CompositorWatch::forProgram()->active()) {
+        orderOut();
+        return;
+    }
     setGeometry(screenFrame);
     if (isVisible()) {
         return;
@@ -142,7 +227,14 @@ void Backdrop::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
     if (isWindow()) {
         makeStickyOnAllDesktops(winId());
+        keepOutOfTaskbar(winId());
     }
+}
+
+void Backdrop::mousePressEvent(QMouseEvent *event)
+{
+    event->accept();
+    Q_EMIT clicked();
 }
 
 void Backdrop::paintEvent(QPaintEvent *)

@@ -55,13 +55,23 @@ public:
 
     bool takesFocus() const { return m_takesFocus; }
 
+    // Without a compositing manager the clear parts of a translucent window show black:
+    // the window then takes the shape of what it paints (a mask) and is opaque inside it.
+    // Called by itself when it is shown or resized and when compositing starts or stops.
+    void updateShape();
+
 protected:
     void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void joinAllDesktops();
+    void askForActivation();
 
     bool m_takesFocus;
+    bool m_activateWhenExposed = false;
+    bool m_shapeQueued = false;
 };
 
 // The translucent black window that dims a whole screen behind a panel. It fades in
@@ -72,6 +82,8 @@ class Backdrop : public QWidget
 public:
     explicit Backdrop(QWidget *parent = nullptr);
 
+    // Shows over the frame, unless no compositing manager runs: then the dimming would
+    // paint the whole screen black, and nothing is shown.
     void showOver(const QRect &screenFrame);
     void orderOut();
     // 0 to 1 while fading in.
@@ -80,9 +92,14 @@ public:
     static constexpr qreal dimming = 0.4;
     static constexpr int fadeMilliseconds = 200;
 
+Q_SIGNALS:
+    // The backdrop was clicked: the click belongs to no window behind it.
+    void clicked();
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
 
 private:
     qreal m_fade = 0;

@@ -4,9 +4,11 @@
 #include "FloatingWindow.h"
 #include "PromptView.h"
 
+#include "platform/linux/CompositorWatch.h"
 #include "tracking/Tracker.h"
 
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace wl {
 
@@ -29,6 +31,18 @@ PromptPanel::PromptPanel(const PanelContext &context, Screens *screens, QObject 
                         &Tracker::roundAskChanged, &Tracker::stillWorkingChanged}) {
         connect(tracker, signal, this, &PromptPanel::show);
     }
+    // The backdrop comes and goes with compositing; while a question is up, it follows.
+    connect(CompositorWatch::forProgram(), &CompositorWatch::activeChanged, this, &PromptPanel::show);
+    // A click on the backdrop answers nothing: the panel stays in front and keeps the keyboard.
+    connect(m_backdrop, &Backdrop::clicked, this, [this] {
+        if (m_panel->isVisible()) {
+            m_panel->bringToFront();
+        }
+    });
+    // Window managers keep a window above the one it is transient for, whichever is clicked.
+    m_backdrop->winId();
+    m_panel->winId();
+    m_panel->windowHandle()->setTransientParent(m_backdrop->windowHandle());
     show();
 }
 

@@ -87,8 +87,10 @@ void installHelpMenu(QMenu *menu, AppDelegate *delegate)
         return [delegate, path] { QDesktopServices::openUrl(AppCommands::websitePage(delegate, path)); };
     };
     addCommand(menu, QStringLiteral("help"), QMenu::tr("Worklark Help"), {}, openPage(QStringLiteral("support")));
-    addCommand(menu, QStringLiteral("emailSupport"), QMenu::tr("Email Support…"), {},
-               [delegate] { delegate->parts()->openSupportMail(QMenu::tr("Help with Worklark")); });
+    if (delegate->parts()->hasSupportMail()) {
+        addCommand(menu, QStringLiteral("emailSupport"), QMenu::tr("Email Support…"), {},
+                   [delegate] { delegate->parts()->openSupportMail(QMenu::tr("Help with Worklark")); });
+    }
     addCommand(menu, QStringLiteral("reportBug"), QMenu::tr("Report a Bug…"), {}, [delegate] {
         delegate->navigator()->setShowBugReport(true);
         delegate->showMainWindow();

@@ -339,7 +339,12 @@ void AppDelegate::closeMainWindows()
     const auto windows = QApplication::topLevelWidgets();
     for (QWidget *widget : windows) {
         if (isMainWindow(widget)) {
-            widget->close();
+            // Without a tray icon a hidden window could only come back by starting again.
+            if (m_trayAvailable) {
+                widget->close();
+            } else {
+                widget->showMinimized();
+            }
         }
     }
 }
@@ -360,6 +365,7 @@ void AppDelegate::applicationWillTerminate()
     m_parts->tick();
     m_parts->lowerQuietDepth();
     m_parts->saveStoreNow();
+    m_parts->writeLastWidgetSnapshot();
     m_parts->saveWellbeing();
     sync();
     m_parts->syncNow();
@@ -382,8 +388,9 @@ void AppDelegate::openUrls(const QStringList &urls)
         m_parts->openInvite(invite);
     }
     if (routes.any && !routes.teams && routes.invites.isEmpty()) {
-        // A link of ours brings the program to the front, as opening it does.
-        QTimer::singleShot(0, this, &AppDelegate::bringMainWindowForward);
+        // A link of ours brings the program to the front, as opening it does, also
+        // when its window was closed.
+        showMainWindow();
     }
 }
 
@@ -419,11 +426,9 @@ void AppDelegate::handleArguments(const QStringList &arguments)
         openUrls(urls);
         return;
     }
-    const auto windows = QApplication::topLevelWidgets();
-    const bool visible = std::any_of(windows.begin(), windows.end(), [](const QWidget *widget) {
-        return widget->isWindow() && widget->isVisible() && widget->windowType() != Qt::Popup;
-    });
-    applicationShouldHandleReopen(visible);
+    // Starting the program again asks for its window, whatever floating panels are up
+    // and also when the window was closed.
+    showMainWindow();
 }
 
 } // namespace wl

@@ -84,6 +84,7 @@ public:
 
     // A taskbar entry or the tray icon only (`showInDock`); without a tray, always the former.
     void setTrayAvailable(bool available) { m_trayAvailable = available; }
+    bool trayAvailable() const { return m_trayAvailable; }
     DockMode::ActivationPolicy activationPolicy() const;
     void applyActivationPolicy();
 

@@ -91,6 +91,8 @@ public:
     virtual void lowerQuietDepth() {}
     virtual void saveStoreNow() {}
     virtual void saveWellbeing() {}
+    // The widget must not go on showing a project as counting once the program is gone.
+    virtual void writeLastWidgetSnapshot() {}
     virtual void syncNow() {}
     virtual void backUpAtQuit() {}
 
@@ -107,6 +109,8 @@ public:
     virtual bool hasUpdateController() { return false; }
     virtual void checkForUpdates() {}
     virtual void bringUpdateWindowsForward() {}
+    // Until the support mail is built, its menu items are left out rather than dead.
+    virtual bool hasSupportMail() const { return false; }
     virtual void openSupportMail(const QString &subject) { Q_UNUSED(subject) }
     virtual QList<QAction *> undoCommands(QObject *parent) { Q_UNUSED(parent) return {}; }
 

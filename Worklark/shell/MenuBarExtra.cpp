@@ -94,8 +94,8 @@ void MenuBarExtra::showLabel()
     if (!m_icon || !m_actions.label) {
         return;
     }
-    // Most trays show a square icon only, so the label's time goes into the icon and its tool tip.
-    m_icon->setIcon(m_actions.label->icon(QApplication::palette().color(QPalette::WindowText)));
+    // Trays show a square icon only: the state goes into the icon, the time into the tool tip.
+    m_icon->setIcon(m_actions.label->trayIcon());
     m_icon->setToolTip(m_actions.label->toolTip());
 }
 

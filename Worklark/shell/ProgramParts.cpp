@@ -2,6 +2,7 @@
 
 #include "UndoCommands.h"
 #include "Updates.h"
+#include "UpdatesBanner.h"
 #include "WidgetFeed.h"
 
 #include "accounts/Account.h"
@@ -16,6 +17,7 @@
 #include "panels/NoticePanel.h"
 #include "panels/PanelContext.h"
 #include "panels/PromptPanel.h"
+#include "panels/QuickAdd.h"
 #include "platform/Paths.h"
 #include "platform/Settings.h"
 #include "summaries/BudgetAlerts.h"
@@ -37,18 +39,18 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QGuiApplication>
-#include <QSystemTrayIcon>
 #include <QToolButton>
 
 namespace wl {
 
 namespace {
 
-// Whether the desktop shows our tray icon: the floating timer stands in when it does not.
-class SystemTray final : public Tray
+// Whether the menu-bar item has room for the running time. Trays show a square icon
+// with no room for it, so the floating timer's automatic mode always stands in.
+class SquareTray final : public Tray
 {
 public:
-    bool available() const override { return QSystemTrayIcon::isSystemTrayAvailable(); }
+    bool available() const override { return false; }
 };
 
 } // namespace
@@ -230,7 +232,7 @@ void ProgramParts::createPromptPanel(Action openApp)
 
 void ProgramParts::createFloatingTimer(Action openApp)
 {
-    m_tray = std::make_unique<SystemTray>();
+    m_tray = std::make_unique<SquareTray>();
     m_floatingTimer = std::make_unique<FloatingTimer>(m_store.get(), m_tracker.get(), m_settings, m_platform.screens,
                                                       m_tray.get(), m_clock, m_platform.haptics, std::move(openApp));
 }
@@ -510,11 +512,26 @@ void ProgramParts::saveStoreNow()
     m_store->waitForWrites();
 }
 
+void ProgramParts::writeLastWidgetSnapshot()
+{
+    // Counting has stopped by now, so the snapshot says nothing runs.
+    if (m_widgetFeed) {
+        m_widgetFeed->push();
+    }
+}
+
 MenuBarLabel *ProgramParts::menuBarLabel()
 {
     if (!m_menuBarLabel && m_store && m_tracker) {
         ensureNudges();
         m_menuBarLabel = std::make_unique<MenuBarLabel>(m_store.get(), m_tracker.get(), m_focus.get());
+        // The label's download mark follows the update that waits.
+        createUpdater();
+        MenuBarLabel *label = m_menuBarLabel.get();
+        Updates *updates = m_updates.get();
+        QObject::connect(updates, &Updates::availableChanged, label,
+                         [label, updates] { label->setUpdateAvailable(updates->available()); });
+        label->setUpdateAvailable(updates->available());
     }
     return m_menuBarLabel.get();
 }
@@ -532,6 +549,16 @@ QWidget *ProgramParts::makeMenuView(const MenuHooks &hooks)
     actions.openSupportMail = hooks.openSupportMail;
     actions.openHelpPage = hooks.openHelpPage;
     actions.windows = m_platform.windows;
+    Store *store = m_store.get();
+    Clock *clock = m_clock;
+    Haptics *haptics = m_platform.haptics;
+    actions.quickAdd = [store, clock, haptics](std::function<void()> done, QWidget *parent) -> QWidget * {
+        return new QuickAdd(store, clock, haptics, std::move(done), parent);
+    };
+    createUpdater();
+    actions.updateBanner = [updates = m_updates.get()](QWidget *parent) -> QWidget * {
+        return new UpdateBanner(updates, true, parent);
+    };
     NowCardParts parts;
     parts.clock = m_clock;
     parts.settings = m_settings;

@@ -96,6 +96,7 @@ public:
     void raiseQuietDepth() override;
     void lowerQuietDepth() override;
     void saveStoreNow() override;
+    void writeLastWidgetSnapshot() override;
 
     bool wasUpdatedSinceLastRun() const override;
     bool hasUpdateController() override;

@@ -23,6 +23,7 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QEvent>
 #include <QSessionManager>
 
 namespace wl {
@@ -58,7 +59,9 @@ WorklarkApp::WorklarkApp(AppDelegate::Foundation foundation, const QStringList &
     menuHooks.openApp = actions.openApp;
     menuHooks.openSettings = actions.openSettings;
     menuHooks.quit = actions.quit;
-    menuHooks.openSupportMail = [delegate](const QString &subject) { delegate->parts()->openSupportMail(subject); };
+    if (delegate->parts()->hasSupportMail()) {
+        menuHooks.openSupportMail = [delegate](const QString &subject) { delegate->parts()->openSupportMail(subject); };
+    }
     menuHooks.openHelpPage = [delegate] {
         QDesktopServices::openUrl(AppCommands::websitePage(delegate, QStringLiteral("support")));
     };
@@ -151,6 +154,19 @@ OverviewParts overviewPartsFor(const MainWindowServices &services)
 
 } // namespace
 
+bool WorklarkApp::eventFilter(QObject *watched, QEvent *event)
+{
+    // Without a tray icon (stock GNOME) a closed window leaves no way back but the
+    // taskbar, so closing it minimises it there.
+    if (watched == m_mainWindow && event->type() == QEvent::Close && !m_delegate->trayAvailable()
+        && !m_delegate->quitConfirmed()) {
+        event->ignore();
+        m_mainWindow->showMinimized();
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
 void WorklarkApp::openMainWindow()
 {
     if (!m_mainWindow) {
@@ -184,8 +200,12 @@ void WorklarkApp::openMainWindow()
             });
         }
         connect(m_mainWindow, &MainWindow::quitRequested, delegate, [delegate] { delegate->requestQuit(); });
+        m_mainWindow->installEventFilter(this);
         AppCommands::install(m_mainWindow, m_mainWindow->applicationMenu(), delegate);
         DockMode::apply(delegate->activationPolicy(), m_mainWindow);
+    }
+    if (m_mainWindow->isMinimized()) {
+        m_mainWindow->showNormal();
     }
     m_mainWindow->show();
 }

@@ -44,6 +44,9 @@ public:
 
     ShortcutActions *actions() const { return m_actions.get(); }
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void openMainWindow();
     void labelCameOnScreen();

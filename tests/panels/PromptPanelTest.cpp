@@ -4,7 +4,9 @@
 #include "panels/FloatingWindow.h"
 #include "panels/PromptPanel.h"
 #include "panels/PromptView.h"
+#include "platform/linux/CompositorWatch.h"
 
+#include <QCoreApplication>
 #include <QVariantAnimation>
 
 namespace wl::test {
@@ -140,6 +142,30 @@ TEST_F(PromptPanelTest, BackdropFadesInOnlyWhenItComesUp)
     tracker->setSummary(RunSummary {{{poster, 60, 60}}, poster, std::nullopt});
     tracker->setPrompt(std::nullopt);
     EXPECT_EQ(panel.backdrop()->fade(), 1.0);
+}
+
+TEST_F(PromptPanelTest, WithoutCompositingThereIsNoBackdropAndThePanelTakesTheCardsShape)
+{
+    CompositorWatch *compositing = CompositorWatch::forProgram();
+    compositing->setActive(false);
+    PromptPanel panel(context, &sim.screens);
+    tracker->setPrompt(photoshop);
+    ASSERT_TRUE(panel.panel()->isVisible());
+    EXPECT_FALSE(panel.backdrop()->isVisible());
+    QCoreApplication::processEvents();
+    const QRegion shape = panel.panel()->mask();
+    const QRect card = panel.panel()->rect();
+    EXPECT_FALSE(shape.contains(card.topLeft())) << "rounded corners stay clear";
+    EXPECT_TRUE(shape.contains(card.center()));
+
+    // A compositing manager starts while the question is up: the dimming comes, the shape goes.
+    compositing->setActive(true);
+    EXPECT_TRUE(panel.backdrop()->isVisible());
+    EXPECT_TRUE(panel.panel()->mask().isEmpty());
+    compositing->setActive(false);
+    EXPECT_FALSE(panel.backdrop()->isVisible());
+    EXPECT_TRUE(panel.panel()->isVisible());
+    compositing->setActive(true);
 }
 
 } // namespace wl::test

@@ -1,7 +1,11 @@
 #include "X11TestDisplay.h"
 
+#include "platform/linux/CompositorWatch.h"
 #include "platform/linux/StickyWindow.h"
+#include "platform/linux/WindowActivation.h"
 #include "platform/linux/XcbConnection.h"
+
+#include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
@@ -56,13 +60,17 @@ TEST_F(StickyWindowTest, UnshownWindowGetsThePropertiesAndKeepsItsOtherStates)
                         &above);
 
     // Shown again and again, the window must not pile up copies of the state.
-    makeStickyOnAllDesktops(connection, window);
-    makeStickyOnAllDesktops(connection, window);
+    for (int shown = 0; shown < 2; ++shown) {
+        makeStickyOnAllDesktops(connection, window);
+        keepOutOfTaskbar(connection, window);
+    }
 
     EXPECT_TRUE(onAllDesktops(window));
     const QList<quint32> kept = states(window);
     EXPECT_EQ(kept.count(above), 1);
     EXPECT_EQ(kept.count(m_x->atom("_NET_WM_STATE_STICKY")), 1);
+    EXPECT_EQ(kept.count(m_x->atom("_NET_WM_STATE_SKIP_TASKBAR")), 1);
+    EXPECT_EQ(kept.count(m_x->atom("_NET_WM_STATE_SKIP_PAGER")), 1);
     xcb_destroy_window(connection, window);
     xcb_flush(connection);
 }
@@ -85,4 +93,56 @@ TEST_F(StickyWindowTest, ShownWindowIsMovedToAllDesktopsByTheWindowManager)
     EXPECT_TRUE(waitUntil([&] {
         return desktop(shown.id()) == 0xFFFFFFFFu && (!takesSticky || states(shown.id()).contains(sticky));
     }));
+}
+
+TEST_F(StickyWindowTest, ShownWindowLeavesTheTaskbarThroughTheWindowManager)
+{
+    TestWindow shown(*s_display, {QStringLiteral("--title"), QStringLiteral("Card")});
+    ASSERT_TRUE(shown.opened());
+    ASSERT_TRUE(waitUntil([&] { return desktop(shown.id()).has_value(); }));
+    keepOutOfTaskbar(m_x->connection(), shown.id());
+    EXPECT_TRUE(waitUntil([&] {
+        const QList<quint32> now = states(shown.id());
+        return now.contains(m_x->atom("_NET_WM_STATE_SKIP_TASKBAR")) && now.contains(m_x->atom("_NET_WM_STATE_SKIP_PAGER"));
+    }));
+}
+
+TEST_F(StickyWindowTest, ActivationWithTheServersTimeIsGrantedWhileAnotherAppIsInFront)
+{
+    TestWindow panel(*s_display, {QStringLiteral("--title"), QStringLiteral("Panel")});
+    TestWindow other(*s_display, {QStringLiteral("--title"), QStringLiteral("Editor")});
+    ASSERT_TRUE(panel.opened() && other.opened());
+    const auto active = [&] {
+        return XcbConnection::cardinal(m_x->property(m_x->root(), m_x->ewmh()->_NET_ACTIVE_WINDOW, 1));
+    };
+    ASSERT_TRUE(waitUntil([&] { return desktop(panel.id()).has_value() && desktop(other.id()).has_value(); }));
+    // The user types into the other application: its time of use is now.
+    ASSERT_TRUE(s_display->xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), other.idText()}));
+    ASSERT_TRUE(s_display->xdotool({QStringLiteral("key"), QStringLiteral("--window"), other.idText(), QStringLiteral("a")}));
+    ASSERT_EQ(active(), other.id());
+
+    activateOnDesktop(m_x->connection(), panel.id());
+    EXPECT_TRUE(waitUntil([&] { return active() == panel.id(); }));
+}
+
+TEST_F(StickyWindowTest, CompositorWatchFollowsTheCompositingSelection)
+{
+    CompositorWatch watch(s_display->name());
+    EXPECT_FALSE(watch.active());
+    QSignalSpy changes(&watch, &CompositorWatch::activeChanged);
+
+    xcb_connection_t *connection = m_x->connection();
+    const xcb_window_t owner = xcb_generate_id(connection);
+    xcb_create_window(connection, XCB_COPY_FROM_PARENT, owner, m_x->root(), 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY,
+                      XCB_COPY_FROM_PARENT, 0, nullptr);
+    xcb_set_selection_owner(connection, owner, m_x->atom("_NET_WM_CM_S0"), XCB_CURRENT_TIME);
+    xcb_flush(connection);
+    ASSERT_TRUE(waitUntil([&] { return watch.active(); }));
+    EXPECT_TRUE(CompositorWatch(s_display->name()).active()) << "a compositor already running is seen at once";
+
+    // The compositor ends: its window goes with it.
+    xcb_destroy_window(connection, owner);
+    xcb_flush(connection);
+    ASSERT_TRUE(waitUntil([&] { return !watch.active(); }));
+    EXPECT_EQ(changes.count(), 2);
 }

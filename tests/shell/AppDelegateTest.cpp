@@ -353,16 +353,16 @@ TEST(Links, EachHostActsAsRouted)
     EXPECT_EQ(teams.delegate->navigator()->selection(), Destination::page(Destination::Kind::settings));
 }
 
-TEST(Links, RefusedLinksChangeNothing)
+TEST(Links, RefusedLinksOnlyBringTheProgramForward)
 {
     DelegateFixture fixture;
     int opened = 0;
     fixture.delegate->setOpenMainWindow([&] { ++opened; });
     fixture.parts->take();
     fixture.delegate->openUrls({QStringLiteral("Worklark://teams"), QStringLiteral("worklark://Teams"),
-                                QStringLiteral("worklark://join?invite=short"), QStringLiteral("worklark://open")});
+                                QStringLiteral("worklark://join?invite=short"), QStringLiteral("worklark://")});
     QCoreApplication::processEvents();
-    EXPECT_EQ(opened, 0);
+    EXPECT_EQ(opened, 1);
     EXPECT_TRUE(fixture.parts->take().isEmpty());
     EXPECT_EQ(fixture.delegate->navigator()->selection(), Destination::page(Destination::Kind::overview));
 }
@@ -420,4 +420,17 @@ TEST(Reopen, OpensTheWindowOnlyWhenNoneIsVisible)
     EXPECT_EQ(opened, 0);
     EXPECT_TRUE(fixture.delegate->applicationShouldHandleReopen(false));
     EXPECT_EQ(opened, 1);
+}
+
+TEST(Reopen, ASecondStartAndTheOpenLinkAlwaysShowTheWindow)
+{
+    DelegateFixture fixture;
+    int opened = 0;
+    fixture.delegate->setOpenMainWindow([&] { ++opened; });
+    // A floating panel on screen does not count as the program's window.
+    auto panel = showWindow(QStringLiteral("floatingTimer"));
+    fixture.delegate->handleArguments({});
+    EXPECT_EQ(opened, 1);
+    fixture.delegate->handleArguments({QStringLiteral("worklark://open")});
+    EXPECT_EQ(opened, 2);
 }

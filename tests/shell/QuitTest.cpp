@@ -23,7 +23,7 @@ const QString secondSentence = QStringLiteral(
 
 const QStringList terminateSteps {
     QStringLiteral("stopCounting"), QStringLiteral("quiet+"),        QStringLiteral("tick"),
-    QStringLiteral("quiet-"),       QStringLiteral("saveStore"),     QStringLiteral("saveWellbeing"),
+    QStringLiteral("quiet-"),       QStringLiteral("saveStore"),     QStringLiteral("widgetSnapshot"), QStringLiteral("saveWellbeing"),
     QStringLiteral("sync"),         QStringLiteral("syncNow"),       QStringLiteral("backups"),
     QStringLiteral("backUpAtQuit"),
 };
@@ -65,6 +65,7 @@ TEST(Quit, SystemQuitsNeverAsk)
 TEST(Quit, KeepRunningClosesOnlyTheMainWindowsAndAsksAgainNextTime)
 {
     DelegateFixture fixture;
+    fixture.delegate->setTrayAvailable(true);
     ScriptedQuitQuestion *question = fixture.answerQuitWith(QuitAnswer {false, true});
     QWidget main;
     main.setObjectName(QStringLiteral("main"));
@@ -86,6 +87,18 @@ TEST(Quit, KeepRunningClosesOnlyTheMainWindowsAndAsksAgainNextTime)
     // A ticked box with "Keep running" is not remembered.
     EXPECT_FALSE(fixture.settings()->boolValue(QStringLiteral("quitWithoutAsking")));
     EXPECT_EQ(log.lines, QStringList(2, QStringLiteral("quit requested (confirmed: false, reason: none)")));
+}
+
+TEST(Quit, KeepRunningWithoutATrayMinimisesTheMainWindow)
+{
+    DelegateFixture fixture;
+    fixture.answerQuitWith(QuitAnswer {false, false});
+    QWidget main;
+    main.setObjectName(QStringLiteral("main"));
+    main.show();
+    fixture.delegate->requestQuit();
+    EXPECT_TRUE(main.isVisible()) << "no tray icon would bring it back";
+    EXPECT_TRUE(main.isMinimized());
 }
 
 TEST(Quit, QuitWithDontAskAgainIsRememberedAcrossLaunches)

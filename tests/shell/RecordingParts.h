@@ -24,6 +24,7 @@ public:
     bool trusted = false;
     bool idleFocus = true;
     bool updateController = false;
+    bool supportMail = true;
     bool inCall = false;
     std::optional<QString> runningProject;
     std::optional<QUuid> recentProject;
@@ -125,6 +126,8 @@ public:
         }
     }
     void saveWellbeing() override { note(QStringLiteral("saveWellbeing")); }
+    bool hasSupportMail() const override { return supportMail; }
+    void writeLastWidgetSnapshot() override { note(QStringLiteral("widgetSnapshot")); }
     void syncNow() override { note(QStringLiteral("syncNow")); }
     void backUpAtQuit() override { note(QStringLiteral("backUpAtQuit")); }
 

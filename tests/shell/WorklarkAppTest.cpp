@@ -112,6 +112,11 @@ TEST(WorklarkApp, CommandMenusInTheirPlaces)
     withUpdates.parts->take();
     check->trigger();
     EXPECT_EQ(withUpdates.parts->take(), QStringList {QStringLiteral("checkForUpdates")});
+
+    // Without the support mail its item is left out, not dead.
+    AppFixture withoutMail([](RecordingParts *parts) { parts->supportMail = false; });
+    EXPECT_EQ(withoutMail.command(QStringLiteral("emailSupport")), nullptr);
+    EXPECT_FALSE(itemTexts(withoutMail.app->mainWindow()->menuBar()->actions().at(3)->menu()).contains(QStringLiteral("Email Support…")));
 }
 
 TEST(WorklarkApp, NewProjectWhileTheWindowIsClosedOpensItOnTheNewProject)

@@ -1,6 +1,7 @@
 #include "StickyWindow.h"
 
 #include <QGuiApplication>
+#include <QList>
 
 #include <cstdlib>
 #include <cstring>
@@ -49,23 +50,31 @@ void askWindowManager(xcb_connection_t *connection, xcb_window_t root, xcb_windo
                    reinterpret_cast<const char *>(&message));
 }
 
-void addStateDirectly(xcb_connection_t *connection, xcb_window_t window, xcb_atom_t state, xcb_atom_t sticky)
+void addStatesDirectly(xcb_connection_t *connection, xcb_window_t window, xcb_atom_t state,
+                       const QList<xcb_atom_t> &wanted)
 {
-    // Other states (above, skip taskbar) may already be set; the sticky one joins them.
+    // Other states (above, ...) may already be set; the wanted ones join them.
+    QList<xcb_atom_t> missing = wanted;
     xcb_get_property_reply_t *reply = xcb_get_property_reply(
         connection, xcb_get_property(connection, 0, window, state, XCB_ATOM_ATOM, 0, 64), nullptr);
     if (reply && reply->type == XCB_ATOM_ATOM && reply->format == 32) {
         const auto *atoms = static_cast<const xcb_atom_t *>(xcb_get_property_value(reply));
         const int count = xcb_get_property_value_length(reply) / 4;
         for (int i = 0; i < count; ++i) {
-            if (atoms[i] == sticky) {
-                free(reply);
-                return;
-            }
+            missing.removeAll(atoms[i]);
         }
     }
     free(reply);
-    xcb_change_property(connection, XCB_PROP_MODE_APPEND, window, state, XCB_ATOM_ATOM, 32, 1, &sticky);
+    if (!missing.isEmpty()) {
+        xcb_change_property(connection, XCB_PROP_MODE_APPEND, window, state, XCB_ATOM_ATOM, 32, quint32(missing.size()),
+                            missing.constData());
+    }
+}
+
+xcb_connection_t *programConnection()
+{
+    auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    return x11 ? x11->connection() : nullptr;
 }
 
 } // namespace
@@ -89,18 +98,41 @@ void makeStickyOnAllDesktops(xcb_connection_t *connection, xcb_window_t window)
         }
     } else {
         xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, desktop, XCB_ATOM_CARDINAL, 32, 1, &allDesktops);
-        addStateDirectly(connection, window, state, sticky);
+        addStatesDirectly(connection, window, state, {sticky});
     }
     xcb_flush(connection);
 }
 
 void makeStickyOnAllDesktops(WId window)
 {
-    auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    if (!x11) {
+    makeStickyOnAllDesktops(programConnection(), xcb_window_t(window));
+}
+
+void keepOutOfTaskbar(xcb_connection_t *connection, xcb_window_t window)
+{
+    if (!connection || window == XCB_NONE || xcb_connection_has_error(connection)) {
         return;
     }
-    makeStickyOnAllDesktops(x11->connection(), xcb_window_t(window));
+    const xcb_atom_t state = internAtom(connection, "_NET_WM_STATE");
+    const xcb_atom_t taskbar = internAtom(connection, "_NET_WM_STATE_SKIP_TASKBAR");
+    const xcb_atom_t pager = internAtom(connection, "_NET_WM_STATE_SKIP_PAGER");
+    if (state == XCB_NONE || taskbar == XCB_NONE || pager == XCB_NONE) {
+        return;
+    }
+    xcb_window_t root = XCB_NONE;
+    if (isMapped(connection, window, &root)) {
+        if (root != XCB_NONE) {
+            askWindowManager(connection, root, window, state, {stateAdd, taskbar, pager, sourceApplication, 0});
+        }
+    } else {
+        addStatesDirectly(connection, window, state, {taskbar, pager});
+    }
+    xcb_flush(connection);
+}
+
+void keepOutOfTaskbar(WId window)
+{
+    keepOutOfTaskbar(programConnection(), xcb_window_t(window));
 }
 
 } // namespace wl

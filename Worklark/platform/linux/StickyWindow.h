@@ -16,4 +16,9 @@ void makeStickyOnAllDesktops(WId window);
 // manager, as only it may change them then.
 void makeStickyOnAllDesktops(xcb_connection_t *connection, xcb_window_t window);
 
+// Leaves a window of ours out of the taskbar and the pager: floating panels and cards
+// are no windows to switch to. Unmapped or mapped, as above.
+void keepOutOfTaskbar(WId window);
+void keepOutOfTaskbar(xcb_connection_t *connection, xcb_window_t window);
+
 } // namespace wl

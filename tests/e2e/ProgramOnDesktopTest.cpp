@@ -1,0 +1,294 @@
+#include "X11TestDisplay.h"
+
+#include "datastore/Store.h"
+#include "platform/InstalledApp.h"
+#include "platform/Clock.h"
+#include "platform/Settings.h"
+#include "platform/linux/XcbConnection.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QRect>
+#include <QUrl>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace wl;
+using wl::test::TestWindow;
+using wl::test::waitUntil;
+using wl::test::X11TestDisplay;
+
+namespace {
+
+// Generous: the program starts on a machine that may be busy with builds.
+constexpr int startMilliseconds = 20000;
+// The tracker looks at the desktop every five seconds.
+constexpr int promptMilliseconds = 20000;
+
+// A top-level window of the display, as the window manager lists it.
+struct ClientWindow
+{
+    xcb_window_t id = XCB_NONE;
+    QString title;
+    qint64 pid = 0;
+    QRect frame;
+};
+
+// The built program, started on the test display with a data folder of its own and
+// driven as a user would: through the window manager and xdotool.
+class ProgramOnDesktopTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite() { s_display = new X11TestDisplay; }
+    static void TearDownTestSuite()
+    {
+        delete s_display;
+        s_display = nullptr;
+    }
+
+    void SetUp() override
+    {
+        if (!s_display->running()) {
+            GTEST_SKIP() << s_display->failure().toStdString();
+        }
+        ASSERT_TRUE(m_data.isValid());
+        m_x = XcbConnection::open(s_display->name());
+        ASSERT_TRUE(m_x);
+    }
+
+    void TearDown() override
+    {
+        if (m_program.state() != QProcess::NotRunning) {
+            m_program.terminate();
+            if (!m_program.waitForFinished(10000)) {
+                m_program.kill();
+                m_program.waitForFinished(3000);
+            }
+        }
+    }
+
+    QString dataPath(const QString &name) const { return m_data.filePath(name); }
+
+    // A data folder whose one project is asked about when its application comes to the front.
+    void writeProjectAskedAbout()
+    {
+        TestClock clock;
+        Store store(&clock, dataPath(QStringLiteral("data.json")));
+        Project project;
+        project.id = QUuid::createUuid();
+        project.name = QStringLiteral("Annual report");
+        project.color = 1;
+        store.update([&](Database &db) {
+            db.projects.append(project);
+            db.preferences.askBeforeStarting = true;
+            db.preferences.awayMinutes = 60;
+        });
+        store.addRule(InstalledApp {QStringLiteral("WlAlpha"), QStringLiteral("WlAlpha"), {}}, project.id, AppRole::Work);
+        store.commitPendingEdit();
+        store.saveNow();
+        store.waitForWrites();
+        Settings settings(dataPath(QStringLiteral("settings.ini")));
+        settings.setValue(QStringLiteral("greetingCompleted"), true);
+        settings.setValue(QStringLiteral("floatingTimerMode"), QStringLiteral("never"));
+        settings.sync();
+    }
+
+    void start()
+    {
+        QProcessEnvironment environment = s_display->environment();
+        environment.insert(QStringLiteral("WORKLARK_DATA"), m_data.path());
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), dataPath(QStringLiteral("run")));
+        QDir().mkpath(dataPath(QStringLiteral("run")));
+        environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        m_program.setProcessEnvironment(environment);
+        m_program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        wl::test::endWithTestProgram(m_program);
+        m_program.start(QStringLiteral(WL_PROGRAM), {});
+        ASSERT_TRUE(m_program.waitForStarted(startMilliseconds));
+    }
+
+    QList<ClientWindow> clients(const char *list = "_NET_CLIENT_LIST")
+    {
+        QList<ClientWindow> found;
+        const auto ids = XcbConnection::cardinals(m_x->property(m_x->root(), m_x->atom(list), 1024));
+        for (const quint32 id : ids) {
+            ClientWindow window;
+            window.id = id;
+            const auto name = XcbConnection::strings(m_x->property(id, m_x->ewmh()->_NET_WM_NAME, 256));
+            window.title = name.isEmpty() ? QString() : QString::fromUtf8(name.first());
+            window.pid = XcbConnection::cardinal(m_x->property(id, m_x->ewmh()->_NET_WM_PID, 1)).value_or(0);
+            window.frame = geometry(id);
+            found.append(window);
+        }
+        return found;
+    }
+
+    QRect geometry(xcb_window_t window)
+    {
+        xcb_connection_t *connection = m_x->connection();
+        xcb_get_geometry_reply_t *reply = xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr);
+        xcb_translate_coordinates_reply_t *where = xcb_translate_coordinates_reply(
+            connection, xcb_translate_coordinates(connection, window, m_x->root(), 0, 0), nullptr);
+        QRect frame;
+        if (reply && where) {
+            frame = QRect(where->dst_x, where->dst_y, reply->width, reply->height);
+        }
+        free(reply);
+        free(where);
+        return frame;
+    }
+
+    std::optional<ClientWindow> ours(const std::function<bool(const ClientWindow &)> &which)
+    {
+        for (const ClientWindow &window : clients()) {
+            if (window.pid == m_program.processId() && which(window)) {
+                return window;
+            }
+        }
+        return std::nullopt;
+    }
+
+    xcb_window_t activeWindow()
+    {
+        return XcbConnection::cardinal(m_x->property(m_x->root(), m_x->ewmh()->_NET_ACTIVE_WINDOW, 1)).value_or(0);
+    }
+
+    QString activeTitle()
+    {
+        const xcb_window_t active = activeWindow();
+        for (const ClientWindow &window : clients()) {
+            if (window.id == active) {
+                return window.title;
+            }
+        }
+        return {};
+    }
+
+    QList<xcb_atom_t> states(xcb_window_t window)
+    {
+        QList<xcb_atom_t> found;
+        for (const quint32 atom : XcbConnection::cardinals(m_x->property(window, m_x->ewmh()->_NET_WM_STATE, 32))) {
+            found.append(atom);
+        }
+        return found;
+    }
+
+    int stackingIndex(xcb_window_t window)
+    {
+        const QList<ClientWindow> stack = clients("_NET_CLIENT_LIST_STACKING");
+        for (int i = 0; i < stack.size(); ++i) {
+            if (stack[i].id == window) {
+                return i;
+            }
+        }
+        return -1;
+    }
+
+    bool key(const QString &name) { return s_display->xdotool({QStringLiteral("key"), name}); }
+
+    static X11TestDisplay *s_display;
+    QTemporaryDir m_data;
+    std::unique_ptr<XcbConnection> m_x;
+    QProcess m_program;
+};
+
+X11TestDisplay *ProgramOnDesktopTest::s_display = nullptr;
+
+bool isPanel(const ClientWindow &window)
+{
+    return window.title == QStringLiteral("Worklark") && window.frame.width() < 1000;
+}
+
+bool isBackdrop(const ClientWindow &window)
+{
+    return window.frame.size() == QSize(1280, 800);
+}
+
+// Stands in for a compositing manager: it only owns the selection that announces one.
+class CompositorStandIn
+{
+public:
+    explicit CompositorStandIn(const QByteArray &display)
+        : m_x(XcbConnection::open(display))
+    {
+        xcb_connection_t *connection = m_x->connection();
+        m_owner = xcb_generate_id(connection);
+        xcb_create_window(connection, XCB_COPY_FROM_PARENT, m_owner, m_x->root(), 0, 0, 1, 1, 0,
+                          XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, 0, nullptr);
+        xcb_set_selection_owner(connection, m_owner, m_x->atom("_NET_WM_CM_S0"), XCB_CURRENT_TIME);
+        xcb_flush(connection);
+    }
+    ~CompositorStandIn() { xcb_destroy_window(m_x->connection(), m_owner), xcb_flush(m_x->connection()); }
+
+private:
+    std::unique_ptr<XcbConnection> m_x;
+    xcb_window_t m_owner;
+};
+
+} // namespace
+
+TEST_F(ProgramOnDesktopTest, FirstRunGreetingComesUpInFrontAndLeavesTheWindowUsable)
+{
+    start();
+    // A new installation: no tray on this desktop, so the main window opens with its greeting.
+    ASSERT_TRUE(waitUntil([&] { return activeTitle() == QStringLiteral("Welcome"); }, startMilliseconds))
+        << "active: " << activeTitle().toStdString();
+    const auto sheet = ours([](const ClientWindow &window) { return window.title == QStringLiteral("Welcome"); });
+    const auto main = ours([](const ClientWindow &window) { return window.title.startsWith(QStringLiteral("Worklark")) && !isPanel(window); });
+    ASSERT_TRUE(sheet && main);
+    EXPECT_GT(stackingIndex(sheet->id), stackingIndex(main->id));
+
+    // A click on the window behind the sheet brings the sheet back in front with the keyboard.
+    const QRect frame = main->frame;
+    ASSERT_TRUE(s_display->xdotool({QStringLiteral("mousemove"), QString::number(frame.left() + 20),
+                                    QString::number(frame.bottom() - 20), QStringLiteral("click"), QStringLiteral("1")}));
+    ASSERT_TRUE(waitUntil([&] { return activeTitle() == QStringLiteral("Welcome") && stackingIndex(sheet->id) > stackingIndex(main->id); }));
+
+    // Its button takes Return; then the window itself has the keyboard.
+    ASSERT_TRUE(key(QStringLiteral("Return")));
+    ASSERT_TRUE(waitUntil([&] { return !ours([](const ClientWindow &window) { return window.title == QStringLiteral("Welcome"); }); }));
+    EXPECT_TRUE(waitUntil([&] { return activeWindow() == main->id; }));
+    EXPECT_FALSE(main->title.isEmpty());
+}
+
+TEST_F(ProgramOnDesktopTest, PromptTakesTheKeyboardFromTheAppInFrontAndStaysAboveItsBackdrop)
+{
+    writeProjectAskedAbout();
+    start();
+    const auto main = [&] { return ours([](const ClientWindow &window) { return !isPanel(window) && !isBackdrop(window); }); };
+    ASSERT_TRUE(waitUntil([&] { return main().has_value(); }, startMilliseconds));
+
+    TestWindow alpha(*s_display, {QStringLiteral("--class"), QStringLiteral("wlalpha,WlAlpha"), QStringLiteral("--title"),
+                                  QStringLiteral("Report.odt")});
+    ASSERT_TRUE(alpha.opened());
+    ASSERT_TRUE(s_display->xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), alpha.idText()}));
+
+    // The question comes up over the application in front and takes the keyboard.
+    ASSERT_TRUE(waitUntil([&] { return ours(isPanel).has_value(); }, promptMilliseconds));
+    const ClientWindow panel = *ours(isPanel);
+    ASSERT_TRUE(waitUntil([&] { return activeWindow() == panel.id; })) << "active: " << activeTitle().toStdString();
+    EXPECT_TRUE(states(panel.id).contains(m_x->atom("_NET_WM_STATE_SKIP_TASKBAR")));
+    EXPECT_TRUE(states(panel.id).contains(m_x->atom("_NET_WM_STATE_SKIP_PAGER")));
+    // No compositing manager: no backdrop that would paint the screen black.
+    EXPECT_FALSE(ours(isBackdrop));
+
+    {
+        // A compositing manager starts: the backdrop comes, below the panel, and stays there when clicked.
+        CompositorStandIn compositor(s_display->name());
+        ASSERT_TRUE(waitUntil([&] { return ours(isBackdrop).has_value(); }));
+        const ClientWindow backdrop = *ours(isBackdrop);
+        EXPECT_TRUE(states(backdrop.id).contains(m_x->atom("_NET_WM_STATE_SKIP_TASKBAR")));
+        EXPECT_GT(stackingIndex(panel.id), stackingIndex(backdrop.id));
+        ASSERT_TRUE(s_display->xdotool({QStringLiteral("mousemove"), QStringLiteral("15"), QStringLiteral("700"),
+                                        QStringLiteral("click"), QStringLiteral("1")}));
+        ASSERT_TRUE(waitUntil([&] { return activeWindow() == panel.id && stackingIndex(panel.id) > stackingIndex(backdrop.id); }))
+            << "active: " << activeTitle().toStdString();
+    }
+    // It stops: the backdrop goes.
+    ASSERT_TRUE(waitUntil([&] { return !ours(isBackdrop); }));
+
+    // Escape reaches the panel, not the application behind it: the question is declined.
+    ASSERT_TRUE(key(QStringLiteral("Escape")));
+    EXPECT_TRUE(waitUntil([&] { return !ours(isPanel); }));
+}
