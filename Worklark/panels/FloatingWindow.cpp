@@ -136,9 +136,8 @@ void FloatingWindow::updateShape()
         for (QGraphicsEffect *effect : std::as_const(fading)) {
             effect->setEnabled(true);
         }
-        const QBitmap shape = QBitmap::fromImage(
-            painted.createAlphaMask(Qt::ThresholdAlphaDither).scaled(size()));
-        const QRegion region = shape.isNull() ? QRegion() : QRegion(shape);
+        const QImage alpha = painted.isNull() ? QImage() : painted.createAlphaMask(Qt::ThresholdAlphaDither);
+        const QRegion region = alpha.isNull() ? QRegion() : QRegion(QBitmap::fromImage(alpha.scaled(size())));
         // Nothing painted yet (a form still being built): the whole window rather than none of it.
         setMask(region.isEmpty() ? QRegion(rect()) : region);
     });

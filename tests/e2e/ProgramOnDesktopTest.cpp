@@ -33,6 +33,8 @@ struct ClientWindow
     QString title;
     qint64 pid = 0;
     QRect frame;
+    // Floating panels and cards are utility windows; the main window and its sheets are not.
+    bool utility = false;
 };
 
 // The built program, started on the test display with a data folder of its own and
@@ -119,6 +121,8 @@ protected:
             window.title = name.isEmpty() ? QString() : QString::fromUtf8(name.first());
             window.pid = XcbConnection::cardinal(m_x->property(id, m_x->ewmh()->_NET_WM_PID, 1)).value_or(0);
             window.frame = geometry(id);
+            window.utility = XcbConnection::cardinals(m_x->property(id, m_x->ewmh()->_NET_WM_WINDOW_TYPE, 8))
+                                 .contains(m_x->ewmh()->_NET_WM_WINDOW_TYPE_UTILITY);
             found.append(window);
         }
         return found;
@@ -195,14 +199,14 @@ protected:
 
 X11TestDisplay *ProgramOnDesktopTest::s_display = nullptr;
 
-bool isPanel(const ClientWindow &window)
-{
-    return window.title == QStringLiteral("Worklark") && window.frame.width() < 1000;
-}
-
 bool isBackdrop(const ClientWindow &window)
 {
-    return window.frame.size() == QSize(1280, 800);
+    return window.utility && window.frame.size() == QSize(1280, 800);
+}
+
+bool isPanel(const ClientWindow &window)
+{
+    return window.utility && window.title == QStringLiteral("Worklark") && !isBackdrop(window);
 }
 
 // Stands in for a compositing manager: it only owns the selection that announces one.
@@ -235,7 +239,7 @@ TEST_F(ProgramOnDesktopTest, FirstRunGreetingComesUpInFrontAndLeavesTheWindowUsa
     ASSERT_TRUE(waitUntil([&] { return activeTitle() == QStringLiteral("Welcome"); }, startMilliseconds))
         << "active: " << activeTitle().toStdString();
     const auto sheet = ours([](const ClientWindow &window) { return window.title == QStringLiteral("Welcome"); });
-    const auto main = ours([](const ClientWindow &window) { return window.title.startsWith(QStringLiteral("Worklark")) && !isPanel(window); });
+    const auto main = ours([](const ClientWindow &window) { return !window.utility && window.title != QStringLiteral("Welcome"); });
     ASSERT_TRUE(sheet && main);
     EXPECT_GT(stackingIndex(sheet->id), stackingIndex(main->id));
 
@@ -256,13 +260,21 @@ TEST_F(ProgramOnDesktopTest, PromptTakesTheKeyboardFromTheAppInFrontAndStaysAbov
 {
     writeProjectAskedAbout();
     start();
-    const auto main = [&] { return ours([](const ClientWindow &window) { return !isPanel(window) && !isBackdrop(window); }); };
+    const auto main = [&] { return ours([](const ClientWindow &window) { return !window.utility; }); };
     ASSERT_TRUE(waitUntil([&] { return main().has_value(); }, startMilliseconds));
 
     TestWindow alpha(*s_display, {QStringLiteral("--class"), QStringLiteral("wlalpha,WlAlpha"), QStringLiteral("--title"),
                                   QStringLiteral("Report.odt")});
     ASSERT_TRUE(alpha.opened());
-    ASSERT_TRUE(s_display->xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), alpha.idText()}));
+    ASSERT_TRUE(waitUntil([&] {
+        const QList<ClientWindow> all = clients();
+        return std::any_of(all.begin(), all.end(), [&](const ClientWindow &window) { return window.id == alpha.id(); });
+    }));
+    // The window manager gives a new window the focus; the question may follow at once, and
+    // activating the application again then would take the keyboard back from it.
+    if (!waitUntil([&] { return activeWindow() == alpha.id() || ours(isPanel); }, 2000)) {
+        ASSERT_TRUE(s_display->xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), alpha.idText()}));
+    }
 
     // The question comes up over the application in front and takes the keyboard.
     ASSERT_TRUE(waitUntil([&] { return ours(isPanel).has_value(); }, promptMilliseconds));
