@@ -4,6 +4,7 @@
 #include "menubar/MenuView.h"
 
 #include <QDir>
+#include <QPainter>
 
 namespace wl::test {
 
@@ -50,6 +51,24 @@ TEST_F(MenuBarTest, RendersPicturesWhenAsked)
 
     MenuBarLabelContent label {MenuBarLabelContent::Icon::timer, QStringLiteral("10:02"), true};
     renderMenuBarLabel(label, Qt::black, 22, 2).save(out + QStringLiteral("/label.png"));
+
+    // The tray's square icons, each state on a light and on a dark panel.
+    using Icon = MenuBarLabelContent::Icon;
+    const QList<MenuBarLabelContent> states {{Icon::mark, {}, false}, {Icon::mark, QStringLiteral("1:05"), false},
+                                             {Icon::pause, QStringLiteral("1:05"), false},
+                                             {Icon::away, QStringLiteral("1:05"), false},
+                                             {Icon::timer, QStringLiteral("1:05"), true}, {Icon::cup, {}, false}};
+    QImage panels(24 * 2 * int(states.size()) + 8, 2 * 40, QImage::Format_ARGB32);
+    QPainter painter(&panels);
+    painter.fillRect(0, 0, panels.width(), 40, QColor(0xEE, 0xEE, 0xEE));
+    painter.fillRect(0, 40, panels.width(), 40, QColor(0x22, 0x22, 0x22));
+    for (int row = 0; row < 2; ++row) {
+        for (int i = 0; i < states.size(); ++i) {
+            painter.drawPixmap(8 + i * 48, row * 40 + 8, renderTrayIcon(states.at(i), 24));
+        }
+    }
+    painter.end();
+    panels.scaled(panels.size() * 3).save(out + QStringLiteral("/tray-icons.png"));
 }
 
 } // namespace

@@ -118,7 +118,10 @@ TEST_F(StickyWindowTest, ActivationWithTheServersTimeIsGrantedWhileAnotherAppIsI
     ASSERT_TRUE(waitUntil([&] { return desktop(panel.id()).has_value() && desktop(other.id()).has_value(); }));
     // The user types into the other application: its time of use is now.
     ASSERT_TRUE(s_display->xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), other.idText()}));
-    ASSERT_TRUE(s_display->xdotool({QStringLiteral("key"), QStringLiteral("--window"), other.idText(), QStringLiteral("a")}));
+    const xcb_timestamp_t typed = serverTimeNow(m_x->connection());
+    xcb_change_property(m_x->connection(), XCB_PROP_MODE_REPLACE, other.id(), m_x->atom("_NET_WM_USER_TIME"),
+                        XCB_ATOM_CARDINAL, 32, 1, &typed);
+    xcb_flush(m_x->connection());
     ASSERT_EQ(active(), other.id());
 
     activateOnDesktop(m_x->connection(), panel.id());
