@@ -2,6 +2,7 @@
 #include "program/VersionTexts.h"
 #include "shell/ActionsCommandLine.h"
 #include "shell/BrowserHost.h"
+#include "shell/CommandLineHelp.h"
 #include "shell/SingleInstance.h"
 #include "shell/UnixSignals.h"
 #include "shell/WorklarkApp.h"
@@ -58,6 +59,10 @@ int main(int argc, char *argv[])
 {
     if (wl::browserHost::isHostLaunch(launchArguments(argc, argv))) {
         return runBrowserHost(argc, argv);
+    }
+    if (argc > 1 && wl::CommandLineHelp::isAsked({QString::fromLocal8Bit(argv[1])})) {
+        QTextStream(stdout) << wl::CommandLineHelp::text();
+        return 0;
     }
     if (argc > 1 && wl::ActionsCommandLine::isCommand({QString::fromLocal8Bit(argv[1])})) {
         return runCountingCommand(argc, argv);

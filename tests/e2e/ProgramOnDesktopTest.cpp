@@ -304,3 +304,19 @@ TEST_F(ProgramOnDesktopTest, PromptTakesTheKeyboardFromTheAppInFrontAndStaysAbov
     ASSERT_TRUE(key(QStringLiteral("Escape")));
     EXPECT_TRUE(waitUntil([&] { return !ours(isPanel); }));
 }
+
+TEST(ProgramCommandLine, HelpPrintsTheUseWithoutStartingAnything)
+{
+    QProcess program;
+    // No display: the help must not need one.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("DISPLAY"));
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(WL_PROGRAM), {QStringLiteral("--help")});
+    ASSERT_TRUE(program.waitForFinished(10000));
+    EXPECT_EQ(program.exitCode(), 0);
+    const QString out = QString::fromUtf8(program.readAllStandardOutput());
+    for (const char *expected : {"worklark start PROJECT", "worklark://open", "WORKLARK_DATA", "WORKLARK_SELFTEST"}) {
+        EXPECT_TRUE(out.contains(QLatin1String(expected))) << expected;
+    }
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QStringList>
+
+namespace wl::CommandLineHelp {
+
+// "--help" or "-h" as the first argument.
+bool isAsked(const QStringList &arguments);
+
+// How the program is started from a shell: its actions, links, test switches and
+// environment variables.
+QString text();
+
+} // namespace wl::CommandLineHelp
