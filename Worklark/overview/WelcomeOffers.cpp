@@ -51,6 +51,16 @@ const QStringList &creativeAppWords()
         QStringLiteral("Motion"),          QStringLiteral("Nuke"),         QStringLiteral("Houdini"),
         QStringLiteral("Maya"),            QStringLiteral("SketchUp"),     QStringLiteral("Fusion"),
         QStringLiteral("Pitch"),           QStringLiteral("Keynote"),
+        // The creative programs of Linux desktops, by the names their desktop entries give.
+        QStringLiteral("GIMP"),            QStringLiteral("GNU Image Manipulation Program"),
+        QStringLiteral("Inkscape"),        QStringLiteral("Krita"),        QStringLiteral("Kdenlive"),
+        QStringLiteral("darktable"),       QStringLiteral("RawTherapee"),  QStringLiteral("digiKam"),
+        QStringLiteral("Ardour"),          QStringLiteral("Audacity"),     QStringLiteral("LMMS"),
+        QStringLiteral("Bitwig Studio"),   QStringLiteral("REAPER"),       QStringLiteral("MuseScore"),
+        QStringLiteral("Scribus"),         QStringLiteral("Shotcut"),      QStringLiteral("OpenShot"),
+        QStringLiteral("Olive Video Editor"), QStringLiteral("Lightworks"), QStringLiteral("Natron"),
+        QStringLiteral("Synfig"),          QStringLiteral("MyPaint"),      QStringLiteral("Pencil2D"),
+        QStringLiteral("FreeCAD"),         QStringLiteral("LibreCAD"),     QStringLiteral("Penpot"),
     };
     return words;
 }

@@ -133,7 +133,7 @@ WelcomeView::WelcomeView(Store *store, Haptics *haptics, std::function<void()> o
     connect(m_create, &QAbstractButton::clicked, this, &WelcomeView::create);
     column->addWidget(m_create, 0, Qt::AlignHCenter);
 
-    m_restore = borderlessButton(tr("Moving from another Mac? Restore a backup…"), 12);
+    m_restore = borderlessButton(tr("Moving from another computer? Restore a backup…"), 12);
     m_restore->setObjectName(QStringLiteral("restoreBackup"));
     connect(m_restore, &QPushButton::clicked, this, &WelcomeView::restore);
     column->addWidget(m_restore, 0, Qt::AlignHCenter);

@@ -64,6 +64,11 @@ TEST(WelcomeOffers, catalogueToOfferedTiles)
         {"any letter case", {QStringLiteral("BLENDER"), QStringLiteral("davinci resolve")},
          {QStringLiteral("BLENDER"), QStringLiteral("davinci resolve")}},
         {"nothing creative", {QStringLiteral("Files"), QStringLiteral("Terminal")}, {}},
+        {"the creative programs of Linux desktops",
+         {QStringLiteral("GNU Image Manipulation Program"), QStringLiteral("Inkscape"), QStringLiteral("Krita"),
+          QStringLiteral("Kdenlive"), QStringLiteral("darktable"), QStringLiteral("Ardour 8"), QStringLiteral("Text Editor")},
+         {QStringLiteral("Ardour 8"), QStringLiteral("darktable"), QStringLiteral("GNU Image Manipulation Program"),
+          QStringLiteral("Inkscape"), QStringLiteral("Kdenlive"), QStringLiteral("Krita")}},
     };
     for (const CatalogueCase &c : cases) {
         EXPECT_EQ(offeredNames(c.catalogue), c.offered) << c.what;
