@@ -323,7 +323,12 @@ QWidget *MainWindow::makePage(const Destination &page)
             return made;
         }
     }
-    return new PlaceholderPage(pageTitle(page, *m_services.store), parent);
+    auto *placeholder = new PlaceholderPage(pageTitle(page, *m_services.store), parent);
+    // A project, group or client may be renamed while its page is up.
+    const Store *store = m_services.store;
+    connect(store, &Store::dbChanged, placeholder,
+            [placeholder, page, store] { placeholder->setTitle(pageTitle(page, *store)); });
+    return placeholder;
 }
 
 void MainWindow::showEvent(QShowEvent *event)

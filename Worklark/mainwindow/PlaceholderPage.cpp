@@ -14,6 +14,7 @@ PlaceholderPage::PlaceholderPage(const QString &title, QWidget *parent)
     m_layout = new QVBoxLayout(this);
     m_layout->setSpacing(16);
     auto *label = new QLabel(this);
+    m_label = label;
     label->setTextFormat(Qt::PlainText);
     label->setText(title);
     label->setAlignment(Qt::AlignCenter);
@@ -24,6 +25,14 @@ PlaceholderPage::PlaceholderPage(const QString &title, QWidget *parent)
     m_layout->addStretch(1);
     m_layout->addWidget(label);
     m_layout->addStretch(1);
+}
+
+void PlaceholderPage::setTitle(const QString &title)
+{
+    if (title != m_title) {
+        m_title = title;
+        m_label->setText(title);
+    }
 }
 
 void PlaceholderPage::addBelow(QWidget *control)

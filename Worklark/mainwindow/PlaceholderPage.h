@@ -5,6 +5,7 @@
 
 #include <functional>
 
+class QLabel;
 class QVBoxLayout;
 
 namespace wl {
@@ -16,11 +17,13 @@ class PlaceholderPage : public QWidget
 public:
     PlaceholderPage(const QString &title, QWidget *parent = nullptr);
     QString title() const { return m_title; }
+    void setTitle(const QString &title);
     // Puts a control under the title.
     void addBelow(QWidget *control);
 
 private:
     QString m_title;
+    QLabel *m_label;
     QVBoxLayout *m_layout;
 };
 

@@ -120,6 +120,20 @@ TEST(MainWindow, pagesAreBuiltAfreshOnlyWhenTheirIdentityChanges)
     EXPECT_EQ(f.window().currentPage()->property("page").toInt(), static_cast<int>(Destination::Kind::archived));
 }
 
+TEST(MainWindow, placeholderPagesFollowARename)
+{
+    WindowFixture f;
+    const Project project = f.addProject(QStringLiteral("Poster"));
+    MainWindow window(f.services);
+    f.navigator.setSelection(Destination::project(project.id));
+    auto *page = qobject_cast<PlaceholderPage *>(window.currentPage());
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->title(), QStringLiteral("Poster"));
+    f.store->renameProject(project.id, QStringLiteral("Poster, second run"));
+    EXPECT_EQ(page->title(), QStringLiteral("Poster, second run"));
+    EXPECT_TRUE(page->findChild<QLabel *>()->text() == page->title());
+}
+
 // A page that carries one toolbar item, which refers back to the page.
 class ToolbarPage : public QLabel, public PageToolbar
 {
