@@ -9,6 +9,7 @@
 #include "watchers/AppCatalog.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QTextStream>
 #include <QTimer>
 
@@ -74,6 +75,9 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     nameTheProgram();
     QApplication::setDesktopFileName(QStringLiteral("nl.tobrindunhaveld.worklark"));
+    // The installed icon when the theme has it, else the one built in.
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("nl.tobrindunhaveld.worklark"),
+                                                 QIcon(QStringLiteral(":/worklark/icon.svg"))));
     QApplication::setQuitOnLastWindowClosed(false);
 
     // The phase self-test, when asked for, is the whole run.
