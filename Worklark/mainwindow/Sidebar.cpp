@@ -130,11 +130,13 @@ Sidebar::Sidebar(const MainWindowServices &services, Naming naming, Create onCre
     outer->addWidget(m_scroll, 1);
     buildFooter(outer);
 
-    connect(m_services.store, &Store::dbChanged, this, &Sidebar::scheduleRebuild);
+    // Every tick changes the data (the running session grows): the rows stay and only
+    // their week times follow, unless what the rows show changed.
+    connect(m_services.store, &Store::dbChanged, this, &Sidebar::scheduleRefresh);
     connect(m_services.navigator, &Navigator::selectionChanged, this, &Sidebar::refreshHighlights);
     if (m_services.tracker) {
-        connect(m_services.tracker, &Tracker::nowChanged, this, &Sidebar::scheduleRebuild);
-        connect(m_services.tracker, &Tracker::activeProjectIDChanged, this, &Sidebar::scheduleRebuild);
+        connect(m_services.tracker, &Tracker::nowChanged, this, &Sidebar::scheduleRefresh);
+        connect(m_services.tracker, &Tracker::activeProjectIDChanged, this, &Sidebar::scheduleRefresh);
     }
     if (m_services.account) {
         connect(m_services.account, &Account::infoChanged, this, &Sidebar::scheduleRebuild);
@@ -228,6 +230,9 @@ void Sidebar::hover(bool isTargeted, const DropTarget &target)
 {
     trackDropTarget(isTargeted, m_dropTarget, target);
     refreshHighlights();
+    if (!dragging() && std::exchange(m_refreshAfterDrag, false)) {
+        scheduleRefresh();
+    }
 }
 
 bool Sidebar::drop(const QStringList &texts, const DropTarget &target)
@@ -346,15 +351,98 @@ QPixmap Sidebar::dragPreview(const QUuid &projectID) const
 
 void Sidebar::scheduleRebuild()
 {
+    m_rebuildWanted = true;
+    scheduleRefresh();
+}
+
+void Sidebar::scheduleRefresh()
+{
     if (m_rebuildScheduled) {
         return;
     }
     m_rebuildScheduled = true;
     QTimer::singleShot(0, this, [this] {
         if (m_rebuildScheduled) {
-            rebuild();
+            refresh();
         }
     });
+}
+
+size_t Sidebar::structure() const
+{
+    const Database &db = m_services.store->db();
+    size_t seed = qHashMulti(0, db.preferences.trackAppUsage, db.groups.size(), db.clients.size());
+    for (const Project &project : db.projects) {
+        seed = qHash(project, seed);
+    }
+    for (const ProjectGroup &group : db.groups) {
+        seed = qHash(group, seed);
+    }
+    for (const Client &client : db.clients) {
+        seed = qHash(client, seed);
+    }
+    if (m_services.tracker) {
+        const std::optional<QUuid> active = m_services.tracker->activeProjectID();
+        seed = qHashMulti(seed, active.has_value(), active.value_or(QUuid()));
+    }
+    return seed;
+}
+
+void Sidebar::refresh()
+{
+    m_rebuildScheduled = false;
+    if (dragging()) {
+        // Rows taken away under a held drag would end it and could leave a target lit.
+        m_refreshAfterDrag = true;
+        return;
+    }
+    if (m_rebuildWanted || structure() != m_builtStructure) {
+        rebuild();
+    } else {
+        updateWeekTimes();
+    }
+}
+
+bool Sidebar::dragging() const
+{
+    return m_dragging || m_dropTarget.has_value();
+}
+
+void Sidebar::setDragging(bool dragging)
+{
+    m_dragging = dragging;
+    if (!dragging) {
+        m_dropTarget.reset();
+        refreshHighlights();
+        if (std::exchange(m_refreshAfterDrag, false)) {
+            scheduleRefresh();
+        }
+    }
+}
+
+QHash<QUuid, double> Sidebar::currentWeekTotals() const
+{
+    const QDateTime now = m_services.tracker && m_services.tracker->now().isValid() ? m_services.tracker->now()
+                                                                                    : m_services.clock->now();
+    return m_services.store->secondsByProject(weekAround(now, QLocale(), QTimeZone::systemTimeZone()));
+}
+
+void Sidebar::updateWeekTimes()
+{
+    m_weekTotals = currentWeekTotals();
+    for (SidebarRow *row : std::as_const(m_rows)) {
+        if (row->kind() != SidebarRow::Kind::project || !row->tag()) {
+            continue;
+        }
+        if (auto *time = row->findChild<QLabel *>(QStringLiteral("weekTime"))) {
+            const double week = m_weekTotals.value(row->tag()->id);
+            const QString text = formatClock(week);
+            if (time->text() != text) {
+                time->setText(text);
+            }
+            time->setVisible(week >= 60);
+        }
+    }
 }
 
 void Sidebar::clearRows()
@@ -379,11 +467,11 @@ SidebarRow *Sidebar::addRow(SidebarRow *row)
 void Sidebar::rebuild()
 {
     m_rebuildScheduled = false;
+    m_rebuildWanted = false;
+    m_builtStructure = structure();
     const Store &store = *m_services.store;
     const Database &db = store.db();
-    const QDateTime now = m_services.tracker && m_services.tracker->now().isValid() ? m_services.tracker->now()
-                                                                                    : m_services.clock->now();
-    m_weekTotals = store.secondsByProject(weekAround(now, QLocale(), QTimeZone::systemTimeZone()));
+    m_weekTotals = currentWeekTotals();
 
     QList<Project> looseProjects;
     for (const Project &project : store.projectsInGroup(std::nullopt)) {
@@ -693,12 +781,14 @@ SidebarRow *Sidebar::addProjectRow(const Project &project, int indent)
         running->setObjectName(QStringLiteral("runningNow"));
         running->setToolTip(tr("Running now"));
         row->content()->addWidget(running);
-    } else if (week >= 60) {
+    } else {
+        // Kept while hidden, so that the ticks update the row in place.
         auto *time = new QLabel(formatClock(week), row);
         time->setObjectName(QStringLiteral("weekTime"));
         time->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
         paintText(time, secondaryTextColour(palette()));
         row->content()->addWidget(time);
+        time->setVisible(week >= 60);
     }
     row->setMenu([this, project](QWidget *parent) -> QMenu * {
         return new ProjectMenu(m_services, project, m_naming, {}, parent);

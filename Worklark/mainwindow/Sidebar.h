@@ -70,6 +70,8 @@ public:
     void leaveTeam(const AccountTeam &team);
 
     QPixmap dragPreview(const QUuid &projectID) const;
+    // A drag of one of the rows is held; the rows stay as they are until it ends.
+    void setDragging(bool dragging);
     QHash<QUuid, double> weekTotals() const { return m_weekTotals; }
 
     QAbstractButton *newProjectButton() const { return m_newProject; }
@@ -78,7 +80,15 @@ public:
     QMessageBox *leaveConfirmation() const { return m_leaveConfirmation; }
 
 private:
+    // A rebuild whatever changed, or a look at what changed (the rows' week times only,
+    // unless what the rows show changed).
     void scheduleRebuild();
+    void scheduleRefresh();
+    void refresh();
+    size_t structure() const;
+    bool dragging() const;
+    QHash<QUuid, double> currentWeekTotals() const;
+    void updateWeekTimes();
     void buildFooter(QVBoxLayout *outer);
     void clearRows();
     SidebarRow *addRow(SidebarRow *row);
@@ -114,6 +124,10 @@ private:
     QVBoxLayout *m_listLayout = nullptr;
     QList<SidebarRow *> m_rows;
     bool m_rebuildScheduled = false;
+    bool m_rebuildWanted = false;
+    bool m_dragging = false;
+    bool m_refreshAfterDrag = false;
+    size_t m_builtStructure = 0;
     QAbstractButton *m_newProject = nullptr;
     QAbstractButton *m_newGroup = nullptr;
     QAbstractButton *m_settings = nullptr;

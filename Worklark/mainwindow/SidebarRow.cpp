@@ -131,7 +131,10 @@ void SidebarRow::startDrag()
     auto *drag = new QDrag(this);
     drag->setMimeData(data);
     drag->setPixmap(m_sidebar->dragPreview(*m_dragProject));
+    // The sidebar may be told to rebuild while the drag is held: it waits, so this row lives on.
+    m_sidebar->setDragging(true);
     drag->exec(Qt::MoveAction | Qt::CopyAction);
+    m_sidebar->setDragging(false);
 }
 
 void SidebarRow::dragEnterEvent(QDragEnterEvent *event)

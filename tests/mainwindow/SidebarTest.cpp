@@ -75,7 +75,7 @@ struct SidebarFixture : MainWindowFixture
                 break;
             }
             line += row->text();
-            if (auto *time = row->findChild<QLabel *>(QStringLiteral("weekTime"))) {
+            if (auto *time = row->findChild<QLabel *>(QStringLiteral("weekTime")); time && !time->isHidden()) {
                 line += QLatin1Char(' ') + time->text();
             }
             if (row->findChild<QWidget *>(QStringLiteral("runningNow"))) {
@@ -195,6 +195,32 @@ TEST(Sidebar, projectRowsShowTheWeeksTimeOrTheRunningMark)
     EXPECT_TRUE(archived->isSecondary());
     EXPECT_FALSE(archived->dropTarget());
     EXPECT_TRUE(f.lines().endsWith(QStringLiteral("· P36000 10:00")));
+}
+
+TEST(Sidebar, ticksUpdateTheRowsInPlaceAndAHeldDragKeepsThem)
+{
+    SidebarFixture f;
+    const QUuid poster = f.addProject(QStringLiteral("Poster")).id;
+    const QUuid site = f.addProject(QStringLiteral("Site")).id;
+    SidebarRow *row = f.row(SidebarRow::Kind::project, QStringLiteral("Site"));
+    const QList<SidebarRow *> before = f.sidebar().rows();
+
+    // A tick: the session grows and the clock moves on; the rows stay, the time follows.
+    f.addSeconds(site, 3600);
+    f.tracker->setNow(f.tracker->now().addSecs(5));
+    EXPECT_TRUE(f.lines().contains(QStringLiteral("· Site 1:00")));
+    EXPECT_EQ(f.sidebar().rows(), before);
+
+    // While a drag is held, even a change of what the rows show waits for its end.
+    f.sidebar().setDragging(true);
+    f.store->renameProject(poster, QStringLiteral("Poster 2"));
+    f.addSeconds(site, 600);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f.sidebar().rows(), before);
+    EXPECT_EQ(row->text(), QStringLiteral("Site"));
+    f.sidebar().setDragging(false);
+    EXPECT_TRUE(f.lines().contains(QStringLiteral("· Poster 2")));
+    EXPECT_TRUE(f.lines().contains(QStringLiteral("· Site 1:10")));
 }
 
 TEST(Sidebar, groupsFoldAndTheirMenuActs)
@@ -381,10 +407,11 @@ TEST(Sidebar, hoveredTargetLightsAllItsRowsAndADropFilesTheProject)
     }
     EXPECT_EQ(lit, (QStringList {QStringLiteral("Home"), QStringLiteral("Garden")}));
 
-    EXPECT_TRUE(f.sidebar().drop({uuidText(loose.id)}, DropTarget::group(home.id)));
-    EXPECT_TRUE(f.lines().contains(QStringLiteral("  · Loose")));
+    // A drop first takes the light away, as the row's drop does, then files the project.
     f.sidebar().hover(false, DropTarget::group(home.id));
     EXPECT_FALSE(f.sidebar().dropTarget());
+    EXPECT_TRUE(f.sidebar().drop({uuidText(loose.id)}, DropTarget::group(home.id)));
+    EXPECT_TRUE(f.lines().contains(QStringLiteral("  · Loose")));
 }
 
 } // namespace
