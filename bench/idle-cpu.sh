@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# How much of a core the counting program uses while nothing happens but its ticks:
+# five generated years of data, a work window in front so that a project counts,
+# measured over a minute with the main window open and again with it minimised.
+# Usage: bash bench/idle-cpu.sh [build folder] [seconds]
+set -euo pipefail
+build=$(realpath "${1:-build}")
+seconds=${2:-60}
+work=$(mktemp -d)
+pids=()
+cleanup() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+"$build/bench/wl_write_studio_folder" "$work/data"
+
+exec 3< <(Xvfb -displayfd 1 -screen 0 1280x800x24 -nolisten tcp 2>/dev/null)
+read -r number <&3
+export DISPLAY=":$number"
+pids+=($(pgrep -n -x Xvfb))
+openbox --sm-disable >/dev/null 2>&1 &
+pids+=($!)
+sleep 2
+
+# The work window, kept open on a pipe that stays open.
+exec 4> >("$build/tests/platform_linux/wl_test_window" --class wlalpha,WlAlpha --title Report.odt >"$work/window")
+sleep 1
+window=$(head -n1 "$work/window")
+
+export WORKLARK_DATA="$work/data" XDG_RUNTIME_DIR="$work/run"
+mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+unset QT_QPA_PLATFORM
+"$build/bin/worklark" >/dev/null 2>&1 &
+program=$!
+pids+=("$program")
+sleep 10
+xdotool windowactivate --sync "$window"
+sleep 6
+
+ticks=$(getconf CLK_TCK)
+used() { awk '{print $14 + $15}' "/proc/$program/stat"; }
+measure() {
+    local before after
+    before=$(used)
+    sleep "$seconds"
+    after=$(used)
+    awk -v b="$before" -v a="$after" -v t="$ticks" -v s="$seconds" -v what="$1" \
+        'BEGIN { printf "%-32s %.2f %% of a core\n", what, 100 * (a - b) / t / s }'
+}
+
+measure "main window open:"
+main=$(xdotool search --pid "$program" --name '^Worklark$' | head -n1)
+xdotool windowminimize --sync "$main"
+xdotool windowactivate --sync "$window"
+sleep 2
+measure "main window minimised:"
+echo "load: $(cut -d' ' -f1-3 /proc/loadavg)"

@@ -1,0 +1,42 @@
+// Writes a data folder with five generated years of a studio for the idle measurement
+// (idle-cpu.sh): the data file, and settings that let the program count the test
+// window's application at once, without a question or a greeting.
+#include "common/StudioData.h"
+
+#include "datastore/Store.h"
+#include "platform/Clock.h"
+#include "platform/InstalledApp.h"
+#include "platform/Settings.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QUrl>
+
+#include <cstdio>
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication application(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s FOLDER\n", argv[0]);
+        return 2;
+    }
+    const QString folder = QString::fromLocal8Bit(argv[1]);
+    QDir().mkpath(folder);
+    wl::SystemClock clock;
+    wl::Store store(&clock, folder + QStringLiteral("/data.json"));
+    wl::Database db = wl::bench::generateStudio(5, 1, QDate::currentDate());
+    db.preferences.askBeforeStarting = false;
+    db.preferences.awayMinutes = 60;
+    const QUuid project = db.projects.first().id;
+    store.setDb(db);
+    store.addRule(wl::InstalledApp {QStringLiteral("WlAlpha"), QStringLiteral("WlAlpha"), {}}, project, wl::AppRole::Work);
+    store.commitPendingEdit();
+    store.saveNow();
+    store.waitForWrites();
+    wl::Settings settings(folder + QStringLiteral("/settings.ini"));
+    settings.setValue(QStringLiteral("greetingCompleted"), true);
+    settings.setValue(QStringLiteral("floatingTimerMode"), QStringLiteral("never"));
+    settings.sync();
+    return 0;
+}
