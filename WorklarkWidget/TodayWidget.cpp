@@ -3,14 +3,18 @@
 #include "SnapshotFile.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QProcess>
+#include <QSettings>
 #include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -63,6 +67,7 @@ QUrl TodayWidget::openURL()
 TodayWidget::TodayWidget(Family family, Now now, const QString &snapshotFile, const QString &reloadFile,
                          QWidget *parent)
     : QWidget(parent, Qt::FramelessWindowHint | Qt::Tool | Qt::WindowStaysOnBottomHint)
+    , m_family(family)
     , m_now(now ? std::move(now) : Now(systemNow))
     , m_snapshotFile(snapshotFile.isEmpty() ? widgetSnapshotURL() : snapshotFile)
     , m_reloadFile(reloadFile.isEmpty() ? reloadRequestURL() : reloadFile)
@@ -88,6 +93,58 @@ TodayWidget::TodayWidget(Family family, Now now, const QString &snapshotFile, co
     m_lastReloadStamp = reloadStamp();
     watchReloadFile();
     reloadTimeline();
+    if (const std::optional<QPoint> position = savedPosition()) {
+        move(*position);
+    }
+}
+
+QString TodayWidget::positionKey() const
+{
+    return m_family == Family::SystemMedium ? QStringLiteral("position/medium") : QStringLiteral("position/small");
+}
+
+std::optional<QPoint> TodayWidget::savedPosition() const
+{
+    const QVariant stored = QSettings().value(positionKey());
+    if (!stored.isValid()) {
+        return std::nullopt;
+    }
+    return stored.toPoint();
+}
+
+void TodayWidget::moveEvent(QMoveEvent *event)
+{
+    QWidget::moveEvent(event);
+    // Only the user's moves of the shown widget are remembered, not its first placing.
+    if (isVisible() && m_moved) {
+        QSettings().setValue(positionKey(), pos());
+    }
+}
+
+QMenu *TodayWidget::makeContextMenu()
+{
+    auto *menu = new QMenu(this);
+    menu->addAction(tr("Open Worklark"), this, &TodayWidget::openWorklark);
+    menu->addSeparator();
+    menu->addAction(tr("Close"), this, &QWidget::close);
+    return menu;
+}
+
+void TodayWidget::contextMenuEvent(QContextMenuEvent *event)
+{
+    QMenu *menu = makeContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
+}
+
+void TodayWidget::openWorklark()
+{
+    if (QDesktopServices::openUrl(openURL())) {
+        return;
+    }
+    const QString beside = QCoreApplication::applicationDirPath() + QStringLiteral("/worklark");
+    const QString program = QFileInfo(beside).isExecutable() ? beside : QStringLiteral("worklark");
+    QProcess::startDetached(program, {openURL().toString()});
 }
 
 void TodayWidget::reloadTimeline()
@@ -227,7 +284,7 @@ void TodayWidget::mouseReleaseEvent(QMouseEvent *event)
     }
     m_pressed = false;
     if (!m_moved && rect().contains(event->position().toPoint())) {
-        QDesktopServices::openUrl(openURL());
+        openWorklark();
     }
 }
 

@@ -7,8 +7,10 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 class QFileSystemWatcher;
+class QMenu;
 class QTimer;
 
 namespace wl::widget {
@@ -42,11 +44,18 @@ public:
     // Rebuilds the timeline when Worklark touched the reload file since the last look.
     void checkReloadRequest();
 
+    // The widget's own menu: it has no title bar to close it by.
+    QMenu *makeContextMenu();
+    // Where the user last put this size of the widget, if anywhere.
+    std::optional<QPoint> savedPosition() const;
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
 
 private:
     void showCurrentEntry();
@@ -54,6 +63,12 @@ private:
     void watchReloadFile();
     QByteArray reloadStamp() const;
 
+    QString positionKey() const;
+    // Asks the desktop to open Worklark's link; starts the program beside this one when
+    // no handler for the link is installed.
+    void openWorklark();
+
+    Family m_family;
     Now m_now;
     QString m_snapshotFile;
     QString m_reloadFile;

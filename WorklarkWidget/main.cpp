@@ -12,6 +12,7 @@ int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("worklark-widget"));
+    QApplication::setOrganizationName(QStringLiteral("Worklark"));
     QApplication::setDesktopFileName(QStringLiteral("nl.tobrindunhaveld.worklark.widget"));
 
     QTranslator translator;

@@ -4,6 +4,8 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QMenu>
+#include <QSettings>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -141,6 +143,37 @@ TEST_F(TodayWidgetTest, AClickOpensWorklarkButADragDoesNot)
     QTest::mouseRelease(&widget, Qt::LeftButton, {}, QPoint(90, 90));
     EXPECT_EQ(catcher.urls.size(), 1);
     QDesktopServices::unsetUrlHandler(QStringLiteral("worklark"));
+}
+
+TEST_F(TodayWidgetTest, ItsMenuClosesItAndItKeepsThePlaceTheUserDraggedItTo)
+{
+    QSettings().remove(QStringLiteral("position"));
+    auto widget = std::make_unique<TodayWidget>(Family::SystemSmall, clock(), snapshotFile(), reloadFile());
+    widget->show();
+    EXPECT_FALSE(widget->savedPosition()) << "the first placing is not the user's";
+
+    // The window manager moves it while the user drags.
+    QTest::mousePress(widget.get(), Qt::LeftButton, {}, QPoint(40, 40));
+    QTest::mouseMove(widget.get(), QPoint(90, 90));
+    widget->move(300, 200);
+    QTest::mouseRelease(widget.get(), Qt::LeftButton, {}, QPoint(90, 90));
+    widget = std::make_unique<TodayWidget>(Family::SystemSmall, clock(), snapshotFile(), reloadFile());
+    EXPECT_EQ(widget->pos(), QPoint(300, 200));
+    EXPECT_EQ(TodayWidget(Family::SystemMedium, clock(), snapshotFile(), reloadFile()).savedPosition(), std::nullopt)
+        << "each size has its own place";
+
+    widget->show();
+    std::unique_ptr<QMenu> menu(widget->makeContextMenu());
+    QList<QAction *> items;
+    for (QAction *action : menu->actions()) {
+        if (!action->isSeparator()) {
+            items.append(action);
+        }
+    }
+    ASSERT_EQ(items.size(), 2);
+    EXPECT_EQ(items.last()->text(), QStringLiteral("Close"));
+    items.last()->trigger();
+    EXPECT_FALSE(widget->isVisible());
 }
 
 #include "TodayWidgetTest.moc"
