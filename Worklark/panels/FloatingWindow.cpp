@@ -132,12 +132,15 @@ void FloatingWindow::updateShape()
                 fading.append(effect);
             }
         }
-        const QImage painted = grab().toImage().convertToFormat(QImage::Format_ARGB32);
+        // Painted into an image of our own: a grabbed pixmap may have no alpha on X11.
+        QImage painted(size(), QImage::Format_ARGB32_Premultiplied);
+        painted.fill(Qt::transparent);
+        render(&painted, QPoint(), QRegion(), QWidget::DrawChildren);
         for (QGraphicsEffect *effect : std::as_const(fading)) {
             effect->setEnabled(true);
         }
         const QImage alpha = painted.isNull() ? QImage() : painted.createAlphaMask(Qt::ThresholdAlphaDither);
-        const QRegion region = alpha.isNull() ? QRegion() : QRegion(QBitmap::fromImage(alpha.scaled(size())));
+        const QRegion region = alpha.isNull() ? QRegion() : QRegion(QBitmap::fromImage(alpha));
         // Nothing painted yet (a form still being built): the whole window rather than none of it.
         setMask(region.isEmpty() ? QRegion(rect()) : region);
     });

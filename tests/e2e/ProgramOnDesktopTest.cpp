@@ -191,6 +191,20 @@ protected:
 
     bool key(const QString &name) { return s_display->xdotool({QStringLiteral("key"), name}); }
 
+    // The whole screen as an X window dump, when DESKTOP_PICTURES names a folder (needs xwd).
+    static void picture(const QString &name)
+    {
+        const QString folder = qEnvironmentVariable("DESKTOP_PICTURES");
+        if (folder.isEmpty()) {
+            return;
+        }
+        QProcess xwd;
+        xwd.setProcessEnvironment(s_display->environment());
+        xwd.setStandardOutputFile(folder + QLatin1Char('/') + name + QStringLiteral(".xwd"));
+        xwd.start(QStringLiteral("xwd"), {QStringLiteral("-root"), QStringLiteral("-silent")});
+        xwd.waitForFinished(10000);
+    }
+
     static X11TestDisplay *s_display;
     QTemporaryDir m_data;
     std::unique_ptr<XcbConnection> m_x;
@@ -238,6 +252,7 @@ TEST_F(ProgramOnDesktopTest, FirstRunGreetingComesUpInFrontAndLeavesTheWindowUsa
     // A new installation: no tray on this desktop, so the main window opens with its greeting.
     ASSERT_TRUE(waitUntil([&] { return activeTitle() == QStringLiteral("Welcome"); }, startMilliseconds))
         << "active: " << activeTitle().toStdString();
+    picture(QStringLiteral("first-run"));
     const auto sheet = ours([](const ClientWindow &window) { return window.title == QStringLiteral("Welcome"); });
     const auto main = ours([](const ClientWindow &window) { return !window.utility && window.title != QStringLiteral("Welcome"); });
     ASSERT_TRUE(sheet && main);
@@ -284,6 +299,7 @@ TEST_F(ProgramOnDesktopTest, PromptTakesTheKeyboardFromTheAppInFrontAndStaysAbov
     EXPECT_TRUE(states(panel.id).contains(m_x->atom("_NET_WM_STATE_SKIP_PAGER")));
     // No compositing manager: no backdrop that would paint the screen black.
     EXPECT_FALSE(ours(isBackdrop));
+    picture(QStringLiteral("prompt-without-compositor"));
 
     {
         // A compositing manager starts: the backdrop comes, below the panel, and stays there when clicked.
