@@ -191,6 +191,16 @@ protected:
 
     bool key(const QString &name) { return s_display->xdotool({QStringLiteral("key"), name}); }
 
+    bool compositing()
+    {
+        xcb_connection_t *connection = m_x->connection();
+        xcb_get_selection_owner_reply_t *reply = xcb_get_selection_owner_reply(
+            connection, xcb_get_selection_owner(connection, m_x->atom("_NET_WM_CM_S0")), nullptr);
+        const bool owned = reply && reply->owner != XCB_NONE;
+        free(reply);
+        return owned;
+    }
+
     // The whole screen as an X window dump, when DESKTOP_PICTURES names a folder (needs xwd).
     static void picture(const QString &name)
     {
@@ -297,6 +307,12 @@ TEST_F(ProgramOnDesktopTest, PromptTakesTheKeyboardFromTheAppInFrontAndStaysAbov
     ASSERT_TRUE(waitUntil([&] { return activeWindow() == panel.id; })) << "active: " << activeTitle().toStdString();
     EXPECT_TRUE(states(panel.id).contains(m_x->atom("_NET_WM_STATE_SKIP_TASKBAR")));
     EXPECT_TRUE(states(panel.id).contains(m_x->atom("_NET_WM_STATE_SKIP_PAGER")));
+    // Some window managers composite themselves (metacity); openbox does not.
+    if (compositing()) {
+        EXPECT_TRUE(waitUntil([&] { return ours(isBackdrop).has_value(); }));
+        picture(QStringLiteral("prompt-with-compositor"));
+        return;
+    }
     // No compositing manager: no backdrop that would paint the screen black.
     EXPECT_FALSE(ours(isBackdrop));
     picture(QStringLiteral("prompt-without-compositor"));
