@@ -566,8 +566,6 @@ QWidget *ProgramParts::makeMenuView(const MenuHooks &hooks)
     parts.haptics = m_platform.haptics;
     parts.catalog = &AppCatalog::shared();
     Focus *focus = m_focusTimer.get();
-    Clock *clock = m_clock;
-    Haptics *haptics = m_platform.haptics;
     parts.focusButton = [focus, haptics](QWidget *parent) -> QWidget * { return makeFocusButton(focus, haptics, parent); };
     parts.focusLine = [focus, clock, haptics](QWidget *parent) -> QWidget * {
         return new FocusLine(focus, clock, haptics, parent);
