@@ -1,3 +1,4 @@
+#include "DesktopTestSupport.h"
 #include "X11TestDisplay.h"
 
 #include "datastore/Store.h"
@@ -77,17 +78,8 @@ protected:
     {
         TestClock clock;
         Store store(&clock, dataPath(QStringLiteral("data.json")));
-        Project project;
-        project.id = QUuid::createUuid();
-        project.name = QStringLiteral("Annual report");
-        project.color = 1;
-        store.update([&](Database &db) {
-            db.projects.append(project);
-            db.preferences.askBeforeStarting = true;
-            db.preferences.awayMinutes = 60;
-        });
-        store.addRule(InstalledApp {QStringLiteral("WlAlpha"), QStringLiteral("WlAlpha"), {}}, project.id, AppRole::Work);
-        store.commitPendingEdit();
+        test::addCountingProject(store, QStringLiteral("Annual report"));
+        store.update([](Database &db) { db.preferences.askBeforeStarting = true; });
         store.saveNow();
         store.waitForWrites();
         Settings settings(dataPath(QStringLiteral("settings.ini")));
