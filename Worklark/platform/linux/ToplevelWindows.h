@@ -1,0 +1,38 @@
+#pragma once
+
+#include "Toplevels.h"
+#include "ToplevelWorkspace.h"
+#include "platform/Windows.h"
+
+#include <QHash>
+
+namespace wl {
+
+// Window facts of a Wayland desktop, from its window list. The program is trusted
+// while the list's source answers (the compositor's protocol, the window manager's
+// script or the shell's extension). A window's document is never told here, so it
+// stays empty and the open place comes from the process's files, as on X11 when
+// the title names no file.
+class ToplevelWindows final : public Windows
+{
+    Q_OBJECT
+public:
+    ToplevelWindows(const Toplevels *windows, ToplevelWorkspace::Identify identify, QObject *parent = nullptr);
+
+    bool trusted() const override { return m_windows->connected(); }
+    std::optional<WindowInfo> focusedWindow() const override;
+    QList<WindowInfo> windowsOf(qint64 pid) const override;
+    bool windowListAvailable() const override { return m_windows->connected(); }
+
+private:
+    void update();
+    WindowInfo info(const Toplevel &window) const;
+    quint64 numberOf(const QString &id) const;
+
+    const Toplevels *m_windows;
+    ToplevelWorkspace::Identify m_identify;
+    mutable QHash<QString, quint64> m_numbers;
+    std::optional<Toplevel> m_active;
+};
+
+} // namespace wl
