@@ -42,11 +42,7 @@ public:
     std::optional<Toplevel> active() const;
     std::optional<Toplevel> find(const QString &id) const;
 
-    // Inserts or updates a window; an active window makes every other inactive.
-    void set(const Toplevel &window);
-    void remove(const QString &id);
-    // Makes the window active (an unknown or empty id: none is active).
-    void activate(const QString &id);
+    // The source's new list; when it names several windows active, the first one is.
     void replaceAll(const QList<Toplevel> &windows);
 
     // Whether the source answers at all: a desktop whose source is missing cannot be followed.

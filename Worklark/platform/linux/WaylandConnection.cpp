@@ -79,6 +79,7 @@ bool WaylandConnection::roundtrip()
         markBroken();
         return false;
     }
+    Q_EMIT dispatched();
     return true;
 }
 
@@ -100,6 +101,7 @@ void WaylandConnection::readEvents()
         return;
     }
     flush();
+    Q_EMIT dispatched();
 }
 
 void WaylandConnection::markBroken()

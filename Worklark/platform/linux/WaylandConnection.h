@@ -43,6 +43,8 @@ public:
     void flush();
 
 Q_SIGNALS:
+    // After each batch of the compositor's events has been handled.
+    void dispatched();
     void lost();
 
 private:

@@ -29,6 +29,7 @@ WlrForeignToplevels::WlrForeignToplevels(WaylandConnection *connection, zwlr_for
 {
     zwlr_foreign_toplevel_manager_v1_add_listener(m_manager, managerListener(), this);
     connect(connection, &WaylandConnection::lost, this, &WlrForeignToplevels::lost);
+    connect(connection, &WaylandConnection::dispatched, this, &WlrForeignToplevels::publish);
 }
 
 WlrForeignToplevels::~WlrForeignToplevels()
@@ -52,12 +53,29 @@ void WlrForeignToplevels::lost()
     m_windows->setConnected(false);
 }
 
+void WlrForeignToplevels::publish()
+{
+    if (!m_dirty) {
+        return;
+    }
+    m_dirty = false;
+    QList<Toplevel> windows;
+    for (zwlr_foreign_toplevel_handle_v1 *handle : std::as_const(m_order)) {
+        const Pending &pending = m_handles[handle];
+        if (pending.announced) {
+            windows.append(pending.window);
+        }
+    }
+    m_windows->replaceAll(windows);
+}
+
 void WlrForeignToplevels::toplevel(void *data, zwlr_foreign_toplevel_manager_v1 *, zwlr_foreign_toplevel_handle_v1 *handle)
 {
     auto *self = static_cast<WlrForeignToplevels *>(data);
     Pending pending;
     pending.window.id = QStringLiteral("wlr-") + QString::number(++self->m_next);
     self->m_handles.insert(handle, pending);
+    self->m_order.append(handle);
     zwlr_foreign_toplevel_handle_v1_add_listener(handle, handleListener(), self);
 }
 
@@ -105,19 +123,16 @@ void WlrForeignToplevels::state(void *data, zwlr_foreign_toplevel_handle_v1 *han
 void WlrForeignToplevels::done(void *data, zwlr_foreign_toplevel_handle_v1 *handle)
 {
     auto *self = static_cast<WlrForeignToplevels *>(data);
-    Pending &pending = self->m_handles[handle];
-    pending.announced = true;
-    self->m_windows->set(pending.window);
+    self->m_handles[handle].announced = true;
+    self->m_dirty = true;
 }
 
 void WlrForeignToplevels::closed(void *data, zwlr_foreign_toplevel_handle_v1 *handle)
 {
     auto *self = static_cast<WlrForeignToplevels *>(data);
-    const Pending pending = self->m_handles.take(handle);
+    self->m_dirty = self->m_dirty || self->m_handles.take(handle).announced;
+    self->m_order.removeOne(handle);
     zwlr_foreign_toplevel_handle_v1_destroy(handle);
-    if (pending.announced) {
-        self->m_windows->remove(pending.window.id);
-    }
 }
 
 void WlrForeignToplevels::parent(void *, zwlr_foreign_toplevel_handle_v1 *, zwlr_foreign_toplevel_handle_v1 *)

@@ -28,6 +28,9 @@ public:
     ~WlrForeignToplevels() override;
 
 private:
+    // A window's state is complete at its done event; the list is published once the
+    // whole batch of events is handled, so a focus change (the old window loses the
+    // focus, then the new one gets it) never shows a moment without a front window.
     struct Pending
     {
         Toplevel window;
@@ -37,6 +40,7 @@ private:
     WlrForeignToplevels(WaylandConnection *connection, zwlr_foreign_toplevel_manager_v1 *manager, Toplevels *windows,
                         QObject *parent);
     void lost();
+    void publish();
 
     static const zwlr_foreign_toplevel_manager_v1_listener *managerListener();
     static const zwlr_foreign_toplevel_handle_v1_listener *handleListener();
@@ -56,6 +60,8 @@ private:
     zwlr_foreign_toplevel_manager_v1 *m_manager;
     Toplevels *m_windows;
     QHash<zwlr_foreign_toplevel_handle_v1 *, Pending> m_handles;
+    QList<zwlr_foreign_toplevel_handle_v1 *> m_order; // in the order the windows appeared
+    bool m_dirty = false;
     quint64 m_next = 0;
 };
 

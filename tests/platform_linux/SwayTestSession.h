@@ -1,0 +1,70 @@
+#pragma once
+
+#include "TestSupport.h"
+
+#include <QByteArray>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace wl::test {
+
+// A private headless Sway (a wlroots compositor) with its own runtime folder, for as
+// long as the object lives. Sway refuses to run as root, so under root it runs as
+// the unprivileged "nobody"; the tests' own clients reach it through the socket path.
+class SwayTestSession
+{
+public:
+    explicit SwayTestSession(bool withXWayland = false);
+    ~SwayTestSession();
+
+    bool running() const { return m_running; }
+    const QString &failure() const { return m_failure; }
+    // The compositor's socket as an absolute path, which every Wayland client takes as its display.
+    QByteArray socketPath() const;
+    // What a client of this compositor needs: its runtime folder, display and IPC socket.
+    QProcessEnvironment environment() const;
+    // The X display of its XWayland, once an X11 client has started it.
+    QByteArray xDisplay() const;
+
+    // Runs swaymsg with the arguments; false when it fails or takes longer than five seconds.
+    bool swaymsg(const QStringList &arguments) const;
+    // Types the text on a virtual keyboard, as input from the person at the computer.
+    bool type(const QString &text) const;
+
+private:
+    bool start(bool withXWayland);
+    bool run(const QString &program, const QStringList &arguments) const;
+
+    QTemporaryDir m_runtime;
+    QProcess m_sway;
+    QString m_socketName;
+    QString m_ipcSocket;
+    bool m_running = false;
+    QString m_failure;
+};
+
+// A real Wayland client: a foot terminal window with the app id and title given.
+// Its title changes when told, through the terminal's own title escape.
+class FootWindow
+{
+public:
+    FootWindow(const SwayTestSession &session, const QString &appId, const QString &title);
+    ~FootWindow();
+
+    bool opened() const { return m_opened; }
+    qint64 pid() const { return m_process.processId(); }
+    void setTitle(const QString &title);
+    void quit();
+
+private:
+    QTemporaryDir m_folder;
+    QProcess m_process;
+    bool m_opened = false;
+};
+
+} // namespace wl::test

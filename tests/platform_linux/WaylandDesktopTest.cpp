@@ -1,0 +1,159 @@
+#include "SwayTestSession.h"
+
+#include "platform/Clock.h"
+#include "platform/linux/Toplevels.h"
+#include "platform/linux/WaylandConnection.h"
+#include "platform/linux/WaylandPlatform.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace wl;
+using wl::test::FootWindow;
+using wl::test::SwayTestSession;
+using wl::test::waitUntil;
+
+namespace {
+
+const QString noBus = QStringLiteral("wl-no-bus");
+
+// The wlroots backend against a real headless Sway with real Wayland clients.
+class WlrootsDesktopTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite() { s_session = new SwayTestSession; }
+    static void TearDownTestSuite()
+    {
+        delete s_session;
+        s_session = nullptr;
+    }
+
+    void SetUp() override
+    {
+        if (!s_session->running()) {
+            GTEST_SKIP() << s_session->failure().toStdString();
+        }
+        ASSERT_TRUE(QDir(m_folder.path()).mkpath(QStringLiteral("entries")));
+    }
+
+    void writeEntry(const QString &id, const QByteArray &contents)
+    {
+        QFile file(m_folder.filePath(QStringLiteral("entries/") + id + QStringLiteral(".desktop")));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("[Desktop Entry]\nType=Application\n" + contents);
+    }
+
+    WaylandPlatform *desktop()
+    {
+        WaylandPlatform::Options options;
+        options.entryFolders = {m_folder.filePath(QStringLiteral("entries"))};
+        options.autostartFile = m_folder.filePath(QStringLiteral("autostart.desktop"));
+        options.widgetFolder = m_folder.filePath(QStringLiteral("widget"));
+        options.systemBus = QDBusConnection(noBus);
+        options.sessionBus = QDBusConnection(noBus);
+        m_backends = std::make_unique<WaylandPlatform>(&m_clock, DesktopFamily::wlroots,
+                                                       WaylandConnection::open(s_session->socketPath()), options);
+        return m_backends.get();
+    }
+
+    static bool running(const Workspace &workspace, const QStringList &bundleIDs)
+    {
+        return waitUntil([&] {
+            QStringList running;
+            for (const RunningApp &app : workspace.runningApps()) {
+                running.append(app.bundleID);
+            }
+            return std::all_of(bundleIDs.begin(), bundleIDs.end(), [&](const QString &id) { return running.contains(id); });
+        });
+    }
+
+    static bool focus(const QString &appId, const Workspace &workspace, const QString &bundleID)
+    {
+        return s_session->swaymsg({QStringLiteral("[app_id=\"%1\"] focus").arg(appId)})
+            && waitUntil([&] { return workspace.frontApp() && workspace.frontApp()->bundleID == bundleID; });
+    }
+
+    static SwayTestSession *s_session;
+    TestClock m_clock;
+    QTemporaryDir m_folder;
+    std::unique_ptr<WaylandPlatform> m_backends;
+};
+
+SwayTestSession *WlrootsDesktopTest::s_session = nullptr;
+
+TEST_F(WlrootsDesktopTest, followsTheFrontWindowItsTitleAndTheRunningApplications)
+{
+    FootWindow alpha(*s_session, QStringLiteral("WlAlpha"), QStringLiteral("Report.odt"));
+    FootWindow beta(*s_session, QStringLiteral("WlBeta"), QStringLiteral("Inbox"));
+    ASSERT_TRUE(alpha.opened() && beta.opened());
+    WaylandPlatform *backends = desktop();
+    Workspace *workspace = backends->platform().workspace;
+    Windows *windows = backends->platform().windows;
+    EXPECT_TRUE(windows->trusted());
+    ASSERT_TRUE(running(*workspace, {QStringLiteral("WlAlpha"), QStringLiteral("WlBeta")}));
+    // The protocol tells no process; the backend does not make one up.
+    for (const RunningApp &app : workspace->runningApps()) {
+        EXPECT_EQ(app.pid, 0) << app.bundleID.toStdString();
+    }
+
+    ASSERT_TRUE(focus(QStringLiteral("WlAlpha"), *workspace, QStringLiteral("WlAlpha")));
+    auto window = windows->focusedWindow();
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->bundleID, QStringLiteral("WlAlpha"));
+    EXPECT_EQ(window->title, QStringLiteral("Report.odt"));
+    EXPECT_TRUE(window->document.isEmpty());
+    EXPECT_TRUE(windows->hasWindowOnScreen(0));
+
+    // Another window in front, then the front window's title changes.
+    QSignalSpy frontChanges(workspace, &Workspace::frontAppChanged);
+    QSignalSpy focusChanges(windows, &Windows::focusedWindowChanged);
+    ASSERT_TRUE(focus(QStringLiteral("WlBeta"), *workspace, QStringLiteral("WlBeta")));
+    EXPECT_EQ(frontChanges.size(), 1);
+    EXPECT_GE(focusChanges.size(), 1);
+    QSignalSpy titleChanges(windows, &Windows::titleChanged);
+    beta.setTitle(QStringLiteral("Invoice 12"));
+    ASSERT_TRUE(waitUntil([&] { return windows->focusedWindow() && windows->focusedWindow()->title == QStringLiteral("Invoice 12"); }));
+    EXPECT_GE(titleChanges.size(), 1);
+    EXPECT_EQ(frontChanges.size(), 1);
+
+    // The window closes: its application has ended.
+    QSignalSpy ended(workspace, &Workspace::appTerminated);
+    beta.quit();
+    ASSERT_TRUE(waitUntil([&] { return !ended.isEmpty(); }));
+    EXPECT_EQ(ended.first().first().value<RunningApp>().bundleID, QStringLiteral("WlBeta"));
+    EXPECT_FALSE(workspace->isRunning(QStringLiteral("WlBeta")));
+}
+
+TEST_F(WlrootsDesktopTest, namesApplicationsByTheirDesktopEntries)
+{
+    writeEntry(QStringLiteral("org.example.Writer"), "Name=Writer\nExec=writer %F\n");
+    writeEntry(QStringLiteral("gamma-app"), "Name=Gamma\nExec=gamma\nStartupWMClass=WlGamma\n");
+    FootWindow writer(*s_session, QStringLiteral("org.example.Writer"), QStringLiteral("Chapter 1"));
+    FootWindow gamma(*s_session, QStringLiteral("WlGamma"), QStringLiteral("Gamma"));
+    FootWindow unknown(*s_session, QStringLiteral("WlNoEntry"), QStringLiteral("Loose"));
+    const Workspace *workspace = desktop()->platform().workspace;
+    ASSERT_TRUE(running(*workspace, {QStringLiteral("org.example.Writer"), QStringLiteral("gamma-app"), QStringLiteral("WlNoEntry")}));
+    for (const RunningApp &app : workspace->runningApps()) {
+        if (app.bundleID == QStringLiteral("org.example.Writer")) {
+            EXPECT_EQ(app.name, QStringLiteral("Writer"));
+        }
+    }
+}
+
+TEST_F(WlrootsDesktopTest, idleTimeComesFromTheCompositorsIdleNotice)
+{
+    const IdleTime *idle = desktop()->platform().idle;
+    ASSERT_TRUE(s_session->type(QStringLiteral("a")));
+    // Nobody types on the headless seat: the compositor soon says it is idle.
+    ASSERT_TRUE(waitUntil([&] { return idle->secondsSinceLastInput() > 0; }, 15000));
+    m_clock.advance(60);
+    EXPECT_NEAR(idle->secondsSinceLastInput(), 62.0, 0.01);
+    ASSERT_TRUE(s_session->type(QStringLiteral("hello")));
+    EXPECT_TRUE(waitUntil([&] { return idle->secondsSinceLastInput() == 0; }));
+}
+
+} // namespace
