@@ -6,7 +6,8 @@
 
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
-#include <QDBusReply>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
 #include <QDBusServiceWatcher>
 #include <QDir>
 #include <QFile>
@@ -72,26 +73,24 @@ void KWinScript::load()
         logLine(QStringLiteral("The KWin script could not be written to ") + m_scriptFile + QStringLiteral("; windows are not followed"));
         return;
     }
-    // A script of ours left from an earlier run (or an earlier KWin) goes first.
+    // Sent without waiting, so KWin (the compositor) is never waited on; it handles
+    // the three in order. A script of ours left from an earlier run goes first.
     const QString plugin = QString::fromLatin1(pluginName);
-    const QDBusReply<bool> loaded = m_bus.call(scriptingCall(QStringLiteral("isScriptLoaded"), {plugin}));
-    if (loaded.isValid() && loaded.value()) {
-        m_bus.call(scriptingCall(QStringLiteral("unloadScript"), {plugin}));
-    }
-    const QDBusReply<int> id = m_bus.call(scriptingCall(QStringLiteral("loadScript"), {m_scriptFile, plugin}));
-    if (!id.isValid() || id.value() < 0) {
-        logLine(QStringLiteral("KWin did not load the window script: ") + id.error().message());
-        return;
-    }
-    const QDBusMessage started = m_bus.call(scriptingCall(QStringLiteral("start")));
-    if (started.type() == QDBusMessage::ErrorMessage) {
-        logLine(QStringLiteral("KWin did not start the window script: ") + started.errorMessage());
-    }
+    m_bus.call(scriptingCall(QStringLiteral("unloadScript"), {plugin}), QDBus::NoBlock);
+    auto *loading = new QDBusPendingCallWatcher(m_bus.asyncCall(scriptingCall(QStringLiteral("loadScript"), {m_scriptFile, plugin})), this);
+    connect(loading, &QDBusPendingCallWatcher::finished, this, [](QDBusPendingCallWatcher *finished) {
+        finished->deleteLater();
+        const QDBusPendingReply<int> id = *finished;
+        if (id.isError() || id.value() < 0) {
+            logLine(QStringLiteral("KWin did not load the window script: ") + id.error().message());
+        }
+    });
+    m_bus.call(scriptingCall(QStringLiteral("start")), QDBus::NoBlock);
 }
 
 void KWinScript::unload()
 {
-    if (m_bus.isConnected() && m_windows->connected()) {
+    if (m_bus.isConnected()) {
         m_bus.call(scriptingCall(QStringLiteral("unloadScript"), {QString::fromLatin1(pluginName)}), QDBus::NoBlock);
     }
 }

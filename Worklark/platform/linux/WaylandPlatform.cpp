@@ -34,8 +34,10 @@ namespace {
 const QString widgetGroup = QStringLiteral("4TZQ8RM2KD.nl.tobrindunhaveld.worklark");
 
 // Names the application behind a window the way the X11 backend does, with the app
-// id standing in for the window class. Through XWayland the program's own windows
-// carry its name as their class, which names no desktop entry.
+// id in the place of the window class (the part matched first and the name kept when
+// no desktop entry matches) and the class in the place of the instance name. Through
+// XWayland the program's own windows carry its name as their class, which names no
+// desktop entry.
 ToplevelWorkspace::Identify identifyWith(AppResolver *resolver, qint64 ownPid)
 {
     return [resolver, ownPid](const Toplevel &window) {
@@ -45,8 +47,8 @@ ToplevelWorkspace::Identify identifyWith(AppResolver *resolver, qint64 ownPid)
         }
         X11Window named;
         named.pid = window.pid;
-        named.instanceName = window.appId.isEmpty() ? window.resourceClass : window.appId;
-        named.className = window.resourceClass.isEmpty() ? window.appId : window.resourceClass;
+        named.className = window.appId.isEmpty() ? window.resourceClass : window.appId;
+        named.instanceName = window.resourceClass.isEmpty() ? window.appId : window.resourceClass;
         return resolver->resolve(named);
     };
 }
