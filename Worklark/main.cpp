@@ -1,5 +1,6 @@
 #include "phases/PhaseSelfTest.h"
 #include "program/VersionTexts.h"
+#include "platform/linux/DesktopSession.h"
 #include "shell/ActionsCommandLine.h"
 #include "shell/BrowserHost.h"
 #include "shell/CommandLineHelp.h"
@@ -72,6 +73,7 @@ int main(int argc, char *argv[])
     // Catch termination requests from the very start; they are handled once the loop runs.
     wl::UnixSignals::install();
 
+    wl::drawThroughXWaylandInWaylandSessions();
     QApplication application(argc, argv);
     nameTheProgram();
     QApplication::setDesktopFileName(QStringLiteral("nl.tobrindunhaveld.worklark"));

@@ -3,6 +3,7 @@
 #include "platform/linux/CompositorWatch.h"
 #include "platform/linux/StickyWindow.h"
 #include "platform/linux/WindowActivation.h"
+#include "platform/linux/SwayPlacement.h"
 
 #include <QBitmap>
 #include <QGraphicsOpacityEffect>
@@ -96,6 +97,7 @@ void FloatingWindow::showEvent(QShowEvent *event)
             window->removeEventFilter(this);
             window->installEventFilter(this);
         }
+        keepPlaceOnSway(windowHandle());
     }
     updateShape();
 }
@@ -230,6 +232,7 @@ void Backdrop::showEvent(QShowEvent *event)
     if (isWindow()) {
         makeStickyOnAllDesktops(winId());
         keepOutOfTaskbar(winId());
+        keepPlaceOnSway(windowHandle());
     }
 }
 

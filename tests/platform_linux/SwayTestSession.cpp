@@ -158,6 +158,32 @@ bool SwayTestSession::run(const QString &program, const QStringList &arguments) 
     return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
 }
 
+QByteArray SwayTestSession::tree() const
+{
+    QProcess process;
+    process.setProcessEnvironment(environment());
+    process.start(QStringLiteral("swaymsg"), {QStringLiteral("-t"), QStringLiteral("get_tree"), QStringLiteral("--raw")});
+    process.waitForFinished(5000);
+    return process.readAllStandardOutput();
+}
+
+void SwayTestSession::startX11Client(QProcess &process, const QString &program, const QStringList &arguments) const
+{
+    QProcessEnvironment environment = this->environment();
+    environment.insert(QStringLiteral("DISPLAY"), QString::fromLocal8Bit(xDisplay()));
+    environment.insert(QStringLiteral("HOME"), m_runtime.path());
+    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    process.setProcessEnvironment(environment);
+    endWithTestProgram(process);
+    if (geteuid() == 0) {
+        process.start(QStandardPaths::findExecutable(QStringLiteral("setpriv")),
+                      QStringList {QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"), QStringLiteral("--clear-groups"), program}
+                          + arguments);
+    } else {
+        process.start(program, arguments);
+    }
+}
+
 bool SwayTestSession::swaymsg(const QStringList &arguments) const
 {
     return run(QStringLiteral("swaymsg"), arguments);

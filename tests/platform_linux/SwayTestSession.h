@@ -33,6 +33,11 @@ public:
 
     // Runs swaymsg with the arguments; false when it fails or takes longer than five seconds.
     bool swaymsg(const QStringList &arguments) const;
+    // Sway's layout tree, as its IPC tells it.
+    QByteArray tree() const;
+    // Starts an X11 client on the session's XWayland, as the session's own user (XWayland
+    // takes clients of its own user only).
+    void startX11Client(QProcess &process, const QString &program, const QStringList &arguments) const;
     // Types the text on a virtual keyboard, as input from the person at the computer.
     bool type(const QString &text) const;
 

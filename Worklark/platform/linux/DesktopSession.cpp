@@ -27,6 +27,14 @@ bool SessionFacts::wayland() const
     return waylandDisplay || sessionType.compare(QStringLiteral("wayland"), Qt::CaseInsensitive) == 0;
 }
 
+void drawThroughXWaylandInWaylandSessions()
+{
+    const SessionFacts facts = SessionFacts::fromEnvironment();
+    if (facts.wayland() && facts.x11Display && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "xcb");
+    }
+}
+
 DesktopFamily chooseDesktop(const SessionFacts &facts, const DesktopProbes &probes)
 {
     if (!facts.wayland()) {

@@ -38,6 +38,12 @@ struct DesktopProbes
     std::function<bool()> gnomeShellOnBus;
 };
 
+// Wayland lets no ordinary window choose where it appears, and our floating panels and
+// cards must stand where they belong: in a Wayland session with XWayland the program
+// draws through X11 (Qt's xcb plugin), unless the user chose a plugin. Call it before
+// the application object is made.
+void drawThroughXWaylandInWaylandSessions();
+
 DesktopFamily chooseDesktop(const SessionFacts &facts, const DesktopProbes &probes);
 QString describeDesktop(DesktopFamily family);
 

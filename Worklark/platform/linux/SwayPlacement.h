@@ -1,0 +1,15 @@
+#pragma once
+
+class QWindow;
+
+namespace wl {
+
+// Sway centres every floating X11 window when it maps it, whatever position the
+// window asked for, so our floating panels and cards drawn through XWayland would
+// all stand in the middle of the screen. This puts such a window back where it
+// asked to be, each time it is shown, through Sway's command socket. Elsewhere
+// (no Sway, or not drawn through X11) it does nothing. Calling it again for the
+// same window changes nothing.
+void keepPlaceOnSway(QWindow *window);
+
+} // namespace wl
