@@ -34,6 +34,9 @@ public:
 
     // Whether the program may read other applications' windows at all.
     virtual bool trusted() const = 0;
+    // Asks for that, where the user grants it to the program (GNOME's extension); the
+    // answer shows in trusted() later. Called only when the user asked for it.
+    virtual void requestTrust() {}
     virtual std::optional<WindowInfo> focusedWindow() const = 0;
     virtual QList<WindowInfo> windowsOf(qint64 pid) const = 0;
     // False when the desktop cannot list its windows at all (then every process counts as having one).

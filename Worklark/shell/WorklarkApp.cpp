@@ -192,7 +192,10 @@ void WorklarkApp::openMainWindow()
                 return locateApplication(bundleID, folders, workspace);
             };
             // Restoring a backup waits for the backups to exist; until then the link does nothing.
-            welcomeParts.allowAccessibility = [delegate] { delegate->parts()->requestAccessibility(); };
+            welcomeParts.allowAccessibility = [delegate, windows = platform.windows] {
+                delegate->parts()->requestAccessibility();
+                windows->requestTrust();
+            };
             m_mainWindow->setWelcomeMaker([welcomeParts](const PageContext &context, QWidget *parent) {
                 return new WelcomeView(
                     context.services.store, context.services.haptics,

@@ -338,7 +338,7 @@ TEST_F(GnomeShellTest, withTheExtensionEnabledTheShellsWindowsAreFollowed)
     EXPECT_FALSE(workspace->frontApp());
 
     // The user allows it: the shell enables the extension, which lists the windows.
-    backends->requestWindowAccess();
+    windows->requestTrust();
     ASSERT_TRUE(waitUntil([&] { return windows->trusted(); })) << m_shell->m_error.toStdString();
     EXPECT_EQ(m_extensions->enabled, QStringList {QString::fromLatin1(GnomeShellWindows::extensionUuid)});
     ASSERT_TRUE(workspace->frontApp());

@@ -34,6 +34,13 @@ QList<WindowInfo> ToplevelWindows::windowsOf(qint64 pid) const
     return result;
 }
 
+void ToplevelWindows::requestTrust()
+{
+    if (m_trustRequest && !trusted()) {
+        m_trustRequest();
+    }
+}
+
 void ToplevelWindows::update()
 {
     const std::optional<Toplevel> active = m_windows->active();

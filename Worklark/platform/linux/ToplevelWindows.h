@@ -6,6 +6,8 @@
 
 #include <QHash>
 
+#include <functional>
+
 namespace wl {
 
 // Window facts of a Wayland desktop, from its window list. The program is trusted
@@ -23,6 +25,10 @@ public:
     std::optional<WindowInfo> focusedWindow() const override;
     QList<WindowInfo> windowsOf(qint64 pid) const override;
     bool windowListAvailable() const override { return m_windows->connected(); }
+    void requestTrust() override;
+
+    // What asking for trust does on this desktop; nothing unless set.
+    void setTrustRequest(std::function<void()> request) { m_trustRequest = std::move(request); }
 
 private:
     void update();
@@ -33,6 +39,7 @@ private:
     ToplevelWorkspace::Identify m_identify;
     mutable QHash<QString, quint64> m_numbers;
     std::optional<Toplevel> m_active;
+    std::function<void()> m_trustRequest;
 };
 
 } // namespace wl

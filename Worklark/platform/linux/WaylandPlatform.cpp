@@ -130,8 +130,11 @@ WaylandPlatform::WaylandPlatform(Clock *clock, DesktopFamily family, std::unique
         break;
     }
     case DesktopFamily::gnome:
-        m_gnome = new GnomeShellWindows(options.sessionBus, m_toplevels, m_owner.get());
+    {
+        auto *gnome = new GnomeShellWindows(options.sessionBus, m_toplevels, m_owner.get());
+        m_windows->setTrustRequest([gnome] { gnome->requestEnabling(); });
         break;
+    }
     case DesktopFamily::x11:
     case DesktopFamily::xwaylandOnly:
     case DesktopFamily::none:
@@ -174,13 +177,6 @@ WaylandPlatform::~WaylandPlatform()
     m_owner.reset();
     m_resolver.reset();
     m_connection.reset();
-}
-
-void WaylandPlatform::requestWindowAccess()
-{
-    if (m_gnome) {
-        m_gnome->requestEnabling();
-    }
 }
 
 } // namespace wl

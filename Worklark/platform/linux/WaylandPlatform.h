@@ -49,9 +49,6 @@ public:
 
     DesktopFamily family() const { return m_family; }
     Toplevels *toplevels() const { return m_toplevels; }
-    // Asks the desktop to let the program see its windows, where that is a choice
-    // the user makes (GNOME's extension); elsewhere nothing happens.
-    void requestWindowAccess();
 
 private:
     DesktopFamily m_family;
@@ -62,7 +59,6 @@ private:
     ToplevelWorkspace *m_workspace = nullptr;
     ToplevelWindows *m_windows = nullptr;
     SessionEvents *m_sessionEvents = nullptr;
-    GnomeShellWindows *m_gnome = nullptr;
     std::unique_ptr<WaylandPlatformParts> m_parts;
 };
 
