@@ -318,11 +318,14 @@ TEST_F(GnomeShellTest, theSetupInstallsTheFormEachShellLoads)
     EXPECT_FALSE(olderText.contains("\nexport "));
     EXPECT_TRUE(newerExtension.readAll().contains("export default class"));
     EXPECT_TRUE(QFile::exists(older + QStringLiteral("/metadata.json")) && QFile::exists(newer + QStringLiteral("/metadata.json")));
-    // The shared file's module form differs only by its export line; its code runs as a script.
+    // The older form runs as a script, the newer one loads as a module; both give the window list.
     QJSEngine engine;
     const QJSValue result = engine.evaluate(QString::fromUtf8(olderText));
     EXPECT_FALSE(result.isError()) << result.toString().toStdString();
     EXPECT_TRUE(engine.globalObject().property(QStringLiteral("WindowList")).isCallable());
+    const QJSValue module = engine.importModule(newer + QStringLiteral("/windows.js"));
+    EXPECT_FALSE(module.isError()) << module.toString().toStdString();
+    EXPECT_TRUE(module.property(QStringLiteral("WindowList")).isCallable());
 }
 
 TEST_F(GnomeShellTest, withTheExtensionEnabledTheShellsWindowsAreFollowed)

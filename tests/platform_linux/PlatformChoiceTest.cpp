@@ -164,7 +164,7 @@ TEST(PlatformChoice, aReachableDisplayGetsTheDesktopEvenWhenQtDrawsOffscreen)
 
 TEST(PlatformChoice, aWaylandSessionOnlyXWaylandShowsGetsTheX11BackendAndSaysSo)
 {
-    test::X11TestDisplay display(false);
+    test::X11TestDisplay display;
     if (!display.running()) {
         GTEST_SKIP() << display.failure().toStdString();
     }
@@ -178,7 +178,7 @@ TEST(PlatformChoice, aWaylandSessionOnlyXWaylandShowsGetsTheX11BackendAndSaysSo)
     TestClock clock;
     const auto backends = createPlatformBackends(&clock);
     setLogSink(previous);
-    EXPECT_NE(dynamic_cast<LinuxPlatform *>(backends.get()), nullptr);
+    EXPECT_NE(dynamic_cast<LinuxPlatform *>(backends.get()), nullptr) << lines.join(u'\n').toStdString();
     EXPECT_EQ(lines.filter(QStringLiteral("cannot be followed")).size(), 1) << lines.join(u'\n').toStdString();
 }
 
