@@ -68,4 +68,16 @@ bool waitUntil(const std::function<bool()> &condition, int timeoutMilliseconds)
     return true;
 }
 
+void stopProcess(QProcess &process)
+{
+    if (process.state() == QProcess::NotRunning) {
+        return;
+    }
+    process.terminate();
+    if (!process.waitForFinished(3000)) {
+        process.kill();
+        process.waitForFinished(3000);
+    }
+}
+
 } // namespace wl::test

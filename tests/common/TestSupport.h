@@ -22,6 +22,9 @@ QString programPath(const QString &name);
 // without cleaning up (a crash, or a run cut short).
 void endWithTestProgram(QProcess &process);
 
+// Asks a helper process to end, and ends it when it does not within three seconds.
+void stopProcess(QProcess &process);
+
 // Processes events until the condition holds or the time is up.
 bool waitUntil(const std::function<bool()> &condition, int timeoutMilliseconds = 5000);
 

@@ -1,4 +1,5 @@
 #include "CountingFixture.h"
+#include "SharedDesktopTest.h"
 #include "SwayTestSession.h"
 
 #include "platform/linux/WaylandConnection.h"
@@ -57,32 +58,11 @@ private:
     std::unique_ptr<WaylandPlatform> m_backends;
 };
 
-class CountingOnWaylandTest : public test::CountingFixture
-{
-protected:
-    static void SetUpTestSuite() { s_session = new SwayTestSession; }
-    static void TearDownTestSuite()
-    {
-        delete s_session;
-        s_session = nullptr;
-    }
-
-    void SetUp() override
-    {
-        if (!s_session->running()) {
-            GTEST_SKIP() << s_session->failure().toStdString();
-        }
-        CountingFixture::SetUp();
-    }
-
-    static SwayTestSession *s_session;
-};
-
-SwayTestSession *CountingOnWaylandTest::s_session = nullptr;
+using CountingOnWaylandTest = test::SharedDesktopTest<SwayTestSession, test::CountingFixture>;
 
 TEST_F(CountingOnWaylandTest, countsWhileTheWorkWindowIsInFrontAndPausesWhileAnotherIs)
 {
-    SwayCountingDesktop desktop(*s_session);
+    SwayCountingDesktop desktop(*s_desktop);
     countsWhileTheWorkWindowIsInFront(desktop);
 }
 

@@ -16,18 +16,6 @@ namespace {
 
 constexpr uid_t nobody = 65534;
 
-void stopProcess(QProcess &process)
-{
-    if (process.state() == QProcess::NotRunning) {
-        return;
-    }
-    process.terminate();
-    if (!process.waitForFinished(3000)) {
-        process.kill();
-        process.waitForFinished(3000);
-    }
-}
-
 } // namespace
 
 SwayTestSession::SwayTestSession(bool withXWayland)

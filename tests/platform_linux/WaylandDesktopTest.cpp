@@ -1,3 +1,4 @@
+#include "SharedDesktopTest.h"
 #include "SwayTestSession.h"
 
 #include "platform/Clock.h"
@@ -22,20 +23,14 @@ namespace {
 const QString noBus = QStringLiteral("wl-no-bus");
 
 // The wlroots backend against a real headless Sway with real Wayland clients.
-class WlrootsDesktopTest : public ::testing::Test
+class WlrootsDesktopTest : public test::SharedDesktopTest<SwayTestSession>
 {
 protected:
-    static void SetUpTestSuite() { s_session = new SwayTestSession; }
-    static void TearDownTestSuite()
-    {
-        delete s_session;
-        s_session = nullptr;
-    }
-
     void SetUp() override
     {
-        if (!s_session->running()) {
-            GTEST_SKIP() << s_session->failure().toStdString();
+        SharedDesktopTest::SetUp();
+        if (IsSkipped()) {
+            return;
         }
         ASSERT_TRUE(QDir(m_folder.path()).mkpath(QStringLiteral("entries")));
     }
@@ -56,7 +51,7 @@ protected:
         options.systemBus = QDBusConnection(noBus);
         options.sessionBus = QDBusConnection(noBus);
         m_backends = std::make_unique<WaylandPlatform>(&m_clock, DesktopFamily::wlroots,
-                                                       WaylandConnection::open(s_session->socketPath()), options);
+                                                       WaylandConnection::open(s_desktop->socketPath()), options);
         return m_backends.get();
     }
 
@@ -73,22 +68,19 @@ protected:
 
     static bool focus(const QString &appId, const Workspace &workspace, const QString &bundleID)
     {
-        return s_session->swaymsg({QStringLiteral("[app_id=\"%1\"] focus").arg(appId)})
+        return s_desktop->swaymsg({QStringLiteral("[app_id=\"%1\"] focus").arg(appId)})
             && waitUntil([&] { return workspace.frontApp() && workspace.frontApp()->bundleID == bundleID; });
     }
 
-    static SwayTestSession *s_session;
     TestClock m_clock;
     QTemporaryDir m_folder;
     std::unique_ptr<WaylandPlatform> m_backends;
 };
 
-SwayTestSession *WlrootsDesktopTest::s_session = nullptr;
-
 TEST_F(WlrootsDesktopTest, followsTheFrontWindowItsTitleAndTheRunningApplications)
 {
-    FootWindow alpha(*s_session, QStringLiteral("WlAlpha"), QStringLiteral("Report.odt"));
-    FootWindow beta(*s_session, QStringLiteral("WlBeta"), QStringLiteral("Inbox"));
+    FootWindow alpha(*s_desktop, QStringLiteral("WlAlpha"), QStringLiteral("Report.odt"));
+    FootWindow beta(*s_desktop, QStringLiteral("WlBeta"), QStringLiteral("Inbox"));
     ASSERT_TRUE(alpha.opened() && beta.opened());
     WaylandPlatform *backends = desktop();
     Workspace *workspace = backends->platform().workspace;
@@ -132,9 +124,9 @@ TEST_F(WlrootsDesktopTest, namesApplicationsByTheirDesktopEntries)
 {
     writeEntry(QStringLiteral("org.example.Writer"), "Name=Writer\nExec=writer %F\n");
     writeEntry(QStringLiteral("gamma-app"), "Name=Gamma\nExec=gamma\nStartupWMClass=WlGamma\n");
-    FootWindow writer(*s_session, QStringLiteral("org.example.Writer"), QStringLiteral("Chapter 1"));
-    FootWindow gamma(*s_session, QStringLiteral("WlGamma"), QStringLiteral("Gamma"));
-    FootWindow unknown(*s_session, QStringLiteral("WlNoEntry"), QStringLiteral("Loose"));
+    FootWindow writer(*s_desktop, QStringLiteral("org.example.Writer"), QStringLiteral("Chapter 1"));
+    FootWindow gamma(*s_desktop, QStringLiteral("WlGamma"), QStringLiteral("Gamma"));
+    FootWindow unknown(*s_desktop, QStringLiteral("WlNoEntry"), QStringLiteral("Loose"));
     const Workspace *workspace = desktop()->platform().workspace;
     ASSERT_TRUE(running(*workspace, {QStringLiteral("org.example.Writer"), QStringLiteral("gamma-app"), QStringLiteral("WlNoEntry")}));
     for (const RunningApp &app : workspace->runningApps()) {
@@ -147,12 +139,12 @@ TEST_F(WlrootsDesktopTest, namesApplicationsByTheirDesktopEntries)
 TEST_F(WlrootsDesktopTest, idleTimeComesFromTheCompositorsIdleNotice)
 {
     const IdleTime *idle = desktop()->platform().idle;
-    ASSERT_TRUE(s_session->type(QStringLiteral("a")));
+    ASSERT_TRUE(s_desktop->type(QStringLiteral("a")));
     // Nobody types on the headless seat: the compositor soon says it is idle.
     ASSERT_TRUE(waitUntil([&] { return idle->secondsSinceLastInput() > 0; }, 15000));
     m_clock.advance(60);
     EXPECT_NEAR(idle->secondsSinceLastInput(), 62.0, 0.01);
-    ASSERT_TRUE(s_session->type(QStringLiteral("hello")));
+    ASSERT_TRUE(s_desktop->type(QStringLiteral("hello")));
     EXPECT_TRUE(waitUntil([&] { return idle->secondsSinceLastInput() == 0; }));
 }
 

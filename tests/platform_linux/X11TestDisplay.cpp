@@ -50,14 +50,7 @@ void X11TestDisplay::stop()
 
 void X11TestDisplay::stop(QProcess &process)
 {
-    if (process.state() == QProcess::NotRunning) {
-        return;
-    }
-    process.terminate();
-    if (!process.waitForFinished(3000)) {
-        process.kill();
-        process.waitForFinished(3000);
-    }
+    stopProcess(process);
 }
 
 QProcessEnvironment X11TestDisplay::environment() const
