@@ -1,5 +1,6 @@
 #include "CountingFixture.h"
 
+#include "DesktopTestSupport.h"
 #include "TestSupport.h"
 
 #include <QDir>
@@ -26,19 +27,7 @@ void CountingFixture::SetUp()
 
     m_settings = std::make_unique<Settings>(m_folder.filePath(QStringLiteral("settings.ini")));
     m_store = std::make_unique<Store>(&m_clock, m_folder.filePath(QStringLiteral("data.json")));
-    Project project;
-    project.id = QUuid::createUuid();
-    project.name = QStringLiteral("Annual report");
-    project.color = 1;
-    m_project = project.id;
-    m_store->update([&](Database &db) {
-        db.projects.append(project);
-        db.preferences.askBeforeStarting = false;
-        // Nobody touches the test desktop: its idle time must not end the counting.
-        db.preferences.awayMinutes = 60;
-    });
-    m_store->addRule(InstalledApp {QStringLiteral("WlAlpha"), QStringLiteral("WlAlpha"), {}}, m_project, AppRole::Work);
-    m_store->commitPendingEdit();
+    m_project = addCountingProject(*m_store, QStringLiteral("Annual report"));
 }
 
 void CountingFixture::TearDown()
@@ -55,10 +44,7 @@ bool CountingFixture::bringToFront(CountingDesktop &desktop, const QString &bund
 
 void CountingFixture::tickFor(double seconds)
 {
-    for (; seconds > 0; seconds -= 5) {
-        m_clock.advance(5);
-        m_tracker->tick();
-    }
+    test::tickFor(m_clock, *m_tracker, seconds);
 }
 
 QList<Session> CountingFixture::sessions() const
@@ -82,7 +68,7 @@ void CountingFixture::countsWhileTheWorkWindowIsInFront(CountingDesktop &desktop
     } trackerEnd {m_tracker};
 
     // No desktop entries: a window is named by its class or app id.
-    ASSERT_TRUE(desktop.open(&m_clock, m_folder.filePath(QStringLiteral("entries"))));
+    ASSERT_TRUE(desktop.open(&m_clock, m_folder));
 
     // The other window is in front when counting begins, so nothing runs yet.
     ASSERT_TRUE(desktop.activate(QStringLiteral("WlBeta")));

@@ -20,8 +20,9 @@ class CountingDesktop
 {
 public:
     virtual ~CountingDesktop() = default;
-    // Opens both windows and makes the backends on the clock; false when the desktop does not take them.
-    virtual bool open(Clock *clock, const QString &entryFolder) = 0;
+    // Opens both windows and makes the backends on the clock, with the test's folders;
+    // false when the desktop does not take them.
+    virtual bool open(Clock *clock, const QTemporaryDir &folder) = 0;
     virtual const Platform &platform() const = 0;
     // Brings the application's window to the front and waits until the desktop says so.
     virtual bool activate(const QString &bundleID) = 0;

@@ -25,14 +25,14 @@ public:
     {
     }
 
-    bool open(Clock *clock, const QString &entryFolder) override
+    bool open(Clock *clock, const QTemporaryDir &folder) override
     {
         m_alpha = std::make_unique<FootWindow>(m_session, QStringLiteral("WlAlpha"), QStringLiteral("Report.odt"));
         m_beta = std::make_unique<FootWindow>(m_session, QStringLiteral("WlBeta"), QStringLiteral("Inbox"));
         WaylandPlatform::Options options;
-        options.entryFolders = {entryFolder};
-        options.autostartFile = entryFolder + QStringLiteral("/autostart.desktop");
-        options.widgetFolder = entryFolder + QStringLiteral("/widget");
+        options.entryFolders = {folder.filePath(QStringLiteral("entries"))};
+        options.autostartFile = folder.filePath(QStringLiteral("autostart.desktop"));
+        options.widgetFolder = folder.filePath(QStringLiteral("widget"));
         options.systemBus = QDBusConnection(noBus);
         options.sessionBus = QDBusConnection(noBus);
         m_backends = std::make_unique<WaylandPlatform>(clock, DesktopFamily::wlroots, WaylandConnection::open(m_session.socketPath()),
@@ -62,7 +62,7 @@ using CountingOnWaylandTest = test::SharedDesktopTest<SwayTestSession, test::Cou
 
 TEST_F(CountingOnWaylandTest, countsWhileTheWorkWindowIsInFrontAndPausesWhileAnotherIs)
 {
-    SwayCountingDesktop desktop(*s_desktop);
+    SwayCountingDesktop desktop(*s_display);
     countsWhileTheWorkWindowIsInFront(desktop);
 }
 

@@ -2,7 +2,7 @@
 #include "X11TestDisplay.h"
 
 #include "platform/Clock.h"
-#include "platform/Log.h"
+#include "LogCapture.h"
 #include "platform/linux/DesktopSession.h"
 #include "platform/linux/LinuxPlatform.h"
 #include "platform/linux/WaylandPlatform.h"
@@ -102,20 +102,18 @@ TEST(PlatformChoice, theDesktopFamilyFollowsTheSessionAndWhatAnswers)
 
 TEST(PlatformChoice, aWaylandSessionNothingFollowsRunsUnfollowedAndSaysSo)
 {
-    QStringList lines;
-    const LogSink previous = setLogSink([&](const QString &line) { lines.append(line); });
+    test::LogCapture log;
     ScopedEnvironment environment;
     environment.set("DISPLAY", QByteArray());
     environment.set("WAYLAND_DISPLAY", QByteArray("/nonexistent/wayland-9"));
     TestClock clock;
     const auto backends = createPlatformBackends(&clock);
-    setLogSink(previous);
     auto *wayland = dynamic_cast<WaylandPlatform *>(backends.get());
     ASSERT_NE(wayland, nullptr);
     EXPECT_EQ(wayland->family(), DesktopFamily::none);
     EXPECT_FALSE(backends->platform().windows->trusted());
     EXPECT_FALSE(backends->platform().workspace->frontApp());
-    EXPECT_EQ(lines.filter(QStringLiteral("cannot be followed")).size(), 1) << lines.join(u'\n').toStdString();
+    EXPECT_EQ(log.lines.filter(QStringLiteral("cannot be followed")).size(), 1) << log.lines.join(u'\n').toStdString();
 }
 
 TEST(PlatformChoice, aSwaySessionGetsTheWlrootsBackends)
@@ -168,8 +166,7 @@ TEST(PlatformChoice, aWaylandSessionOnlyXWaylandShowsGetsTheX11BackendAndSaysSo)
     if (!display.running()) {
         GTEST_SKIP() << display.failure().toStdString();
     }
-    QStringList lines;
-    const LogSink previous = setLogSink([&](const QString &line) { lines.append(line); });
+    test::LogCapture log;
     ScopedEnvironment environment;
     environment.set("DISPLAY", display.name());
     environment.set("WAYLAND_DISPLAY", QByteArray("/nonexistent/wayland-9"));
@@ -177,9 +174,8 @@ TEST(PlatformChoice, aWaylandSessionOnlyXWaylandShowsGetsTheX11BackendAndSaysSo)
     environment.set("XDG_CURRENT_DESKTOP", QByteArray("KDE"));
     TestClock clock;
     const auto backends = createPlatformBackends(&clock);
-    setLogSink(previous);
-    EXPECT_NE(dynamic_cast<LinuxPlatform *>(backends.get()), nullptr) << lines.join(u'\n').toStdString();
-    EXPECT_EQ(lines.filter(QStringLiteral("cannot be followed")).size(), 1) << lines.join(u'\n').toStdString();
+    EXPECT_NE(dynamic_cast<LinuxPlatform *>(backends.get()), nullptr) << log.lines.join(u'\n').toStdString();
+    EXPECT_EQ(log.lines.filter(QStringLiteral("cannot be followed")).size(), 1) << log.lines.join(u'\n').toStdString();
 }
 
 } // namespace

@@ -51,7 +51,7 @@ protected:
         options.systemBus = QDBusConnection(noBus);
         options.sessionBus = QDBusConnection(noBus);
         m_backends = std::make_unique<WaylandPlatform>(&m_clock, DesktopFamily::wlroots,
-                                                       WaylandConnection::open(s_desktop->socketPath()), options);
+                                                       WaylandConnection::open(s_display->socketPath()), options);
         return m_backends.get();
     }
 
@@ -68,7 +68,7 @@ protected:
 
     static bool focus(const QString &appId, const Workspace &workspace, const QString &bundleID)
     {
-        return s_desktop->swaymsg({QStringLiteral("[app_id=\"%1\"] focus").arg(appId)})
+        return s_display->swaymsg({QStringLiteral("[app_id=\"%1\"] focus").arg(appId)})
             && waitUntil([&] { return workspace.frontApp() && workspace.frontApp()->bundleID == bundleID; });
     }
 
@@ -79,8 +79,8 @@ protected:
 
 TEST_F(WlrootsDesktopTest, followsTheFrontWindowItsTitleAndTheRunningApplications)
 {
-    FootWindow alpha(*s_desktop, QStringLiteral("WlAlpha"), QStringLiteral("Report.odt"));
-    FootWindow beta(*s_desktop, QStringLiteral("WlBeta"), QStringLiteral("Inbox"));
+    FootWindow alpha(*s_display, QStringLiteral("WlAlpha"), QStringLiteral("Report.odt"));
+    FootWindow beta(*s_display, QStringLiteral("WlBeta"), QStringLiteral("Inbox"));
     ASSERT_TRUE(alpha.opened() && beta.opened());
     WaylandPlatform *backends = desktop();
     Workspace *workspace = backends->platform().workspace;
@@ -124,9 +124,9 @@ TEST_F(WlrootsDesktopTest, namesApplicationsByTheirDesktopEntries)
 {
     writeEntry(QStringLiteral("org.example.Writer"), "Name=Writer\nExec=writer %F\n");
     writeEntry(QStringLiteral("gamma-app"), "Name=Gamma\nExec=gamma\nStartupWMClass=WlGamma\n");
-    FootWindow writer(*s_desktop, QStringLiteral("org.example.Writer"), QStringLiteral("Chapter 1"));
-    FootWindow gamma(*s_desktop, QStringLiteral("WlGamma"), QStringLiteral("Gamma"));
-    FootWindow unknown(*s_desktop, QStringLiteral("WlNoEntry"), QStringLiteral("Loose"));
+    FootWindow writer(*s_display, QStringLiteral("org.example.Writer"), QStringLiteral("Chapter 1"));
+    FootWindow gamma(*s_display, QStringLiteral("WlGamma"), QStringLiteral("Gamma"));
+    FootWindow unknown(*s_display, QStringLiteral("WlNoEntry"), QStringLiteral("Loose"));
     const Workspace *workspace = desktop()->platform().workspace;
     ASSERT_TRUE(running(*workspace, {QStringLiteral("org.example.Writer"), QStringLiteral("gamma-app"), QStringLiteral("WlNoEntry")}));
     for (const RunningApp &app : workspace->runningApps()) {
@@ -139,12 +139,12 @@ TEST_F(WlrootsDesktopTest, namesApplicationsByTheirDesktopEntries)
 TEST_F(WlrootsDesktopTest, idleTimeComesFromTheCompositorsIdleNotice)
 {
     const IdleTime *idle = desktop()->platform().idle;
-    ASSERT_TRUE(s_desktop->type(QStringLiteral("a")));
+    ASSERT_TRUE(s_display->type(QStringLiteral("a")));
     // Nobody types on the headless seat: the compositor soon says it is idle.
     ASSERT_TRUE(waitUntil([&] { return idle->secondsSinceLastInput() > 0; }, 15000));
     m_clock.advance(60);
     EXPECT_NEAR(idle->secondsSinceLastInput(), 62.0, 0.01);
-    ASSERT_TRUE(s_desktop->type(QStringLiteral("hello")));
+    ASSERT_TRUE(s_display->type(QStringLiteral("hello")));
     EXPECT_TRUE(waitUntil([&] { return idle->secondsSinceLastInput() == 0; }));
 }
 

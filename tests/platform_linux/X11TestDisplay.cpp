@@ -26,7 +26,6 @@ namespace {
 
 namespace wl::test {
 
-X11TestDisplay *X11DisplayTest::s_display = nullptr;
 
 X11TestDisplay::X11TestDisplay(bool withWindowManager)
 {

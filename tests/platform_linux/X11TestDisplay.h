@@ -1,5 +1,6 @@
 #pragma once
 
+#include "SharedDesktopTest.h"
 #include "TestSupport.h"
 
 #include <QByteArray>
@@ -48,28 +49,8 @@ private:
     QString m_failure;
 };
 
-// A test suite that shares one private X server with a window manager. Each
-// test is skipped when the server could not start; a suite's own SetUp calls
-// this one first and returns when IsSkipped().
-class X11DisplayTest : public ::testing::Test
-{
-protected:
-    static void SetUpTestSuite() { s_display = new X11TestDisplay; }
-    static void TearDownTestSuite()
-    {
-        delete s_display;
-        s_display = nullptr;
-    }
-
-    void SetUp() override
-    {
-        if (!s_display->running()) {
-            GTEST_SKIP() << s_display->failure().toStdString();
-        }
-    }
-
-    static X11TestDisplay *s_display;
-};
+// A test suite that shares one private X server with a window manager.
+using X11DisplayTest = SharedDesktopTest<X11TestDisplay>;
 
 // A top-level window of a child process, opened on the test display.
 class TestWindow
