@@ -14,8 +14,6 @@ using wl::test::waitUntil;
 
 namespace {
 
-const QString noBus = QStringLiteral("wl-no-bus");
-
 // A headless Sway with foot windows, focused through Sway's own command.
 class SwayCountingDesktop final : public test::CountingDesktop
 {
@@ -29,14 +27,8 @@ public:
     {
         m_alpha = std::make_unique<FootWindow>(m_session, QStringLiteral("WlAlpha"), QStringLiteral("Report.odt"));
         m_beta = std::make_unique<FootWindow>(m_session, QStringLiteral("WlBeta"), QStringLiteral("Inbox"));
-        WaylandPlatform::Options options;
-        options.entryFolders = {folder.filePath(QStringLiteral("entries"))};
-        options.autostartFile = folder.filePath(QStringLiteral("autostart.desktop"));
-        options.widgetFolder = folder.filePath(QStringLiteral("widget"));
-        options.systemBus = QDBusConnection(noBus);
-        options.sessionBus = QDBusConnection(noBus);
         m_backends = std::make_unique<WaylandPlatform>(clock, DesktopFamily::wlroots, WaylandConnection::open(m_session.socketPath()),
-                                                       options);
+                                                       test::waylandTestOptions(folder));
         const Workspace *workspace = m_backends->platform().workspace;
         return m_alpha->opened() && m_beta->opened()
             && waitUntil([&] { return workspace->isRunning(QStringLiteral("WlAlpha")) && workspace->isRunning(QStringLiteral("WlBeta")); });

@@ -1,4 +1,5 @@
 #include "PrivateBus.h"
+#include "SwayTestSession.h"
 
 #include "platform/Clock.h"
 #include "platform/linux/GnomeShellWindows.h"
@@ -256,11 +257,7 @@ protected:
 
     WaylandPlatform *desktop()
     {
-        WaylandPlatform::Options options;
-        options.entryFolders = {m_folder.filePath(QStringLiteral("no-entries"))};
-        options.autostartFile = m_folder.filePath(QStringLiteral("autostart.desktop"));
-        options.widgetFolder = m_folder.filePath(QStringLiteral("widget"));
-        options.systemBus = QDBusConnection(noBus);
+        WaylandPlatform::Options options = test::waylandTestOptions(m_folder);
         options.sessionBus = m_bus.connect(QStringLiteral("worklark"));
         m_backends = std::make_unique<WaylandPlatform>(&m_clock, DesktopFamily::gnome, nullptr, options);
         return m_backends.get();

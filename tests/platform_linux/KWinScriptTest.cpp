@@ -1,4 +1,5 @@
 #include "PrivateBus.h"
+#include "SwayTestSession.h"
 
 #include "platform/Clock.h"
 #include "platform/linux/KWinScript.h"
@@ -180,12 +181,7 @@ protected:
 
     WaylandPlatform *desktop()
     {
-        WaylandPlatform::Options options;
-        options.entryFolders = {m_folder.filePath(QStringLiteral("no-entries"))};
-        options.autostartFile = m_folder.filePath(QStringLiteral("autostart.desktop"));
-        options.widgetFolder = m_folder.filePath(QStringLiteral("widget"));
-        options.kwinScriptFile = m_folder.filePath(QStringLiteral("runtime/kwin-windows.js"));
-        options.systemBus = QDBusConnection(noBus);
+        WaylandPlatform::Options options = test::waylandTestOptions(m_folder);
         options.sessionBus = m_bus.connect(QStringLiteral("worklark"));
         m_backends = std::make_unique<WaylandPlatform>(&m_clock, DesktopFamily::kde, nullptr, options);
         return m_backends.get();

@@ -9,9 +9,26 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include "platform/linux/WaylandPlatform.h"
+
 #include <memory>
 
 namespace wl::test {
+
+// The Wayland backends with the test's own folders and no buses; tests that speak to
+// stand-ins put their private bus in. With no desktop entries a window keeps its app id.
+inline WaylandPlatform::Options waylandTestOptions(const QTemporaryDir &folder)
+{
+    const QString noBus = QStringLiteral("wl-no-bus");
+    WaylandPlatform::Options options;
+    options.entryFolders = {folder.filePath(QStringLiteral("entries"))};
+    options.autostartFile = folder.filePath(QStringLiteral("autostart.desktop"));
+    options.widgetFolder = folder.filePath(QStringLiteral("widget"));
+    options.kwinScriptFile = folder.filePath(QStringLiteral("runtime/kwin-windows.js"));
+    options.systemBus = QDBusConnection(noBus);
+    options.sessionBus = QDBusConnection(noBus);
+    return options;
+}
 
 // A private headless Sway (a wlroots compositor) with its own runtime folder, for as
 // long as the object lives. Sway refuses to run as root, so under root it runs as

@@ -20,8 +20,6 @@ using wl::test::waitUntil;
 
 namespace {
 
-const QString noBus = QStringLiteral("wl-no-bus");
-
 // The wlroots backend against a real headless Sway with real Wayland clients.
 class WlrootsDesktopTest : public test::SharedDesktopTest<SwayTestSession>
 {
@@ -44,14 +42,8 @@ protected:
 
     WaylandPlatform *desktop()
     {
-        WaylandPlatform::Options options;
-        options.entryFolders = {m_folder.filePath(QStringLiteral("entries"))};
-        options.autostartFile = m_folder.filePath(QStringLiteral("autostart.desktop"));
-        options.widgetFolder = m_folder.filePath(QStringLiteral("widget"));
-        options.systemBus = QDBusConnection(noBus);
-        options.sessionBus = QDBusConnection(noBus);
         m_backends = std::make_unique<WaylandPlatform>(&m_clock, DesktopFamily::wlroots,
-                                                       WaylandConnection::open(s_display->socketPath()), options);
+                                                       WaylandConnection::open(s_display->socketPath()), test::waylandTestOptions(m_folder));
         return m_backends.get();
     }
 
