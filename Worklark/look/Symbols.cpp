@@ -62,6 +62,9 @@ const QHash<QString, QString> &symbolBodies()
         {QStringLiteral("equal"),
          QStringLiteral("<g stroke='C' stroke-width='1.5' stroke-linecap='round'><line x1='3.5' y1='6' x2='12.5' y2='6'/>"
                         "<line x1='3.5' y1='10' x2='12.5' y2='10'/></g>")},
+        {QStringLiteral("chevron.down"),
+         QStringLiteral("<path fill='none' stroke='C' stroke-width='1.8' stroke-linecap='round' stroke-linejoin='round'"
+                        " d='M3 6l5 5 5-5'/>")},
         {QStringLiteral("chevron.left"),
          QStringLiteral("<path fill='none' stroke='C' stroke-width='1.8' stroke-linecap='round' stroke-linejoin='round'"
                         " d='M10 3l-5 5 5 5'/>")},

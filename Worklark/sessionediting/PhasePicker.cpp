@@ -1,7 +1,10 @@
 #include "PhasePicker.h"
 
+#include "PhaseDot.h"
+
 #include "datastore/Store.h"
 #include "look/MenuText.h"
+#include "look/SecondaryText.h"
 #include "phases/PhaseOperations.h"
 
 #include <QMenu>
@@ -15,6 +18,9 @@ PhasePicker::PhasePicker(Store *store, const Project &project, QWidget *parent)
     , m_menu(new QMenu(this))
 {
     setMenu(m_menu);
+    setIconSize(QSize(10, 10));
+    // As wide as its face, however much room the editor has.
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     // The items are made when the menu opens: listing phases walks every session,
     // too much for each of the tracker's writes.
     connect(m_store, &Store::dbChanged, this, [this] {
@@ -29,13 +35,6 @@ PhasePicker::PhasePicker(Store *store, const Project &project, QWidget *parent)
 void PhasePicker::setSelection(const std::optional<QUuid> &selection)
 {
     m_selection = selection;
-    // Only the marks change: rebuilding here would delete the action being triggered.
-    for (QAction *action : m_menu->actions()) {
-        if (action->isCheckable()) {
-            const QUuid id = action->data().toUuid();
-            action->setChecked(id.isNull() ? !m_selection : m_selection == id);
-        }
-    }
     updateLabel();
 }
 
@@ -68,9 +67,8 @@ void PhasePicker::rebuildMenu()
         m_menu->removeAction(action);
         action->deleteLater();
     }
+    // The face says which phase is chosen; the items carry no marks.
     QAction *none = m_menu->addAction(tr("Not in a phase"));
-    none->setCheckable(true);
-    none->setChecked(!m_selection);
     connect(none, &QAction::triggered, this, [this] {
         choose(std::nullopt);
     });
@@ -82,8 +80,6 @@ void PhasePicker::rebuildMenu()
         // Sub-phases sit indented under their parent, as in the project's phase list.
         const QString indent = line.isSub ? QStringLiteral("    ") : QString();
         QAction *item = m_menu->addAction(indent + menuText(line.phase.name));
-        item->setCheckable(true);
-        item->setChecked(m_selection == line.phase.id);
         item->setData(line.phase.id);
         const QUuid id = line.phase.id;
         connect(item, &QAction::triggered, this, [this, id] {
@@ -97,6 +93,7 @@ void PhasePicker::updateLabel()
     std::optional<QString> title;
     if (m_store) {
         title = phaseTitle(*m_store, m_selection);
+        setIcon(phaseDotIcon(phaseDotColour(*m_store, m_selection, secondaryTextColour(palette())), 10, 3));
     }
     // A button reads "&" as a shortcut mark, like a menu.
     setText(title ? menuText(*title) : tr("Not in a phase"));

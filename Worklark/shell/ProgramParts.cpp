@@ -18,6 +18,7 @@
 #include "panels/PanelContext.h"
 #include "panels/PromptPanel.h"
 #include "panels/QuickAdd.h"
+#include "phaseviews/PhaseSwitcher.h"
 #include "platform/Paths.h"
 #include "platform/Settings.h"
 #include "summaries/BudgetAlerts.h"
@@ -565,6 +566,7 @@ QWidget *ProgramParts::makeMenuView(const MenuHooks &hooks)
     parts.focus = m_focus.get();
     parts.haptics = m_platform.haptics;
     parts.catalog = &AppCatalog::shared();
+    parts.phaseSwitcher = PhaseSwitcher::maker(m_store.get(), m_tracker.get(), m_platform.haptics);
     Focus *focus = m_focusTimer.get();
     parts.focusButton = [focus, haptics](QWidget *parent) -> QWidget * { return makeFocusButton(focus, haptics, parent); };
     parts.focusLine = [focus, clock, haptics](QWidget *parent) -> QWidget * {

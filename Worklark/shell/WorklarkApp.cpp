@@ -12,6 +12,7 @@
 
 #include "clientviews/MonthlyChart.h"
 #include "lists/JobsCard.h"
+#include "phaseviews/PhaseSwitcher.h"
 #include "mainwindow/MainWindow.h"
 #include "menubar/NowCard.h"
 #include "overview/OverviewView.h"
@@ -138,6 +139,7 @@ OverviewParts overviewPartsFor(const MainWindowServices &services)
     nowParts.settings = services.settings;
     nowParts.haptics = services.haptics;
     nowParts.catalog = &AppCatalog::shared();
+    nowParts.phaseSwitcher = PhaseSwitcher::maker(store, tracker, services.haptics);
     OverviewParts parts;
     parts.nowCard = [store, tracker, nowParts](QWidget *parent) {
         return new NowCard(store, tracker, false, nowParts, parent);

@@ -2,6 +2,8 @@
 
 #include "sessionediting/PhasePicker.h"
 
+#include "look/Palette.h"
+
 #include <QMenu>
 #include <QSignalSpy>
 
@@ -11,12 +13,14 @@ namespace {
 class PhasePickerTest : public SessionEditingTest
 {
 protected:
-    QUuid addPhase(const QString &name, const QUuid &project, const std::optional<QUuid> &parent = std::nullopt)
+    QUuid addPhase(const QString &name, const QUuid &project, const std::optional<QUuid> &parent = std::nullopt,
+                   qint64 colour = 1)
     {
         Phase phase;
         phase.id = QUuid::createUuid();
         phase.name = name;
         phase.parentID = parent;
+        phase.color = colour;
         store->update([&](Database &db) { db.phases.append(phase); });
         store->updateProject(project, [&](Project &record) { record.phases.append(ProjectPhase {phase.id, 0}); });
         return phase.id;
@@ -40,6 +44,12 @@ protected:
         }
         return nullptr;
     }
+
+    // The colour of the square on the picker's face.
+    static QRgb dot(const PhasePicker &picker)
+    {
+        return picker.icon().pixmap(10, 10).toImage().pixel(5, 5);
+    }
 };
 
 TEST_F(PhasePickerTest, ListsTheProjectsPhasesInOrderAndShowsTheChosenOne)
@@ -47,11 +57,13 @@ TEST_F(PhasePickerTest, ListsTheProjectsPhasesInOrderAndShowsTheChosenOne)
     const QUuid projectID = addProject(QStringLiteral("Book"));
     const QUuid sketch = addPhase(QStringLiteral("Sketch"), projectID);
     const QUuid draw = addPhase(QStringLiteral("Draw & ink"), projectID);
-    const QUuid pencils = addPhase(QStringLiteral("Pencils"), projectID, draw);
+    const QUuid pencils = addPhase(QStringLiteral("Pencils"), projectID, draw, 4);
     PhasePicker picker(store.get(), *store->project(projectID));
     QSignalSpy picked(&picker, &PhasePicker::picked);
 
     EXPECT_EQ(picker.text(), QStringLiteral("Not in a phase"));
+    const QRgb grey = dot(picker);
+    EXPECT_LT(qAlpha(grey), 255);
     EXPECT_EQ(itemTexts(picker.phaseMenu()),
               QStringList({QStringLiteral("Not in a phase"), QStringLiteral("---"), QStringLiteral("Sketch"),
                            QStringLiteral("Draw && ink"), QStringLiteral("    Pencils")}));
@@ -61,11 +73,16 @@ TEST_F(PhasePickerTest, ListsTheProjectsPhasesInOrderAndShowsTheChosenOne)
     EXPECT_EQ(picker.text(), QStringLiteral("Draw && ink · Pencils"));
     ASSERT_EQ(picked.size(), 1);
     EXPECT_EQ(picked[0][0].value<std::optional<QUuid>>(), pencils);
-    EXPECT_TRUE(item(picker.phaseMenu(), QStringLiteral("    Pencils"))->isChecked());
+    EXPECT_EQ(dot(picker), projectColour(4).rgba());
+    // The face names the choice; no item is marked.
+    for (const QAction *action : picker.phaseMenu()->actions()) {
+        EXPECT_FALSE(action->isCheckable());
+    }
 
     item(picker.phaseMenu(), QStringLiteral("Not in a phase"))->trigger();
     EXPECT_EQ(picker.selection(), std::nullopt);
     EXPECT_EQ(picker.text(), QStringLiteral("Not in a phase"));
+    EXPECT_EQ(dot(picker), grey);
 
     // Shown without being reported, as the creator's own value.
     picker.setSelection(sketch);
