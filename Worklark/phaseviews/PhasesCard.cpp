@@ -4,7 +4,6 @@
 
 #include "datastore/DurationText.h"
 #include "datastore/Store.h"
-#include "lists/ElidingLabel.h"
 #include "lists/TextStyle.h"
 #include "look/Card.h"
 #include "look/CapsuleButton.h"
@@ -114,7 +113,14 @@ private:
 class PhaseRow : public QAbstractButton
 {
 public:
-    using QAbstractButton::QAbstractButton;
+    explicit PhaseRow(QWidget *parent)
+        : QAbstractButton(parent)
+    {
+        // Its labels take the page's text colours, not a button's: a label reads the
+        // foreground of its parent's background role.
+        setForegroundRole(QPalette::WindowText);
+        setBackgroundRole(QPalette::Window);
+    }
 
     QSize sizeHint() const override { return layout()->sizeHint(); }
     QSize minimumSizeHint() const override { return layout()->minimumSize(); }
@@ -458,9 +464,8 @@ QWidget *PhasesCard::makeLine(const PhaseFigures &figures, const PhaseLine &line
     mark->setFixedSize(10, 10);
     layout->addWidget(mark, 0, Qt::AlignVCenter);
 
-    auto *name = new ElidingLabel(line.phase.name, row);
+    QLabel *name = plainLabel(line.phase.name, row);
     name->setObjectName(QStringLiteral("name"));
-    name->setAttribute(Qt::WA_TransparentForMouseEvents);
     if (!line.isSub) {
         QFont font = name->font();
         font.setWeight(QFont::DemiBold);

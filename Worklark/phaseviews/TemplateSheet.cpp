@@ -31,7 +31,12 @@ namespace {
 class TemplateCard : public QAbstractButton
 {
 public:
-    using QAbstractButton::QAbstractButton;
+    explicit TemplateCard(QWidget *parent)
+        : QAbstractButton(parent)
+    {
+        setForegroundRole(QPalette::WindowText);
+        setBackgroundRole(QPalette::Window);
+    }
 
     QSize sizeHint() const override { return layout()->sizeHint(); }
     QSize minimumSizeHint() const override { return layout()->minimumSize(); }
