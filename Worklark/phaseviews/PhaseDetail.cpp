@@ -122,6 +122,12 @@ void discardLater(QWidget *widget)
     }
 }
 
+void usePageColours(QWidget *widget)
+{
+    widget->setForegroundRole(QPalette::WindowText);
+    widget->setBackgroundRole(QPalette::Window);
+}
+
 QIcon removeIcon(const QPalette &palette)
 {
     return symbolIcon(QStringLiteral("xmark.circle.fill"), secondaryTextColour(palette));

@@ -34,6 +34,10 @@ struct PhaseViewServices
 // once the click or menu action that may have led here has finished.
 void discardLater(QWidget *widget);
 
+// Labels inside a clickable row or tile take the page's text colours, not a
+// button's: a label reads the foreground of its parent's background role.
+void usePageColours(QWidget *widget);
+
 // The label of small remove buttons.
 QIcon removeIcon(const QPalette &palette);
 

@@ -116,10 +116,7 @@ public:
     explicit PhaseRow(QWidget *parent)
         : QAbstractButton(parent)
     {
-        // Its labels take the page's text colours, not a button's: a label reads the
-        // foreground of its parent's background role.
-        setForegroundRole(QPalette::WindowText);
-        setBackgroundRole(QPalette::Window);
+        usePageColours(this);
     }
 
     QSize sizeHint() const override { return layout()->sizeHint(); }

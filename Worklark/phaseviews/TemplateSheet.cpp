@@ -34,8 +34,7 @@ public:
     explicit TemplateCard(QWidget *parent)
         : QAbstractButton(parent)
     {
-        setForegroundRole(QPalette::WindowText);
-        setBackgroundRole(QPalette::Window);
+        usePageColours(this);
     }
 
     QSize sizeHint() const override { return layout()->sizeHint(); }
