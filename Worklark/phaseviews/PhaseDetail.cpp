@@ -337,6 +337,10 @@ QWidget *PhaseDetail::makeAppsBlock(const Phase &phase)
     });
     flow->addWidget(add);
     applyGlassButtonStyle(chips);
+    // The chips' remove marks stay bare.
+    for (auto *remove : chips->findChildren<QToolButton *>(QStringLiteral("remove"))) {
+        remove->setAutoRaise(true);
+    }
     layout->addWidget(chips);
 
     for (const PhaseApp &app : phase.apps) {
