@@ -289,7 +289,7 @@ void Sidebar::askToLeave(const AccountTeam &team)
     box->setIcon(QMessageBox::Warning);
     box->setWindowTitle(tr("Leave %1?").arg(team.name));
     box->setText(tr("Leave %1?").arg(team.name));
-    box->setInformativeText(tr("The team's projects stay on this Mac as your own, and nothing more goes to the team. "
+    box->setInformativeText(tr("The team's projects stay on this computer as your own, and nothing more goes to the team. "
                                "Your hours so far stay with the team."));
     QPushButton *leave = box->addButton(tr("Leave team"), QMessageBox::DestructiveRole);
     box->addButton(QMessageBox::Cancel);

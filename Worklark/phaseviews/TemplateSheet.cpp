@@ -85,7 +85,7 @@ TemplateSheet::TemplateSheet(Store *store, const QUuid &projectID, PhaseViewServ
     auto *titles = new QVBoxLayout;
     titles->setSpacing(2);
     titles->addWidget(textLabel(tr("Choose a template"), TextStyle::Title3, true, this));
-    QLabel *hint = textLabel(tr("Each phase gets the apps for it that are on this Mac. You can change them after."),
+    QLabel *hint = textLabel(tr("Each phase gets the apps for it that are on this computer. You can change them after."),
                              TextStyle::Callout, false, this);
     makeSecondary(hint);
     titles->addWidget(hint);
@@ -205,7 +205,7 @@ QWidget *TemplateSheet::makeCard(const PhaseTemplate &phaseTemplate, const QList
 
     const QStringList preview = previewApps(phaseTemplate, apps);
     if (preview.isEmpty()) {
-        QLabel *none = textLabel(tr("None of its usual apps on this Mac yet"), TextStyle::Caption, false, card);
+        QLabel *none = textLabel(tr("None of its usual apps on this computer yet"), TextStyle::Caption, false, card);
         none->setObjectName(QStringLiteral("noApps"));
         QColor faint = secondaryTextColour(palette());
         faint.setAlphaF(faint.alphaF() * 0.6);
