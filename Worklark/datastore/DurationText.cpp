@@ -90,6 +90,11 @@ QString formatDays(double days)
     return QCoreApplication::translate("DurationText", "%1 days").arg(oneFractionDigit(days));
 }
 
+QString formatDayNumber(double days)
+{
+    return atMostOneFractionDigit(days);
+}
+
 QString formatHoursFromMinutes(qint64 minutes)
 {
     return hoursText(atMostOneFractionDigit(static_cast<double>(minutes) / 60.0));

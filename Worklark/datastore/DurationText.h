@@ -16,6 +16,8 @@ QString formatClock(double seconds);
 QString formatClockWithSeconds(double seconds);
 // "1.0 day", "2.5 days".
 QString formatDays(double days);
+// "3", "2.5": a day count with no or one fraction digit.
+QString formatDayNumber(double days);
 // "1 h", "1.5 h": hours with at most one fraction digit.
 QString formatHoursFromMinutes(qint64 minutes);
 

@@ -34,6 +34,16 @@ const QHash<QString, QString> &symbolBodies()
          QStringLiteral("<g fill='none' stroke='C' stroke-width='1.3'><path d='M8 1.5l5.5 2v4.5c0 3.3-2.4 5.6-5.5 6.5"
                         "-3.1-0.9-5.5-3.2-5.5-6.5V3.5z'/><rect x='5.5' y='7.5' width='5' height='3.5' rx='0.8'/>"
                         "<path d='M6.5 7.5V6.3a1.5 1.5 0 0 1 3 0v1.2'/></g>")},
+        {QStringLiteral("list.bullet"),
+         QStringLiteral("<g fill='C'><circle cx='2.5' cy='4' r='1.1'/><circle cx='2.5' cy='8' r='1.1'/>"
+                        "<circle cx='2.5' cy='12' r='1.1'/></g><g stroke='C' stroke-width='1.3' stroke-linecap='round'>"
+                        "<line x1='5.5' y1='4' x2='14' y2='4'/><line x1='5.5' y1='8' x2='14' y2='8'/>"
+                        "<line x1='5.5' y1='12' x2='14' y2='12'/></g>")},
+        {QStringLiteral("party.popper.fill"),
+         QStringLiteral("<path fill='C' d='M1.5 14.5l3-9 6 6z'/><g fill='none' stroke='C' stroke-width='1.2' "
+                        "stroke-linecap='round'><path d='M9 2.5c-0.5 1.2 0.6 1.8 0 3'/><path d='M13.5 7c-1.2 0.5-1.8-0.6-3 0'/>"
+                        "<line x1='12' y1='2' x2='12.6' y2='3.4'/></g><g fill='C'><circle cx='14' cy='11' r='0.9'/>"
+                        "<circle cx='6.5' cy='2' r='0.8'/></g>")},
         {QStringLiteral("plus"),
          QStringLiteral("<g stroke='C' stroke-width='1.6' stroke-linecap='round'><line x1='8' y1='3' x2='8' y2='13'/>"
                         "<line x1='3' y1='8' x2='13' y2='8'/></g>")},

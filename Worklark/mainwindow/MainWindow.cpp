@@ -183,11 +183,15 @@ void MainWindow::reactToNewGroupRequest()
         return;
     }
     navigator->setWantsNewGroup(false);
-    Store *store = m_services.store;
-    setNaming(NameRequest::make(tr("New group"), QString(), [store, navigator](const QString &name) {
+    setNaming(newGroupRequest(m_services.store, navigator));
+}
+
+NameRequest MainWindow::newGroupRequest(Store *store, Navigator *navigator)
+{
+    return NameRequest::make(tr("New group"), QString(), [store, navigator](const QString &name) {
         const ProjectGroup group = store->addGroup(name);
         navigator->setSelection(Destination::group(group.id));
-    }));
+    });
 }
 
 // ---- content ----

@@ -51,6 +51,8 @@ public:
     void setNaming(const std::optional<NameRequest> &request);
 
     void createProject(const std::optional<QUuid> &groupID = std::nullopt);
+    // Asks for a group's name; saving adds the group and opens its page.
+    static NameRequest newGroupRequest(Store *store, Navigator *navigator);
     void showOverview();
 
     // Pages and sheets of other parts of the program; until one is given a plain stand-in shows.

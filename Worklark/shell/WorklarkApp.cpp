@@ -11,7 +11,10 @@
 #include "UnixSignals.h"
 
 #include "clientviews/MonthlyChart.h"
+#include "lists/GroupView.h"
+#include "lists/GroupsPage.h"
 #include "lists/JobsCard.h"
+#include "lists/ProjectsPage.h"
 #include "phaseviews/PhaseSwitcher.h"
 #include "mainwindow/MainWindow.h"
 #include "menubar/NowCard.h"
@@ -154,6 +157,23 @@ OverviewParts overviewPartsFor(const MainWindowServices &services)
     return parts;
 }
 
+// The projects, archived and groups pages and a group's page.
+void installListPages(MainWindow *window)
+{
+    for (const bool archived : {false, true}) {
+        window->setPageMaker(archived ? Destination::Kind::archived : Destination::Kind::projects,
+                             [archived](const Destination &, const PageContext &context, QWidget *parent) {
+                                 return new ProjectsPage(context, archived, parent);
+                             });
+    }
+    window->setPageMaker(Destination::Kind::groups, [](const Destination &, const PageContext &context, QWidget *parent) {
+        return new GroupsPage(context, parent);
+    });
+    window->setPageMaker(Destination::Kind::group, [](const Destination &page, const PageContext &context, QWidget *parent) {
+        return new GroupView(context, page.id, parent);
+    });
+}
+
 } // namespace
 
 bool WorklarkApp::eventFilter(QObject *watched, QEvent *event)
@@ -184,6 +204,7 @@ void WorklarkApp::openMainWindow()
                                        });
         }
         if (services.store) {
+            installListPages(m_mainWindow);
             const Platform &platform = delegate->platform();
             WelcomeParts welcomeParts;
             welcomeParts.catalog = &AppCatalog::shared();

@@ -1,0 +1,138 @@
+#include "ListPage.h"
+
+#include "EmptySection.h"
+#include "ItemCollection.h"
+#include "SegmentedPicker.h"
+
+#include "datastore/Store.h"
+#include "look/PeriodMenu.h"
+#include "look/Symbols.h"
+#include "mainwindow/Navigator.h"
+#include "platform/Clock.h"
+#include "platform/Settings.h"
+#include "tracking/Tracker.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace wl {
+
+ListPage::ListPage(const PageContext &context, Period period, QWidget *parent)
+    : QScrollArea(parent)
+    , m_context(context)
+    , m_period(period)
+    , m_layout(storedItemLayout(context.services.settings))
+{
+    setWidgetResizable(true);
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto *page = new QWidget;
+    auto *centre = new QHBoxLayout(page);
+    centre->setContentsMargins(24, 24, 24, 24);
+    auto *columnHost = new QWidget;
+    columnHost->setMaximumWidth(maximumColumnWidth);
+    centre->addWidget(columnHost);
+    m_column = new QVBoxLayout(columnHost);
+    m_column->setContentsMargins(0, 0, 0, 0);
+    m_column->addStretch(1);
+    setWidget(page);
+
+    connect(m_context.services.store, &Store::dbChanged, this, &ListPage::refresh);
+    if (m_context.services.tracker) {
+        connect(m_context.services.tracker, &Tracker::nowChanged, this, &ListPage::refresh);
+    }
+    if (m_context.services.settings) {
+        connect(m_context.services.settings, &Settings::changed, this, &ListPage::settingChanged);
+    }
+}
+
+void ListPage::setPeriod(Period period)
+{
+    if (period == m_period) {
+        return;
+    }
+    m_period = period;
+    if (m_periodMenu) {
+        m_periodMenu->setPeriod(period);
+    }
+    refresh();
+}
+
+void ListPage::settingChanged(const QString &key)
+{
+    if (key != sectionLayoutKey) {
+        return;
+    }
+    const ItemLayout layout = storedItemLayout(m_context.services.settings);
+    if (layout == m_layout) {
+        return;
+    }
+    m_layout = layout;
+    if (m_layoutPicker) {
+        m_layoutPicker->setCurrent(static_cast<int>(layout));
+    }
+    refresh();
+}
+
+void ListPage::refresh()
+{
+    const MainWindowServices &services = m_context.services;
+    // The tracker's moment is the page's now, so a running session shows as it grows.
+    QDateTime now = services.tracker && services.tracker->now().isValid() ? services.tracker->now() : QDateTime();
+    if (!now.isValid()) {
+        now = services.clock ? services.clock->now() : QDateTime::currentDateTimeUtc();
+    }
+    const QHash<QUuid, double> seconds = services.store->secondsByProject(periodInterval(m_period, now));
+    const QList<CollectionItem> shown = items(seconds);
+
+    delete m_collection;
+    delete m_empty;
+    if (shown.isEmpty()) {
+        m_empty = new EmptySection(emptyTitle(), emptyText());
+        m_column->insertWidget(0, m_empty);
+    } else {
+        m_collection = new ItemCollection(shown, m_layout, periodEmptyPhrase(m_period));
+        m_column->insertWidget(0, m_collection);
+    }
+}
+
+QWidget *ListPage::makeToolbar()
+{
+    auto *items = new QWidget;
+    auto *row = new QHBoxLayout(items);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(6);
+    m_layoutPicker = makeLayoutPicker(m_context.services.settings, m_layout);
+    // Without a settings file the choice still works for this page.
+    connect(m_layoutPicker, &SegmentedPicker::chosen, this, [this](int index) {
+        if (!m_context.services.settings) {
+            m_layout = static_cast<ItemLayout>(index);
+            refresh();
+        }
+    });
+    row->addWidget(m_layoutPicker);
+    m_periodMenu = new PeriodMenu(m_period);
+    connect(m_periodMenu, &PeriodMenu::periodChosen, this, &ListPage::setPeriod);
+    row->addWidget(m_periodMenu);
+    const QString label = createLabel();
+    if (!label.isEmpty()) {
+        m_create = new QToolButton;
+        m_create->setObjectName(QStringLiteral("createButton"));
+        m_create->setText(label);
+        m_create->setToolTip(label);
+        m_create->setIcon(symbolIcon(createSymbol(), QApplication::palette().color(QPalette::WindowText)));
+        m_create->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        connect(m_create, &QToolButton::clicked, this, [this] { create(); });
+        row->addWidget(m_create);
+    }
+    return items;
+}
+
+void ListPage::open(const Destination &destination) const
+{
+    m_context.services.navigator->setSelection(destination);
+}
+
+} // namespace wl
