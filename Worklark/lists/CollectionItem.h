@@ -20,6 +20,8 @@ struct CollectionItem
     QString money;
     std::function<void()> action;
     std::function<QWidget *(int size)> face;
+    // Changes whenever the face would look different (the record's hash).
+    size_t faceKey = 0;
 };
 
 } // namespace wl

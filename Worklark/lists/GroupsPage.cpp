@@ -55,7 +55,8 @@ QList<CollectionItem> GroupsPage::items(const QHash<QUuid, double> &seconds)
         items.append(CollectionItem {id, group.name, projectCount(figures.open), total,
                                      store.money(store.totalAmount(figures.seconds)),
                                      [this, id] { open(Destination::group(id)); },
-                                     [group, symbolColour](int size) { return new GroupIcon(group, size, symbolColour); }});
+                                     [group, symbolColour](int size) { return new GroupIcon(group, size, symbolColour); },
+                                     qHash(group)});
     }
     return items;
 }

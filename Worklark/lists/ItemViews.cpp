@@ -8,6 +8,7 @@
 #include "look/Card.h"
 #include "look/Symbols.h"
 
+#include <QHash>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -66,6 +67,19 @@ QVBoxLayout *textColumn(const CollectionItem &item, ElidingLabel *&title, Elidin
     return column;
 }
 
+// Drawn once per text colour: a page of hundreds of rows draws the same one.
+QPixmap chevronPixmap(const QPalette &palette)
+{
+    static QHash<QRgb, QPixmap> drawn;
+    QColor tertiary = palette.color(QPalette::WindowText);
+    tertiary.setAlphaF(0.3);
+    auto found = drawn.constFind(tertiary.rgba());
+    if (found == drawn.cend()) {
+        found = drawn.insert(tertiary.rgba(), symbolIcon(QStringLiteral("chevron.right"), tertiary).pixmap(10, 10));
+    }
+    return *found;
+}
+
 void paintPressed(QAbstractButton *button)
 {
     if (!button->isDown()) {
@@ -102,9 +116,7 @@ ItemRow::ItemRow(const CollectionItem &item, QWidget *parent)
     m_money->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     row->addWidget(m_money);
     auto *chevron = passive(new QLabel);
-    QColor tertiary = palette().color(QPalette::WindowText);
-    tertiary.setAlphaF(0.3);
-    chevron->setPixmap(symbolIcon(QStringLiteral("chevron.right"), tertiary).pixmap(10, 10));
+    chevron->setPixmap(chevronPixmap(palette()));
     row->addWidget(chevron);
     if (item.action) {
         connect(this, &QAbstractButton::clicked, this, item.action);

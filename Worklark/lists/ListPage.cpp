@@ -4,6 +4,7 @@
 #include "ItemCollection.h"
 #include "SegmentedPicker.h"
 
+#include "datastore/DurationText.h"
 #include "datastore/Store.h"
 #include "look/PeriodMenu.h"
 #include "look/Symbols.h"
@@ -86,9 +87,27 @@ void ListPage::refresh()
     }
     const QHash<QUuid, double> seconds = services.store->secondsByProject(periodInterval(m_period, now));
     const QList<CollectionItem> shown = items(seconds);
+    // A tracker tick usually changes nothing that shows; the page stays as it is then.
+    QStringList shownTexts {itemLayoutRawValue(m_layout), periodRawValue(m_period)};
+    for (const CollectionItem &item : shown) {
+        shownTexts << item.id.toString() << item.title << item.subtitle << formatHours(item.seconds) << item.money
+                   << QString::number(item.faceKey);
+    }
+    if ((m_collection || m_empty) && shownTexts == m_shownTexts) {
+        return;
+    }
+    m_shownTexts = shownTexts;
 
-    delete m_collection;
-    delete m_empty;
+    // The old rows go on the next turn of the event loop, which is cheaper than at once.
+    for (QWidget *old : {static_cast<QWidget *>(m_collection.data()), static_cast<QWidget *>(m_empty.data())}) {
+        if (old) {
+            old->hide();
+            m_column->removeWidget(old);
+            old->deleteLater();
+        }
+    }
+    m_collection = nullptr;
+    m_empty = nullptr;
     if (shown.isEmpty()) {
         m_empty = new EmptySection(emptyTitle(), emptyText());
         m_column->insertWidget(0, m_empty);

@@ -70,6 +70,8 @@ private:
     QPointer<PeriodMenu> m_periodMenu;
     QPointer<SegmentedPicker> m_layoutPicker;
     QPointer<QToolButton> m_create;
+    // What the page shows now, to tell whether a refresh changes anything.
+    QStringList m_shownTexts;
 };
 
 } // namespace wl

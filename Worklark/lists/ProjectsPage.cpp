@@ -43,7 +43,7 @@ QList<CollectionItem> ProjectsPage::items(const QHash<QUuid, double> &seconds)
         items.append(CollectionItem {
             id, project.name, subtitle(*store, project), projectSeconds,
             store->money(store->amount(id, projectSeconds)), [this, id] { open(Destination::project(id)); },
-            [store, project](int size) { return new ProjectIcon(store, project, size); }});
+            [store, project](int size) { return new ProjectIcon(store, project, size); }, qHash(project)});
     }
     return items;
 }

@@ -139,6 +139,8 @@ TEST(ListsRender, PagesWithSampleData)
     auto save = [&home](QWidget &widget, const QString &name, QSize size) {
         widget.resize(size);
         widget.show();
+        // The gallery places its tiles for the width it is given, a turn later.
+        QCoreApplication::processEvents();
         QCoreApplication::processEvents();
         EXPECT_TRUE(widget.grab().save(home.filePath(name)));
     };
@@ -146,6 +148,7 @@ TEST(ListsRender, PagesWithSampleData)
     save(projects, QStringLiteral("projects-list.png"), {860, 420});
     f.settings.setValue(sectionLayoutKey, QStringLiteral("gallery"));
     save(projects, QStringLiteral("projects-gallery.png"), {860, 420});
+    EXPECT_EQ(projects.collection()->columnCount(), 3) << projects.collection()->width();
     GroupsPage groups(f.context);
     save(groups, QStringLiteral("groups-gallery.png"), {860, 300});
     f.settings.setValue(sectionLayoutKey, QStringLiteral("list"));

@@ -127,6 +127,24 @@ TEST(ProjectsPage, ListsOpenOrArchivedProjectsInStoredOrderWithPeriodFigures)
     EXPECT_EQ(f.navigator.selection(), Destination::project(alpha.id));
 }
 
+TEST(ProjectsPage, RebuildsOnlyWhenWhatItShowsChanges)
+{
+    PagesFixture f;
+    const Project site = f.addProject(QStringLiteral("Site"));
+    f.addSession(site.id, f.at(3, 2, 9), 1);
+    ProjectsPage page(f.context, false);
+    const ItemCollection *shown = page.collection();
+    // A change that moves no figure keeps the rows.
+    f.store->addClient(QStringLiteral("Acme"));
+    EXPECT_EQ(page.collection(), shown);
+    f.changeProject(site.id, [](Project &p) { p.color = 5; });
+    EXPECT_NE(page.collection(), shown);
+    shown = page.collection();
+    f.addSession(site.id, f.at(3, 3, 9), 0.5);
+    EXPECT_NE(page.collection(), shown);
+    EXPECT_EQ(page.collection()->rows().at(0)->hoursLabel()->text(), QStringLiteral("1.5 h"));
+}
+
 TEST(ProjectsPage, SubtitleNamesTheClientAndGroupThatExist)
 {
     PagesFixture f;
