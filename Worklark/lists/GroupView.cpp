@@ -1,5 +1,6 @@
 #include "GroupView.h"
 
+#include "Chevron.h"
 #include "ElidingLabel.h"
 #include "TextStyle.h"
 
@@ -120,9 +121,7 @@ QAbstractButton *makeProjectRow(Store *store, const Project &project, double sec
     money->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     layout->addWidget(money);
     auto *chevron = passiveLabel(new QLabel, QStringLiteral("chevron"));
-    QColor tertiary = row->palette().color(QPalette::WindowText);
-    tertiary.setAlphaF(0.3);
-    chevron->setPixmap(symbolIcon(QStringLiteral("chevron.right"), tertiary).pixmap(10, 10));
+    chevron->setPixmap(rowChevron(row->palette()));
     layout->addWidget(chevron);
     if (project.archived) {
         for (QWidget *child : {static_cast<QWidget *>(name), static_cast<QWidget *>(money)}) {
@@ -222,6 +221,7 @@ void GroupView::buildContent()
     auto *iconFrame = new QHBoxLayout(m_iconButton);
     iconFrame->setContentsMargins(2, 2, 2, 2);
     m_icon = new GroupIcon(*m_context.services.store->group(m_groupID), 30, secondaryTextColour(palette()));
+    m_icon->setSymbolSize(22);
     m_icon->setAttribute(Qt::WA_TransparentForMouseEvents);
     iconFrame->addWidget(m_icon);
     connect(m_iconButton, &QAbstractButton::clicked, this, &GroupView::openIconPicker);

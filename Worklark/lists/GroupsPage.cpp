@@ -55,7 +55,11 @@ QList<CollectionItem> GroupsPage::items(const QHash<QUuid, double> &seconds)
         items.append(CollectionItem {id, group.name, projectCount(figures.open), total,
                                      store.money(store.totalAmount(figures.seconds)),
                                      [this, id] { open(Destination::group(id)); },
-                                     [group, symbolColour](int size) { return new GroupIcon(group, size, symbolColour); },
+                                     [group, symbolColour](int size) {
+                                         auto *icon = new GroupIcon(group, size, symbolColour);
+                                         icon->setSymbolSize(0.6 * size);
+                                         return icon;
+                                     },
                                      qHash(group)});
     }
     return items;

@@ -1,14 +1,13 @@
 #include "ItemRow.h"
 #include "ItemTile.h"
 
+#include "Chevron.h"
 #include "ElidingLabel.h"
 #include "TextStyle.h"
 
 #include "datastore/DurationText.h"
 #include "look/Card.h"
-#include "look/Symbols.h"
 
-#include <QHash>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -67,19 +66,6 @@ QVBoxLayout *textColumn(const CollectionItem &item, ElidingLabel *&title, Elidin
     return column;
 }
 
-// Drawn once per text colour: a page of hundreds of rows draws the same one.
-QPixmap chevronPixmap(const QPalette &palette)
-{
-    static QHash<QRgb, QPixmap> drawn;
-    QColor tertiary = palette.color(QPalette::WindowText);
-    tertiary.setAlphaF(0.3);
-    auto found = drawn.constFind(tertiary.rgba());
-    if (found == drawn.cend()) {
-        found = drawn.insert(tertiary.rgba(), symbolIcon(QStringLiteral("chevron.right"), tertiary).pixmap(10, 10));
-    }
-    return *found;
-}
-
 void paintPressed(QAbstractButton *button)
 {
     if (!button->isDown()) {
@@ -116,7 +102,7 @@ ItemRow::ItemRow(const CollectionItem &item, QWidget *parent)
     m_money->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     row->addWidget(m_money);
     auto *chevron = passive(new QLabel);
-    chevron->setPixmap(chevronPixmap(palette()));
+    chevron->setPixmap(rowChevron(palette()));
     row->addWidget(chevron);
     if (item.action) {
         connect(this, &QAbstractButton::clicked, this, item.action);

@@ -72,10 +72,21 @@ void GroupIcon::paint(QPainter &painter, const QRectF &frame, const ProjectGroup
     painter.restore();
 }
 
+void GroupIcon::setSymbolSize(qreal size)
+{
+    m_symbolSize = size;
+    update();
+}
+
 void GroupIcon::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    paint(painter, QRectF(0, 0, m_size, m_size), m_group, m_symbolColour);
+    QRectF frame(0, 0, m_size, m_size);
+    if (m_symbolSize > 0 && m_symbolSize < m_size && !showsImage()) {
+        const qreal inset = (m_size - m_symbolSize) / 2;
+        frame.adjust(inset, inset, -inset, -inset);
+    }
+    paint(painter, frame, m_group, m_symbolColour);
 }
 
 } // namespace wl

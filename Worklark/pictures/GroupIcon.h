@@ -24,6 +24,9 @@ public:
 
     void setGroup(const ProjectGroup &group);
     bool showsImage() const;
+    // The symbol drawn smaller than the frame, centred in it, as a symbol font of
+    // that size would; the image always fills the frame.
+    void setSymbolSize(qreal size);
 
     static void paint(QPainter &painter, const QRectF &frame, const ProjectGroup &group, const QColor &symbolColour);
 
@@ -36,6 +39,7 @@ private:
     ProjectGroup m_group;
     int m_size;
     QColor m_symbolColour;
+    qreal m_symbolSize = 0;
 };
 
 } // namespace wl
