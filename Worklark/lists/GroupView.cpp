@@ -230,6 +230,8 @@ void GroupView::buildContent()
     m_name->setObjectName(QStringLiteral("groupName"));
     m_name->setPlaceholderText(tr("Group name"));
     m_name->setFrame(false);
+    // A plain field: the name reads as the page's title until it is edited.
+    m_name->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; }"));
     QFont nameFont = m_name->font();
     nameFont.setPixelSize(28);
     nameFont.setBold(true);

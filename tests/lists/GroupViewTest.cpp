@@ -6,6 +6,7 @@
 #include "lists/GroupsPage.h"
 #include "lists/HeadlineNumber.h"
 #include "lists/ProjectsPage.h"
+#include "mainwindow/MainWindow.h"
 
 #include <QAbstractButton>
 #include <QDir>
@@ -163,6 +164,24 @@ TEST(ListsRender, PagesWithSampleData)
     HeadlineNumber headline(&f.settings);
     headline.setFigures({QStringLiteral("€1,250.00"), 43500, 1.5, QStringLiteral("this month · today 1:10 · this week 4:30")});
     save(headline, QStringLiteral("headline.png"), {560, 90});
+
+    // In the window, with the toolbar above the page.
+    MainWindow window(f.context.services);
+    window.setPageMaker(Destination::Kind::projects, [](const Destination &, const PageContext &context, QWidget *parent) {
+        return new ProjectsPage(context, false, parent);
+    });
+    window.setPageMaker(Destination::Kind::group, [](const Destination &page, const PageContext &context, QWidget *parent) {
+        return new GroupView(context, page.id, parent);
+    });
+    f.navigator.setSelection(Destination::page(Destination::Kind::projects));
+    save(window, QStringLiteral("window-projects.png"), {1100, 520});
+    f.navigator.setSelection(Destination::group(web.id));
+    save(window, QStringLiteral("window-group.png"), {1100, 520});
+    // The group deleted while its page shows: the window turns to the overview.
+    f.store->deleteGroup(web.id);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window.shownPage(), Destination::page(Destination::Kind::overview));
+
     f.store->archive(book.id);
     FinishSheet sheet(f.store.get(), book.id);
     save(sheet, QStringLiteral("finish-sheet.png"), sheet.sizeHint());
