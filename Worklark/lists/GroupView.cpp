@@ -10,6 +10,7 @@
 #include "look/Card.h"
 #include "look/Divider.h"
 #include "look/GlassButtonStyle.h"
+#include "look/PageColumn.h"
 #include "look/PeriodMenu.h"
 #include "look/Popover.h"
 #include "look/ProjectIcon.h"
@@ -138,19 +139,8 @@ GroupView::GroupView(const PageContext &context, const QUuid &groupID, QWidget *
     , m_context(context)
     , m_groupID(groupID)
 {
-    setWidgetResizable(true);
-    setFrameShape(QFrame::NoFrame);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    auto *page = new QWidget;
-    auto *centre = new QHBoxLayout(page);
-    centre->setContentsMargins(28, 28, 28, 28);
-    auto *columnHost = new QWidget;
-    columnHost->setMaximumWidth(maximumColumnWidth);
-    centre->addWidget(columnHost);
-    m_pageColumn = new QVBoxLayout(columnHost);
-    m_pageColumn->setContentsMargins(0, 0, 0, 0);
+    m_pageColumn = makePageColumn(this, maximumColumnWidth, 28);
     m_pageColumn->addStretch(1);
-    setWidget(page);
     connect(m_context.services.store, &Store::dbChanged, this, &GroupView::refresh);
     if (m_context.services.tracker) {
         connect(m_context.services.tracker, &Tracker::nowChanged, this, &GroupView::refresh);
@@ -294,10 +284,7 @@ void GroupView::refreshFigures()
 {
     Store *store = m_context.services.store;
     const MainWindowServices &services = m_context.services;
-    QDateTime now = services.tracker && services.tracker->now().isValid() ? services.tracker->now() : QDateTime();
-    if (!now.isValid()) {
-        now = services.clock ? services.clock->now() : QDateTime::currentDateTimeUtc();
-    }
+    const QDateTime now = services.trackerNow();
     QList<Project> open;
     QList<Project> archived;
     QSet<QUuid> ids;

@@ -6,6 +6,7 @@
 
 #include "datastore/DurationText.h"
 #include "datastore/Store.h"
+#include "look/PageColumn.h"
 #include "look/PeriodMenu.h"
 #include "look/Symbols.h"
 #include "mainwindow/Navigator.h"
@@ -26,19 +27,8 @@ ListPage::ListPage(const PageContext &context, Period period, QWidget *parent)
     , m_period(period)
     , m_layout(storedItemLayout(context.services.settings))
 {
-    setWidgetResizable(true);
-    setFrameShape(QFrame::NoFrame);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    auto *page = new QWidget;
-    auto *centre = new QHBoxLayout(page);
-    centre->setContentsMargins(24, 24, 24, 24);
-    auto *columnHost = new QWidget;
-    columnHost->setMaximumWidth(maximumColumnWidth);
-    centre->addWidget(columnHost);
-    m_column = new QVBoxLayout(columnHost);
-    m_column->setContentsMargins(0, 0, 0, 0);
+    m_column = makePageColumn(this, maximumColumnWidth, 24);
     m_column->addStretch(1);
-    setWidget(page);
 
     connect(m_context.services.store, &Store::dbChanged, this, &ListPage::refresh);
     if (m_context.services.tracker) {
@@ -80,12 +70,7 @@ void ListPage::settingChanged(const QString &key)
 void ListPage::refresh()
 {
     const MainWindowServices &services = m_context.services;
-    // The tracker's moment is the page's now, so a running session shows as it grows.
-    QDateTime now = services.tracker && services.tracker->now().isValid() ? services.tracker->now() : QDateTime();
-    if (!now.isValid()) {
-        now = services.clock ? services.clock->now() : QDateTime::currentDateTimeUtc();
-    }
-    const QHash<QUuid, double> seconds = services.store->secondsByProject(periodInterval(m_period, now));
+    const QHash<QUuid, double> seconds = services.store->secondsByProject(periodInterval(m_period, services.trackerNow()));
     const QList<CollectionItem> shown = items(seconds);
     // A tracker tick usually changes nothing that shows; the page stays as it is then.
     QStringList shownTexts {itemLayoutRawValue(m_layout), periodRawValue(m_period)};

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QDateTime>
+
 namespace wl {
 
 class Account;
@@ -25,6 +27,9 @@ struct MainWindowServices
     Haptics *haptics = nullptr;
 
     void performAlignment() const;
+    // The moment pages measure around: the tracker's last tick, so a running
+    // session shows as it grows; else the clock.
+    QDateTime trackerNow() const;
 };
 
 } // namespace wl

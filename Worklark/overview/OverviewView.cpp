@@ -12,6 +12,7 @@
 #include "exports/ExportMenu.h"
 #include "look/Card.h"
 #include "look/Divider.h"
+#include "look/PageColumn.h"
 #include "look/SecondaryText.h"
 #include "mainwindow/Navigator.h"
 #include "platform/Clock.h"
@@ -36,19 +37,9 @@ OverviewView::OverviewView(const PageContext &context, const OverviewParts &part
     , m_parts(parts)
 {
     setWindowTitle(tr("Overview"));
-    setWidgetResizable(true);
-    setFrameShape(QFrame::NoFrame);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-
-    auto *page = new QWidget;
-    auto *centre = new QHBoxLayout(page);
-    centre->setContentsMargins(24, 24, 24, 24);
-    auto *columnHost = new QWidget;
-    columnHost->setMaximumWidth(maximumColumnWidth);
-    centre->addWidget(columnHost);
-    m_column = new QVBoxLayout(columnHost);
-    m_column->setContentsMargins(0, 0, 0, 0);
+    m_column = makePageColumn(this, maximumColumnWidth, 24);
     m_column->setSpacing(18);
+    QWidget *columnHost = m_column->parentWidget();
 
     if (m_parts.nowCard) {
         m_column->addWidget(m_parts.nowCard(columnHost));
@@ -75,7 +66,6 @@ OverviewView::OverviewView(const PageContext &context, const OverviewParts &part
                                     m_variable);
     m_sessionList->hide();
     m_column->addStretch(1);
-    setWidget(page);
 
     connect(m_context.services.store, &Store::dbChanged, this, &OverviewView::refresh);
     if (m_context.services.tracker) {
@@ -115,10 +105,7 @@ QWidget *OverviewView::makeToolbar()
 
 QDateTime OverviewView::trackerNow() const
 {
-    if (m_context.services.tracker && m_context.services.tracker->now().isValid()) {
-        return m_context.services.tracker->now();
-    }
-    return m_context.services.clock ? m_context.services.clock->now() : QDateTime::currentDateTimeUtc();
+    return m_context.services.trackerNow();
 }
 
 QList<ProjectLine *> OverviewView::projectLines() const
