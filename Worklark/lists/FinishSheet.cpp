@@ -253,10 +253,7 @@ QWidget *FinishSheet::makeContent(const Project &project)
         colourLabel(m_number, comparison.ahead() ? aheadColour : overColour);
     }
     m_number->setObjectName(QStringLiteral("finishNumber"));
-    QFont numberFont = m_number->font();
-    numberFont.setPixelSize(42);
-    numberFont.setBold(true);
-    m_number->setFont(numberFont);
+    applyBigBoldStyle(m_number, 42);
     column->addWidget(m_number, 0, Qt::AlignHCenter);
 
     m_sentence = new QLabel(richText(sentence(*m_store, outcome)));

@@ -222,10 +222,7 @@ void GroupView::buildContent()
     m_name->setFrame(false);
     // A plain field: the name reads as the page's title until it is edited.
     m_name->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; }"));
-    QFont nameFont = m_name->font();
-    nameFont.setPixelSize(28);
-    nameFont.setBold(true);
-    m_name->setFont(nameFont);
+    applyBigBoldStyle(m_name, 28);
     connect(m_name, &QLineEdit::textEdited, this, [this](const QString &text) {
         m_context.services.store->updateGroup(m_groupID, [&text](ProjectGroup &group) { group.name = text; });
     });
@@ -243,10 +240,7 @@ void GroupView::buildContent()
     m_money = new QLabel;
     m_money->setObjectName(QStringLiteral("groupMoney"));
     m_money->setTextFormat(Qt::PlainText);
-    QFont moneyFont = m_money->font();
-    moneyFont.setPixelSize(40);
-    moneyFont.setBold(true);
-    m_money->setFont(moneyFont);
+    applyBigBoldStyle(m_money, 40);
     figures->addWidget(m_money);
     m_hours = new QLabel;
     m_hours->setObjectName(QStringLiteral("groupHours"));

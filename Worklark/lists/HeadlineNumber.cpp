@@ -1,6 +1,7 @@
 #include "HeadlineNumber.h"
 
 #include "SegmentedPicker.h"
+#include "TextStyle.h"
 
 #include "datastore/DurationText.h"
 #include "look/SecondaryText.h"
@@ -48,10 +49,7 @@ HeadlineNumber::HeadlineNumber(Settings *settings, QWidget *parent)
     m_big = new QLabel;
     m_big->setObjectName(QStringLiteral("headlineFigure"));
     m_big->setTextFormat(Qt::PlainText);
-    QFont big = m_big->font();
-    big.setPixelSize(40);
-    big.setBold(true);
-    m_big->setFont(big);
+    applyBigBoldStyle(m_big, 40);
     top->addWidget(m_big, 0, Qt::AlignBaseline);
     top->addStretch(1);
     m_picker = new SegmentedPicker(tr("Show"), {{tr("Money"), {}}, {tr("Time"), {}}, {tr("Days"), {}}},

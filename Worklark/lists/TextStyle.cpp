@@ -38,6 +38,14 @@ void applyTextStyle(QWidget *widget, TextStyle style, bool semibold)
     widget->setFont(font);
 }
 
+void applyBigBoldStyle(QWidget *widget, int pixelSize)
+{
+    QFont font = widget->font();
+    font.setPixelSize(pixelSize);
+    font.setBold(true);
+    widget->setFont(font);
+}
+
 void setPageTextColour(QWidget *widget, const QColor &colour)
 {
     QPalette palette = widget->palette();

@@ -15,6 +15,9 @@ enum class TextStyle { Title3, Callout, Subheadline, Caption };
 
 void applyTextStyle(QWidget *widget, TextStyle style, bool semibold = false);
 
+// The big bold figures and titles of the pages, at a fixed size in pixels.
+void applyBigBoldStyle(QWidget *widget, int pixelSize);
+
 void setPageTextColour(QWidget *widget, const QColor &colour);
 
 } // namespace wl
