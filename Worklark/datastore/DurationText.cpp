@@ -92,7 +92,12 @@ QString formatDays(double days)
 
 QString formatDayNumber(double days)
 {
-    return atMostOneFractionDigit(days);
+    // Day counts never get a group separator, and a tiny negative never shows as "-0".
+    const double rounded = std::round(days * 10.0) / 10.0;
+    const bool whole = std::trunc(rounded) == rounded;
+    QLocale locale;
+    locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
+    return locale.toString(rounded == 0 ? 0.0 : rounded, 'f', whole ? 0 : 1);
 }
 
 QString formatHoursFromMinutes(qint64 minutes)

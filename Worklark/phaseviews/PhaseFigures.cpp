@@ -12,15 +12,6 @@
 
 namespace wl {
 
-QString formatDayNumber(double days)
-{
-    const double rounded = std::round(days * 10) / 10;
-    const bool whole = std::abs(rounded - std::round(rounded)) < 1e-9;
-    QLocale locale;
-    locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
-    return locale.toString(rounded == 0 ? 0.0 : rounded, 'f', whole ? 0 : 1);
-}
-
 std::optional<PhaseFigures> PhaseFigures::of(const Store &store, const QUuid &projectID)
 {
     const std::optional<Project> project = store.project(projectID);

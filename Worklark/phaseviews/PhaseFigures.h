@@ -1,5 +1,6 @@
 #pragma once
 
+#include "datastore/DurationText.h"
 #include "datastore/PhaseLine.h"
 #include "datastore/Project.h"
 
@@ -13,9 +14,6 @@
 namespace wl {
 
 class Store;
-
-// A count of days with no or one fraction digit, in the user's locale (3, 2.5).
-QString formatDayNumber(double days);
 
 // The figures of one project's phase list, worked out again on every rebuild.
 struct PhaseFigures
