@@ -2,6 +2,8 @@
 
 #include "ServiceLog.h"
 #include "api/AccountApi.h"
+#include "api/OAuthApi.h"
+#include "api/TeamApi.h"
 #include "http/HttpFront.h"
 #include "http/Router.h"
 #include "mail/Mailer.h"
@@ -41,6 +43,16 @@ bool Service::start(QString *error)
     m_router = std::make_unique<Router>(m_options.maxBodyBytes, m_options.maintenanceFile);
     m_accountApi = std::make_unique<AccountApi>(*m_database, *m_mailer, AccountApi::Limits {});
     m_router->add(QStringLiteral("api/account"), m_accountApi.get());
+    m_teamApi = std::make_unique<TeamApi>(*m_database, *m_mailer, TeamApi::Limits {});
+    m_router->add(QStringLiteral("api/team"), m_teamApi.get());
+    QMap<QString, OAuthProvider> providers;
+    if (!m_options.oauthProviders.isEmpty()) {
+        const auto read = readOAuthProviders(m_options.oauthProviders, error);
+        if (!read) {
+            return false;
+        }
+        providers = *read;
+    }
 
     m_front = std::make_unique<HttpFront>(m_router.get());
     if (!m_options.certificateFile.isEmpty() && !m_front->useTls(m_options.certificateFile, m_options.keyFile, error)) {
@@ -50,6 +62,12 @@ bool Service::start(QString *error)
     if (m_port == 0) {
         return false;
     }
+    // Known only now: the port may have been picked at start.
+    const QUrl publicAddress(m_options.publicAddress.isEmpty() ? baseAddress() : m_options.publicAddress);
+    m_oauthApi = std::make_unique<OAuthApi>(*m_database, providers, publicAddress, OAuthApi::Limits {});
+    m_router->add(QStringLiteral("api/oauth"), m_oauthApi.get());
+    ServiceLog::line(QStringLiteral("Browser sign-in providers: ")
+                     + (providers.isEmpty() ? QStringLiteral("none") : providers.keys().join(QStringLiteral(", "))));
     ServiceLog::line(QStringLiteral("Serving ") + baseAddress() + QStringLiteral(" from the ") + target->describe());
     ServiceLog::line(m_options.mailCommand.isEmpty() ? QStringLiteral("Mail goes into the outbox ") + m_options.outbox
                                                      : QStringLiteral("Mail goes to the mail command"));

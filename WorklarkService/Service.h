@@ -9,6 +9,8 @@
 namespace wls {
 
 class AccountApi;
+class OAuthApi;
+class TeamApi;
 class Database;
 class HttpFront;
 class Mailer;
@@ -34,6 +36,8 @@ private:
     std::unique_ptr<Database> m_database;
     std::unique_ptr<Mailer> m_mailer;
     std::unique_ptr<AccountApi> m_accountApi;
+    std::unique_ptr<TeamApi> m_teamApi;
+    std::unique_ptr<OAuthApi> m_oauthApi;
     std::unique_ptr<Router> m_router;
     std::unique_ptr<HttpFront> m_front;
 };

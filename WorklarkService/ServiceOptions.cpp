@@ -3,6 +3,7 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QStandardPaths>
+#include <QUrl>
 
 namespace wls {
 
@@ -84,7 +85,14 @@ std::optional<ServiceOptions> ServiceOptions::parse(const QStringList &arguments
                                          QStringLiteral("While this file exists every request is answered 503 (default: "
                                                         "maintenance in the data folder)."),
                                          QStringLiteral("file"));
-    parser.addOptions({listen, database, certificate, key, mailCommand, mailFrom, outbox, log, maxBody, maintenance});
+    const QCommandLineOption oauth(QStringLiteral("oauth-providers"),
+                                   QStringLiteral("JSON file of OpenID Connect providers for browser sign-in (see the README)."),
+                                   QStringLiteral("file"));
+    const QCommandLineOption publicAddress(QStringLiteral("public-address"),
+                                           QStringLiteral("The service's address as browsers reach it, such as "
+                                                          "https://worklark.example.com/ (default: the listening address)."),
+                                           QStringLiteral("url"));
+    parser.addOptions({listen, database, certificate, key, mailCommand, mailFrom, outbox, log, maxBody, maintenance, oauth, publicAddress});
     *helpText = parser.helpText();
     if (!parser.parse(arguments)) {
         *error = parser.errorText();
@@ -131,6 +139,19 @@ std::optional<ServiceOptions> ServiceOptions::parse(const QStringList &arguments
         if (!ok || options.maxBodyBytes < 1024) {
             *error = QStringLiteral("--max-body wants a number of bytes, at least 1024.");
             return std::nullopt;
+        }
+    }
+    options.oauthProviders = parser.value(oauth);
+    options.publicAddress = parser.value(publicAddress);
+    if (!options.publicAddress.isEmpty()) {
+        const QUrl address(options.publicAddress, QUrl::StrictMode);
+        if (!address.isValid() || (address.scheme() != QLatin1String("http") && address.scheme() != QLatin1String("https"))
+            || address.host().isEmpty()) {
+            *error = QStringLiteral("--public-address wants an http or https address.");
+            return std::nullopt;
+        }
+        if (!options.publicAddress.endsWith(u'/')) {
+            options.publicAddress += u'/';
         }
     }
     return options;

@@ -24,6 +24,8 @@ struct ServiceOptions
     QString logFile;
     QString maintenanceFile;
     qint64 maxBodyBytes = 1024 * 1024;
+    QString oauthProviders; // JSON file of OpenID Connect providers for browser sign-in
+    QString publicAddress;  // how browsers reach the service, when not the listening address
 
     // The service's own data folder (XDG data home), where the SQLite file and the
     // outbox live unless told otherwise.

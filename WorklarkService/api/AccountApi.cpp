@@ -7,6 +7,7 @@
 #include "mail/Mailer.h"
 #include "storage/AccountStore.h"
 #include "storage/Database.h"
+#include "storage/SignInStore.h"
 
 #include <QDateTime>
 #include <QRandomGenerator>
@@ -46,6 +47,12 @@ bool isPicture(const QByteArray &bytes)
     return bytes.startsWith("\xFF\xD8\xFF") || bytes.startsWith("\x89PNG\r\n\x1A\n");
 }
 
+QString deviceName(const QString &given)
+{
+    const QString device = given.trimmed().left(200);
+    return device.isEmpty() || hasControlCharacters(device) ? QStringLiteral("Computer") : device;
+}
+
 } // namespace
 
 std::optional<QString> normalisedEmail(const QString &text)
@@ -77,6 +84,9 @@ ApiReply AccountApi::handle(const ApiCall &call)
     }
     if (name == QLatin1String("verify")) {
         return verify(call.body);
+    }
+    if (name == QLatin1String("handoff")) {
+        return handoff(call.body);
     }
     return withKey(name, call);
 }
@@ -246,16 +256,13 @@ ApiReply AccountApi::verify(const QJsonObject &body)
     JsonFields fields(body, {"action", "email", "code", "device"});
     const QString given = fields.text("email");
     const QString code = fields.text("code").trimmed();
-    QString device = fields.text("device").trimmed().left(200);
+    const QString device = deviceName(fields.text("device"));
     if (!fields.ok()) {
         return badRequest(fields.problem());
     }
     const auto email = normalisedEmail(given);
     if (!email) {
         return ApiReply::refusal(400, QStringLiteral("invalid_email"));
-    }
-    if (device.isEmpty() || hasControlCharacters(device)) {
-        device = QStringLiteral("Computer");
     }
     return m_db.transaction([&] {
         AccountStore store(m_db);
@@ -273,11 +280,41 @@ ApiReply AccountApi::verify(const QJsonObject &body)
         store.removeCodes(*email);
         const QString accountID = store.accountWithEmail(*email).value_or(QString());
         const QString account = accountID.isEmpty() ? store.createAccount(*email) : accountID;
-        const BearerKeys::Issued key = BearerKeys::issue();
-        store.addKey(key.selector, account, key.secretHash, device);
-        ApiReply reply = withAccount(account);
-        reply.body.insert(QStringLiteral("key"), key.key);
-        return reply;
+        return signInReply(store, account, device);
+    });
+}
+
+ApiReply AccountApi::signInReply(AccountStore &store, const QString &accountID, const QString &device)
+{
+    const BearerKeys::Issued key = BearerKeys::issue();
+    store.addKey(key.selector, accountID, key.secretHash, device);
+    ApiReply reply = withAccount(accountID);
+    reply.body.insert(QStringLiteral("key"), key.key);
+    return reply;
+}
+
+ApiReply AccountApi::handoff(const QJsonObject &body)
+{
+    JsonFields fields(body, {"action", "code", "verifier", "device"});
+    const QString code = fields.text("code");
+    const QString verifier = fields.text("verifier");
+    const QString device = deviceName(fields.text("device"));
+    if (!fields.ok()) {
+        return badRequest(fields.problem());
+    }
+    return m_db.transaction([&] {
+        AccountStore store(m_db);
+        // A code is taken by its first try, right or wrong: it can't be guessed at.
+        const auto handoff = SignInStore(m_db).takeHandoff(BearerKeys::hashHex(code.toUtf8()), QDateTime::currentMSecsSinceEpoch());
+        if (!handoff) {
+            return ApiReply::refusal(400, QStringLiteral("expired"));
+        }
+        // Whoever caught the code in the browser lacks the verifier behind its challenge.
+        const QByteArray presented = BearerKeys::hashHex(verifier.toUtf8()).toLatin1();
+        if (!BearerKeys::equalInConstantTime(presented, handoff->challenge.toLatin1())) {
+            return ApiReply::refusal(400, QStringLiteral("wrong"));
+        }
+        return signInReply(store, handoff->accountID, device);
     });
 }
 

@@ -5,10 +5,11 @@
 namespace wls {
 
 class Database;
+class AccountStore;
 class Mailer;
 struct KeyOwner;
 
-// api/account: signing in with an e-mailed code, and the signed-in account's own
+// api/account: signing in with an e-mailed code or a browser hand-off, and the signed-in account's own
 // actions (me, rename, photo, referrals, news, sign_out, delete). Every action is
 // one transaction; every action but code and verify needs the account's key.
 class AccountApi final : public ApiArea
@@ -31,6 +32,8 @@ public:
 private:
     ApiReply sendCode(const QJsonObject &body);
     ApiReply verify(const QJsonObject &body);
+    ApiReply handoff(const QJsonObject &body);
+    ApiReply signInReply(AccountStore &store, const QString &accountID, const QString &device);
     ApiReply withKey(const QString &action, const ApiCall &call);
     ApiReply me(const KeyOwner &owner);
     ApiReply rename(const KeyOwner &owner, const QJsonObject &body);

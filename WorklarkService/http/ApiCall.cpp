@@ -17,4 +17,11 @@ ApiReply ApiReply::refusal(int httpStatus, const QString &status, const QString 
     return ApiReply {httpStatus, body};
 }
 
+ApiReply ApiReply::redirect(const QUrl &to)
+{
+    ApiReply reply {302, {{QStringLiteral("status"), QStringLiteral("redirect")}}};
+    reply.location = to.toEncoded();
+    return reply;
+}
+
 } // namespace wls

@@ -3,8 +3,10 @@
 #include <QHostAddress>
 #include <QJsonObject>
 #include <QString>
+#include <QUrl>
 #include <QUrlQuery>
 
+#include <functional>
 #include <optional>
 
 namespace wls {
@@ -29,9 +31,15 @@ struct ApiReply
     int httpStatus = 200;
     QJsonObject body;
     QString action; // for the log line: the action's name when it is a plain word
+    // A browser is sent on to this address (302) instead of reading the body.
+    QByteArray location;
+    // The answer comes later (it waits for another server): the front calls this
+    // with the function that writes the answer once it is known.
+    std::function<void(std::function<void(ApiReply)>)> later;
 
     static ApiReply ok(QJsonObject fields = {});
     static ApiReply refusal(int httpStatus, const QString &status, const QString &error = {});
+    static ApiReply redirect(const QUrl &to);
     QString status() const { return body.value(QLatin1String("status")).toString(); }
 };
 

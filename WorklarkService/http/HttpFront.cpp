@@ -8,6 +8,7 @@
 #include <QHttpServerRequest>
 #include <QHttpServerResponder>
 #include <QJsonDocument>
+#include <QPointer>
 #include <QSslCertificate>
 #include <QSslKey>
 #include <QSslServer>
@@ -181,12 +182,35 @@ bool HttpFront::handleRequest(const QHttpServerRequest &request, QTcpSocket *soc
     incoming.headers = request.headers();
     incoming.body = request.body();
     incoming.remote = request.remoteAddress();
-    const ApiReply reply = m_router->route(incoming);
-
+    ApiReply reply = m_router->route(incoming);
+    if (reply.later) {
+        // The socket may close before the answer is known; then nothing is written.
+        auto responder = std::make_shared<QHttpServerResponder>(makeResponder(request, socket));
+        QPointer<QTcpSocket> alive(socket);
+        auto later = std::move(reply.later);
+        later([responder, alive, incoming, timer](const ApiReply &answer) {
+            if (alive) {
+                writeReply(*responder, incoming, answer, timer);
+            }
+        });
+        return true;
+    }
     QHttpServerResponder responder = makeResponder(request, socket);
-    responder.write(QJsonDocument(reply.body).toJson(QJsonDocument::Compact),
-                    {{"Content-Type", "application/json"}, {"Cache-Control", "no-store"}},
-                    static_cast<QHttpServerResponder::StatusCode>(reply.httpStatus));
+    writeReply(responder, incoming, reply, timer);
+    return true;
+}
+
+void HttpFront::writeReply(QHttpServerResponder &responder, const Router::Incoming &incoming, const ApiReply &reply,
+                           const QElapsedTimer &timer)
+{
+    const QByteArray body = QJsonDocument(reply.body).toJson(QJsonDocument::Compact);
+    if (reply.location.isEmpty()) {
+        responder.write(body, {{"Content-Type", "application/json"}, {"Cache-Control", "no-store"}},
+                        static_cast<QHttpServerResponder::StatusCode>(reply.httpStatus));
+    } else {
+        responder.write(body, {{"Content-Type", "application/json"}, {"Cache-Control", "no-store"}, {"Location", reply.location}},
+                        static_cast<QHttpServerResponder::StatusCode>(reply.httpStatus));
+    }
 
     QString line = QString::fromLatin1(incoming.method) + u' ' + incoming.path;
     if (!reply.action.isEmpty()) {
@@ -194,7 +218,6 @@ bool HttpFront::handleRequest(const QHttpServerRequest &request, QTcpSocket *soc
     }
     ServiceLog::line(line + u' ' + QString::number(reply.httpStatus) + u' ' + reply.status() + u' '
                      + QString::number(timer.nsecsElapsed() / 1000) + QStringLiteral(" us"));
-    return true;
 }
 
 void HttpFront::missingHandler(const QHttpServerRequest &request, QTcpSocket *socket)

@@ -4,6 +4,11 @@
 #include <QHostAddress>
 #include <QSslConfiguration>
 
+#include "Router.h"
+
+class QElapsedTimer;
+class QHttpServerResponder;
+
 class QTcpServer;
 
 namespace wls {
@@ -33,6 +38,8 @@ protected:
 private:
     void guardNewConnections(QTcpServer *server);
     void checkRequestStart(QTcpSocket *socket);
+    static void writeReply(QHttpServerResponder &responder, const Router::Incoming &incoming, const ApiReply &reply,
+                           const QElapsedTimer &timer);
     void refuseAndClose(QTcpSocket *socket, int status, const QByteArray &reason, const QByteArray &refusal);
 
     const Router *m_router;

@@ -120,7 +120,7 @@ std::optional<QJsonObject> AccountStore::accountJson(const QString &accountID)
     QSqlQuery &inviteRows = m_db.exec(
         "SELECT i.token, t.name, a.name FROM team_invites i JOIN teams t ON t.id = i.team_id"
         " LEFT JOIN accounts a ON a.id = i.from_account"
-        " WHERE i.email = ? AND NOT EXISTS (SELECT 1 FROM team_members m WHERE m.team_id = i.team_id AND m.account_id = ?)"
+        " WHERE i.email = ? AND i.used IS NULL AND NOT EXISTS (SELECT 1 FROM team_members m WHERE m.team_id = i.team_id AND m.account_id = ?)"
         " ORDER BY i.created, i.id",
         {email, accountID});
     while (inviteRows.next()) {

@@ -77,6 +77,27 @@ const QList<Migration> &migrations()
                             " created BIGINT NOT NULL)"),
              QStringLiteral("CREATE INDEX team_invites_email ON team_invites(email)"),
          }},
+        {2,
+         {
+             // Invitations last a week and are kept once used, so a second use can be told apart.
+             QStringLiteral("ALTER TABLE team_invites ADD COLUMN expires BIGINT NOT NULL DEFAULT 0"),
+             QStringLiteral("ALTER TABLE team_invites ADD COLUMN used BIGINT"),
+             QStringLiteral("CREATE INDEX team_invites_team ON team_invites(team_id, created)"),
+             // A browser sign-in between its start and the provider's answer.
+             QStringLiteral("CREATE TABLE oauth_attempts ("
+                            " state TEXT PRIMARY KEY,"
+                            " provider TEXT NOT NULL,"
+                            " challenge TEXT NOT NULL,"
+                            " nonce TEXT NOT NULL,"
+                            " verifier TEXT NOT NULL,"
+                            " expires BIGINT NOT NULL)"),
+             // The one-time code the program trades, with the verifier, for a key.
+             QStringLiteral("CREATE TABLE handoffs ("
+                            " code_hash TEXT PRIMARY KEY,"
+                            " account_id TEXT NOT NULL REFERENCES accounts(id) ON DELETE CASCADE,"
+                            " challenge TEXT NOT NULL,"
+                            " expires BIGINT NOT NULL)"),
+         }},
     };
     return list;
 }

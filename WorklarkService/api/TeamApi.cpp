@@ -1,0 +1,337 @@
+#include "TeamApi.h"
+
+#include "AccountApi.h"
+#include "auth/Authenticator.h"
+#include "auth/BearerKeys.h"
+#include "http/JsonFields.h"
+#include "mail/Mailer.h"
+#include "storage/AccountStore.h"
+#include "storage/Database.h"
+#include "storage/TeamStore.h"
+
+#include <QDateTime>
+#include <QRegularExpression>
+
+namespace wls {
+
+namespace {
+
+ApiReply badRequest(const QString &problem)
+{
+    return ApiReply::refusal(400, QStringLiteral("bad_request"), problem);
+}
+
+ApiReply notAllowed()
+{
+    return ApiReply::refusal(403, QStringLiteral("not_allowed"));
+}
+
+bool leads(const std::optional<QString> &role)
+{
+    return role == QLatin1String("owner") || role == QLatin1String("admin");
+}
+
+bool isToken(const QString &text)
+{
+    static const QRegularExpression shape(QStringLiteral("^[a-f0-9]{64}$"));
+    return shape.match(text).hasMatch();
+}
+
+qint64 now()
+{
+    return QDateTime::currentMSecsSinceEpoch();
+}
+
+// An invitation that can't be used says why; one that can is none.
+std::optional<ApiReply> unusable(const std::optional<TeamStore::Invite> &invite)
+{
+    if (!invite) {
+        return ApiReply::refusal(404, QStringLiteral("invalid"));
+    }
+    if (invite->used) {
+        return ApiReply::refusal(410, QStringLiteral("used"));
+    }
+    if (invite->expires <= now()) {
+        return ApiReply::refusal(410, QStringLiteral("expired"));
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+TeamApi::TeamApi(Database &database, const Mailer &mailer, Limits limits)
+    : m_db(database)
+    , m_mailer(mailer)
+    , m_limits(limits)
+{
+}
+
+ApiReply TeamApi::handle(const ApiCall &call)
+{
+    if (call.method == ApiCall::Method::get) {
+        return lookUp(call);
+    }
+    const QJsonValue action = call.body.value(QLatin1String("action"));
+    if (!action.isString()) {
+        return badRequest(QStringLiteral("The field \"action\" must be a text"));
+    }
+    struct Entry
+    {
+        const char *name;
+        QList<const char *> fields;
+        ApiReply (TeamApi::*run)(const KeyOwner &, const QJsonObject &);
+    };
+    static const Entry entries[] = {
+        {"join", {"action", "invite"}, &TeamApi::join},
+        {"create", {"action", "name"}, &TeamApi::create},
+        {"rename", {"action", "team", "name"}, &TeamApi::rename},
+        {"people", {"action", "team"}, &TeamApi::people},
+        {"invite", {"action", "team", "email"}, &TeamApi::invite},
+        {"cancel_invite", {"action", "invite"}, &TeamApi::cancelInvite},
+        {"remove", {"action", "team", "account"}, &TeamApi::remove},
+        {"role", {"action", "team", "account", "role"}, &TeamApi::setRole},
+        {"delete", {"action", "team", "name"}, &TeamApi::deleteTeam},
+        {"open_hours", {"action", "team", "open"}, &TeamApi::openHours},
+    };
+    for (const Entry &entry : entries) {
+        if (action.toString() != QLatin1String(entry.name)) {
+            continue;
+        }
+        JsonFields fields(call.body, entry.fields);
+        for (const char *field : entry.fields) {
+            if (qstrcmp(field, "open") == 0) {
+                fields.boolean(field);
+            } else {
+                fields.text(field);
+            }
+        }
+        if (!fields.ok()) {
+            return badRequest(fields.problem());
+        }
+        return m_db.transaction([&] {
+            AccountStore store(m_db);
+            const auto owner = authenticate(store, call.bearer);
+            if (!owner) {
+                return ApiReply::refusal(401, QStringLiteral("signed_out"));
+            }
+            return (this->*entry.run)(*owner, call.body);
+        });
+    }
+    return ApiReply::refusal(400, QStringLiteral("unknown_action"));
+}
+
+ApiReply TeamApi::withAccount(const QString &accountID, QJsonObject fields)
+{
+    const auto account = AccountStore(m_db).accountJson(accountID);
+    if (account) {
+        fields.insert(QStringLiteral("account"), *account);
+    }
+    return ApiReply::ok(fields);
+}
+
+std::optional<QString> TeamApi::teamName(const QString &given) const
+{
+    const QString name = given.trimmed();
+    if (name.isEmpty() || name.size() > m_limits.maxNameLength) {
+        return std::nullopt;
+    }
+    for (const QChar c : name) {
+        if (c.category() == QChar::Other_Control || c.category() == QChar::Other_Format) {
+            return std::nullopt;
+        }
+    }
+    return name;
+}
+
+ApiReply TeamApi::lookUp(const ApiCall &call)
+{
+    const QString token = call.query.queryItemValue(QStringLiteral("invite"));
+    if (!isToken(token)) {
+        return ApiReply::refusal(404, QStringLiteral("invalid"));
+    }
+    return m_db.transaction([&] {
+        const auto invite = TeamStore(m_db).inviteByToken(token);
+        if (const auto refusal = unusable(invite)) {
+            return *refusal;
+        }
+        QJsonObject fields {{QStringLiteral("team"), invite->teamName}};
+        if (invite->from) {
+            fields.insert(QStringLiteral("from"), *invite->from);
+        }
+        return ApiReply::ok(fields);
+    });
+}
+
+ApiReply TeamApi::join(const KeyOwner &owner, const QJsonObject &body)
+{
+    const QString token = body.value(QLatin1String("invite")).toString();
+    TeamStore teams(m_db);
+    const auto invite = isToken(token) ? teams.inviteByToken(token) : std::nullopt;
+    if (const auto refusal = unusable(invite)) {
+        return *refusal;
+    }
+    const auto account = AccountStore(m_db).accountJson(owner.accountID);
+    if (!account || account->value(QLatin1String("name")).toString().trimmed().isEmpty()) {
+        return ApiReply::refusal(409, QStringLiteral("no_profile_name"));
+    }
+    if (!teams.role(invite->teamID, owner.accountID)) {
+        teams.addMember(invite->teamID, owner.accountID, QStringLiteral("member"));
+    }
+    teams.markInviteUsed(invite->id, now());
+    return withAccount(owner.accountID, {{QStringLiteral("team"), invite->teamID}});
+}
+
+ApiReply TeamApi::create(const KeyOwner &owner, const QJsonObject &body)
+{
+    const auto name = teamName(body.value(QLatin1String("name")).toString());
+    if (!name) {
+        return ApiReply::refusal(400, QStringLiteral("no_name"));
+    }
+    const auto account = AccountStore(m_db).accountJson(owner.accountID);
+    if (!account || account->value(QLatin1String("name")).toString().trimmed().isEmpty()) {
+        return ApiReply::refusal(409, QStringLiteral("no_profile_name"));
+    }
+    const QString team = TeamStore(m_db).createTeam(*name, owner.accountID);
+    return withAccount(owner.accountID, {{QStringLiteral("team"), team}});
+}
+
+ApiReply TeamApi::rename(const KeyOwner &owner, const QJsonObject &body)
+{
+    const QString team = body.value(QLatin1String("team")).toString();
+    TeamStore teams(m_db);
+    if (!leads(teams.role(team, owner.accountID))) {
+        return notAllowed();
+    }
+    const auto name = teamName(body.value(QLatin1String("name")).toString());
+    if (!name) {
+        return ApiReply::refusal(400, QStringLiteral("no_name"));
+    }
+    teams.renameTeam(team, *name);
+    return withAccount(owner.accountID);
+}
+
+ApiReply TeamApi::people(const KeyOwner &owner, const QJsonObject &body)
+{
+    const QString team = body.value(QLatin1String("team")).toString();
+    TeamStore teams(m_db);
+    const auto role = teams.role(team, owner.accountID);
+    if (!role) {
+        return notAllowed();
+    }
+    // Addresses that were invited are for those who can invite.
+    return ApiReply::ok({{QStringLiteral("members"), teams.members(team, owner.accountID)},
+                         {QStringLiteral("invites"), leads(role) ? teams.openInvites(team, now()) : QJsonArray()}});
+}
+
+ApiReply TeamApi::invite(const KeyOwner &owner, const QJsonObject &body)
+{
+    const QString team = body.value(QLatin1String("team")).toString();
+    TeamStore teams(m_db);
+    if (!leads(teams.role(team, owner.accountID))) {
+        return notAllowed();
+    }
+    const auto email = normalisedEmail(body.value(QLatin1String("email")).toString());
+    if (!email) {
+        return ApiReply::refusal(400, QStringLiteral("invalid_email"));
+    }
+    if (teams.hasMemberWithEmail(team, *email)) {
+        return ApiReply::refusal(409, QStringLiteral("member"));
+    }
+    const qint64 time = now();
+    if (teams.invitesSince(team, time - 24 * 3600 * 1000) >= m_limits.invitesPerDay) {
+        return ApiReply::refusal(429, QStringLiteral("busy"));
+    }
+    const QString token = QString::fromLatin1(BearerKeys::randomBytes(32).toHex());
+    teams.addInvite(team, *email, token, owner.accountID, time, time + m_limits.inviteLifetimeSeconds * 1000);
+    const auto from = AccountStore(m_db).accountJson(owner.accountID);
+    const QString sender = from ? from->value(QLatin1String("name")).toString() : QString();
+    const QString teamName = teams.teamName(team).value_or(QString());
+    const QString text = QStringLiteral("%1 invites you to the team \"%2\" on Worklark.\n\nOpen this link on the computer where Worklark "
+                                        "runs to join:\n\nworklark://join?invite=%3\n\nThe link works for %4 days.\n")
+                             .arg(sender.isEmpty() ? QStringLiteral("Someone") : sender, teamName, token)
+                             .arg(m_limits.inviteLifetimeSeconds / (24 * 3600));
+    // Sent inside the transaction: a mail that can't go out leaves no invitation behind.
+    if (!m_mailer.send(*email, QStringLiteral("Join \"%1\" on Worklark").arg(teamName), text)) {
+        throw std::runtime_error("The invitation could not be mailed");
+    }
+    return withAccount(owner.accountID);
+}
+
+ApiReply TeamApi::cancelInvite(const KeyOwner &owner, const QJsonObject &body)
+{
+    const QString inviteID = body.value(QLatin1String("invite")).toString();
+    TeamStore teams(m_db);
+    const auto team = teams.teamOfInvite(inviteID);
+    if (!team || !leads(teams.role(*team, owner.accountID))) {
+        return notAllowed();
+    }
+    teams.removeInvite(inviteID);
+    return withAccount(owner.accountID);
+}
+
+ApiReply TeamApi::remove(const KeyOwner &owner, const QJsonObject &body)
+{
+    const QString team = body.value(QLatin1String("team")).toString();
+    const QString account = body.value(QLatin1String("account")).toString();
+    TeamStore teams(m_db);
+    const auto actorRole = teams.role(team, owner.accountID);
+    const auto targetRole = teams.role(team, account);
+    if (!actorRole) {
+        return notAllowed();
+    }
+    if (account == owner.accountID) {
+        if (actorRole == QLatin1String("owner")) {
+            return ApiReply::refusal(409, QStringLiteral("owner"));
+        }
+    } else if (!targetRole || targetRole == QLatin1String("owner") || !leads(actorRole)
+               || (targetRole == QLatin1String("admin") && actorRole != QLatin1String("owner"))) {
+        // Admins remove members; only the owner removes an admin; nobody removes the owner.
+        return notAllowed();
+    }
+    teams.removeMember(team, account);
+    return withAccount(owner.accountID);
+}
+
+ApiReply TeamApi::setRole(const KeyOwner &owner, const QJsonObject &body)
+{
+    const QString team = body.value(QLatin1String("team")).toString();
+    const QString account = body.value(QLatin1String("account")).toString();
+    const QString role = body.value(QLatin1String("role")).toString();
+    if (role != QLatin1String("admin") && role != QLatin1String("member")) {
+        return badRequest(QStringLiteral("The field \"role\" must be \"admin\" or \"member\""));
+    }
+    TeamStore teams(m_db);
+    const auto targetRole = teams.role(team, account);
+    if (!leads(teams.role(team, owner.accountID)) || !targetRole || targetRole == QLatin1String("owner")) {
+        return notAllowed();
+    }
+    teams.setRole(team, account, role);
+    return withAccount(owner.accountID);
+}
+
+ApiReply TeamApi::deleteTeam(const KeyOwner &owner, const QJsonObject &body)
+{
+    const QString team = body.value(QLatin1String("team")).toString();
+    TeamStore teams(m_db);
+    if (teams.role(team, owner.accountID) != QLatin1String("owner")) {
+        return notAllowed();
+    }
+    if (teams.teamName(team) != body.value(QLatin1String("name")).toString()) {
+        return ApiReply::refusal(400, QStringLiteral("confirm"));
+    }
+    teams.deleteTeam(team);
+    return withAccount(owner.accountID);
+}
+
+ApiReply TeamApi::openHours(const KeyOwner &owner, const QJsonObject &body)
+{
+    const QString team = body.value(QLatin1String("team")).toString();
+    TeamStore teams(m_db);
+    if (!leads(teams.role(team, owner.accountID))) {
+        return notAllowed();
+    }
+    teams.setOpenHours(team, body.value(QLatin1String("open")).toBool());
+    return withAccount(owner.accountID);
+}
+
+} // namespace wls

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QJsonArray>
+#include <QString>
+
+#include <optional>
+
+namespace wls {
+
+class Database;
+
+// The team tables: teams, their members with roles, and invitations. Callers run
+// these inside the action's transaction and check roles before changing anything.
+class TeamStore
+{
+public:
+    explicit TeamStore(Database &database);
+
+    // The account's role in the team, or none when it is not a member (or there is no such team).
+    std::optional<QString> role(const QString &teamID, const QString &accountID);
+    std::optional<QString> teamName(const QString &teamID);
+    QString createTeam(const QString &name, const QString &ownerID);
+    void renameTeam(const QString &teamID, const QString &name);
+    void setOpenHours(const QString &teamID, bool open);
+    void deleteTeam(const QString &teamID);
+    void addMember(const QString &teamID, const QString &accountID, const QString &role);
+    void removeMember(const QString &teamID, const QString &accountID);
+    void setRole(const QString &teamID, const QString &accountID, const QString &role);
+    bool hasMemberWithEmail(const QString &teamID, const QString &email);
+
+    // Members as {id, name, email, role, you, photo}; open invitations as {id, email}.
+    QJsonArray members(const QString &teamID, const QString &viewerID);
+    QJsonArray openInvites(const QString &teamID, qint64 now);
+
+    struct Invite
+    {
+        QString id;
+        QString teamID;
+        QString teamName;
+        std::optional<QString> from;
+        qint64 expires = 0;
+        bool used = false;
+    };
+    std::optional<Invite> inviteByToken(const QString &token);
+    std::optional<QString> teamOfInvite(const QString &inviteID);
+    int invitesSince(const QString &teamID, qint64 since);
+    // Replaces an open invitation to the same address.
+    void addInvite(const QString &teamID, const QString &email, const QString &token, const QString &fromID, qint64 now,
+                   qint64 expires);
+    void markInviteUsed(const QString &inviteID, qint64 now);
+    void removeInvite(const QString &inviteID);
+
+private:
+    Database &m_db;
+};
+
+} // namespace wls
