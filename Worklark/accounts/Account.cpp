@@ -1,4 +1,5 @@
 #include "Account.h"
+#include "AccountInternal.h"
 
 #include "datastore/Blanks.h"
 #include "platform/Clock.h"
@@ -13,24 +14,9 @@
 
 namespace wl {
 
+using namespace AccountInternal;
+
 namespace {
-
-const QString accountPath = QStringLiteral("api/account");
-const QString teamPath = QStringLiteral("api/team");
-const QString syncPath = QStringLiteral("api/sync");
-
-QJsonObject action(const QString &name)
-{
-    return {{QStringLiteral("action"), name}};
-}
-
-std::optional<AccountInfo> accountIn(const ServiceResult &result)
-{
-    if (!result.reply) {
-        return std::nullopt;
-    }
-    return AccountDecoder::info(result.reply->value(QLatin1String("account")));
-}
 
 // Stores the value and tells whether it differed.
 template<typename Value>
@@ -251,23 +237,32 @@ void Account::pollTick()
 
 void Account::refresh()
 {
+    refreshThen({});
+}
+
+void Account::refreshThen(std::function<void()> done)
+{
     if (!readKey()) {
         setInfo(std::nullopt);
+        if (done) {
+            done();
+        }
         return;
     }
     m_lastRefresh = m_setup.clock->now();
     m_profilePushArmed = true;
     QPointer<Account> self(this);
-    post(accountPath, action(QStringLiteral("me")), true, requestTimeout, [self](const ServiceResult &result) {
-        if (!self || result.status == 0) {
+    post(accountPath, action(QStringLiteral("me")), true, requestTimeout, [self, done = std::move(done)](const ServiceResult &result) {
+        if (!self) {
             return;
         }
         if (result.status == 401) {
             self->signOutLocally();
-            return;
-        }
-        if (const auto info = accountIn(result)) {
+        } else if (const auto info = accountIn(result)) {
             self->setInfo(info);
+        }
+        if (done) {
+            done();
         }
     });
 }
@@ -471,15 +466,5 @@ void Account::postTeamSync(const QString &team, qint64 since, const QJsonArray &
     postSyncBody(teamPath, body, std::move(done));
 }
 
-void Account::join(const QString &)
-{
-}
-
-void Account::removeMember(const QString &, const QString &, std::function<void(bool)> done)
-{
-    if (done) {
-        done(false);
-    }
-}
 
 } // namespace wl

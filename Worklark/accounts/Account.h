@@ -51,6 +51,8 @@ public:
         QString dataFolder;                       // beside the data file: old key file, profile photo
         std::optional<QString> separateDataFolder; // set when the data folder was moved for this run
         QNetworkAccessManager *network = nullptr; // made here when none is given
+        // Opens an address in the user's browser; false when it could not. None: browser sign-in fails.
+        std::function<bool(const QUrl &)> openBrowser;
     };
 
     static constexpr double requestTimeout = 20;
@@ -121,9 +123,46 @@ public:
     // What the 15-minute timer runs.
     void pollTick();
 
-    // Team actions: the service has no team actions yet, so these change nothing.
-    virtual void join(const QString &token);
+    // Signing in. Each reports through busy and message and ends with done(signed in or sent).
+    // The computer's name as the service lists the key under it.
+    static QString deviceName();
+    // The platform's own Apple sign-in has no form on this system.
+    static bool appleAvailable() { return false; }
+    void sendCode(const QString &email, std::function<void(bool sent)> done = {});
+    void verifyCode(const QString &email, const QString &code, std::function<void(bool signedIn)> done = {});
+    // Installs a sign-in reply (key and account), then joins a pending invitation.
+    void signedIn(const QJsonObject &reply, std::function<void(bool signedIn)> done = {});
+
+    // Browser sign-in: the service's start page opens in the browser with the
+    // challenge of a verifier kept here; the service sends the browser back to a
+    // worklark://signin link, which browserCallback takes while the attempt waits.
+    void loadProviders();
+    void signInWithBrowser(const QString &provider, std::function<void(bool signedIn)> done = {});
+    // True when a waiting attempt took the link (once); any other link is refused.
+    bool browserCallback(const QUrl &url);
+    // Ends a waiting attempt as a closed browser would: false, no message.
+    void cancelBrowserSignIn();
+    bool browserSignInPending() const { return m_browserAttempt != nullptr; }
+
+    // Invitations by link.
+    void openInvite(const QString &token);
+    void lookUpInvite(const QString &token);
+    virtual void join(const QString &token) { joinThen(token, {}); }
+    void joinThen(const QString &token, std::function<void()> done);
+
+    // Team actions, with the service's answer mapped to one sentence in message. A
+    // successful action leaves info current before done runs.
+    using TeamDone = std::function<void(const std::optional<QJsonObject> &reply)>;
+    void teamPost(const QJsonObject &body, TeamDone done);
+    void createTeam(const QString &name, std::function<void(std::optional<QString> teamID)> done = {});
+    void renameTeam(const QString &teamID, const QString &name, std::function<void()> done = {});
+    void loadPeople(const QString &teamID, std::function<void(std::optional<AccountPeople>)> done);
+    void invite(const QString &email, const QString &teamID, std::function<void(bool)> done = {});
+    void cancelInvite(const QString &inviteID, std::function<void()> done = {});
     virtual void removeMember(const QString &accountID, const QString &teamID, std::function<void(bool)> done);
+    void setRole(const QString &role, const QString &accountID, const QString &teamID, std::function<void()> done = {});
+    void deleteTeam(const QString &teamID, const QString &name, std::function<void(bool)> done = {});
+    void setOpenHours(const QString &teamID, bool open, std::function<void()> done = {});
 
 Q_SIGNALS:
     void infoChanged();
@@ -140,6 +179,13 @@ Q_SIGNALS:
     void requireAccountChanged();
 
 private:
+    struct BrowserAttempt
+    {
+        QString verifier; // 108 characters; only its SHA-256 goes through the browser
+        std::function<void(bool)> done;
+    };
+    void finishBrowserAttempt(const std::optional<QUrl> &callback);
+    void refreshThen(std::function<void()> done);
     void pushProfile();
     void signOutLocally();
     void postSyncBody(const QString &path, const QJsonObject &body, SyncDone done);
@@ -164,6 +210,7 @@ private:
     std::optional<QByteArray> m_localPhoto;
     std::optional<Referrals> m_referrals;
     bool m_requireAccount = false;
+    std::unique_ptr<BrowserAttempt> m_browserAttempt;
 };
 
 } // namespace wl

@@ -92,6 +92,17 @@ void ServiceClient::post(const QString &path, const QJsonObject &body, const std
     connect(reply, &QNetworkReply::finished, this, [this, reply, done = std::move(done)] { finish(reply, done); });
 }
 
+void ServiceClient::get(const QString &path, const QUrlQuery &query, Done done)
+{
+    QUrl address = ServiceRequests::requestAddress(m_baseAddress(), path);
+    address.setQuery(query);
+    QNetworkRequest request(address);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
+    QNetworkReply *reply = m_network->get(request);
+    reply->setParent(this);
+    connect(reply, &QNetworkReply::finished, this, [this, reply, done = std::move(done)] { finish(reply, done); });
+}
+
 void ServiceClient::finish(QNetworkReply *reply, const Done &done)
 {
     reply->deleteLater();

@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QString>
 #include <QUrl>
+#include <QUrlQuery>
 
 #include <functional>
 #include <optional>
@@ -53,6 +54,8 @@ public:
     ServiceClient(std::function<QUrl()> baseAddress, QNetworkAccessManager *network, QObject *parent = nullptr);
 
     void post(const QString &path, const QJsonObject &body, const std::optional<QString> &key, double timeoutSeconds, Done done);
+    // A plain GET without the key (the invitation look-up, the provider list).
+    void get(const QString &path, const QUrlQuery &query, Done done);
 
     // The host of the configured address, as the "Couldn't reach" sentences name it.
     QString host() const { return m_baseAddress().host(); }
