@@ -387,6 +387,12 @@ void AppDelegate::openUrls(const QStringList &urls)
         openSettings();
         m_parts->openInvite(invite);
     }
+    for (const QString &signIn : routes.signIns) {
+        // Only a sign-in that waits for it takes the link, and only once; any other is dropped.
+        if (!m_parts->signInCallback(signIn)) {
+            logLine(QStringLiteral("A sign-in link arrived with no sign-in waiting for it; ignored"));
+        }
+    }
     if (routes.any && !routes.teams && routes.invites.isEmpty()) {
         // A link of ours brings the program to the front, as opening it does, also
         // when its window was closed.

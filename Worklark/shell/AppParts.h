@@ -102,6 +102,8 @@ public:
     // Links and notifications.
     virtual void writeDiagnosticProbe() {}
     virtual void openInvite(const QString &token) { Q_UNUSED(token) }
+    // A browser sign-in's return link; true when a waiting sign-in took it.
+    virtual bool signInCallback(const QString &url) { Q_UNUSED(url) return false; }
     virtual bool focusIsIdle() const { return false; }
     virtual void startFocus() {}
 

@@ -100,6 +100,7 @@ void ProgramParts::createAccount()
     if (Paths::usesSeparateData()) {
         setup.separateDataFolder = setup.dataFolder;
     }
+    setup.openBrowser = [](const QUrl &address) { return QDesktopServices::openUrl(address); };
     m_account = std::make_unique<Account>(std::move(setup));
     if (auto *application = qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
         Account *account = m_account.get();
@@ -109,6 +110,18 @@ void ProgramParts::createAccount()
             }
         });
     }
+}
+
+void ProgramParts::openInvite(const QString &token)
+{
+    if (m_account) {
+        m_account->openInvite(token);
+    }
+}
+
+bool ProgramParts::signInCallback(const QString &url)
+{
+    return m_account && m_account->browserCallback(QUrl(url, QUrl::StrictMode));
 }
 
 bool ProgramParts::requireAccount() const

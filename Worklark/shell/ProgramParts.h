@@ -78,6 +78,8 @@ public:
     void createWeeklyDigest(NotificationAction open) override;
     void saveWellbeing() override;
     bool focusIsIdle() const override;
+    void openInvite(const QString &token) override;
+    bool signInCallback(const QString &url) override;
     void startFocus() override;
     Focus *focus() const { return m_focusTimer.get(); }
     Wellbeing *wellbeing() const { return m_wellbeing.get(); }

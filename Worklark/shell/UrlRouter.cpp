@@ -94,6 +94,8 @@ UrlRoutes route(const QStringList &urls)
             routes.probe = true;
         } else if (*host == QStringLiteral("teams")) {
             routes.teams = true;
+        } else if (*host == QStringLiteral("signin")) {
+            routes.signIns.append(url);
         } else if (*host == QStringLiteral("join")) {
             if (const auto invite = inviteOf(url)) {
                 routes.invites.append(*invite);

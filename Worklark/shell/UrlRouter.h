@@ -17,6 +17,7 @@ struct UrlRoutes
     bool teams = false;   // open the team settings (once)
     QStringList invites;  // invitation tokens, in the order of their links
     bool any = false;     // at least one link of our scheme, whatever its host
+    QStringList signIns;  // browser sign-in return links (worklark://signin?...), as written
 
     bool operator==(const UrlRoutes &) const = default;
 };
