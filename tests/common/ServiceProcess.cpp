@@ -219,11 +219,11 @@ ServiceProcess::Answer ServiceProcess::send(const QByteArray &method, const QStr
     return answer;
 }
 
-std::optional<QString> ServiceProcess::latestCode(const QString &email) const
+std::optional<QString> ServiceProcess::latestMatch(const QString &email, const QString &pattern) const
 {
     QDir folder(outbox());
     const QStringList mails = folder.entryList({QStringLiteral("*.eml")}, QDir::Files, QDir::Name | QDir::Reversed);
-    static const QRegularExpression code(QStringLiteral("code is (\\d{6})"));
+    const QRegularExpression expression(pattern);
     for (const QString &name : mails) {
         QFile file(folder.filePath(name));
         if (!file.open(QIODevice::ReadOnly)) {
@@ -233,12 +233,22 @@ std::optional<QString> ServiceProcess::latestCode(const QString &email) const
         if (!text.contains(QStringLiteral("\r\nTo: ") + email.toLower() + QStringLiteral("\r\n"))) {
             continue;
         }
-        const auto match = code.match(text);
+        const auto match = expression.match(text);
         if (match.hasMatch()) {
             return match.captured(1);
         }
     }
     return std::nullopt;
+}
+
+std::optional<QString> ServiceProcess::latestCode(const QString &email) const
+{
+    return latestMatch(email, QStringLiteral("code is (\\d{6})"));
+}
+
+std::optional<QString> ServiceProcess::latestInvite(const QString &email) const
+{
+    return latestMatch(email, QStringLiteral("worklark://join\\?invite=([a-f0-9]{64})"));
 }
 
 ServiceProcess::SignedIn ServiceProcess::signIn(const QString &email, const QString &device)

@@ -60,6 +60,8 @@ public:
 
     // The newest sign-in code mailed to the address (read from the outbox).
     std::optional<QString> latestCode(const QString &email) const;
+    // The token of the newest invitation mailed to the address.
+    std::optional<QString> latestInvite(const QString &email) const;
 
     struct SignedIn
     {
@@ -77,6 +79,7 @@ public:
 
 private:
     QString databaseArgument() const;
+    std::optional<QString> latestMatch(const QString &email, const QString &pattern) const;
 
     QTemporaryDir m_folder;
     QProcess m_process;
