@@ -353,6 +353,17 @@ TEST(Links, EachHostActsAsRouted)
     EXPECT_EQ(teams.delegate->navigator()->selection(), Destination::page(Destination::Kind::settings));
 }
 
+TEST(Links, ASignInReturnGoesToTheWaitingSignInAsWritten)
+{
+    DelegateFixture fixture;
+    fixture.parts->take();
+    const QString link = QStringLiteral("worklark://signin?code=abc%2Bdef");
+    fixture.delegate->openUrls({link, QStringLiteral("worklark://Signin?code=x")});
+    EXPECT_EQ(fixture.parts->take(), QStringList {QStringLiteral("signin")});
+    EXPECT_EQ(fixture.parts->signIns, QStringList {link});
+    EXPECT_EQ(fixture.delegate->navigator()->selection(), Destination::page(Destination::Kind::overview));
+}
+
 TEST(Links, RefusedLinksOnlyBringTheProgramForward)
 {
     DelegateFixture fixture;

@@ -35,6 +35,8 @@ public:
     Action restoreCompletion;
     QList<SampleAsk> sampleAsks;
     QStringList invites;
+    QStringList signIns;
+    bool signInWaiting = true;
     std::function<void()> onSaveStore;
 
     void createAccount() override { note(QStringLiteral("account")); }
@@ -136,6 +138,12 @@ public:
     {
         note(QStringLiteral("invite"));
         invites.append(token);
+    }
+    bool signInCallback(const QString &url) override
+    {
+        note(QStringLiteral("signin"));
+        signIns.append(url);
+        return signInWaiting;
     }
     bool focusIsIdle() const override { return idleFocus; }
     void startFocus() override { note(QStringLiteral("startFocus")); }

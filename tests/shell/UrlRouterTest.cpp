@@ -77,10 +77,13 @@ TEST(UrlRouter, RoutesAListOnceForProbeAndTeamsAndEveryJoinInOrder)
         QStringLiteral("worklark://Teams"),
         QStringLiteral("worklark://join?invite=") + tokenA,
         QStringLiteral("worklark://join"),
+        QStringLiteral("worklark://signin?code=c1"),
+        QStringLiteral("worklark://signin/x?code=c2"),
     });
     EXPECT_TRUE(routes.probe);
     EXPECT_FALSE(routes.teams);
     EXPECT_EQ(routes.invites, (QStringList {tokenB, tokenA}));
+    EXPECT_EQ(routes.signIns, QStringList {QStringLiteral("worklark://signin?code=c1")});
 
     EXPECT_EQ(UrlRouter::route({QStringLiteral("worklark://open")}), (UrlRoutes {false, false, {}, true}));
     EXPECT_EQ(UrlRouter::route({QStringLiteral("mailto:someone"), QString()}), UrlRoutes {});
