@@ -185,6 +185,8 @@ private:
         std::function<void(bool)> done;
     };
     void finishBrowserAttempt(const std::optional<QUrl> &callback);
+    // Posts a request that answers with a key: "ok" is installed, anything else handed to refused.
+    void postSignIn(const QJsonObject &body, std::function<void(const ServiceResult &)> refused, std::function<void(bool)> done);
     void refreshThen(std::function<void()> done);
     void pushProfile();
     void signOutLocally();

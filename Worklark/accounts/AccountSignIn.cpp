@@ -64,35 +64,47 @@ void Account::sendCode(const QString &email, std::function<void(bool)> done)
 
 void Account::verifyCode(const QString &email, const QString &code, std::function<void(bool)> done)
 {
-    setBusy(true);
     const QJsonObject body {{QStringLiteral("action"), QStringLiteral("verify")},
                             {QStringLiteral("email"), email},
                             {QStringLiteral("code"), code},
                             {QStringLiteral("device"), deviceName()}};
+    postSignIn(
+        body,
+        [this](const ServiceResult &result) {
+            const QString status = statusOf(result);
+            if (!result.reply) {
+                setMessage(tr("Couldn't reach %1. Check your connection and try again.").arg(serviceHost()));
+            } else if (status == QLatin1String("wrong")) {
+                setMessage(tr("That code isn't right. Check the email and try again."));
+            } else if (status == QLatin1String("expired")) {
+                setMessage(tr("That code has expired. Send a new one."));
+            } else {
+                setMessage(tr("Couldn't sign in. Try again in a moment."));
+            }
+        },
+        std::move(done));
+}
+
+void Account::postSignIn(const QJsonObject &body, std::function<void(const ServiceResult &)> refused, std::function<void(bool)> done)
+{
+    setBusy(true);
     QPointer<Account> self(this);
-    post(accountPath, body, false, requestTimeout, [self, done = std::move(done)](const ServiceResult &result) {
+    post(accountPath, body, false, requestTimeout, [self, refused = std::move(refused), done = std::move(done)](const ServiceResult &result) {
         if (!self) {
             return;
         }
+        // Busy lasts until the account is installed and a pending invitation joined.
         auto finish = [self, done](bool signedIn) {
             if (self) {
                 self->setBusy(false);
             }
             call(done, signedIn);
         };
-        const QString status = statusOf(result);
-        if (!result.reply) {
-            self->setMessage(tr("Couldn't reach %1. Check your connection and try again.").arg(self->serviceHost()));
-        } else if (status == QLatin1String("ok")) {
+        if (statusOf(result) == QLatin1String("ok")) {
             self->signedIn(*result.reply, finish);
             return;
-        } else if (status == QLatin1String("wrong")) {
-            self->setMessage(tr("That code isn't right. Check the email and try again."));
-        } else if (status == QLatin1String("expired")) {
-            self->setMessage(tr("That code has expired. Send a new one."));
-        } else {
-            self->setMessage(tr("Couldn't sign in. Try again in a moment."));
         }
+        refused(result);
         finish(false);
     });
 }
@@ -211,29 +223,12 @@ void Account::finishBrowserAttempt(const std::optional<QUrl> &callback)
         call(attempt->done, false);
         return;
     }
-    setBusy(true);
     const QJsonObject body {{QStringLiteral("action"), QStringLiteral("handoff")},
                             {QStringLiteral("code"), code},
                             {QStringLiteral("verifier"), attempt->verifier},
                             {QStringLiteral("device"), deviceName()}};
-    QPointer<Account> self(this);
-    post(accountPath, body, false, requestTimeout, [self, done = attempt->done](const ServiceResult &result) {
-        if (!self) {
-            return;
-        }
-        auto finish = [self, done](bool signedIn) {
-            if (self) {
-                self->setBusy(false);
-            }
-            call(done, signedIn);
-        };
-        if (statusOf(result) == QLatin1String("ok")) {
-            self->signedIn(*result.reply, finish);
-            return;
-        }
-        self->setMessage(tr("Signing in took too long. Try again."));
-        finish(false);
-    });
+    postSignIn(
+        body, [this](const ServiceResult &) { setMessage(tr("Signing in took too long. Try again.")); }, attempt->done);
 }
 
 void Account::openInvite(const QString &token)

@@ -17,11 +17,6 @@ namespace wls {
 
 namespace {
 
-ApiReply badRequest(const QString &problem)
-{
-    return ApiReply::refusal(400, QStringLiteral("bad_request"), problem);
-}
-
 ApiReply signedOut()
 {
     return ApiReply::refusal(401, QStringLiteral("signed_out"));
@@ -30,16 +25,6 @@ ApiReply signedOut()
 QString codeHash(const QString &salt, const QString &email, const QString &code)
 {
     return BearerKeys::hashHex((salt + u':' + email + u':' + code).toUtf8());
-}
-
-bool hasControlCharacters(const QString &text)
-{
-    for (const QChar c : text) {
-        if (c.category() == QChar::Other_Control || c.category() == QChar::Other_Format) {
-            return true;
-        }
-    }
-    return false;
 }
 
 bool isPicture(const QByteArray &bytes)
@@ -76,7 +61,7 @@ ApiReply AccountApi::handle(const ApiCall &call)
 {
     const QJsonValue action = call.body.value(QLatin1String("action"));
     if (!action.isString()) {
-        return badRequest(QStringLiteral("The field \"action\" must be a text"));
+        return ApiReply::badRequest(QStringLiteral("The field \"action\" must be a text"));
     }
     const QString name = action.toString();
     if (name == QLatin1String("code")) {
@@ -114,7 +99,7 @@ ApiReply AccountApi::withKey(const QString &action, const ApiCall &call)
         }
         JsonFields fields(call.body, entry.fields);
         if (!fields.ok()) {
-            return badRequest(fields.problem());
+            return ApiReply::badRequest(fields.problem());
         }
         return m_db.transaction([&] {
             AccountStore store(m_db);
@@ -148,7 +133,7 @@ ApiReply AccountApi::rename(const KeyOwner &owner, const QJsonObject &body)
     JsonFields fields(body, {"action", "name"});
     const QString name = fields.text("name").trimmed();
     if (!fields.ok()) {
-        return badRequest(fields.problem());
+        return ApiReply::badRequest(fields.problem());
     }
     if (name.size() > m_limits.maxNameLength || hasControlCharacters(name)) {
         return ApiReply::refusal(400, QStringLiteral("invalid_name"));
@@ -162,7 +147,7 @@ ApiReply AccountApi::photo(const KeyOwner &owner, const QJsonObject &body)
     JsonFields fields(body, {"action", "photo"});
     const auto text = fields.nullableText("photo");
     if (!fields.ok()) {
-        return badRequest(fields.problem());
+        return ApiReply::badRequest(fields.problem());
     }
     std::optional<QString> stored;
     if (text) {
@@ -181,7 +166,7 @@ ApiReply AccountApi::news(const KeyOwner &owner, const QJsonObject &body)
     JsonFields fields(body, {"action", "on"});
     const bool on = fields.boolean("on");
     if (!fields.ok()) {
-        return badRequest(fields.problem());
+        return ApiReply::badRequest(fields.problem());
     }
     AccountStore(m_db).setNews(owner.accountID, on);
     return withAccount(owner.accountID);
@@ -219,7 +204,7 @@ ApiReply AccountApi::sendCode(const QJsonObject &body)
     JsonFields fields(body, {"action", "email"});
     const QString given = fields.text("email");
     if (!fields.ok()) {
-        return badRequest(fields.problem());
+        return ApiReply::badRequest(fields.problem());
     }
     const auto email = normalisedEmail(given);
     if (!email) {
@@ -258,7 +243,7 @@ ApiReply AccountApi::verify(const QJsonObject &body)
     const QString code = fields.text("code").trimmed();
     const QString device = deviceName(fields.text("device"));
     if (!fields.ok()) {
-        return badRequest(fields.problem());
+        return ApiReply::badRequest(fields.problem());
     }
     const auto email = normalisedEmail(given);
     if (!email) {
@@ -300,7 +285,7 @@ ApiReply AccountApi::handoff(const QJsonObject &body)
     const QString verifier = fields.text("verifier");
     const QString device = deviceName(fields.text("device"));
     if (!fields.ok()) {
-        return badRequest(fields.problem());
+        return ApiReply::badRequest(fields.problem());
     }
     return m_db.transaction([&] {
         AccountStore store(m_db);

@@ -16,11 +16,6 @@ namespace wls {
 
 namespace {
 
-ApiReply badRequest(const QString &problem)
-{
-    return ApiReply::refusal(400, QStringLiteral("bad_request"), problem);
-}
-
 ApiReply notAllowed()
 {
     return ApiReply::refusal(403, QStringLiteral("not_allowed"));
@@ -73,7 +68,7 @@ ApiReply TeamApi::handle(const ApiCall &call)
     }
     const QJsonValue action = call.body.value(QLatin1String("action"));
     if (!action.isString()) {
-        return badRequest(QStringLiteral("The field \"action\" must be a text"));
+        return ApiReply::badRequest(QStringLiteral("The field \"action\" must be a text"));
     }
     struct Entry
     {
@@ -106,7 +101,7 @@ ApiReply TeamApi::handle(const ApiCall &call)
             }
         }
         if (!fields.ok()) {
-            return badRequest(fields.problem());
+            return ApiReply::badRequest(fields.problem());
         }
         return m_db.transaction([&] {
             AccountStore store(m_db);
@@ -135,12 +130,7 @@ std::optional<QString> TeamApi::teamName(const QString &given) const
     if (name.isEmpty() || name.size() > m_limits.maxNameLength) {
         return std::nullopt;
     }
-    for (const QChar c : name) {
-        if (c.category() == QChar::Other_Control || c.category() == QChar::Other_Format) {
-            return std::nullopt;
-        }
-    }
-    return name;
+    return hasControlCharacters(name) ? std::nullopt : std::optional<QString>(name);
 }
 
 ApiReply TeamApi::lookUp(const ApiCall &call)
@@ -298,7 +288,7 @@ ApiReply TeamApi::setRole(const KeyOwner &owner, const QJsonObject &body)
     const QString account = body.value(QLatin1String("account")).toString();
     const QString role = body.value(QLatin1String("role")).toString();
     if (role != QLatin1String("admin") && role != QLatin1String("member")) {
-        return badRequest(QStringLiteral("The field \"role\" must be \"admin\" or \"member\""));
+        return ApiReply::badRequest(QStringLiteral("The field \"role\" must be \"admin\" or \"member\""));
     }
     TeamStore teams(m_db);
     const auto targetRole = teams.role(team, account);

@@ -40,6 +40,7 @@ struct ApiReply
     static ApiReply ok(QJsonObject fields = {});
     static ApiReply refusal(int httpStatus, const QString &status, const QString &error = {});
     static ApiReply redirect(const QUrl &to);
+    static ApiReply badRequest(const QString &problem) { return refusal(400, QStringLiteral("bad_request"), problem); }
     QString status() const { return body.value(QLatin1String("status")).toString(); }
 };
 

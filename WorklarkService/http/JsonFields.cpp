@@ -62,4 +62,14 @@ bool JsonFields::boolean(const char *key)
     return value.toBool();
 }
 
+bool hasControlCharacters(const QString &text)
+{
+    for (const QChar c : text) {
+        if (c.category() == QChar::Other_Control || c.category() == QChar::Other_Format) {
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace wls

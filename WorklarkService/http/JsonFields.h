@@ -32,4 +32,7 @@ private:
     QString m_problem;
 };
 
+// Whether a text holds control or format characters (no name or device may).
+bool hasControlCharacters(const QString &text);
+
 } // namespace wls

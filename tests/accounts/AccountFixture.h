@@ -23,7 +23,7 @@ class AccountTest : public ::testing::Test
 protected:
     void SetUp() override { ASSERT_TRUE(service.start()) << service.problem().toStdString(); }
 
-    std::unique_ptr<Account> makeAccount()
+    std::unique_ptr<Account> makeAccount(std::function<bool(const QUrl &)> openBrowser = {})
     {
         Account::Setup setup;
         setup.clock = &clock;
@@ -31,6 +31,7 @@ protected:
         setup.settings = &settings;
         setup.serviceAddress = [this] { return service.baseAddress(); };
         setup.dataFolder = folder.path();
+        setup.openBrowser = std::move(openBrowser);
         return std::make_unique<Account>(setup);
     }
 

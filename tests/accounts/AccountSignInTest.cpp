@@ -288,22 +288,10 @@ protected:
         ASSERT_TRUE(provider.start());
         ASSERT_TRUE(service.start({QStringLiteral("--oauth-providers"), provider.writeConfig(service.folder(), QStringLiteral("google"))}))
             << service.problem().toStdString();
-        account = makeAccount();
-    }
-
-    std::unique_ptr<Account> makeAccount()
-    {
-        Account::Setup setup;
-        setup.clock = &clock;
-        setup.secrets = &secrets;
-        setup.settings = &settings;
-        setup.serviceAddress = [this] { return service.baseAddress(); };
-        setup.dataFolder = folder.path();
-        setup.openBrowser = [this](const QUrl &address) {
+        account = makeAccount([this](const QUrl &address) {
             opened.append(address);
             return true;
-        };
-        return std::make_unique<Account>(setup);
+        });
     }
 
     // Starts an attempt; the result lands in outcome.
@@ -386,7 +374,7 @@ TEST_F(BrowserSignInTest, CallbacksEndTheAttemptAsTheyAsk)
 
     // No browser to open: the attempt ends at once, silently.
     opened.clear();
-    auto withoutBrowser = SignInTest::makeAccount();
+    auto withoutBrowser = makeAccount();
     std::optional<bool> quiet;
     withoutBrowser->signInWithBrowser(QStringLiteral("google"), [&](bool signedIn) { quiet = signedIn; });
     EXPECT_EQ(quiet, std::optional<bool>(false));
