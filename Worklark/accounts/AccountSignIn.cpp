@@ -25,6 +25,18 @@ void call(const std::function<void(bool)> &done, bool value)
     }
 }
 
+// The sentence for an invitation the service would not take (look-up and join alike).
+QString inviteRefusal(const QString &status)
+{
+    if (status == QLatin1String("expired")) {
+        return Account::tr("That invite has expired. Ask for a new one.");
+    }
+    if (status == QLatin1String("used")) {
+        return Account::tr("That invite was already used.");
+    }
+    return Account::tr("That invite link doesn't work. Ask for a new one.");
+}
+
 } // namespace
 
 QString Account::deviceName()
@@ -274,12 +286,8 @@ void Account::lookUpInvite(const QString &token)
                 const QJsonValue from = result.reply->value(QLatin1String("from"));
                 self->setInviteToConfirm(AccountInvite {token, name, from.isString() ? std::optional<QString>(from.toString()) : std::nullopt});
             }
-        } else if (status == QLatin1String("expired")) {
-            self->setMessage(tr("That invite has expired. Ask for a new one."));
-        } else if (status == QLatin1String("used")) {
-            self->setMessage(tr("That invite was already used."));
         } else {
-            self->setMessage(tr("That invite link doesn't work. Ask for a new one."));
+            self->setMessage(inviteRefusal(status));
         }
     });
 }
@@ -316,12 +324,8 @@ void Account::joinThen(const QString &token, std::function<void()> done)
             } else if (status == QLatin1String("no_profile_name")) {
                 self->setPendingInvite(token);
                 self->setShowProfile(true);
-            } else if (status == QLatin1String("expired")) {
-                self->setMessage(tr("That invite has expired. Ask for a new one."));
-            } else if (status == QLatin1String("used")) {
-                self->setMessage(tr("That invite was already used."));
             } else {
-                self->setMessage(tr("That invite link doesn't work. Ask for a new one."));
+                self->setMessage(inviteRefusal(status));
             }
         }
         self->setBusy(false);

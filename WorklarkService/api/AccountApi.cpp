@@ -101,14 +101,7 @@ ApiReply AccountApi::withKey(const QString &action, const ApiCall &call)
         if (!fields.ok()) {
             return ApiReply::badRequest(fields.problem());
         }
-        return m_db.transaction([&] {
-            AccountStore store(m_db);
-            const auto owner = authenticate(store, call.bearer);
-            if (!owner) {
-                return signedOut();
-            }
-            return entry.run(*this, *owner, call.body);
-        });
+        return withKeyOwner(m_db, call.bearer, [&](const KeyOwner &owner) { return entry.run(*this, owner, call.body); });
     }
     return ApiReply::refusal(400, QStringLiteral("unknown_action"));
 }

@@ -103,14 +103,7 @@ ApiReply TeamApi::handle(const ApiCall &call)
         if (!fields.ok()) {
             return ApiReply::badRequest(fields.problem());
         }
-        return m_db.transaction([&] {
-            AccountStore store(m_db);
-            const auto owner = authenticate(store, call.bearer);
-            if (!owner) {
-                return ApiReply::refusal(401, QStringLiteral("signed_out"));
-            }
-            return (this->*entry.run)(*owner, call.body);
-        });
+        return withKeyOwner(m_db, call.bearer, [&](const KeyOwner &owner) { return (this->*entry.run)(owner, call.body); });
     }
     return ApiReply::refusal(400, QStringLiteral("unknown_action"));
 }

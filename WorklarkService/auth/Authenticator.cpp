@@ -2,6 +2,7 @@
 
 #include "BearerKeys.h"
 #include "storage/AccountStore.h"
+#include "storage/Database.h"
 
 namespace wls {
 
@@ -23,6 +24,18 @@ std::optional<KeyOwner> authenticate(AccountStore &store, const std::optional<QS
         return std::nullopt;
     }
     return KeyOwner {stored->accountID, parts->selector};
+}
+
+ApiReply withKeyOwner(Database &database, const std::optional<QString> &bearer, const std::function<ApiReply(const KeyOwner &)> &run)
+{
+    return database.transaction([&] {
+        AccountStore store(database);
+        const auto owner = authenticate(store, bearer);
+        if (!owner) {
+            return ApiReply::refusal(401, QStringLiteral("signed_out"));
+        }
+        return run(*owner);
+    });
 }
 
 } // namespace wls

@@ -2,11 +2,15 @@
 
 #include <QString>
 
+#include "http/ApiCall.h"
+
+#include <functional>
 #include <optional>
 
 namespace wls {
 
 class AccountStore;
+class Database;
 
 // Who a bearer key belongs to.
 struct KeyOwner
@@ -19,5 +23,9 @@ struct KeyOwner
 // time; none for a missing, malformed, unknown or wrong key (all look the same to
 // the caller).
 std::optional<KeyOwner> authenticate(AccountStore &store, const std::optional<QString> &bearer);
+
+// Runs a keyed action in one transaction: run with the key's owner, or a 401
+// "signed_out" refusal when the key does not hold.
+ApiReply withKeyOwner(Database &database, const std::optional<QString> &bearer, const std::function<ApiReply(const KeyOwner &)> &run);
 
 } // namespace wls
