@@ -117,3 +117,23 @@ TEST(Program, ASecondStartHandsItsLinkToTheRunningOneAndEnds)
     ASSERT_TRUE(first.waitForFinished(30000));
     EXPECT_EQ(first.exitCode(), 0);
 }
+
+TEST(Program, ASignInLinkWithNoSignInWaitingIsDropped)
+{
+    ProgramHome home;
+    QProcess first;
+    Stopper firstStopper {first};
+    home.start(first);
+    QByteArray output;
+    waitForLine(first, output, "Launch finished");
+
+    QProcess second;
+    Stopper secondStopper {second};
+    home.start(second, {QStringLiteral("worklark://signin?code=caught-elsewhere")});
+    ASSERT_TRUE(second.waitForFinished(30000));
+    waitForLine(first, output, "A sign-in link arrived with no sign-in waiting for it; ignored");
+    EXPECT_FALSE(output.contains("caught-elsewhere"));
+
+    ::kill(pid_t(first.processId()), SIGTERM);
+    ASSERT_TRUE(first.waitForFinished(30000));
+}
