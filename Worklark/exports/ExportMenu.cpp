@@ -1,5 +1,7 @@
 #include "ExportMenu.h"
 
+#include "SaveFile.h"
+
 #include "datastore/Store.h"
 #include "look/Symbols.h"
 #include "mainwindow/Navigator.h"
@@ -9,61 +11,19 @@
 #include "summaries/SummaryText.h"
 
 #include <QClipboard>
-#include <QDir>
 #include <QEvent>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMessageBox>
-#include <QSaveFile>
-#include <QStandardPaths>
 #include <QStyleOptionToolButton>
 
 namespace wl {
 
-namespace {
-
-// Writes the whole text or leaves any existing file as it was; the reason of a failure otherwise.
-std::optional<QString> writeAtomically(const QString &path, const QString &text)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        return file.errorString();
-    }
-    const QByteArray bytes = text.toUtf8();
-    if (file.write(bytes) != bytes.size()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        file.commit();
-        return reason;
-    }
-    if (!file.commit()) {
-        return file.errorString();
-    }
-    return std::nullopt;
-}
-
-QString documentsFolder()
-{
-    const QStringList folders = QStandardPaths::standardLocations(QStandardPaths::DocumentsLocation);
-    return folders.isEmpty() ? QDir::homePath() : folders.first();
-}
-
-} // namespace
-
 QString chooseCsvFile(QWidget *parent, const QString &suggestedPath)
 {
-    const QFileInfo suggested(suggestedPath);
-    QFileDialog dialog(parent, ExportMenu::tr("Export"), suggested.absolutePath(),
-                       ExportMenu::tr("Comma-separated values (*.csv)"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(QStringLiteral("csv"));
-    dialog.selectFile(suggested.fileName());
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
-        return QString();
-    }
-    return dialog.selectedFiles().constFirst();
+    return chooseFileToSave(parent, ExportMenu::tr("Export"), suggestedPath,
+                            ExportMenu::tr("Comma-separated values (*.csv)"), QStringLiteral("csv"));
 }
 
 void showWriteWarning(QWidget *parent, const QString &text)
@@ -102,10 +62,7 @@ void ExportMenu::setPeriod(Period period)
 
 QString ExportMenu::suggestedFileName() const
 {
-    QString name = m_scope.name + QLatin1Char(' ') + periodTitle(m_scope.period) + QStringLiteral(".csv");
-    // A slash in a group's or client's name would make the suggestion a folder path.
-    name.replace(QLatin1Char('/'), QLatin1Char('-'));
-    return name;
+    return fileNameFrom(m_scope.name + QLatin1Char(' ') + periodTitle(m_scope.period) + QStringLiteral(".csv"));
 }
 
 void ExportMenu::exportCSV()
@@ -115,7 +72,7 @@ void ExportMenu::exportCSV()
         return;
     }
     const QString text = sessionsCSV(*m_services.store, periodInterval(m_scope.period, now()), m_scope.projects);
-    if (const std::optional<QString> failure = writeAtomically(path, text)) {
+    if (const std::optional<QString> failure = writeAtomically(path, text.toUtf8())) {
         m_warn(window(), tr("Couldn't save %1: %2").arg(QFileInfo(path).fileName(), *failure));
     }
 }

@@ -1,5 +1,6 @@
 #include "WorklarkApp.h"
 
+#include "exports/SummarySheet.h"
 #include "ActionsBus.h"
 #include "ActionsCommandLine.h"
 #include "AppCommands.h"
@@ -11,6 +12,7 @@
 #include "UnixSignals.h"
 
 #include "clientviews/MonthlyChart.h"
+#include "exports/SummarySheet.h"
 #include "lists/GroupView.h"
 #include "lists/GroupsPage.h"
 #include "lists/JobsCard.h"
@@ -205,6 +207,9 @@ void WorklarkApp::openMainWindow()
         }
         if (services.store) {
             installListPages(m_mainWindow);
+            m_mainWindow->sheets()->setSummaryMaker([services](QWidget *parent, const SummaryRequest &request) {
+                return new SummarySheet(services, request.client, request.period, parent);
+            });
             const Platform &platform = delegate->platform();
             WelcomeParts welcomeParts;
             welcomeParts.catalog = &AppCatalog::shared();

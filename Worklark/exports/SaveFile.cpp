@@ -1,0 +1,82 @@
+#include "SaveFile.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+namespace wl {
+
+namespace {
+
+// Most Linux file systems take 255 bytes per name.
+constexpr qsizetype longestNameBytes = 255;
+
+} // namespace
+
+std::optional<QString> writeAtomically(const QString &path, const QByteArray &bytes)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        return file.errorString();
+    }
+    if (file.write(bytes) != bytes.size()) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        file.commit();
+        return reason;
+    }
+    if (!file.commit()) {
+        return file.errorString();
+    }
+    return std::nullopt;
+}
+
+QString documentsFolder()
+{
+    const QStringList folders = QStandardPaths::standardLocations(QStandardPaths::DocumentsLocation);
+    return folders.isEmpty() ? QDir::homePath() : folders.first();
+}
+
+QString fileNameFrom(const QString &text)
+{
+    QString name = text;
+    for (QChar &character : name) {
+        if (character == QLatin1Char('/') || character == QLatin1Char('\\') || character.category() == QChar::Other_Control) {
+            character = QLatin1Char('-');
+        }
+    }
+    for (QChar &character : name) {
+        if (character != QLatin1Char('.')) {
+            break;
+        }
+        character = QLatin1Char('-');
+    }
+    if (name.toUtf8().size() > longestNameBytes) {
+        const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+        const QString ending = dot > 0 && name.size() - dot <= 8 ? name.mid(dot) : QString();
+        QString stem = name.left(name.size() - ending.size());
+        while (!stem.isEmpty() && (stem + ending).toUtf8().size() > longestNameBytes) {
+            stem.chop(stem.size() >= 2 && stem.at(stem.size() - 1).isLowSurrogate() ? 2 : 1);
+        }
+        name = stem + ending;
+    }
+    return name;
+}
+
+QString chooseFileToSave(QWidget *parent, const QString &title, const QString &suggestedPath, const QString &filter,
+                         const QString &suffix)
+{
+    const QFileInfo suggested(suggestedPath);
+    QFileDialog dialog(parent, title, suggested.absolutePath(), filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(suffix);
+    dialog.selectFile(suggested.fileName());
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return QString();
+    }
+    return dialog.selectedFiles().constFirst();
+}
+
+} // namespace wl
