@@ -68,9 +68,9 @@ SummaryPdfFile summaryPDF(const SummaryData &data, Period period, const MoneyTex
         return {path, QCoreApplication::translate("SummaryPdf", "The page could not be drawn.")};
     }
     if (const std::optional<QString> failure = writeAtomically(path, bytes)) {
-        return {path, *failure};
+        return {path, *failure, bytes};
     }
-    return {path, QString()};
+    return {path, QString(), bytes};
 }
 
 } // namespace wl

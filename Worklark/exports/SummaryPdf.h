@@ -23,6 +23,7 @@ struct SummaryPdfFile
 {
     QString path;
     QString failure;
+    QByteArray bytes;
 
     bool written() const { return failure.isEmpty(); }
 };

@@ -11,7 +11,6 @@
 #include "summaries/SummaryText.h"
 
 #include <QClipboard>
-#include <QFile>
 #include <QFileInfo>
 #include <QGraphicsDropShadowEffect>
 #include <QGuiApplication>
@@ -121,6 +120,7 @@ SummarySheet::SummarySheet(const MainWindowServices &services, const std::option
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto *host = new QWidget(scroll);
     host->setAutoFillBackground(true);
     QPalette hostPalette = host->palette();
@@ -214,13 +214,8 @@ void SummarySheet::savePDF()
     if (target.isEmpty()) {
         return;
     }
-    QFile made(file.path);
-    if (!made.open(QIODevice::ReadOnly)) {
-        m_warn(this, tr("Couldn't save %1: %2").arg(QFileInfo(target).fileName(), made.errorString()));
-        return;
-    }
     // Replaced whole or not at all: a failed save leaves the file that was there.
-    if (const std::optional<QString> failure = writeAtomically(target, made.readAll())) {
+    if (const std::optional<QString> failure = writeAtomically(target, file.bytes)) {
         m_warn(this, tr("Couldn't save %1: %2").arg(QFileInfo(target).fileName(), *failure));
     }
 }
