@@ -143,6 +143,7 @@ SummarySheet::SummarySheet(const MainWindowServices &services, const std::option
 
     auto *buttons = new QHBoxLayout;
     buttons->setContentsMargins(20, 20, 20, 20);
+    buttons->setSpacing(8);
     CapsuleButton *copy = sheetButton(tr("Copy text"), false, QStringLiteral("copyText"), this);
     connect(copy, &QAbstractButton::clicked, this, &SummarySheet::copyText);
     buttons->addWidget(copy);
