@@ -1,6 +1,8 @@
 #include "ShellTestSupport.h"
 
 #include "datastore/Store.h"
+#include "exports/SummarySheet.h"
+#include "mainwindow/Navigator.h"
 #include "mainwindow/MainWindow.h"
 #include "shell/MenuBarExtra.h"
 #include "shell/ProgramParts.h"
@@ -143,6 +145,23 @@ void collect(const QMenu *menu, const QString &path, QList<std::pair<QString, QA
 }
 
 } // namespace
+
+TEST(ProgramMenus, SummaryRequestOpensTheSummarySheetOnItsPeriod)
+{
+    ProgramFixture program;
+    program.app->delegate()->showMainWindow();
+    QCoreApplication::processEvents();
+    MainWindow *window = program.app->mainWindow();
+    ASSERT_TRUE(window);
+    Navigator *navigator = program.app->delegate()->navigator();
+    navigator->setSummary(SummaryRequest {QUuid::createUuid(), Period::lastMonth, std::nullopt});
+    auto *sheet = qobject_cast<SummarySheet *>(window->sheets()->dialog(MainWindowSheets::Sheet::summary));
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(sheet->period(), Period::lastMonth);
+
+    sheet->reject();
+    EXPECT_FALSE(navigator->summary().has_value()) << "closing the sheet clears the request";
+}
 
 TEST(ProgramMenus, EveryItemOfTheWindowsMenusDoesSomething)
 {
