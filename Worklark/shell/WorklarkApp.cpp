@@ -11,6 +11,9 @@
 #include "TabReportReceiver.h"
 #include "UnixSignals.h"
 
+#include "clientviews/ClientView.h"
+#include "clientviews/LogoButton.h"
+#include "clientviews/ClientsView.h"
 #include "clientviews/MonthlyChart.h"
 #include "exports/SummarySheet.h"
 #include "lists/GroupView.h"
@@ -210,6 +213,14 @@ void WorklarkApp::openMainWindow()
             m_mainWindow->sheets()->setSummaryMaker([services](QWidget *parent, const SummaryRequest &request) {
                 return new SummarySheet(services, request.client, request.period, parent);
             });
+            m_mainWindow->setPageMaker(Destination::Kind::clients,
+                                       [](const Destination &, const PageContext &context, QWidget *parent) {
+                                           return new ClientsView(context, parent);
+                                       });
+            m_mainWindow->setPageMaker(Destination::Kind::client,
+                                       [](const Destination &page, const PageContext &context, QWidget *parent) {
+                                           return new ClientView(context, page.id, chooseLogoFile, parent);
+                                       });
             const Platform &platform = delegate->platform();
             WelcomeParts welcomeParts;
             welcomeParts.catalog = &AppCatalog::shared();

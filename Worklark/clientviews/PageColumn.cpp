@@ -1,0 +1,53 @@
+#include "PageColumn.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QScrollArea>
+#include <QVBoxLayout>
+#include <QWidget>
+
+namespace wl {
+
+QVBoxLayout *makePageColumn(QScrollArea *area, int maximumWidth, int padding, int spacing)
+{
+    area->setWidgetResizable(true);
+    area->setFrameShape(QFrame::NoFrame);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto *page = new QWidget;
+    auto *centre = new QHBoxLayout(page);
+    centre->setContentsMargins(padding, padding, padding, padding);
+    auto *host = new QWidget;
+    host->setMaximumWidth(maximumWidth);
+    centre->addWidget(host);
+    auto *column = new QVBoxLayout(host);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(spacing);
+    area->setWidget(page);
+    return column;
+}
+
+void clearLayout(QVBoxLayout *layout)
+{
+    while (QLayoutItem *item = layout->takeAt(0)) {
+        if (QWidget *widget = item->widget()) {
+            // Out of the tree at once, so lookups see only the new content; deleted
+            // later because the change may come from a signal of that widget.
+            widget->hide();
+            widget->setParent(nullptr);
+            widget->deleteLater();
+        }
+        if (QLayout *inner = item->layout()) {
+            while (QLayoutItem *innerItem = inner->takeAt(0)) {
+                if (QWidget *innerWidget = innerItem->widget()) {
+                    innerWidget->hide();
+                    innerWidget->setParent(nullptr);
+                    innerWidget->deleteLater();
+                }
+                delete innerItem;
+            }
+        }
+        delete item;
+    }
+}
+
+} // namespace wl

@@ -1,0 +1,217 @@
+#include "ChartFixture.h"
+#include "PageShots.h"
+
+#include "clientviews/ClientView.h"
+#include "clientviews/ClientsView.h"
+#include "clientviews/LogoButton.h"
+#include "clientviews/MonthlyChart.h"
+#include "datastore/DurationText.h"
+#include "exports/ExportMenu.h"
+#include "lists/JobsCard.h"
+#include "mainwindow/Navigator.h"
+#include "projectpage/NumberField.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+using namespace wl;
+using namespace wl::test;
+
+namespace {
+
+struct ClientPages : ChartFixture, ::testing::Test
+{
+    ClientPages()
+    {
+        context.services.store = store.get();
+        context.services.clock = &clock;
+        context.services.navigator = &navigator;
+    }
+
+    Project projectFor(const Client &client, const QString &name, double rate = 100)
+    {
+        const Project project = addProject(name, rate);
+        store->updateProject(project.id, [&](Project &p) { p.clientID = client.id; });
+        return *store->project(project.id);
+    }
+
+    template<typename T>
+    static QStringList texts(QWidget &page, const QString &name)
+    {
+        QStringList result;
+        for (T *label : page.findChildren<T *>(name)) {
+            result.append(label->text());
+        }
+        return result;
+    }
+
+    Navigator navigator;
+    PageContext context;
+};
+
+TEST_F(ClientPages, ClientsListYearFiguresAndCounts)
+{
+    const Client acme = store->addClient(QStringLiteral("Acme"));
+    const Client empty = store->addClient(QStringLiteral("Bare"));
+    const Client single = store->addClient(QStringLiteral("Solo"));
+    const Project open = projectFor(acme, QStringLiteral("Site"));
+    const Project old = projectFor(acme, QStringLiteral("Old site"));
+    store->archive(old.id);
+    projectFor(single, QStringLiteral("Only"));
+    addSession(open.id, at(2026, 3, 2), 2);
+    addSession(old.id, at(2026, 4, 2), 1);
+    addSession(open.id, at(2025, 5, 2), 5); // last year
+    addSession(open.id, at(2025, 12, 31, 23), 2); // an hour on each side of New Year
+
+    ClientsView page(context);
+    page.resize(800, 400);
+    savePageShot(page, QStringLiteral("clients"));
+    EXPECT_EQ(texts<QLabel>(page, QStringLiteral("clientName")),
+              (QStringList {QStringLiteral("Acme"), QStringLiteral("Bare"), QStringLiteral("Solo")}));
+    EXPECT_EQ(texts<QLabel>(page, QStringLiteral("projectCount")),
+              (QStringList {QStringLiteral("2 projects"), QStringLiteral("0 projects"), QStringLiteral("1 project")}));
+    EXPECT_EQ(texts<QLabel>(page, QStringLiteral("clientHours")),
+              (QStringList {formatHours(4 * 3600), formatHours(0), formatHours(0)}));
+    EXPECT_EQ(texts<QLabel>(page, QStringLiteral("clientMoney")).first(), store->money(400));
+
+    // A click opens the client's page.
+    auto rows = page.findChildren<QPushButton *>(QStringLiteral("clientRow"));
+    ASSERT_EQ(rows.size(), 3);
+    rows[1]->click();
+    EXPECT_EQ(navigator.selection(), Destination::client(empty.id));
+
+    // Renaming keeps the order of creation.
+    store->updateClient(acme.id, [](Client &c) { c.name = QStringLiteral("Zeta"); });
+    EXPECT_EQ(texts<QLabel>(page, QStringLiteral("clientName")).first(), QStringLiteral("Zeta"));
+}
+
+TEST_F(ClientPages, NoClientsTileAndNewClientFlow)
+{
+    ClientsView page(context);
+    EXPECT_NE(page.findChild<QWidget *>(QStringLiteral("noClients")), nullptr);
+
+    std::optional<NameRequest> asked;
+    context.naming = [&asked](const NameRequest &request) { asked = request; };
+    ClientsView withNaming(context);
+    withNaming.newClient();
+    ASSERT_TRUE(asked);
+    EXPECT_EQ(asked->title, QStringLiteral("New client"));
+    asked->action(QStringLiteral("   "));
+    EXPECT_TRUE(store->db().clients.isEmpty());
+    asked->action(QStringLiteral("Acme"));
+    ASSERT_EQ(store->db().clients.size(), 1);
+    EXPECT_EQ(navigator.selection(), Destination::client(store->db().clients.first().id));
+    EXPECT_EQ(page.findChild<QWidget *>(QStringLiteral("noClients")), nullptr);
+}
+
+TEST_F(ClientPages, ClientPageFiguresProjectsAndScope)
+{
+    const Client acme = store->addClient(QStringLiteral("Acme"));
+    const Project site = projectFor(acme, QStringLiteral("Site"));
+    const Project old = projectFor(acme, QStringLiteral("Old"));
+    const Project idle = projectFor(acme, QStringLiteral("Idle"));
+    const Project other = addProject(QStringLiteral("Other"));
+    store->archive(old.id);
+    addSession(site.id, at(2026, 2, 3), 3);
+    addSession(old.id, at(2026, 5, 3), 1);
+    addSession(other.id, at(2026, 5, 4), 7);
+
+    ClientView page(context, acme.id, {});
+    std::unique_ptr<QWidget> toolbar(page.makeToolbar());
+    page.resize(760, 1300);
+    savePageShot(page, QStringLiteral("client"));
+    EXPECT_EQ(page.findChild<QLabel *>(QStringLiteral("clientMoney"))->text(), store->money(400));
+    EXPECT_EQ(page.findChild<QLabel *>(QStringLiteral("clientHours"))->text(),
+              formatHours(4 * 3600) + QStringLiteral(" this year"));
+    EXPECT_EQ(texts<QLabel>(page, QStringLiteral("projectHours")),
+              (QStringList {formatHours(3 * 3600), formatHours(3600), formatHours(0)}));
+    EXPECT_EQ(page.findChildren<QLabel *>(QStringLiteral("archivedBadge")).size(), 1);
+    const QSet<QUuid> mine {site.id, old.id, idle.id};
+    EXPECT_EQ(page.chart()->shownMonths().size(), 5); // February to June
+    EXPECT_EQ(QSet<QUuid>(page.jobsCard()->projectIDs().cbegin(), page.jobsCard()->projectIDs().cend()), mine);
+    ASSERT_NE(page.exportMenu(), nullptr);
+    EXPECT_EQ(page.exportMenu()->scope().client, acme.id);
+    EXPECT_EQ(page.exportMenu()->scope().projects, mine);
+    EXPECT_EQ(page.exportMenu()->scope().name, QStringLiteral("Acme"));
+
+    page.setPeriod(Period::lastYear);
+    EXPECT_EQ(page.findChild<QLabel *>(QStringLiteral("clientMoney"))->text(), store->money(0));
+    EXPECT_EQ(page.exportMenu()->scope().period, Period::lastYear);
+}
+
+TEST_F(ClientPages, FieldsWriteTheClientByIdentifier)
+{
+    const Client first = store->addClient(QStringLiteral("First"));
+    const Client acme = store->addClient(QStringLiteral("Acme"));
+    ClientView page(context, acme.id, {});
+    EXPECT_NE(page.findChild<QWidget *>(QStringLiteral("noProjects")), nullptr);
+
+    // A client added before it moves the record; the writes still find it.
+    store->update([](Database &db) { db.clients.move(0, 1); });
+    auto *name = page.findChild<QLineEdit *>(QStringLiteral("clientName"));
+    name->setFocus();
+    name->selectAll();
+    QTest::keyClicks(name, QStringLiteral("Acme Corp"));
+    QTest::keyClicks(page.findChild<QLineEdit *>(QStringLiteral("email")), QStringLiteral("a@b.c"));
+    EXPECT_EQ(store->client(acme.id)->name, QStringLiteral("Acme Corp"));
+    EXPECT_EQ(store->client(acme.id)->email, QStringLiteral("a@b.c"));
+    EXPECT_EQ(store->client(first.id)->name, QStringLiteral("First"));
+
+    // The usual rate: hidden rows keep their values.
+    auto *hasRate = page.findChild<QCheckBox *>(QStringLiteral("hasRate"));
+    auto *rate = page.findChild<NumberField *>(QStringLiteral("rate"));
+    auto *dayRate = page.findChild<NumberField *>(QStringLiteral("dayRate"));
+    EXPECT_FALSE(page.findChild<QWidget *>(QStringLiteral("perDay"))->isVisibleTo(&page));
+    hasRate->click();
+    EXPECT_TRUE(store->client(acme.id)->hasRate);
+    EXPECT_TRUE(rate->isVisibleTo(&page));
+    EXPECT_FALSE(dayRate->isVisibleTo(&page));
+    Q_EMIT rate->valueEdited(80);
+    page.findChild<QPushButton *>(QStringLiteral("perDay"))->click();
+    EXPECT_EQ(store->client(acme.id)->pay, PayKind::Daily);
+    EXPECT_FALSE(rate->isVisibleTo(&page));
+    EXPECT_TRUE(dayRate->isVisibleTo(&page));
+    Q_EMIT dayRate->valueEdited(-5);
+    EXPECT_EQ(store->client(acme.id)->dayRate, 0);
+    EXPECT_EQ(store->client(acme.id)->rate, 80);
+}
+
+TEST_F(ClientPages, LogoWritesAndDelete)
+{
+    const Client acme = store->addClient(QStringLiteral("Acme"));
+    const Project site = projectFor(acme, QStringLiteral("Site"));
+    ClientView page(context, acme.id, {});
+    const QByteArray data("not an image");
+    page.setLogo(data, Framing {2, 0.1, 0});
+    EXPECT_EQ(store->client(acme.id)->logo, data);
+    EXPECT_EQ(store->client(acme.id)->logoFraming, (Framing {2, 0.1, 0}));
+    // The More menu's "Remove Logo" clears both.
+    std::unique_ptr<QWidget> toolbar(page.makeToolbar());
+    toolbar->findChild<QAction *>(QStringLiteral("removeLogo"))->trigger();
+    EXPECT_FALSE(store->client(acme.id)->logo);
+    EXPECT_FALSE(store->client(acme.id)->logoFraming);
+
+    QString asked;
+    page.setDeleteConfirmation([&asked](QWidget *, const QString &title, const QString &) {
+        asked = title;
+        return false;
+    });
+    toolbar->findChild<QAction *>(QStringLiteral("deleteClient"))->trigger();
+    EXPECT_EQ(asked, QStringLiteral("Delete “Acme”?"));
+    EXPECT_TRUE(store->client(acme.id));
+    page.setDeleteConfirmation([](QWidget *, const QString &, const QString &) { return true; });
+    page.confirmDelete();
+    EXPECT_FALSE(store->client(acme.id));
+    EXPECT_FALSE(store->project(site.id)->clientID);
+    EXPECT_EQ(navigator.selection(), Destination::page(Destination::Kind::clients));
+    EXPECT_FALSE(page.widget()->isVisibleTo(&page));
+}
+
+} // namespace
