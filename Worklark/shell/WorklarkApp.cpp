@@ -11,6 +11,7 @@
 #include "TabReportReceiver.h"
 #include "UnixSignals.h"
 
+#include "clientviews/CalendarView.h"
 #include "clientviews/ClientView.h"
 #include "clientviews/LogoButton.h"
 #include "clientviews/ClientsView.h"
@@ -220,6 +221,12 @@ void WorklarkApp::openMainWindow()
             m_mainWindow->setPageMaker(Destination::Kind::client,
                                        [](const Destination &page, const PageContext &context, QWidget *parent) {
                                            return new ClientView(context, page.id, chooseLogoFile, parent);
+                                       });
+            m_mainWindow->setPageMaker(Destination::Kind::calendar,
+                                       [](const Destination &, const PageContext &context, QWidget *parent) {
+                                           const MainWindowServices &s = context.services;
+                                           return new CalendarView(
+                                               context, sessionEditorMaker(s.store, s.clock, s.haptics), parent);
                                        });
             const Platform &platform = delegate->platform();
             WelcomeParts welcomeParts;
