@@ -11,6 +11,7 @@
 #include "TabReportReceiver.h"
 #include "UnixSignals.h"
 
+#include "clientviews/AppUsageView.h"
 #include "clientviews/CalendarView.h"
 #include "clientviews/ClientView.h"
 #include "clientviews/LogoButton.h"
@@ -227,6 +228,11 @@ void WorklarkApp::openMainWindow()
                                            const MainWindowServices &s = context.services;
                                            return new CalendarView(
                                                context, sessionEditorMaker(s.store, s.clock, s.haptics), parent);
+                                       });
+            m_mainWindow->setPageMaker(Destination::Kind::apps,
+                                       [](const Destination &, const PageContext &context, QWidget *parent) {
+                                           return new AppUsageView(context, &AppCatalog::shared(), Period::today,
+                                                                   parent);
                                        });
             const Platform &platform = delegate->platform();
             WelcomeParts welcomeParts;
