@@ -189,10 +189,18 @@ void CalendarView::refresh()
         m_grid->addWidget(cell, int(i / 7), int(i % 7));
     }
 
+    const bool showDetail =
+        m_selectedDay && m_selectedDay->year() == m_month.year() && m_selectedDay->month() == m_month.month();
+    if (showDetail && m_detail && m_detail->day() == *m_selectedDay
+        && m_detail->refreshInPlace(figures.dayTotals.value(*m_selectedDay))) {
+        return;
+    }
     clearLayout(m_below);
-    if (m_selectedDay && m_selectedDay->year() == m_month.year() && m_selectedDay->month() == m_month.month()) {
-        m_below->addWidget(new DayDetail(m_context.services.store, m_context.services.tracker, m_days, *m_selectedDay,
-                                         figures.dayTotals.value(*m_selectedDay), m_editor));
+    m_detail = nullptr;
+    if (showDetail) {
+        m_detail = new DayDetail(m_context.services.store, m_context.services.tracker, m_days, *m_selectedDay,
+                                 figures.dayTotals.value(*m_selectedDay), m_editor);
+        m_below->addWidget(m_detail);
     }
 }
 

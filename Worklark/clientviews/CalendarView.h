@@ -19,6 +19,7 @@ class QVBoxLayout;
 namespace wl {
 
 class DayCell;
+class DayDetail;
 
 // The calendar page: one month as whole weeks, each day with its time split by
 // project, the month's total above and the selected day in detail below.
@@ -69,6 +70,7 @@ private:
     QWidget *m_gridHost = nullptr;
     QGridLayout *m_grid = nullptr;
     QVBoxLayout *m_below = nullptr;
+    DayDetail *m_detail = nullptr;
 };
 
 } // namespace wl

@@ -64,6 +64,9 @@ QString DayDetail::summaryLine(double total, qsizetype entries)
 DayDetail::DayDetail(Store *store, Tracker *tracker, const CalendarDays &days, const QDate &day,
                      const DayTotals &totals, SessionEditorMaker editor, QWidget *parent)
     : QWidget(parent)
+    , m_store(store)
+    , m_days(days)
+    , m_day(day)
 {
     setObjectName(QStringLiteral("dayDetail"));
     auto *column = new QVBoxLayout(this);
@@ -80,12 +83,69 @@ DayDetail::DayDetail(Store *store, Tracker *tracker, const CalendarDays &days, c
         column->addWidget(card);
         return;
     }
-    const QList<QPair<Project, double>> entries = dayEntries(totals, *store);
+    m_summary = makeSummary(totals, dateText);
+    column->addWidget(m_summary);
+
+    auto *block = new QVBoxLayout;
+    block->setSpacing(8);
+    auto *title = new QLabel(tr("Sessions"));
+    QFont semibold = title->font();
+    semibold.setWeight(QFont::DemiBold);
+    title->setFont(semibold);
+    makeSecondary(title);
+    block->addWidget(title);
+    auto *card = new Card(4);
+    card->setObjectName(QStringLiteral("daySessions"));
+    auto *list = new QWidget;
+    auto *rows = new QVBoxLayout(list);
+    rows->setContentsMargins(0, 0, 0, 0);
+    rows->setSpacing(0);
+    for (qsizetype i = 0; i < sessions.size(); ++i) {
+        if (i > 0) {
+            auto *divider = makeDivider();
+            divider->setContentsMargins(44, 0, 0, 0);
+            rows->addWidget(divider);
+        }
+        auto *row = new SessionRow(store, tracker, sessions[i], editor);
+        m_rows.append(row);
+        m_sessionIDs.append(sessions[i].id);
+        rows->addWidget(row);
+    }
+    card->setContent(list);
+    block->addWidget(card);
+    column->addLayout(block);
+}
+
+bool DayDetail::refreshInPlace(const DayTotals &totals)
+{
+    const QList<Session> sessions = m_store->sessionsIn(m_days.span(m_day, m_day));
+    if (sessions.isEmpty() || sessions.size() != m_sessionIDs.size()) {
+        return false;
+    }
+    for (qsizetype i = 0; i < sessions.size(); ++i) {
+        if (sessions[i].id != m_sessionIDs[i]) {
+            return false;
+        }
+    }
+    for (qsizetype i = 0; i < sessions.size(); ++i) {
+        m_rows[i]->setSession(sessions[i]);
+    }
+    QWidget *summary = makeSummary(totals, QLocale().toString(m_day, QStringLiteral("dddd d MMMM")));
+    layout()->replaceWidget(m_summary, summary);
+    m_summary->hide();
+    m_summary->setParent(nullptr);
+    m_summary->deleteLater();
+    m_summary = summary;
+    return true;
+}
+
+QWidget *DayDetail::makeSummary(const DayTotals &totals, const QString &dateText)
+{
+    const QList<QPair<Project, double>> entries = dayEntries(totals, *m_store);
     double total = 0;
     for (const auto &entry : entries) {
         total += entry.second;
     }
-
     auto *summary = new Card(20);
     summary->setObjectName(QStringLiteral("daySummary"));
     auto *summaryContent = new QWidget;
@@ -108,9 +168,10 @@ DayDetail::DayDetail(Store *store, Tracker *tracker, const CalendarDays &days, c
         summaryColumn->addSpacing(10);
         auto *row = new QHBoxLayout;
         row->setSpacing(8);
-        row->addWidget(new ProjectIcon(store, entry.first, 18));
+        row->addWidget(new ProjectIcon(m_store, entry.first, 18));
         auto *name = new QLabel(entry.first.name);
         name->setObjectName(QStringLiteral("entryName"));
+        name->setTextFormat(Qt::PlainText);
         QFont medium = name->font();
         medium.setWeight(QFont::Medium);
         name->setFont(medium);
@@ -128,33 +189,7 @@ DayDetail::DayDetail(Store *store, Tracker *tracker, const CalendarDays &days, c
         summaryColumn->addLayout(barRow);
     }
     summary->setContent(summaryContent);
-    column->addWidget(summary);
-
-    auto *block = new QVBoxLayout;
-    block->setSpacing(8);
-    auto *title = new QLabel(tr("Sessions"));
-    QFont semibold = title->font();
-    semibold.setWeight(QFont::DemiBold);
-    title->setFont(semibold);
-    makeSecondary(title);
-    block->addWidget(title);
-    auto *card = new Card(4);
-    card->setObjectName(QStringLiteral("daySessions"));
-    auto *list = new QWidget;
-    auto *rows = new QVBoxLayout(list);
-    rows->setContentsMargins(0, 0, 0, 0);
-    rows->setSpacing(0);
-    for (qsizetype i = 0; i < sessions.size(); ++i) {
-        if (i > 0) {
-            auto *divider = makeDivider();
-            divider->setContentsMargins(44, 0, 0, 0);
-            rows->addWidget(divider);
-        }
-        rows->addWidget(new SessionRow(store, tracker, sessions[i], editor));
-    }
-    card->setContent(list);
-    block->addWidget(card);
-    column->addLayout(block);
+    return summary;
 }
 
 } // namespace wl

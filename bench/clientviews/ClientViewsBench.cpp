@@ -1,9 +1,12 @@
 #include "common/StudioStore.h"
 
+#include "clientviews/AppUsageView.h"
+#include "clientviews/CalendarView.h"
 #include "clientviews/MonthlyChart.h"
 #include "datastore/Period.h"
 #include "datastore/Store.h"
 #include "lists/JobsCard.h"
+#include "mainwindow/PageContext.h"
 #include "platform/Clock.h"
 
 #include <QApplication>
@@ -94,6 +97,85 @@ BENCHMARK(BM_MonthlyChartCard)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_JobsCard)->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+namespace {
+
+PageContext studioContext()
+{
+    PageContext context;
+    context.services.store = &data().store;
+    context.services.clock = &data().clock;
+    return context;
+}
+
+// The calendar page for the month of the data's last day: the figures alone
+// (range(0) 0), the page updated as on a tick with today selected (1) or with
+// no day selected (2), or the page made afresh (3).
+void BM_CalendarMonth(benchmark::State &state)
+{
+    const PageContext context = studioContext();
+    const CalendarDays days {QTimeZone::systemTimeZone(), Qt::Monday};
+    const QDate month = data().clock.now().date();
+    if (state.range(0) == 3) {
+        for (auto _ : state) {
+            CalendarView view(context, {}, days);
+            QCoreApplication::sendPostedEvents();
+        }
+        state.SetLabel("page made afresh");
+        return;
+    }
+    if (state.range(0) != 0) {
+        CalendarView view(context, {}, days);
+        if (state.range(0) == 2) {
+            view.shiftMonth(0); // no day selected
+        }
+        for (auto _ : state) {
+            view.refresh();
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        state.SetLabel("whole page");
+        return;
+    }
+    int worked = 0;
+    for (auto _ : state) {
+        worked = CalendarView::monthFigures(data().store, days, month).workedDays;
+        benchmark::DoNotOptimize(worked);
+    }
+    state.SetLabel(std::to_string(worked) + " worked days");
+}
+
+// The apps page for a period (range(0)): the rows alone, or (range(1) 1) the whole page.
+void BM_AppUsagePage(benchmark::State &state)
+{
+    const auto period = static_cast<Period>(state.range(0));
+    const PageContext context = studioContext();
+    if (state.range(1) != 0) {
+        AppUsageView view(context, nullptr, period);
+        for (auto _ : state) {
+            view.refresh();
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        state.SetLabel(periodRawValue(period).toStdString() + ", whole page");
+        return;
+    }
+    qsizetype rows = 0;
+    for (auto _ : state) {
+        rows = AppUsageView::rows(data().store.appUsageIn(periodInterval(period, data().clock.now()))).size();
+        benchmark::DoNotOptimize(rows);
+    }
+    state.SetLabel(periodRawValue(period).toStdString() + ", " + std::to_string(rows) + " apps");
+}
+
+} // namespace
+
+BENCHMARK(BM_CalendarMonth)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AppUsagePage)
+    ->Args({static_cast<int>(Period::allTime), 0})
+    ->Args({static_cast<int>(Period::allTime), 1})
+    ->Args({static_cast<int>(Period::today), 1})
+    ->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {

@@ -120,11 +120,8 @@ TEST_F(AppsPage, TimelineAddsExactlyTheUntrackedSpan)
     DayTimeline *timeline = page.timeline();
     ASSERT_EQ(timeline->spans().size(), 1);
     EXPECT_EQ(timeline->findChild<QLabel *>(QStringLiteral("spanName"))->text(), QStringLiteral("Firefox"));
-    const QLocale locale;
-    EXPECT_EQ(DayTimeline::spanLine(timeline->spans().first(), locale),
-              locale.toString(QTime(9, 0), QStringLiteral("HH:mm")) + QStringLiteral(" – ")
-                  + locale.toString(QTime(10, 15), QStringLiteral("HH:mm")) + QStringLiteral(" · ")
-                  + formatShortDuration(4500));
+    EXPECT_EQ(DayTimeline::spanLine(timeline->spans().first(), QLocale::c()),
+              QStringLiteral("09:00 – 10:15 · ") + formatShortDuration(4500));
 
     auto *add = timeline->findChild<AddToProjectButton *>();
     ASSERT_NE(add, nullptr);

@@ -178,6 +178,26 @@ TEST_F(CalendarPage, MonthFiguresCellsAndDetail)
     EXPECT_EQ(detail->findChildren<SessionRow *>().first()->session().start, at(2026, 5, 31, 23));
 }
 
+TEST_F(CalendarPage, DetailFollowsTheSelectedDaysSessions)
+{
+    const Project site = addProject(QStringLiteral("Site"));
+    addSession(site.id, at(2026, 6, 15, 8), 1);
+    CalendarView view(context, {}, days);
+    auto summary = [&view] {
+        return view.findChild<DayDetail *>()->findChild<QLabel *>(QStringLiteral("summaryLine"))->text();
+    };
+    EXPECT_EQ(summary(), QStringLiteral("%1 worked · 1 project").arg(formatClock(3600)));
+    // The session grows: same rows, new figures.
+    store->update([](Database &db) { db.sessions.last().end = db.sessions.last().end.addSecs(1800); });
+    EXPECT_EQ(summary(), QStringLiteral("%1 worked · 1 project").arg(formatClock(5400)));
+    EXPECT_EQ(view.findChild<DayDetail *>()->findChildren<SessionRow *>().first()->session().end,
+              at(2026, 6, 15, 9).addSecs(1800));
+    // A new session is listed.
+    addSession(site.id, at(2026, 6, 15, 11), 1);
+    EXPECT_EQ(view.findChild<DayDetail *>()->findChildren<SessionRow *>().size(), 2);
+    EXPECT_EQ(summary(), QStringLiteral("%1 worked · 1 project").arg(formatClock(9000)));
+}
+
 TEST_F(CalendarPage, EmptyMonthsAndEmptyDays)
 {
     const Project site = addProject(QStringLiteral("Site"));
