@@ -210,7 +210,7 @@ void AppUsageView::refresh()
         auto *texts = new QVBoxLayout;
         texts->setSpacing(6);
         auto *line = new QHBoxLayout;
-        auto *name = new QLabel(appName(entry.first, apps));
+        auto *name = plainLabel(appName(entry.first, apps));
         name->setObjectName(QStringLiteral("appName"));
         QFont medium = name->font();
         medium.setWeight(QFont::Medium);

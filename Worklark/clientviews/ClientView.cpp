@@ -233,7 +233,7 @@ void ClientView::buildRateCard(QWidget *card)
     auto *labels = new QVBoxLayout;
     labels->setSpacing(2);
     labels->addWidget(heading(tr("Usual rate")));
-    m_rateHint = new QLabel;
+    m_rateHint = plainLabel(QString());
     m_rateHint->setWordWrap(true);
     makeSecondary(m_rateHint);
     labels->addWidget(m_rateHint);
@@ -432,7 +432,7 @@ void ClientView::refreshProjects(const QList<Project> &projects, const QHash<QUu
         layout->setContentsMargins(10, 10, 10, 10);
         layout->setSpacing(10);
         layout->addWidget(new ProjectIcon(store, project, 18));
-        layout->addWidget(new QLabel(project.name));
+        layout->addWidget(plainLabel(project.name));
         if (project.archived) {
             auto *badge = new QLabel(tr("Archived"));
             badge->setObjectName(QStringLiteral("archivedBadge"));

@@ -146,7 +146,7 @@ QWidget *ClientsView::makeRow(const Client &client, const Figures &figures)
     layout->setContentsMargins(10, 10, 10, 10);
     layout->setSpacing(10);
     layout->addWidget(new ClientAvatar(client, 18));
-    auto *name = new QLabel(client.name);
+    auto *name = plainLabel(client.name);
     name->setObjectName(QStringLiteral("clientName"));
     layout->addWidget(name);
     auto *count = new QLabel(projectCountText(figures.projects));

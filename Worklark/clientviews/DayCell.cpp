@@ -1,5 +1,7 @@
 #include "DayCell.h"
 
+#include "PageColumn.h"
+
 #include "datastore/DurationText.h"
 #include "datastore/Store.h"
 #include "look/Palette.h"
@@ -77,7 +79,7 @@ DayCell::DayCell(const Store &store, const State &state, QWidget *parent)
     setEnabled(state.inMonth);
     setMinimumHeight(88);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    setToolTip(helpText(state.day, m_entries, QLocale()));
+    setToolTip(plainToolTip(helpText(state.day, m_entries, QLocale())));
     setAccessibleName(QLocale().toString(state.day, QLocale::LongFormat));
     if (showsTime()) {
         auto *bar = new DayBar(m_entries, std::min(1.0, total() / fullDaySeconds), this);

@@ -192,7 +192,7 @@ QWidget *DayTimeline::makeRow(const ActivityBlock &span)
     layout->addWidget(icon);
     auto *texts = new QVBoxLayout;
     texts->setSpacing(1);
-    auto *name = new QLabel(m_name ? m_name(span.bundleID) : span.bundleID);
+    auto *name = plainLabel(m_name ? m_name(span.bundleID) : span.bundleID);
     name->setObjectName(QStringLiteral("spanName"));
     texts->addWidget(name);
     auto *line = new QLabel(spanLine(span, QLocale()));

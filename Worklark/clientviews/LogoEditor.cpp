@@ -68,7 +68,9 @@ LogoEditor::LogoEditor(const QString &name, LogoSetter save, LogoChooser choose,
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(20, 20, 20, 20);
     column->setSpacing(16);
-    auto *title = new QLabel(tr("Logo for %1").arg(name));
+    auto *title = new QLabel;
+    title->setTextFormat(Qt::PlainText);
+    title->setText(tr("Logo for %1").arg(name));
     QFont font = title->font();
     font.setWeight(QFont::DemiBold);
     title->setFont(font);
