@@ -1,23 +1,17 @@
 #pragma once
 
-#include "datastore/TimeSpan.h"
-#include "mainwindow/PageContext.h"
-#include "mainwindow/PageToolbar.h"
+#include "lists/ListPage.h"
 
 #include <QHash>
-#include <QScrollArea>
 #include <QUuid>
-
-class QVBoxLayout;
 
 namespace wl {
 
-struct Client;
 class Store;
 
 // Every client with the hours and money of its projects in the current calendar
-// year; a click opens the client's page.
-class ClientsView : public QScrollArea, public PageToolbar
+// year, as a list or a gallery; a click opens the client's page.
+class ClientsView : public ListPage
 {
     Q_OBJECT
 public:
@@ -30,22 +24,20 @@ public:
         double seconds = 0;
         double money = 0;
     };
-    static QHash<QUuid, Figures> figures(const Store &store, const TimeSpan &year);
+    static QHash<QUuid, Figures> figures(const Store &store, const QHash<QUuid, double> &yearSeconds);
     // "1 project", "%lld projects".
     static QString projectCountText(qsizetype count);
-    // The calendar year around the moment, in its zone.
-    static TimeSpan yearAround(const QDateTime &moment);
 
-    QWidget *makeToolbar() override;
     void newClient();
-    void refresh();
 
-private:
-    QDateTime now() const;
-    QWidget *makeRow(const Client &client, const Figures &figures);
-
-    PageContext m_context;
-    QVBoxLayout *m_column;
+protected:
+    QList<CollectionItem> items(const QHash<QUuid, double> &seconds) override;
+    QString emptyTitle() const override;
+    QString emptyText() const override;
+    QString createLabel() const override;
+    QString createSymbol() const override;
+    void create() override { newClient(); }
+    bool hasPeriodMenu() const override { return false; }
 };
 
 } // namespace wl

@@ -117,9 +117,11 @@ QWidget *ListPage::makeToolbar()
         }
     });
     row->addWidget(m_layoutPicker);
-    m_periodMenu = new PeriodMenu(m_period);
-    connect(m_periodMenu, &PeriodMenu::periodChosen, this, &ListPage::setPeriod);
-    row->addWidget(m_periodMenu);
+    if (hasPeriodMenu()) {
+        m_periodMenu = new PeriodMenu(m_period);
+        connect(m_periodMenu, &PeriodMenu::periodChosen, this, &ListPage::setPeriod);
+        row->addWidget(m_periodMenu);
+    }
     const QString label = createLabel();
     if (!label.isEmpty()) {
         m_create = new QToolButton;

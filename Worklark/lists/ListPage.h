@@ -54,6 +54,8 @@ protected:
     virtual QString createLabel() const { return {}; }
     virtual QString createSymbol() const { return {}; }
     virtual void create() {}
+    // Whether the toolbar offers the period (a page may always show one period).
+    virtual bool hasPeriodMenu() const { return true; }
 
     void open(const Destination &destination) const;
     const PageContext &context() const { return m_context; }

@@ -7,7 +7,11 @@
 #include "clientviews/MonthlyChart.h"
 #include "datastore/DurationText.h"
 #include "exports/ExportMenu.h"
+#include "lists/ElidingLabel.h"
+#include "lists/ItemCollection.h"
+#include "lists/ItemRow.h"
 #include "lists/JobsCard.h"
+#include "look/PeriodMenu.h"
 #include "mainwindow/Navigator.h"
 #include "projectpage/NumberField.h"
 
@@ -73,29 +77,37 @@ TEST_F(ClientPages, ClientsListYearFiguresAndCounts)
     ClientsView page(context);
     page.resize(800, 400);
     savePageShot(page, QStringLiteral("clients"));
-    EXPECT_EQ(texts<QLabel>(page, QStringLiteral("clientName")),
+    auto column = [&page](auto read) {
+        QStringList texts;
+        for (ItemRow *row : page.collection()->rows()) {
+            texts.append(read(row));
+        }
+        return texts;
+    };
+    EXPECT_EQ(column([](ItemRow *row) { return row->titleLabel()->fullText(); }),
               (QStringList {QStringLiteral("Acme"), QStringLiteral("Bare"), QStringLiteral("Solo")}));
-    EXPECT_EQ(texts<QLabel>(page, QStringLiteral("projectCount")),
+    EXPECT_EQ(column([](ItemRow *row) { return row->subtitleLabel()->fullText(); }),
               (QStringList {QStringLiteral("2 projects"), QStringLiteral("0 projects"), QStringLiteral("1 project")}));
-    EXPECT_EQ(texts<QLabel>(page, QStringLiteral("clientHours")),
+    EXPECT_EQ(column([](ItemRow *row) { return row->hoursLabel()->text(); }),
               (QStringList {formatHours(4 * 3600), formatHours(0), formatHours(0)}));
-    EXPECT_EQ(texts<QLabel>(page, QStringLiteral("clientMoney")).first(), store->money(400));
+    EXPECT_EQ(page.collection()->rows().first()->moneyLabel()->text(), store->money(400));
+    // No period to choose: always this calendar year.
+    std::unique_ptr<QWidget> toolbar(page.makeToolbar());
+    EXPECT_EQ(toolbar->findChild<PeriodMenu *>(), nullptr);
 
-    // A click opens the client's page.
-    auto rows = page.findChildren<QPushButton *>(QStringLiteral("clientRow"));
-    ASSERT_EQ(rows.size(), 3);
-    rows[1]->click();
+    page.collection()->rows()[1]->click();
     EXPECT_EQ(navigator.selection(), Destination::client(empty.id));
 
     // Renaming keeps the order of creation.
     store->updateClient(acme.id, [](Client &c) { c.name = QStringLiteral("Zeta"); });
-    EXPECT_EQ(texts<QLabel>(page, QStringLiteral("clientName")).first(), QStringLiteral("Zeta"));
+    EXPECT_EQ(page.collection()->rows().first()->titleLabel()->fullText(), QStringLiteral("Zeta"));
 }
 
 TEST_F(ClientPages, NoClientsTileAndNewClientFlow)
 {
     ClientsView page(context);
-    EXPECT_NE(page.findChild<QWidget *>(QStringLiteral("noClients")), nullptr);
+    EXPECT_NE(page.emptySection(), nullptr);
+    EXPECT_EQ(page.collection(), nullptr);
 
     std::optional<NameRequest> asked;
     context.naming = [&asked](const NameRequest &request) { asked = request; };
@@ -108,7 +120,7 @@ TEST_F(ClientPages, NoClientsTileAndNewClientFlow)
     asked->action(QStringLiteral("Acme"));
     ASSERT_EQ(store->db().clients.size(), 1);
     EXPECT_EQ(navigator.selection(), Destination::client(store->db().clients.first().id));
-    EXPECT_EQ(page.findChild<QWidget *>(QStringLiteral("noClients")), nullptr);
+    EXPECT_NE(page.collection(), nullptr);
 }
 
 TEST_F(ClientPages, ClientPageFiguresProjectsAndScope)
