@@ -1,12 +1,13 @@
 #include "AppUsageView.h"
 
 #include "DayTimeline.h"
-#include "PageColumn.h"
+#include "PlainText.h"
 
 #include "datastore/DurationText.h"
 #include "datastore/OwnBundle.h"
 #include "datastore/Store.h"
 #include "look/Card.h"
+#include "look/PageColumn.h"
 #include "look/Palette.h"
 #include "look/PeriodMenu.h"
 #include "look/SecondaryText.h"
@@ -69,7 +70,8 @@ AppUsageView::AppUsageView(const PageContext &context, AppCatalog *catalog, Peri
 {
     setWindowTitle(tr("Apps"));
     setObjectName(QStringLiteral("appUsageView"));
-    QVBoxLayout *column = makePageColumn(this, 760, 24, 20);
+    QVBoxLayout *column = makePageColumn(this, 760, 24);
+    column->setSpacing(20);
     m_timeline = new DayTimeline(
         m_context.services.store, m_context.services.tracker, m_context.services.haptics, m_catalog,
         [this](const QString &bundleID) { return appName(bundleID); }, [this] { return now(); });

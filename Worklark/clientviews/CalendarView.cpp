@@ -2,10 +2,11 @@
 
 #include "DayCell.h"
 #include "DayDetail.h"
-#include "PageColumn.h"
+#include "PlainText.h"
 
 #include "datastore/Store.h"
 #include "look/Card.h"
+#include "look/PageColumn.h"
 #include "look/SecondaryText.h"
 #include "platform/Clock.h"
 #include "sessionediting/AddTimeButton.h"
@@ -97,7 +98,8 @@ CalendarView::CalendarView(const PageContext &context, SessionEditorMaker editor
     outer->addLayout(headerRow);
 
     auto *scroll = new QScrollArea;
-    auto *column = makePageColumn(scroll, 900, 24, 18);
+    auto *column = makePageColumn(scroll, 900, 24);
+    column->setSpacing(18);
     column->parentWidget()->parentWidget()->layout()->setContentsMargins(24, 0, 24, 24);
     auto *gridCard = new Card(12);
     gridCard->setObjectName(QStringLiteral("monthGrid"));

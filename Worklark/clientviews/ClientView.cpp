@@ -2,13 +2,14 @@
 
 #include "LogoButton.h"
 #include "MonthlyChart.h"
-#include "PageColumn.h"
+#include "PlainText.h"
 
 #include "datastore/DurationText.h"
 #include "datastore/Store.h"
 #include "exports/ExportMenu.h"
 #include "lists/JobsCard.h"
 #include "look/Card.h"
+#include "look/PageColumn.h"
 #include "look/Divider.h"
 #include "look/PeriodMenu.h"
 #include "look/ProjectIcon.h"
@@ -89,7 +90,8 @@ ClientView::ClientView(const PageContext &context, const QUuid &clientID, LogoCh
     , m_confirm(askToDelete)
 {
     setObjectName(QStringLiteral("clientView"));
-    m_column = makePageColumn(this, 760, 28, 24);
+    m_column = makePageColumn(this, 760, 28);
+    m_column->setSpacing(24);
     if (m_context.services.store->client(m_clientID)) {
         buildPage();
     }

@@ -1,6 +1,6 @@
 #include "DayCell.h"
 
-#include "PageColumn.h"
+#include "PlainText.h"
 
 #include "datastore/DurationText.h"
 #include "datastore/Store.h"

@@ -1,6 +1,6 @@
 #include "DayTimeline.h"
 
-#include "PageColumn.h"
+#include "PlainText.h"
 
 #include "datastore/DurationText.h"
 #include "datastore/Store.h"

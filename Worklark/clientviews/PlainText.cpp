@@ -1,31 +1,11 @@
-#include "PageColumn.h"
+#include "PlainText.h"
 
-#include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QScrollArea>
 #include <QVBoxLayout>
 #include <QWidget>
 
 namespace wl {
-
-QVBoxLayout *makePageColumn(QScrollArea *area, int maximumWidth, int padding, int spacing)
-{
-    area->setWidgetResizable(true);
-    area->setFrameShape(QFrame::NoFrame);
-    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    auto *page = new QWidget;
-    auto *centre = new QHBoxLayout(page);
-    centre->setContentsMargins(padding, padding, padding, padding);
-    auto *host = new QWidget;
-    host->setMaximumWidth(maximumWidth);
-    centre->addWidget(host);
-    auto *column = new QVBoxLayout(host);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(spacing);
-    area->setWidget(page);
-    return column;
-}
 
 QLabel *plainLabel(const QString &text)
 {
