@@ -173,7 +173,8 @@ public:
     // ---- app rules, places, added time and app usage ----
     void addRule(const InstalledApp &app, const QUuid &projectID, AppRole role);
     void removeRule(const QString &bundleID, const QUuid &projectID);
-    void setRuleSites(const QStringList &sites, const QString &bundleID, const QUuid &projectID);
+    // Sites belong to one rule: the project's rule of the application in that role.
+    void setRuleSites(const QStringList &sites, const QString &bundleID, const QUuid &projectID, AppRole role);
     // Active projects with a work rule for the application, the one last worked on in it first.
     QList<Project> projectsForApp(const QString &bundleID) const;
     void addKnownAs(const QUuid &projectID, const Place &place);

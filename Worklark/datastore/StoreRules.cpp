@@ -58,10 +58,10 @@ void Store::removeRule(const QString &bundleID, const QUuid &projectID)
     });
 }
 
-void Store::setRuleSites(const QStringList &sites, const QString &bundleID, const QUuid &projectID)
+void Store::setRuleSites(const QStringList &sites, const QString &bundleID, const QUuid &projectID, AppRole role)
 {
     const auto found = std::find_if(m_db.rules.cbegin(), m_db.rules.cend(), [&](const AppRule &rule) {
-        return rule.bundleID == bundleID && rule.projectID == projectID;
+        return rule.bundleID == bundleID && rule.projectID == projectID && rule.role == role;
     });
     if (found == m_db.rules.cend()) {
         return;

@@ -189,6 +189,44 @@ const QHash<QString, QString> &symbolBodies()
         {QStringLiteral("chevron.up.chevron.down"),
          QStringLiteral("<g fill='none' stroke='C' stroke-width='1.6' stroke-linecap='round' stroke-linejoin='round'>"
                         "<path d='M4.5 6L8 2.5 11.5 6'/><path d='M4.5 10L8 13.5 11.5 10'/></g>")},
+        {QStringLiteral("eurosign.circle"),
+         QStringLiteral("<g fill='none' stroke='C' stroke-width='1.2' stroke-linecap='round'><circle cx='8' cy='8' r='6.5'/>"
+                        "<path d='M10.6 5.4a3.2 3.2 0 1 0 0 5.2'/><line x1='4.6' y1='7.2' x2='8.6' y2='7.2'/>"
+                        "<line x1='4.6' y1='8.9' x2='8.2' y2='8.9'/></g>")},
+        {QStringLiteral("app.badge"),
+         QStringLiteral("<g fill='none' stroke='C' stroke-width='1.3'><rect x='1.5' y='3' width='10' height='10' rx='2.5'/>"
+                        "</g><circle cx='12.5' cy='3.5' r='2.5' fill='C'/>")},
+        {QStringLiteral("globe"),
+         QStringLiteral("<g fill='none' stroke='C' stroke-width='1.2'><circle cx='8' cy='8' r='6.5'/>"
+                        "<ellipse cx='8' cy='8' rx='2.8' ry='6.5'/><line x1='1.5' y1='8' x2='14.5' y2='8'/>"
+                        "<path d='M2.6 4.6h10.8M2.6 11.4h10.8'/></g>")},
+        {QStringLiteral("checkmark.seal"),
+         QStringLiteral("<g fill='none' stroke='C' stroke-width='1.2' stroke-linejoin='round'><path d='M8 1.3l1.6 1.3 2-0.3"
+                        " 0.7 1.9 1.9 0.7-0.3 2 1.3 1.6-1.3 1.6 0.3 2-1.9 0.7-0.7 1.9-2-0.3L8 14.7l-1.6-1.3-2 0.3-0.7-1.9"
+                        "-1.9-0.7 0.3-2L0.8 8l1.3-1.6-0.3-2 1.9-0.7 0.7-1.9 2 0.3z'/>"
+                        "<path stroke-linecap='round' d='M5.4 8.2l1.8 1.8 3.4-3.6'/></g>")},
+        {QStringLiteral("square.stack.3d.up"),
+         QStringLiteral("<g fill='none' stroke='C' stroke-width='1.2' stroke-linejoin='round'><path d='M8 2l6 3-6 3-6-3z'/>"
+                        "<path d='M2 8l6 3 6-3'/><path d='M2 11l6 3 6-3'/></g>")},
+        {QStringLiteral("archivebox"),
+         QStringLiteral("<g fill='none' stroke='C' stroke-width='1.3' stroke-linejoin='round'>"
+                        "<rect x='1.5' y='2.5' width='13' height='3.5' rx='0.8'/><path d='M2.5 6v6.5a1 1 0 0 0 1 1h9"
+                        "a1 1 0 0 0 1-1V6'/><line x1='6' y1='8.5' x2='10' y2='8.5' stroke-linecap='round'/></g>")},
+        {QStringLiteral("play.fill"), QStringLiteral("<path fill='C' d='M4.5 2.5v11l9-5.5z'/>")},
+        {QStringLiteral("stop.fill"), QStringLiteral("<rect x='3' y='3' width='10' height='10' rx='1.5' fill='C'/>")},
+        {QStringLiteral("flag.checkered"),
+         QStringLiteral("<g fill='none' stroke='C' stroke-width='1.3' stroke-linejoin='round'><line x1='3' y1='1.5' x2='3' y2='15'"
+                        " stroke-linecap='round'/><path d='M3 2.5h10.5v7H3'/></g><path fill='C' d='M3 2.5h3.5v3.5H3z"
+                        "M6.5 6h3.5v3.5H6.5zM10 2.5h3.5v3.5H10z'/>")},
+        {QStringLiteral("ellipsis"),
+         QStringLiteral("<g fill='C'><circle cx='3' cy='8' r='1.4'/><circle cx='8' cy='8' r='1.4'/>"
+                        "<circle cx='13' cy='8' r='1.4'/></g>")},
+        {QStringLiteral("xmark"),
+         QStringLiteral("<g stroke='C' stroke-width='1.8' stroke-linecap='round'><line x1='4' y1='4' x2='12' y2='12'/>"
+                        "<line x1='12' y1='4' x2='4' y2='12'/></g>")},
+        {QStringLiteral("doc"),
+         QStringLiteral("<g fill='none' stroke='C' stroke-width='1.3' stroke-linejoin='round'><path d='M3.5 1.5h6l3 3v10h-9z'/>"
+                        "<path d='M9.5 1.5v3h3'/></g>")},
     };
     return bodies;
 }

@@ -263,7 +263,7 @@ void SwitchCard::startNamed()
         });
         for (const AppRule &rule : helpers) {
             store.addRule(InstalledApp {rule.bundleID, rule.appName, QUrl()}, project.id, AppRole::Helper);
-            store.setRuleSites(rule.sites, rule.bundleID, project.id);
+            store.setRuleSites(rule.sites, rule.bundleID, project.id, AppRole::Helper);
         }
     }
     context.tracker->answerSwitch(project.id);

@@ -28,8 +28,10 @@
 #include "overview/OverviewView.h"
 #include "overview/WelcomeLocator.h"
 #include "overview/WelcomeView.h"
+#include "projectpage/ProjectView.h"
 #include "sessionediting/SessionEditor.h"
 #include "watchers/AppCatalog.h"
+#include "watchers/views/AppPicker.h"
 #include "platform/Log.h"
 
 #include <QApplication>
@@ -181,6 +183,23 @@ void installListPages(MainWindow *window)
     });
 }
 
+// The pieces of a project's page that live in other parts of the program. The
+// headline figure, the phases card and the finish sheet are not built yet: the
+// page leaves their places empty.
+ProjectPageParts projectPagePartsFor(const MainWindowServices &services, const Workspace *workspace)
+{
+    Store *store = services.store;
+    Haptics *haptics = services.haptics;
+    ProjectPageParts parts;
+    parts.catalog = &AppCatalog::shared();
+    parts.appPicker = [store, haptics, workspace](const QUuid &projectID, AppRole role, QWidget *parent) {
+        return new AppPicker(store, &AppCatalog::shared(), workspace, haptics, AppPicker::Target::project(projectID, role),
+                             parent);
+    };
+    parts.sessionEditor = sessionEditorMaker(store, services.clock, haptics);
+    return parts;
+}
+
 } // namespace
 
 bool WorklarkApp::eventFilter(QObject *watched, QEvent *event)
@@ -208,6 +227,11 @@ void WorklarkApp::openMainWindow()
             m_mainWindow->setPageMaker(Destination::Kind::overview,
                                        [overviewParts](const Destination &, const PageContext &context, QWidget *parent) {
                                            return new OverviewView(context, overviewParts, parent);
+                                       });
+            const ProjectPageParts projectParts = projectPagePartsFor(services, delegate->platform().workspace);
+            m_mainWindow->setPageMaker(Destination::Kind::project,
+                                       [projectParts](const Destination &page, const PageContext &context, QWidget *parent) {
+                                           return new ProjectView(context, page.id, projectParts, parent);
                                        });
         }
         if (services.store) {

@@ -39,7 +39,7 @@ TEST_F(StoreRulesTest, oneRulePerProjectAndAppAndARoleChangeDropsTheSites)
     const Project q = makeProject(QStringLiteral("Q"));
     store().addRule(app(editor), p.id, AppRole::Work);
     store().addRule(app(editor), q.id, AppRole::Work);
-    store().setRuleSites({QStringLiteral("example.com")}, editor, p.id);
+    store().setRuleSites({QStringLiteral("example.com")}, editor, p.id, AppRole::Work);
     EXPECT_EQ(store().db().rules.first().sites, QStringList{QStringLiteral("example.com")});
 
     store().addRule(app(editor), p.id, AppRole::Helper);
@@ -52,7 +52,7 @@ TEST_F(StoreRulesTest, oneRulePerProjectAndAppAndARoleChangeDropsTheSites)
 
     endTurn();
     const quint64 revision = store().revision();
-    store().setRuleSites({QStringLiteral("x.org")}, QStringLiteral("com.example.other"), p.id);
+    store().setRuleSites({QStringLiteral("x.org")}, QStringLiteral("com.example.other"), p.id, AppRole::Work);
     EXPECT_EQ(store().revision(), revision);
 
     store().removeRule(editor, p.id);

@@ -39,7 +39,7 @@ void PanelTest::addRule(const QUuid &project, const InstalledApp &app, AppRole r
 {
     store->addRule(app, project, role);
     if (!sites.isEmpty()) {
-        store->setRuleSites(sites, app.bundleID, project);
+        store->setRuleSites(sites, app.bundleID, project, role);
     }
 }
 

@@ -61,7 +61,7 @@ void TrackerTest::addRule(const QUuid &project, const RunningApp &app, AppRole r
 {
     store->addRule(InstalledApp {app.bundleID, app.name, {}}, project, role);
     if (!sites.isEmpty()) {
-        store->setRuleSites(sites, app.bundleID, project);
+        store->setRuleSites(sites, app.bundleID, project, role);
     }
     store->commitPendingEdit();
 }

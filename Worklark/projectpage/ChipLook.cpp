@@ -1,0 +1,70 @@
+#include "ChipLook.h"
+
+#include "look/Capsule.h"
+#include "look/Card.h"
+#include "look/SecondaryText.h"
+#include "watchers/AppCatalog.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QVBoxLayout>
+
+namespace wl {
+
+void paintChip(QWidget *chip)
+{
+    QPainter painter(chip);
+    painter.setRenderHint(QPainter::Antialiasing);
+    fillCapsule(painter, chip->rect(), Card::fillColour(chip->palette()));
+}
+
+QHBoxLayout *chipRow(QWidget *chip)
+{
+    auto *row = new QHBoxLayout(chip);
+    row->setContentsMargins(10, 7, 10, 7);
+    row->setSpacing(8);
+    return row;
+}
+
+QLabel *captionLabel()
+{
+    auto *label = new QLabel;
+    label->setTextFormat(Qt::PlainText);
+    QFont font = label->font();
+    font.setPointSizeF(font.pointSizeF() * 0.85);
+    label->setFont(font);
+    makeSecondary(label);
+    return label;
+}
+
+QIcon chipIcon(AppCatalog *catalog, const QString &bundleID)
+{
+    if (catalog) {
+        return catalog->icon(bundleID);
+    }
+    return QIcon::fromTheme(QStringLiteral("application-x-executable"));
+}
+
+QWidget *chipLabel(const QIcon &icon, QLabel *name, QLabel *caption, QWidget *parent)
+{
+    auto *label = new QWidget(parent);
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    auto *row = new QHBoxLayout(label);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(8);
+    auto *iconLabel = new QLabel;
+    iconLabel->setFixedSize(24, 24);
+    iconLabel->setPixmap(icon.pixmap(24, 24));
+    row->addWidget(iconLabel);
+    auto *lines = new QVBoxLayout;
+    lines->setContentsMargins(0, 0, 0, 0);
+    lines->setSpacing(0);
+    name->setTextFormat(Qt::PlainText);
+    lines->addWidget(name);
+    lines->addWidget(caption);
+    row->addLayout(lines);
+    return label;
+}
+
+} // namespace wl
