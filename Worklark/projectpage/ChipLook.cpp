@@ -1,7 +1,6 @@
 #include "ChipLook.h"
 
 #include "look/Capsule.h"
-#include "look/Card.h"
 #include "look/SecondaryText.h"
 #include "watchers/AppCatalog.h"
 
@@ -16,7 +15,10 @@ void paintChip(QWidget *chip)
 {
     QPainter painter(chip);
     painter.setRenderHint(QPainter::Antialiasing);
-    fillCapsule(painter, chip->rect(), Card::fillColour(chip->palette()));
+    // A faint tint of the text, so that the chip stands out on a card too.
+    QColor tint = chip->palette().color(QPalette::WindowText);
+    tint.setAlphaF(0.06);
+    fillCapsule(painter, chip->rect(), tint);
 }
 
 QHBoxLayout *chipRow(QWidget *chip)

@@ -59,6 +59,8 @@ ProjectSection::ProjectSection(const QString &key, const QString &symbol, const 
     m_summary = passive(new QLabel);
     m_summary->setTextFormat(Qt::PlainText);
     makeSecondary(m_summary);
+    // The summary gives way to a narrow window instead of widening the page.
+    m_summary->setMinimumWidth(1);
     row->addWidget(m_summary);
     m_chevron = passive(new QLabel);
     m_chevron->setFixedSize(12, 12);

@@ -1,6 +1,7 @@
 #include "ProjectView.h"
 
 #include "AppChip.h"
+#include "ChipLook.h"
 #include "FinderChip.h"
 #include "FlowLayout.h"
 #include "PayCard.h"
@@ -9,7 +10,6 @@
 
 #include "datastore/Store.h"
 #include "look/Card.h"
-#include "look/Capsule.h"
 #include "look/Divider.h"
 #include "look/GlassButtonStyle.h"
 #include "look/MenuText.h"
@@ -65,14 +65,7 @@ public:
     using QWidget::QWidget;
 
 protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        QColor tint = palette().color(QPalette::WindowText);
-        tint.setAlphaF(0.06);
-        fillCapsule(painter, rect(), tint);
-    }
+    void paintEvent(QPaintEvent *) override { paintChip(this); }
 };
 
 QLabel *plainLabel(const QString &text = QString())
@@ -310,6 +303,8 @@ QWidget *ProjectView::makeHeader()
     subtitle->addWidget(rateDot);
     m_rate = plainLabel();
     m_rate->setObjectName(QStringLiteral("rateSummary"));
+    // Long names give way to a narrow window instead of widening the page.
+    m_rate->setMinimumWidth(1);
     makeSecondary(m_rate);
     subtitle->addWidget(m_rate);
     subtitle->addStretch(1);
