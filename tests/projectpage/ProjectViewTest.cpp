@@ -113,6 +113,7 @@ TEST(ProjectViewSections, RecognisedAndPhasesRowsComeAndGoWithTheirData)
     EXPECT_TRUE(page->unfolded().contains(phasesKey));
 
     f.store->commitPendingEdit();
+    f.clock.advance(10); // a step of its own, not merged into the edit above
     page->section(knownKey)->header()->click();
     ASSERT_EQ(page->placeChips().size(), 2);
     auto *forget = page->placeChips().first()->findChild<QToolButton *>(QStringLiteral("forgetPlace"));
