@@ -60,6 +60,20 @@ TEST_F(StoreRulesTest, oneRulePerProjectAndAppAndARoleChangeDropsTheSites)
     EXPECT_EQ(store().db().rules.first().projectID, q.id);
 }
 
+TEST_F(StoreRulesTest, sitesGoToTheRuleOfTheGivenRoleOnly)
+{
+    const Project p = makeProject(QStringLiteral("P"));
+    const QString browser = QStringLiteral("com.google.Chrome");
+    // Stored data can hold an application in both roles of one project.
+    store().update([&](Database &db) {
+        db.rules.append(AppRule{browser, QStringLiteral("Chrome"), p.id, AppRole::Work, {}});
+        db.rules.append(AppRule{browser, QStringLiteral("Chrome"), p.id, AppRole::Helper, {}});
+    });
+    store().setRuleSites({QStringLiteral("figma.com")}, browser, p.id, AppRole::Helper);
+    EXPECT_TRUE(store().db().rules.at(0).sites.isEmpty());
+    EXPECT_EQ(store().db().rules.at(1).sites, QStringList{QStringLiteral("figma.com")});
+}
+
 TEST_F(StoreRulesTest, projectsForAnAppCountWorkRulesOfActiveProjectsLastWorkedOnFirst)
 {
     const Project a = makeProject(QStringLiteral("A"));
