@@ -178,7 +178,7 @@ void SessionList::setSessions(const QList<Session> &sessions)
 {
     m_sessions = sessions;
     QList<DayGroup> groups = groupByDay(sessions, QTimeZone::systemTimeZone());
-    const qsizetype wanted = std::max<qsizetype>(rowsPerBatch, builtRowCount());
+    const qsizetype wanted = std::max<qsizetype>(m_rowsPerBatch, builtRowCount());
     if (!m_blockWidgets.isEmpty() && startsLikeBuiltBlocks(groups)) {
         // The usual refresh: the same rows, one of them a little longer.
         for (qsizetype i = 0; i < m_blocks.size(); ++i) {
@@ -253,7 +253,7 @@ bool SessionList::hasMore() const
 
 void SessionList::showMore()
 {
-    buildUntil(builtRowCount() + rowsPerBatch);
+    buildUntil(builtRowCount() + m_rowsPerBatch);
 }
 
 void SessionList::buildUntil(qsizetype rows, QHash<QUuid, QList<SessionRow *>> *reusable)
@@ -281,6 +281,16 @@ void SessionList::showEvent(QShowEvent *event)
                 }
                 m_scroller = scroller;
                 connect(scroller->verticalScrollBar(), &QScrollBar::valueChanged, this, &SessionList::followScrolling);
+                // A page that does not scroll yet shows the next batch at once.
+                // Queued: the range changes while the page is being laid out.
+                connect(
+                    scroller->verticalScrollBar(), &QScrollBar::rangeChanged, this,
+                    [this] {
+                        if (m_scroller) {
+                            followScrolling(m_scroller->verticalScrollBar()->value());
+                        }
+                    },
+                    Qt::QueuedConnection);
             }
             break;
         }

@@ -54,6 +54,9 @@ public:
     SessionList(Store *store, Tracker *tracker, SessionEditorMaker editor = {}, QWidget *parent = nullptr);
 
     void setSessions(const QList<Session> &sessions);
+    // How many rows a batch builds at least; a list below other content starts
+    // with fewer and grows as the page is scrolled.
+    void setRowsPerBatch(qsizetype rows) { m_rowsPerBatch = rows; }
     const QList<Session> &sessions() const { return m_sessions; }
 
     struct Block
@@ -95,6 +98,7 @@ private:
     QList<QWidget *> m_blockWidgets;
     QList<Block> m_blocks;
     QList<QPointer<SessionRow>> m_rows;
+    qsizetype m_rowsPerBatch = rowsPerBatch;
 };
 
 } // namespace wl

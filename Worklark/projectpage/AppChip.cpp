@@ -35,12 +35,7 @@ AppChip::AppChip(Store *store, Haptics *haptics, AppCatalog *catalog, const AppR
     m_sites = captionLabel();
     row->addWidget(chipLabel(chipIcon(catalog, rule.bundleID), m_name, m_sites, this));
 
-    m_remove = new QToolButton;
-    m_remove->setObjectName(QStringLiteral("removeApp"));
-    m_remove->setAutoRaise(true);
-    m_remove->setIcon(symbolIcon(QStringLiteral("xmark.circle.fill"), secondaryTextColour(palette())));
-    m_remove->setIconSize(QSize(14, 14));
-    m_remove->setStyleSheet(QStringLiteral("QToolButton { border: none; background: transparent; }"));
+    m_remove = symbolButton(QStringLiteral("xmark.circle.fill"), QStringLiteral("removeApp"));
     QSizePolicy keepPlace = m_remove->sizePolicy();
     keepPlace.setRetainSizeWhenHidden(true);
     m_remove->setSizePolicy(keepPlace);

@@ -2,11 +2,14 @@
 
 #include "look/Capsule.h"
 #include "look/SecondaryText.h"
+#include "look/Symbols.h"
 #include "watchers/AppCatalog.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace wl {
@@ -27,6 +30,25 @@ QHBoxLayout *chipRow(QWidget *chip)
     row->setContentsMargins(10, 7, 10, 7);
     row->setSpacing(8);
     return row;
+}
+
+QToolButton *symbolButton(const QString &symbol, const QString &objectName)
+{
+    auto *button = new QToolButton;
+    button->setObjectName(objectName);
+    button->setAutoRaise(true);
+    button->setIcon(symbolIcon(symbol, secondaryTextColour(button->palette())));
+    button->setIconSize(QSize(14, 14));
+    button->setCursor(Qt::PointingHandCursor);
+    return button;
+}
+
+void makeSeeThrough(QLineEdit *field)
+{
+    field->setFrame(false);
+    QPalette palette = field->palette();
+    palette.setColor(QPalette::Base, Qt::transparent);
+    field->setPalette(palette);
 }
 
 QLabel *captionLabel()

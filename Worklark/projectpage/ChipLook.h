@@ -4,6 +4,8 @@
 
 class QHBoxLayout;
 class QLabel;
+class QLineEdit;
+class QToolButton;
 class QWidget;
 
 namespace wl {
@@ -17,6 +19,10 @@ QIcon chipIcon(AppCatalog *catalog, const QString &bundleID);
 // The capsule behind a chip, and the row of its items.
 void paintChip(QWidget *chip);
 QHBoxLayout *chipRow(QWidget *chip);
+// A small borderless button showing only its symbol, as the chips' remove buttons.
+QToolButton *symbolButton(const QString &symbol, const QString &objectName);
+// A text field without frame or fill, on whatever lies behind it.
+void makeSeeThrough(QLineEdit *field);
 // A caption line under a chip's name.
 QLabel *captionLabel();
 

@@ -210,6 +210,8 @@ void ProjectView::buildBody()
     title->setFont(titleFont);
     recent->addWidget(title);
     m_sessionList = new SessionList(m_context.services.store, m_context.services.tracker, m_parts.sessionEditor);
+    // The recent work sits below the fold: it starts with a screenful and grows as the page scrolls.
+    m_sessionList->setRowsPerBatch(recentRowsPerBatch);
     recent->addWidget(m_sessionList);
     column->addWidget(m_recent);
     column->addStretch(1);
@@ -264,8 +266,7 @@ QWidget *ProjectView::makeHeader()
     m_name = new QLineEdit;
     m_name->setObjectName(QStringLiteral("projectName"));
     m_name->setPlaceholderText(tr("Project name"));
-    m_name->setFrame(false);
-    m_name->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; }"));
+    makeSeeThrough(m_name);
     QFont nameFont = m_name->font();
     nameFont.setPointSizeF(nameFont.pointSizeF() * 2.0);
     nameFont.setBold(true);
@@ -284,7 +285,6 @@ QWidget *ProjectView::makeHeader()
     m_client->setAutoRaise(true);
     m_client->setToolTip(tr("The client this work is for"));
     m_client->setCursor(Qt::PointingHandCursor);
-    m_client->setStyleSheet(QStringLiteral("QToolButton { border: none; padding: 0; }"));
     makeSecondary(m_client);
     connect(m_client, &QToolButton::clicked, this, [this] {
         QMenu *menu = makeClientMenu();
@@ -622,12 +622,7 @@ QWidget *ProjectView::makePlaceChip(const QString &key)
     row->addWidget(symbol);
     const QString name = placeName(key);
     row->addWidget(plainLabel(name));
-    auto *forget = new QToolButton;
-    forget->setObjectName(QStringLiteral("forgetPlace"));
-    forget->setAutoRaise(true);
-    forget->setIcon(symbolIcon(QStringLiteral("xmark.circle.fill"), secondaryTextColour(palette())));
-    forget->setIconSize(QSize(14, 14));
-    forget->setStyleSheet(QStringLiteral("QToolButton { border: none; background: transparent; }"));
+    auto *forget = symbolButton(QStringLiteral("xmark.circle.fill"), QStringLiteral("forgetPlace"));
     forget->setToolTip(tr("Forget %1").arg(name));
     connect(forget, &QToolButton::clicked, this, [this, key] { forgetPlace(key); });
     row->addWidget(forget);

@@ -42,6 +42,7 @@ class ProjectView : public QScrollArea, public PageToolbar
     Q_OBJECT
 public:
     static constexpr int maximumColumnWidth = 760;
+    static constexpr qsizetype recentRowsPerBatch = 8;
 
     ProjectView(const PageContext &context, const QUuid &projectID, const ProjectPageParts &parts = {},
                 QWidget *parent = nullptr);

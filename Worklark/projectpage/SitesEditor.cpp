@@ -1,10 +1,9 @@
 #include "SitesEditor.h"
 
+#include "ChipLook.h"
 #include "FlowLayout.h"
 
 #include "datastore/Store.h"
-#include "look/Capsule.h"
-#include "look/Card.h"
 #include "look/GlassButtonStyle.h"
 #include "look/SecondaryText.h"
 #include "look/Symbols.h"
@@ -15,7 +14,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -31,12 +29,7 @@ public:
     using QWidget::QWidget;
 
 protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        fillCapsule(painter, rect(), Card::fillColour(palette()));
-    }
+    void paintEvent(QPaintEvent *) override { paintChip(this); }
 };
 
 void clearFlow(FlowLayout *flow)
@@ -90,8 +83,7 @@ SitesEditor::SitesEditor(Store *store, Haptics *haptics, const AppRule &rule, QW
         row->addWidget(globe);
         m_draft = new QLineEdit;
         m_draft->setObjectName(QStringLiteral("siteDraft"));
-        m_draft->setFrame(false);
-        m_draft->setStyleSheet(QStringLiteral("background: transparent;"));
+        makeSeeThrough(m_draft);
         m_draft->setPlaceholderText(tr("Add a website, like %1").arg(suggestedSites().first()));
         connect(m_draft, &QLineEdit::returnPressed, this, &SitesEditor::addDraft);
         row->addWidget(m_draft, 1);
