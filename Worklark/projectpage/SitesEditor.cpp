@@ -215,6 +215,11 @@ QString SitesEditor::explanationText() const
     return m_explanation->text();
 }
 
+QSize SitesEditor::sizeHint() const
+{
+    return {editorWidth, layout()->totalHeightForWidth(editorWidth)};
+}
+
 void SitesEditor::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
@@ -265,7 +270,12 @@ void SitesEditor::refresh()
     }
     m_suggestionBlock->setVisible(!m_suggestions.isEmpty());
     applyGlassButtonStyle(m_siteHost);
-    adjustSize();
+    updateGeometry();
+    resize(sizeHint());
+    // The popover around the editor grows and shrinks with the lists.
+    if (window() != this && window()->isVisible()) {
+        window()->adjustSize();
+    }
 }
 
 } // namespace wl

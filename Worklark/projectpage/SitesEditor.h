@@ -52,6 +52,9 @@ public:
     QList<QAbstractButton *> siteChips() const { return m_siteChips; }
     QList<QAbstractButton *> suggestionButtons() const { return m_suggestions; }
 
+    // The chips wrap inside the editor's fixed width.
+    QSize sizeHint() const override;
+
 protected:
     void showEvent(QShowEvent *event) override;
 

@@ -3,6 +3,7 @@
 
 #include "mainwindow/MainWindow.h"
 #include "projectpage/ProjectSection.h"
+#include "projectpage/SitesEditor.h"
 #include "watchers/AppCatalog.h"
 
 #include <QCoreApplication>
@@ -68,6 +69,29 @@ TEST(ProjectPageRender, PageInTheWindow)
     column->resize(900, column->heightForWidth(900) > 0 ? column->heightForWidth(900) : column->sizeHint().height());
     QCoreApplication::processEvents();
     EXPECT_TRUE(column->grab().save(QDir(testHome()).filePath(QStringLiteral("project-page-column.png"))));
+}
+
+// The websites editor of a browser with two sites, and an archived project's page top.
+TEST(ProjectPageRender, SitesEditorAndArchivedPage)
+{
+    ProjectPageFixture f;
+    const QUuid id = f.addProject(QStringLiteral("Annual report"), [](Project &p) {
+        p.archived = true;
+        p.pay = PayKind::Fixed;
+        p.budgetTotal = 4200;
+    });
+    f.addRule(id, QStringLiteral("com.google.Chrome"), QStringLiteral("Google Chrome"), AppRole::Helper,
+              {QStringLiteral("figma.com"), QStringLiteral("frame.io")});
+    SitesEditor editor(f.store.get(), nullptr, f.store->db().rules.first());
+    editor.adjustSize();
+    EXPECT_TRUE(editor.grab().save(QDir(testHome()).filePath(QStringLiteral("sites-editor.png"))));
+
+    const auto page = f.open(id);
+    std::unique_ptr<QWidget> toolbar(page->makeToolbar());
+    page->resize(700, 420);
+    page->show();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(page->grab().save(QDir(testHome()).filePath(QStringLiteral("project-page-archived.png"))));
 }
 
 } // namespace
