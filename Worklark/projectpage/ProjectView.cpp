@@ -375,6 +375,8 @@ void ProjectView::showEvent(QShowEvent *event)
     const std::optional<Project> project = currentProject();
     if (project && (project->name == tr("New project") || project->name == QStringLiteral("New project"))) {
         m_name->setFocus();
+        // Typing replaces the stand-in name.
+        m_name->selectAll();
     } else if (!window()->focusWidget()) {
         // Otherwise the name, first in line, would take the keys when the window activates.
         setFocus();
