@@ -7,7 +7,6 @@
 #include "look/GlassButtonStyle.h"
 #include "look/SecondaryText.h"
 #include "look/Symbols.h"
-#include "phases/BrowserFamilies.h"
 #include "platform/Services.h"
 #include "watchers/BrowserTabs.h"
 
@@ -111,12 +110,12 @@ SitesEditor::SitesEditor(Store *store, Haptics *haptics, const AppRule &rule, QW
 
 bool SitesEditor::readsSites(const QString &bundleID)
 {
-    return safariFamilyBrowsers().contains(bundleID) || chromiumFamilyBrowsers().contains(bundleID);
+    return BrowserTabs::canBeAsked(bundleID);
 }
 
 bool SitesEditor::offersSites(const AppRule &rule)
 {
-    return rule.role == AppRole::Helper && isKnownBrowser(rule.bundleID);
+    return rule.role == AppRole::Helper && BrowserTabs::isBrowser(rule.bundleID);
 }
 
 QString SitesEditor::sitesLine(const QStringList &sites)

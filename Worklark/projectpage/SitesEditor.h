@@ -29,7 +29,8 @@ public:
 
     SitesEditor(Store *store, Haptics *haptics, const AppRule &rule, QWidget *parent = nullptr);
 
-    // Whether the browser says which site is open (the Firefox family does not).
+    // Whether the browser says which site is open; on this desktop the browser
+    // extension tells it for every family.
     static bool readsSites(const QString &bundleID);
     // Only a browser that helps with a project can be limited to websites.
     static bool offersSites(const AppRule &rule);

@@ -81,9 +81,12 @@ TEST(ProjectPageTexts, SitesLineAndExplanation)
               QStringLiteral("Every website counts. Add sites to count only those."));
     EXPECT_EQ(SitesEditor::explanation(QStringLiteral("Chrome"), chrome, {QStringLiteral("a.com")}),
               QStringLiteral("Other websites pause the clock."));
+    // The browser extension tells Firefox's site too; an application that cannot say gets the other sentence.
     EXPECT_EQ(SitesEditor::explanation(QStringLiteral("Firefox"), QStringLiteral("org.mozilla.firefox"),
                                        {QStringLiteral("a.com")}),
-              QStringLiteral("Firefox can't tell Worklark which site is open, so all of it counts."));
+              QStringLiteral("Other websites pause the clock."));
+    EXPECT_EQ(SitesEditor::explanation(QStringLiteral("Slack"), QStringLiteral("com.slack.Slack"), {}),
+              QStringLiteral("Slack can't tell Worklark which site is open, so all of it counts."));
 
     // Only a helping browser offers websites.
     const QList<std::tuple<QString, AppRole, bool>> offers {

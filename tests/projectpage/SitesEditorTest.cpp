@@ -118,15 +118,14 @@ TEST(SitesEditor, SuggestionsLeaveWhenListedAndTheChipFollowsTheList)
     EXPECT_TRUE(sites->suggestionButtons().isEmpty());
 }
 
-TEST(SitesEditor, ABrowserThatCannotTellItsSiteOffersNothingToEdit)
+TEST(SitesEditor, AnApplicationThatCannotTellItsSiteOffersNothingToEdit)
 {
     SitesFixture f;
-    f.addRule(f.project, QStringLiteral("org.mozilla.firefox"), QStringLiteral("Firefox"), AppRole::Helper,
-              {QStringLiteral("figma.com")});
-    const auto sites = f.editor(QStringLiteral("org.mozilla.firefox"), QStringLiteral("Firefox"));
-    EXPECT_EQ(sites->titleText(), QStringLiteral("Websites that count in Firefox"));
+    f.addRule(f.project, QStringLiteral("com.example.viewer"), QStringLiteral("Viewer"), AppRole::Helper);
+    const auto sites = f.editor(QStringLiteral("com.example.viewer"), QStringLiteral("Viewer"));
+    EXPECT_EQ(sites->titleText(), QStringLiteral("Websites that count in Viewer"));
     EXPECT_EQ(sites->explanationText(),
-              QStringLiteral("Firefox can't tell Worklark which site is open, so all of it counts."));
+              QStringLiteral("Viewer can't tell Worklark which site is open, so all of it counts."));
     EXPECT_EQ(sites->draftField(), nullptr);
     EXPECT_TRUE(sites->suggestionButtons().isEmpty());
     EXPECT_TRUE(sites->siteChips().isEmpty());
