@@ -30,7 +30,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
-#include <QPainter>
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -40,23 +39,6 @@ namespace wl {
 namespace {
 
 using namespace ProjectPageTexts;
-
-// A rounded tile on the secondary background behind its children.
-class Tile : public QWidget
-{
-public:
-    using QWidget::QWidget;
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(Card::fillColour(palette()));
-        painter.drawRoundedRect(QRectF(rect()), Card::cornerRadius, Card::cornerRadius);
-    }
-};
 
 // A recognised place: a capsule in a faint tint of the text colour.
 class PlaceCapsule : public QWidget
@@ -220,10 +202,11 @@ void ProjectView::buildBody()
 
 QWidget *ProjectView::makeBanner()
 {
-    auto *banner = new Tile;
+    auto *banner = new Card(14);
     banner->setObjectName(QStringLiteral("archiveBanner"));
-    auto *row = new QHBoxLayout(banner);
-    row->setContentsMargins(14, 14, 14, 14);
+    auto *content = new QWidget;
+    auto *row = new QHBoxLayout(content);
+    row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(12);
     auto *symbol = new QLabel;
     symbol->setPixmap(symbolIcon(QStringLiteral("archivebox"), secondaryTextColour(palette())).pixmap(20, 20));
@@ -247,6 +230,7 @@ QWidget *ProjectView::makeBanner()
     unarchiveButton->setObjectName(QStringLiteral("unarchive"));
     connect(unarchiveButton, &QPushButton::clicked, this, &ProjectView::unarchive);
     row->addWidget(unarchiveButton);
+    banner->setContent(content);
     applyGlassButtonStyle(banner);
     banner->hide();
     return banner;
@@ -315,16 +299,18 @@ QWidget *ProjectView::makeHeader()
 
 QWidget *ProjectView::makeSectionsCard()
 {
-    auto *card = new Tile;
+    auto *card = new Card(4);
     card->setObjectName(QStringLiteral("sectionsCard"));
-    auto *column = new QVBoxLayout(card);
-    column->setContentsMargins(4, 4, 4, 4);
+    auto *content = new QWidget;
+    auto *column = new QVBoxLayout(content);
+    column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     addSection(column, payKey, QStringLiteral("eurosign.circle"), tr("Pay"));
     addSection(column, workKey, QStringLiteral("app.badge"), tr("Work apps"));
     addSection(column, helperKey, QStringLiteral("globe"), tr("Helper apps"));
     addSection(column, knownKey, QStringLiteral("checkmark.seal"), tr("Recognised as"));
     addSection(column, phasesKey, QStringLiteral("square.stack.3d.up"), tr("Phases"));
+    card->setContent(content);
     return card;
 }
 
