@@ -18,11 +18,14 @@
 #include "clientviews/ClientsView.h"
 #include "clientviews/MonthlyChart.h"
 #include "exports/SummarySheet.h"
+#include "lists/FinishSheet.h"
 #include "lists/GroupView.h"
 #include "lists/GroupsPage.h"
+#include "lists/HeadlineNumber.h"
 #include "lists/JobsCard.h"
 #include "lists/ProjectsPage.h"
 #include "phaseviews/PhaseSwitcher.h"
+#include "phaseviews/PhasesCard.h"
 #include "mainwindow/MainWindow.h"
 #include "menubar/NowCard.h"
 #include "overview/OverviewView.h"
@@ -183,15 +186,23 @@ void installListPages(MainWindow *window)
     });
 }
 
-// The pieces of a project's page that live in other parts of the program. The
-// headline figure, the phases card and the finish sheet are not built yet: the
-// page leaves their places empty.
+// The pieces of a project's page that live in other parts of the program.
 ProjectPageParts projectPagePartsFor(const MainWindowServices &services, const Workspace *workspace)
 {
     Store *store = services.store;
     Haptics *haptics = services.haptics;
+    Settings *settings = services.settings;
     ProjectPageParts parts;
     parts.catalog = &AppCatalog::shared();
+    parts.headline = [settings](const ProjectPageTexts::HeadlineFigures &figures, QWidget *parent) {
+        auto *headline = new HeadlineNumber(settings, parent);
+        headline->setFigures({figures.money, figures.seconds, figures.days, figures.context});
+        return headline;
+    };
+    parts.phasesCard = PhasesCard::maker(store, PhaseViewServices {&AppCatalog::shared(), haptics, workspace});
+    parts.finishSheet = [store, haptics](const QUuid &projectID, QWidget *parent) {
+        return new FinishSheet(store, projectID, haptics, parent);
+    };
     parts.appPicker = [store, haptics, workspace](const QUuid &projectID, AppRole role, QWidget *parent) {
         return new AppPicker(store, &AppCatalog::shared(), workspace, haptics, AppPicker::Target::project(projectID, role),
                              parent);
