@@ -88,11 +88,17 @@ int main(int argc, char *argv[])
     }
 
     const QStringList arguments = QApplication::arguments().mid(1);
+    // The data folder is locked before anything of it is read, so two starts can never both load and save it.
     wl::SingleInstance instance;
-    if (instance.handOver(arguments)) {
+    switch (instance.start(arguments)) {
+    case wl::SingleInstance::Start::handedOver:
         return 0;
+    case wl::SingleInstance::Start::blocked:
+        QTextStream(stderr) << QCoreApplication::translate("main", "Another Worklark is using this data folder but does not answer.") << '\n';
+        return 1;
+    case wl::SingleInstance::Start::run:
+        break;
     }
-    instance.listen();
 
     wl::WorklarkApp app(wl::AppDelegate::Foundation::forProgram(), arguments);
     app.listenTo(&instance);

@@ -145,6 +145,13 @@ bool parseDate(const Char *s, size_t size, QDateTime &out)
         offsetSeconds = (offsetHours * 3600 + offsetMinutes * 60) * (s[19] == '-' ? -1 : 1);
     }
     const qint64 seconds = daysFromCivil(year, month, day) * 86400 + hour * 3600 + minute * 60 + second - offsetSeconds;
+    // An offset can carry a date past the years the writer writes in four digits (UTC
+    // 0000-01-01 to 9999-12-31): such a date would be saved as a file no reader takes back.
+    constexpr qint64 firstWritable = -62167219200;
+    constexpr qint64 lastWritable = 253402300799;
+    if (seconds < firstWritable || seconds > lastWritable) {
+        return false;
+    }
     out = QDateTime::fromMSecsSinceEpoch(seconds * 1000, Qt::UTC);
     return true;
 }

@@ -7,6 +7,7 @@
 #include "platform/Clock.h"
 #include "platform/Log.h"
 #include "platform/Paths.h"
+#include "platform/PrivateFiles.h"
 #include "platform/Services.h"
 
 #include <QCoreApplication>
@@ -33,10 +34,12 @@ WriteOutcome writeDataFile(const QString &path, const Database &snapshot)
     WriteOutcome outcome;
     // Written aside, flushed to disk and renamed over the old file: a crash leaves the old or the new file whole.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
+    // Unbuffered, so a failed write reports the system's reason (a full disk) at once instead of losing it at commit.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         outcome.error = file.errorString();
         return outcome;
     }
+    PrivateFiles::makePrivate(file.handle());
     DataCodec::EncodeReport report;
     const bool written = DataCodec::encodeDatabase(
         snapshot,
@@ -96,7 +99,8 @@ Store::Store(Clock *clock, const QString &dataFile, QObject *parent)
     m_saveTimer.setSingleShot(true);
     connect(&m_saveTimer, &QTimer::timeout, this, &Store::saveIfDue);
     m_writer.setMaxThreadCount(1);
-    QDir().mkpath(QFileInfo(m_dataFile).absolutePath());
+    PrivateFiles::makeFolder(QFileInfo(m_dataFile).absolutePath());
+    PrivateFiles::tightenFile(m_dataFile);
     load();
 }
 
@@ -109,7 +113,7 @@ QString Store::dataFileURL()
 {
     static const QString path = []() -> QString {
         const QString folder = Paths::dataFolder();
-        QDir().mkpath(folder);
+        PrivateFiles::makeFolder(folder);
         return folder + QStringLiteral("/data.json");
     }();
     return path;
@@ -123,8 +127,10 @@ void Store::load()
     if (!file.exists()) {
         return;
     }
-    if (!file.open(QIODevice::ReadOnly)) {
-        setAside(file.errorString());
+    // A FIFO or device in the file's place would block the start for good.
+    QString openError;
+    if (!PrivateFiles::openRegularFile(file, 0, &openError)) {
+        setAside(openError);
         return;
     }
     // Mapping the file spares copying it; the file is only ever replaced by a rename, never changed in place.
@@ -163,6 +169,7 @@ void Store::setAside(const QString &reason)
     const QString asideFileName = QFileInfo(aside).fileName();
     if (QFile::rename(m_dataFile, aside)) {
         logLine(QStringLiteral("Data file unreadable (") + reason + QStringLiteral("); kept as ") + aside);
+        m_keptFile = aside;
         setMessage(tr("The data file couldn't be read, so Worklark started with empty data and kept the old file as %1.")
                        .arg(asideFileName));
         return;
@@ -328,6 +335,11 @@ void Store::writeFinishedOnMain(bool succeeded, const QString &error, int nonFin
     }
     if (!succeeded) {
         logLine(QStringLiteral("Data file not written: ") + error);
+    }
+    const QString problem = succeeded ? QString() : (error.isEmpty() ? tr("the system gave no reason") : error);
+    if (problem != m_saveProblem) {
+        m_saveProblem = problem;
+        Q_EMIT saveProblemChanged();
     }
     Q_EMIT writeFinished(succeeded);
 }

@@ -109,6 +109,10 @@ public:
     // One plain sentence for the user when something went wrong with the data file; empty otherwise.
     QString message() const { return m_message; }
     void clearMessage();
+    // Where an unreadable data file was kept at start; empty when it loaded (or there was none).
+    QString keptFile() const { return m_keptFile; }
+    // The system's reason the latest save failed ("No space left on device"); empty once a save succeeds.
+    QString saveProblem() const { return m_saveProblem; }
 
     // Numbers that cannot be saved (infinity, NaN) are refused where they enter.
     static bool isStorable(double value) { return std::isfinite(value); }
@@ -196,6 +200,7 @@ Q_SIGNALS:
     void dbAboutToChange();
     void dbChanged();
     void messageChanged();
+    void saveProblemChanged();
     // Undo or redo had nothing to do: the alert sound.
     void beepRequested();
     void writeFinished(bool succeeded);
@@ -230,6 +235,8 @@ private:
     QThreadPool m_writer;
 
     QString m_message;
+    QString m_keptFile;
+    QString m_saveProblem;
 
     // Sessions by start for period look-ups, rebuilt after writes.
     const SessionIndex &sessionIndex() const;

@@ -2,17 +2,26 @@
 
 #include "platform/Log.h"
 #include "platform/Paths.h"
+#include "platform/PrivateFiles.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
+#include <QDeadlineTimer>
 #include <QDir>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLocalServer>
 #include <QLocalSocket>
 
+#include <QThread>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace wl {
@@ -22,6 +31,7 @@ namespace {
 constexpr qsizetype maximumMessage = 64 * 1024;
 const QByteArray acknowledgement = QByteArrayLiteral("ok\n");
 
+// Whatever sits at the other end of the socket, a listener or a caller, must run as this user.
 bool peerIsThisUser(const QLocalSocket *socket)
 {
     struct ucred credentials {};
@@ -65,33 +75,155 @@ std::optional<QStringList> decode(const QByteArray &line)
     return arguments;
 }
 
+QString dataFolderKey()
+{
+    const QByteArray folder = Paths::dataFolder().toUtf8();
+    return QString::fromLatin1(QCryptographicHash::hash(folder, QCryptographicHash::Sha256).toHex().left(16));
+}
+
+// A folder that is this user's alone: a link, another owner or rights for others disqualify it.
+bool isPrivateFolder(const QByteArray &path)
+{
+    struct stat info {};
+    return ::lstat(path.constData(), &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == ::getuid()
+        && (info.st_mode & (S_IRWXG | S_IRWXO)) == 0;
+}
+
+enum class LockOutcome { taken, heldElsewhere, unavailable };
+
+LockOutcome takeLock(const QString &file, int *descriptor)
+{
+    PrivateFiles::makeFolder(QFileInfo(file).absolutePath());
+    const QByteArray path = QFile::encodeName(file);
+    int opened = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, S_IRUSR | S_IWUSR);
+    if (opened < 0) {
+        // A read-only data folder still has its lock file when an earlier run made one.
+        opened = ::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    }
+    if (opened < 0) {
+        return LockOutcome::unavailable;
+    }
+    if (::flock(opened, LOCK_EX | LOCK_NB) != 0) {
+        const int reason = errno;
+        ::close(opened);
+        return reason == EWOULDBLOCK ? LockOutcome::heldElsewhere : LockOutcome::unavailable;
+    }
+    *descriptor = opened;
+    return LockOutcome::taken;
+}
+
 } // namespace
+
+QString SingleInstance::privateRuntimeFolder()
+{
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (!runtime.isEmpty() && QDir::isAbsolutePath(runtime) && isPrivateFolder(QFile::encodeName(runtime))) {
+        return QDir::cleanPath(runtime);
+    }
+    // The temporary folder is shared with every user: the folder is made by this
+    // user with no rights for others, or not used at all.
+    const QString own = QDir::tempPath() + QStringLiteral("/worklark-") + QString::number(::getuid());
+    const QByteArray path = QFile::encodeName(own);
+    if (::mkdir(path.constData(), S_IRWXU) != 0 && errno != EEXIST) {
+        return {};
+    }
+    struct stat info {};
+    if (::lstat(path.constData(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != ::getuid()) {
+        logLine(QStringLiteral("Not using ") + own + QStringLiteral(": it is not a folder of this user"));
+        return {};
+    }
+    if ((info.st_mode & (S_IRWXG | S_IRWXO)) != 0 && ::chmod(path.constData(), S_IRWXU) != 0) {
+        return {};
+    }
+    return own;
+}
 
 QString SingleInstance::defaultServerName()
 {
-    const QByteArray folder = Paths::dataFolder().toUtf8();
-    const QString key = QString::fromLatin1(QCryptographicHash::hash(folder, QCryptographicHash::Sha256).toHex().left(16));
-    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (!runtime.isEmpty() && QDir(runtime).exists()) {
-        return runtime + QStringLiteral("/worklark-") + key + QStringLiteral(".socket");
+    QString folder = privateRuntimeFolder();
+    if (folder.isEmpty()) {
+        // The state folder is the user's own, below their home.
+        folder = Paths::logFolder();
+        PrivateFiles::makeFolder(folder);
     }
-    return QDir::tempPath() + QStringLiteral("/worklark-") + QString::number(::getuid()) + QLatin1Char('-') + key
-        + QStringLiteral(".socket");
+    return folder + QStringLiteral("/worklark-") + dataFolderKey() + QStringLiteral(".socket");
 }
 
-SingleInstance::SingleInstance(const QString &serverName, QObject *parent)
+QString SingleInstance::defaultLockFile()
+{
+    return Paths::dataFolder() + QStringLiteral("/worklark.lock");
+}
+
+SingleInstance::SingleInstance(const QString &serverName, const QString &lockFile, QObject *parent)
     : QObject(parent)
     , m_serverName(serverName)
+    , m_lockFile(lockFile)
 {
 }
 
-SingleInstance::~SingleInstance() = default;
+SingleInstance::~SingleInstance()
+{
+    // The socket goes before the lock, so whoever takes the lock next finds no listener of ours.
+    delete std::exchange(m_server, nullptr);
+    if (m_lockDescriptor >= 0) {
+        ::close(m_lockDescriptor);
+    }
+}
+
+bool SingleInstance::lock()
+{
+    if (m_lockDescriptor >= 0) {
+        return true;
+    }
+    switch (takeLock(m_lockFile, &m_lockDescriptor)) {
+    case LockOutcome::taken:
+        return true;
+    case LockOutcome::heldElsewhere:
+        return false;
+    case LockOutcome::unavailable:
+        break;
+    }
+    // A data folder where no lock file can be made (read-only, or not ours) is
+    // locked beside the socket instead, still once per data folder.
+    const QString beside = m_serverName + QStringLiteral(".lock");
+    logLine(QStringLiteral("Could not make the lock file ") + m_lockFile + QStringLiteral("; locking ") + beside);
+    return takeLock(beside, &m_lockDescriptor) == LockOutcome::taken;
+}
+
+SingleInstance::Start SingleInstance::start(const QStringList &arguments, int waitMilliseconds)
+{
+    const QDeadlineTimer deadline(waitMilliseconds);
+    for (;;) {
+        if (handOver(arguments)) {
+            return Start::handedOver;
+        }
+        if (lock()) {
+            if (!listen()) {
+                // The lock alone keeps a second program off this data; later starts just can't hand over.
+                logLine(QStringLiteral("Running without the single-instance socket"));
+            }
+            return Start::run;
+        }
+        // Another start holds the data folder and has not begun listening yet.
+        if (deadline.hasExpired()) {
+            logLine(QStringLiteral("Another Worklark holds the data folder and does not answer; not starting"));
+            return Start::blocked;
+        }
+        QThread::msleep(50);
+    }
+}
+
 
 std::optional<QByteArray> SingleInstance::exchange(const QStringList &arguments, int timeoutMilliseconds)
 {
     QLocalSocket socket;
     socket.connectToServer(m_serverName);
     if (!socket.waitForConnected(timeoutMilliseconds)) {
+        return std::nullopt;
+    }
+    if (!peerIsThisUser(&socket)) {
+        // Nothing is said to another user's listener, and nothing it says is believed.
+        logLine(QStringLiteral("The single-instance socket is held by another user; not talking to it"));
         return std::nullopt;
     }
     socket.write(encode(arguments));
@@ -159,10 +291,13 @@ bool SingleInstance::listen()
     if (m_server) {
         return true;
     }
+    if (!lock()) {
+        return false;
+    }
     m_server = new QLocalServer(this);
     m_server->setSocketOptions(QLocalServer::UserAccessOption);
     if (!m_server->listen(m_serverName)) {
-        // Nobody answered on it, so the socket is left from a program that ended abruptly.
+        // This program holds the data folder, so a socket at the name is left from one that ended abruptly.
         QLocalServer::removeServer(m_serverName);
         if (!m_server->listen(m_serverName)) {
             logLine(QStringLiteral("Could not open the single-instance socket: ") % m_server->errorString());
@@ -208,17 +343,18 @@ void SingleInstance::read(QLocalSocket *socket)
         socket->abort();
         return;
     }
-    std::optional<Reply> peerReply;
+    std::optional<Reply> reply;
     if (m_peerMessageHandler) {
-        peerReply = m_peerMessageHandler(*arguments, peerProcess(socket));
+        reply = m_peerMessageHandler(*arguments, peerProcess(socket));
     }
-    if (peerReply || m_commandHandler) {
-        if (const std::optional<Reply> reply = peerReply ? peerReply : m_commandHandler(*arguments)) {
-            socket->write(encodeReply(*reply));
-            socket->flush();
-            socket->disconnectFromServer();
-            return;
-        }
+    for (qsizetype i = 0; !reply && i < m_commandHandlers.size(); ++i) {
+        reply = m_commandHandlers.at(i)(*arguments);
+    }
+    if (reply) {
+        socket->write(encodeReply(*reply));
+        socket->flush();
+        socket->disconnectFromServer();
+        return;
     }
     socket->write(acknowledgement);
     socket->flush();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
 #include <QStringList>
 
@@ -11,17 +12,25 @@ class QLocalSocket;
 
 namespace wl {
 
-// Keeps one running program per data folder. A second start hands its
-// arguments (a worklark:// link, or nothing to re-open the window) to the
-// running one and ends; only the same user's processes can hand anything over.
+// Keeps one running program per data folder. The running program holds a lock
+// file in the data folder for the whole run and listens on a socket; a second
+// start hands its arguments (a worklark:// link, or nothing to re-open the
+// window) to the running one and ends. Only the same user's processes are
+// spoken to, on either side of the socket.
 class SingleInstance : public QObject
 {
     Q_OBJECT
 public:
-    // The socket for this user and data folder: in the user's private runtime folder when there is one.
+    // The socket for this user and data folder, in a folder only this user can enter.
     static QString defaultServerName();
+    // The lock file in this run's data folder.
+    static QString defaultLockFile();
+    // XDG_RUNTIME_DIR when it is this user's private folder, else a private
+    // folder of the user's own in the temporary folder; empty when neither can be had.
+    static QString privateRuntimeFolder();
 
-    explicit SingleInstance(const QString &serverName = defaultServerName(), QObject *parent = nullptr);
+    explicit SingleInstance(const QString &serverName = defaultServerName(),
+                            const QString &lockFile = defaultLockFile(), QObject *parent = nullptr);
     ~SingleInstance() override;
 
     // What the running program answers to a command it ran for a later start.
@@ -32,15 +41,28 @@ public:
 
         bool operator==(const Reply &) const = default;
     };
-    // Runs the arguments as a command when they are one; nothing means they are not.
+    // Runs the arguments as a command when they are one of its kind; nothing means they are not.
     using CommandHandler = std::function<std::optional<Reply>(const QStringList &arguments)>;
+
+    enum class Start {
+        run,        // this start holds the data folder and is the running program
+        handedOver, // a running program took the arguments; this start should end
+        blocked,    // another program holds the data folder but never answered
+    };
+    // Hands the arguments over, or takes the data folder's lock and the socket.
+    // While another start holds the lock without listening yet, it tries again
+    // until waitMilliseconds have passed.
+    Start start(const QStringList &arguments, int waitMilliseconds = 15000);
 
     // True when a running program took the arguments; this start should then end.
     bool handOver(const QStringList &arguments, int timeoutMilliseconds = 3000);
     // Has the running program run a command; nothing when no program is running.
     std::optional<Reply> ask(const QStringList &arguments, int timeoutMilliseconds = 3000);
 
-    void setCommandHandler(CommandHandler handler) { m_commandHandler = std::move(handler); }
+    // Handlers are asked in the order they were added; the first reply is sent
+    // back. Arguments no handler takes are handed to argumentsReceived.
+    void addCommandHandler(CommandHandler handler) { m_commandHandlers.append(std::move(handler)); }
+    void setCommandHandler(CommandHandler handler) { m_commandHandlers = {std::move(handler)}; }
 
     // Runs first, with the id of the process that sent the arguments (reports of the browser hosts).
     using PeerMessageHandler = std::function<std::optional<Reply>(const QStringList &arguments, qint64 peerPid)>;
@@ -50,10 +72,16 @@ public:
     // A missing, bare or malformed answer is a failure with a message of its own.
     static Reply decodeReply(const QByteArray &line);
 
-    // Becomes the running program; false when the socket could not be made.
+    // Takes the data folder's lock for as long as this object lives; false when
+    // another program holds it (or the file cannot be made).
+    bool lock();
+    bool holdsLock() const { return m_lockDescriptor >= 0; }
+    // Becomes the running program: takes the lock, then the socket. False when
+    // the lock is held elsewhere or the socket could not be made.
     bool listen();
 
     QString serverName() const { return m_serverName; }
+    QString lockFile() const { return m_lockFile; }
 
 Q_SIGNALS:
     void argumentsReceived(const QStringList &arguments);
@@ -64,8 +92,10 @@ private:
     std::optional<QByteArray> exchange(const QStringList &arguments, int timeoutMilliseconds);
 
     QString m_serverName;
+    QString m_lockFile;
+    int m_lockDescriptor = -1;
     QLocalServer *m_server = nullptr;
-    CommandHandler m_commandHandler;
+    QList<CommandHandler> m_commandHandlers;
     PeerMessageHandler m_peerMessageHandler;
 };
 

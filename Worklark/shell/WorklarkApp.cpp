@@ -116,7 +116,7 @@ void WorklarkApp::labelCameOnScreen()
 void WorklarkApp::listenTo(SingleInstance *instance)
 {
     ShortcutActions *actions = m_actions.get();
-    instance->setCommandHandler([actions](const QStringList &arguments) {
+    instance->addCommandHandler([actions](const QStringList &arguments) {
         return ActionsCommandLine::run(*actions, arguments);
     });
     TabReportReceiver::listenOn(*instance, m_delegate->platform().tabReports);

@@ -137,3 +137,31 @@ TEST(Program, ASignInLinkWithNoSignInWaitingIsDropped)
     ::kill(pid_t(first.processId()), SIGTERM);
     ASSERT_TRUE(first.waitForFinished(30000));
 }
+
+// Two starts at the same moment on one data folder: one runs, the other hands
+// over and ends, round after round, whether the last one quit or was killed.
+TEST(Program, StartsAtTheSameMomentNeverLeaveTwoProgramsOnOneDataFolder)
+{
+    ProgramHome home;
+    for (int round = 0; round < 20; ++round) {
+        QProcess one;
+        QProcess two;
+        Stopper oneStopper {one};
+        Stopper twoStopper {two};
+        home.start(one);
+        home.start(two);
+        ASSERT_TRUE(wl::test::waitUntil(
+            [&] { return one.state() == QProcess::NotRunning || two.state() == QProcess::NotRunning; }, 30000))
+            << "round " << round;
+        QProcess &ended = one.state() == QProcess::NotRunning ? one : two;
+        QProcess &running = &ended == &one ? two : one;
+        EXPECT_EQ(ended.exitCode(), 0) << "round " << round << ended.readAllStandardError().constData();
+        EXPECT_FALSE(ended.readAllStandardError().contains("Launch finished")) << "round " << round;
+        QByteArray output;
+        waitForLine(running, output, "Launch finished");
+        EXPECT_EQ(running.state(), QProcess::Running) << "round " << round;
+        // Every other round ends abruptly, leaving its socket file behind for the next round.
+        ::kill(pid_t(running.processId()), round % 2 ? SIGKILL : SIGTERM);
+        ASSERT_TRUE(running.waitForFinished(30000));
+    }
+}

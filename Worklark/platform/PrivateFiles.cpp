@@ -1,0 +1,92 @@
+#include "PrivateFiles.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace wl::PrivateFiles {
+
+namespace {
+
+constexpr mode_t privateFolderMode = S_IRWXU;
+constexpr mode_t privateFileMode = S_IRUSR | S_IWUSR;
+
+QString systemError(int number)
+{
+    return QString::fromLocal8Bit(::strerror(number));
+}
+
+} // namespace
+
+bool makeFolder(const QString &folder)
+{
+    if (folder.isEmpty() || !QDir().mkpath(folder)) {
+        return false;
+    }
+    const QByteArray path = QFile::encodeName(folder);
+    struct stat info {};
+    // Never change the rights of something a link points to.
+    if (::lstat(path.constData(), &info) != 0 || !S_ISDIR(info.st_mode)) {
+        return false;
+    }
+    if ((info.st_mode & 07777) == privateFolderMode) {
+        return true;
+    }
+    return info.st_uid == ::getuid() && ::chmod(path.constData(), privateFolderMode) == 0;
+}
+
+void tightenFile(const QString &file)
+{
+    const QByteArray path = QFile::encodeName(file);
+    struct stat info {};
+    if (::lstat(path.constData(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != ::getuid()
+        || (info.st_mode & 07777) == privateFileMode) {
+        return;
+    }
+    ::chmod(path.constData(), privateFileMode);
+}
+
+bool makePrivate(int descriptor)
+{
+    return descriptor >= 0 && ::fchmod(descriptor, privateFileMode) == 0;
+}
+
+bool openRegularFile(QFile &file, qint64 maximumBytes, QString *error)
+{
+    const QByteArray path = QFile::encodeName(file.fileName());
+    const int descriptor = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (descriptor < 0) {
+        *error = systemError(errno);
+        return false;
+    }
+    struct stat info {};
+    if (::fstat(descriptor, &info) != 0) {
+        *error = systemError(errno);
+        ::close(descriptor);
+        return false;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        *error = QCoreApplication::translate("PrivateFiles", "not a regular file");
+        ::close(descriptor);
+        return false;
+    }
+    if (maximumBytes > 0 && info.st_size > maximumBytes) {
+        *error = QCoreApplication::translate("PrivateFiles", "larger than %1 bytes").arg(maximumBytes);
+        ::close(descriptor);
+        return false;
+    }
+    if (!file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        *error = file.errorString();
+        ::close(descriptor);
+        return false;
+    }
+    return true;
+}
+
+} // namespace wl::PrivateFiles

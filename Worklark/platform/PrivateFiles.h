@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+class QFile;
+
+namespace wl {
+
+// The program's files hold hours, clients and rates: its folders are for the
+// user alone (0700) and so are its files (0600), whatever the umask says.
+namespace PrivateFiles {
+
+// Creates the folder (and any missing parents) and makes the folder itself private.
+bool makeFolder(const QString &folder);
+// Makes an existing regular file private; a missing file is left missing.
+void tightenFile(const QString &file);
+// Makes the file open on the descriptor private (a save's new file, before it takes the old one's place).
+bool makePrivate(int descriptor);
+
+// Opens a file for reading only when it is a regular file, and without waiting on
+// one that is not (a FIFO or a device would block the program). maximumBytes 0
+// means no limit. On failure the file stays closed and error says why.
+bool openRegularFile(QFile &file, qint64 maximumBytes, QString *error);
+
+} // namespace PrivateFiles
+
+} // namespace wl
