@@ -157,8 +157,9 @@ TEST(Program, StartsAtTheSameMomentNeverLeaveTwoProgramsOnOneDataFolder)
         QProcess &running = &ended == &one ? two : one;
         EXPECT_EQ(ended.exitCode(), 0) << "round " << round << ended.readAllStandardError().constData();
         EXPECT_FALSE(ended.readAllStandardError().contains("Launch finished")) << "round " << round;
-        QByteArray output;
+        QByteArray output = running.readAllStandardError();
         waitForLine(running, output, "Launch finished");
+        ASSERT_FALSE(HasFatalFailure()) << "round " << round;
         EXPECT_EQ(running.state(), QProcess::Running) << "round " << round;
         // Every other round ends abruptly, leaving its socket file behind for the next round.
         ::kill(pid_t(running.processId()), round % 2 ? SIGKILL : SIGTERM);
