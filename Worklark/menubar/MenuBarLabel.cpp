@@ -25,6 +25,8 @@ QString symbolName(MenuBarLabelContent::Icon icon)
         return QStringLiteral("cup.and.saucer.fill");
     case MenuBarLabelContent::Icon::pause:
         return QStringLiteral("pause.fill");
+    case MenuBarLabelContent::Icon::notSaved:
+        return QStringLiteral("exclamationmark.triangle.fill");
     case MenuBarLabelContent::Icon::mark:
     case MenuBarLabelContent::Icon::away:
         break;
@@ -88,12 +90,15 @@ MenuBarLabelContent menuBarLabelContent(const Store &store, const Tracker &track
     }
     const std::optional<QUuid> active = tracker.activeProjectID();
     const std::optional<Project> project = active ? store.project(*active) : std::nullopt;
-    if (!project) {
-        return content;
+    if (project) {
+        content.time = formatClock(tracker.secondsOnDay(project->id, tracker.now()));
+        if (!tracker.currentSessionID()) {
+            content.icon = tracker.isIdle() ? MenuBarLabelContent::Icon::away : MenuBarLabelContent::Icon::pause;
+        }
     }
-    content.time = formatClock(tracker.secondsOnDay(project->id, tracker.now()));
-    if (!tracker.currentSessionID()) {
-        content.icon = tracker.isIdle() ? MenuBarLabelContent::Icon::away : MenuBarLabelContent::Icon::pause;
+    content.saveProblem = store.saveProblem();
+    if (!content.saveProblem.isEmpty()) {
+        content.icon = MenuBarLabelContent::Icon::notSaved;
     }
     return content;
 }
@@ -184,6 +189,9 @@ QString menuBarLabelToolTip(const MenuBarLabelContent &content)
     case MenuBarLabelContent::Icon::cup:
         text += QLatin1Char('\n') + QObject::tr("Break");
         break;
+    case MenuBarLabelContent::Icon::notSaved:
+        text += QLatin1Char('\n') + QObject::tr("Not saved: %1").arg(content.saveProblem);
+        break;
     case MenuBarLabelContent::Icon::mark:
         break;
     }
@@ -204,6 +212,7 @@ MenuBarLabel::MenuBarLabel(Store *store, Tracker *tracker, FocusState *focus, QO
     connect(m_tracker, &Tracker::nowChanged, this, &MenuBarLabel::refresh);
     connect(m_tracker, &Tracker::isIdleChanged, this, &MenuBarLabel::refresh);
     connect(m_store, &Store::dbChanged, this, &MenuBarLabel::refresh);
+    connect(m_store, &Store::saveProblemChanged, this, &MenuBarLabel::refresh);
     if (m_focus) {
         connect(m_focus, &FocusState::changed, this, &MenuBarLabel::refresh);
     }

@@ -19,12 +19,15 @@ class Tracker;
 struct MenuBarLabelContent
 {
     // `away`: a project runs while nobody is at the computer.
-    enum class Icon { mark, timer, cup, pause, away };
+    // `notSaved`: the data file could not be saved; it outranks every other state.
+    enum class Icon { mark, timer, cup, pause, away, notSaved };
 
     Icon icon = Icon::mark;
     // Today's time of the running project ("1:05"); empty when nothing counts.
     QString time;
     bool updateMark = false;
+    // The system's reason the latest save failed; empty while saves succeed.
+    QString saveProblem;
 
     bool operator==(const MenuBarLabelContent &) const = default;
 };

@@ -1,5 +1,6 @@
 #include "ProgramParts.h"
 
+#include "DataFileAlerts.h"
 #include "UndoCommands.h"
 #include "Updates.h"
 #include "UpdatesBanner.h"
@@ -86,6 +87,7 @@ ProgramParts::~ProgramParts()
     m_updates.reset();
     m_tracker.reset();
     m_asks.reset();
+    m_dataFileAlerts.reset();
     m_store.reset();
     PlacesLog::install(nullptr);
 }
@@ -138,6 +140,8 @@ void ProgramParts::createStore()
 {
     m_store = std::make_unique<Store>(m_clock);
     m_store->setHaptics(m_platform.haptics);
+    m_dataFileAlerts = std::make_unique<DataFileAlerts>(m_store.get(), m_platform.notifications);
+    m_dataFileAlerts->showStartProblem();
 }
 
 void ProgramParts::createUpdater()

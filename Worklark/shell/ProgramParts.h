@@ -14,6 +14,7 @@ class Account;
 class Asks;
 class BudgetAlerts;
 class CornerCard;
+class DataFileAlerts;
 class Focus;
 class ReviewAsk;
 class WeeklyDigest;
@@ -123,6 +124,7 @@ private:
     std::unique_ptr<PlacesLog> m_log;
     std::unique_ptr<Account> m_account;
     std::unique_ptr<Store> m_store;
+    std::unique_ptr<DataFileAlerts> m_dataFileAlerts;
     std::unique_ptr<Tracker> m_tracker;
     std::unique_ptr<Asks> m_asks;
     std::unique_ptr<CallWatcher> m_callWatcher;

@@ -2,6 +2,9 @@
 
 #include "menubar/MenuBarLabel.h"
 
+#include <QDir>
+#include <QFile>
+
 namespace wl::test {
 
 namespace {
@@ -70,6 +73,27 @@ TEST_F(MenuBarTest, LabelObjectSignalsChangesAndDrawsWiderWithTimeAndMark)
     EXPECT_LT(bare, withTime);
     EXPECT_LT(withTime, withMark);
     EXPECT_FALSE(label.icon(Qt::black).isNull());
+}
+
+TEST_F(MenuBarTest, FailedSaveShowsInTheIconAndToolTipUntilASaveSucceeds)
+{
+    MenuBarLabel label(store.get(), tracker.get(), &focus);
+    addProject(QStringLiteral("Poster"));
+    // A folder in the data file's place: the new file cannot take its name.
+    const QString dataFile = store->dataFilePath();
+    QFile::remove(dataFile);
+    ASSERT_TRUE(QDir().mkpath(dataFile));
+    store->saveNow();
+    store->waitForWrites();
+    EXPECT_EQ(label.content().icon, Icon::notSaved);
+    EXPECT_TRUE(label.toolTip().contains(QStringLiteral("Not saved: "))) << label.toolTip().toStdString();
+    EXPECT_FALSE(label.icon(Qt::black).isNull());
+
+    ASSERT_TRUE(QDir(dataFile).removeRecursively());
+    store->saveNow();
+    store->waitForWrites();
+    EXPECT_EQ(label.content().icon, Icon::mark);
+    EXPECT_EQ(label.toolTip(), QStringLiteral("Worklark"));
 }
 
 } // namespace
