@@ -18,7 +18,11 @@ QString widgetSnapshotURL();
 // The file Worklark touches when the widget should rebuild its timeline.
 QString reloadRequestURL();
 
-// The snapshot in the file, or none when the file is missing, unreadable or broken.
+// A snapshot is a few kilobytes; anything far larger is not one.
+constexpr qint64 maximumSnapshotBytes = 1024 * 1024;
+
+// The snapshot in the file, or none when the file is missing, unreadable, broken,
+// not a regular file or larger than maximumSnapshotBytes.
 std::optional<WidgetSnapshot> readSnapshot(const QString &location = widgetSnapshotURL());
 
 } // namespace wl::widget

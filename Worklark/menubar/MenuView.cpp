@@ -132,7 +132,8 @@ MenuView::MenuView(Store *store, Tracker *tracker, MenuActions actions, NowCardP
 void MenuView::replace(QWidget *&slot, QWidget *widget)
 {
     QWidget *old = slot;
-    old->parentWidget()->layout()->replaceWidget(old, widget);
+    // The layout hands back the item that held the old part; it is ours to delete.
+    delete old->parentWidget()->layout()->replaceWidget(old, widget);
     // A button of the old part may be the one whose click got us here.
     old->hide();
     old->setParent(nullptr);

@@ -52,6 +52,17 @@ void tightenFile(const QString &file)
     ::chmod(path.constData(), privateFileMode);
 }
 
+void tightenOrCreateFile(const QString &file)
+{
+    const int created = ::open(QFile::encodeName(file).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW,
+                               privateFileMode);
+    if (created >= 0) {
+        ::close(created);
+        return;
+    }
+    tightenFile(file);
+}
+
 bool makePrivate(int descriptor)
 {
     return descriptor >= 0 && ::fchmod(descriptor, privateFileMode) == 0;

@@ -14,6 +14,9 @@ namespace PrivateFiles {
 bool makeFolder(const QString &folder);
 // Makes an existing regular file private; a missing file is left missing.
 void tightenFile(const QString &file);
+// Makes an existing regular file private, or creates it empty and private, for
+// files whose writer keeps the rights it finds (the settings file).
+void tightenOrCreateFile(const QString &file);
 // Makes the file open on the descriptor private (a save's new file, before it takes the old one's place).
 bool makePrivate(int descriptor);
 

@@ -1,8 +1,10 @@
 #include "Settings.h"
 
 #include "Paths.h"
+#include "PrivateFiles.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace wl {
 
@@ -14,9 +16,21 @@ QString Settings::defaultFile()
     return Paths::configFolder() + QStringLiteral("/Worklark.conf");
 }
 
+namespace {
+
+// The settings name clients and hold the account: the file and its folder are the user's alone.
+const QString &preparedPrivately(const QString &file)
+{
+    PrivateFiles::makeFolder(QFileInfo(file).absolutePath());
+    PrivateFiles::tightenOrCreateFile(file);
+    return file;
+}
+
+} // namespace
+
 Settings::Settings(const QString &file, QObject *parent)
     : QObject(parent)
-    , m_settings(std::make_unique<QSettings>(file, QSettings::IniFormat))
+    , m_settings(std::make_unique<QSettings>(preparedPrivately(file), QSettings::IniFormat))
 {
 }
 

@@ -2,6 +2,8 @@
 
 #include "ShortcutActions.h"
 
+#include "platform/SafeText.h"
+
 #include <QCoreApplication>
 #include <QTextStream>
 
@@ -108,7 +110,8 @@ int ActionsCommandLine::report(const std::optional<SingleInstance::Reply> &reply
         return 1;
     }
     QTextStream &stream = reply->succeeded ? out : error;
-    stream << reply->text << '\n';
+    // Names in the answer come from the data file: no escape sequence of theirs reaches the terminal.
+    stream << withoutControls(reply->text, u"\n\t") << '\n';
     stream.flush();
     return reply->succeeded ? 0 : 1;
 }

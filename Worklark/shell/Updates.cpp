@@ -159,7 +159,8 @@ void Updates::fetch(Check kind)
 {
     const QUrl feed(m_info.feedAddress, QUrl::StrictMode);
     const std::optional<qint64> build = parseBuildNumber(m_info.buildNumber);
-    if (!m_controller || !feed.isValid() || feed.isRelative() || !build || !m_network) {
+    // A feed over plain http to another host could be changed on the way, and with it the page offered.
+    if (!m_controller || !isSafePage(feed) || !build || !m_network) {
         finishCheck(kind, std::nullopt, false);
         return;
     }

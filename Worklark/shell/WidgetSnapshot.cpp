@@ -1,6 +1,7 @@
 #include "WidgetSnapshot.h"
 
 #include "platform/Paths.h"
+#include "platform/PrivateFiles.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -69,11 +70,12 @@ bool WidgetSnapshot::write(const QString &location) const
     if (location.isEmpty()) {
         return false;
     }
-    QDir().mkpath(QFileInfo(location).absolutePath());
+    PrivateFiles::makeFolder(QFileInfo(location).absolutePath());
     QSaveFile file(location);
     if (!file.open(QIODevice::WriteOnly)) {
         return false;
     }
+    PrivateFiles::makePrivate(file.handle());
     file.write(encode());
     return file.commit();
 }

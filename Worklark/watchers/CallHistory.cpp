@@ -13,6 +13,7 @@
 #include <QUuid>
 
 #include <charconv>
+#include <cmath>
 
 namespace wl::PhoneHistory {
 
@@ -33,7 +34,9 @@ std::optional<double> wholeNumber(const std::optional<QString> &text)
     }
     bool ok = false;
     const double value = text->toDouble(&ok);
-    if (!ok) {
+    // NaN, infinities and absurd sizes would reach integer conversions of times and durations.
+    constexpr double largest = 1e11; // seconds: thousands of years either way
+    if (!ok || !std::isfinite(value) || std::abs(value) > largest) {
         return std::nullopt;
     }
     return value;

@@ -9,6 +9,8 @@
 
 #include <QPointer>
 
+#include <cmath>
+
 namespace wl {
 
 namespace {
@@ -24,6 +26,10 @@ double secondsSince1970(const QDateTime &date)
 
 QDateTime dateFrom1970(double seconds)
 {
+    // The settings file may hold anything; only a time that fits is converted.
+    if (!std::isfinite(seconds) || std::abs(seconds) > 1e11) {
+        seconds = 0;
+    }
     return QDateTime::fromMSecsSinceEpoch(qint64(seconds * 1000.0), Qt::UTC);
 }
 

@@ -3,6 +3,7 @@
 #include "platform/Clock.h"
 #include "platform/Log.h"
 #include "platform/Paths.h"
+#include "platform/SafeText.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,13 +21,6 @@ const SystemClock &systemClock()
 {
     static const SystemClock clock;
     return clock;
-}
-
-bool isControl(QChar character)
-{
-    const auto category = character.category();
-    return category == QChar::Other_Control || character == QChar::LineSeparator
-        || character == QChar::ParagraphSeparator;
 }
 
 // Creates each missing folder of the path private to the user, as the base
@@ -105,13 +99,7 @@ PlacesLog *PlacesLog::installed()
 
 QString PlacesLog::withoutControls(const QString &text)
 {
-    QString clean = text;
-    for (QChar &character : clean) {
-        if (isControl(character)) {
-            character = QChar::ReplacementCharacter;
-        }
-    }
-    return clean;
+    return wl::withoutControls(text);
 }
 
 QString PlacesLog::timeStamp(const QDateTime &time)

@@ -160,6 +160,9 @@ TEST(ActionsCommandLine, ReportPrintsTheAnswerAndGivesTheExitCode)
         {SingleInstance::Reply {true, QStringLiteral("Counting on Web.")}, QStringLiteral("Counting on Web.\n"), {}, 0},
         {SingleInstance::Reply {false, QStringLiteral("No such project.")}, {}, QStringLiteral("No such project.\n"), 1},
         {std::nullopt, {}, QStringLiteral("Worklark isn't running.\n"), 1},
+        // A name from the data file cannot drive the terminal.
+        {SingleInstance::Reply {true, QStringLiteral("Counting on \u001b]0;owned\u0007\u001b[2J\u009b1m\u202Eweb.\nToday: 1:00")},
+         QStringLiteral("Counting on \uFFFD]0;owned\uFFFD\uFFFD[2J\uFFFD1m\uFFFDweb.\nToday: 1:00\n"), {}, 0},
     };
     for (const auto &example : cases) {
         QString out;

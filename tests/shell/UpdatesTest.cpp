@@ -238,6 +238,18 @@ TEST_F(UpdatesTest, UnreachableFeedChangesNothingAndNoFeedMeansNoChecks)
     EXPECT_FALSE(unreachable->upToDate());
     EXPECT_EQ(unreachable->window()->message(), QStringLiteral("Couldn't check for updates."));
 
+    // A feed that could be changed on the way is not asked at all.
+    for (const QString &address : {QStringLiteral("http://updates.example.org/feed.xml"),
+                                   QStringLiteral("ftp://127.0.0.1/feed.xml"),
+                                   QStringLiteral("https://user:secret@updates.example.org/feed.xml")}) {
+        auto unsafe = make(address);
+        QSignalSpy checked(unsafe.get(), &Updates::feedChecked);
+        unsafe->checkForUpdates();
+        EXPECT_TRUE(checked.count() == 1 || checked.wait(5000));
+        EXPECT_FALSE(unsafe->available()) << address.toStdString();
+        EXPECT_EQ(unsafe->window()->message(), QStringLiteral("Couldn't check for updates.")) << address.toStdString();
+    }
+
     auto without = make(QString());
     EXPECT_FALSE(without->hasController());
     without->checkForUpdates();

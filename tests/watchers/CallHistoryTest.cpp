@@ -55,6 +55,12 @@ TEST(CallHistory, RowsBecomeCallsOnlyWhenComplete)
         {{QStringLiteral("A"), QStringLiteral("ten"), QStringLiteral("61"), QStringLiteral("0612345678"), none}, false, none},
         {{QStringLiteral("A"), QStringLiteral("10"), none, QStringLiteral("0612345678"), none}, false, none},
         {{QStringLiteral("A"), QStringLiteral("10"), QStringLiteral("61"), QStringLiteral(" \t "), none}, false, none},
+        // Numbers no time or duration can hold.
+        {{QStringLiteral("A"), QStringLiteral("10"), QStringLiteral("nan"), QStringLiteral("0612345678"), none}, false, none},
+        {{QStringLiteral("A"), QStringLiteral("10"), QStringLiteral("inf"), QStringLiteral("0612345678"), none}, false, none},
+        {{QStringLiteral("A"), QStringLiteral("-inf"), QStringLiteral("61"), QStringLiteral("0612345678"), none}, false, none},
+        {{QStringLiteral("A"), QStringLiteral("1e300"), QStringLiteral("61"), QStringLiteral("0612345678"), none}, false, none},
+        {{QStringLiteral("A"), QStringLiteral("10"), QStringLiteral("-1e300"), QStringLiteral("0612345678"), none}, false, none},
     };
     for (const Case &c : cases) {
         const auto call = callFromRow(c.row);

@@ -89,6 +89,11 @@ TEST_F(PlacesLogTest, OutsideTextCannotForgeLines)
     EXPECT_EQ(written.count(QLatin1Char('\n')), 1);
     EXPECT_EQ(written,
               QStringLiteral("2026-03-05T14:07:09Z app: project(\"A\uFFFDB\")\uFFFD\uFFFD[2J\uFFFDend\n"));
+    // Invisible format characters can reorder or hide what a line shows: a bidi
+    // override, a zero-width space and a tag character beyond the first plane.
+    EXPECT_EQ(PlacesLog::withoutControls(QStringLiteral("invoice\u202Etxt.exe a\u200Bb ") + QString::fromUcs4(U"\U000E0041")
+                                         + QStringLiteral(" caf\u00e9 \U0001F600")),
+              QStringLiteral("invoice\uFFFDtxt.exe a\uFFFDb \uFFFD caf\u00e9 \U0001F600"));
 }
 
 TEST_F(PlacesLogTest, InstalledLogReceivesEveryLogLineInOrder)

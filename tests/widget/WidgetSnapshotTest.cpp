@@ -1,9 +1,12 @@
 #include "SnapshotFile.h"
 #include "WidgetSnapshot.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 using namespace wl::widget;
 
@@ -84,4 +87,22 @@ TEST(SnapshotFile, LivesInTheSharedFolderAndReadsAsNothingWhenMissing)
     out.write(kFull);
     out.close();
     EXPECT_EQ(readSnapshot(file), WidgetSnapshot::decode(kFull));
+}
+
+TEST(SnapshotFile, OnlyARegularFileOfASnapshotsSizeIsRead)
+{
+    QTemporaryDir folder;
+    // A FIFO with no writer would block the widget for good.
+    const QString fifo = folder.filePath(QStringLiteral("fifo.json"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    EXPECT_FALSE(readSnapshot(fifo));
+    EXPECT_FALSE(readSnapshot(folder.path()));
+    // A snapshot followed by a gigabyte of nothing is not read whole: it is refused.
+    const QString huge = folder.filePath(QStringLiteral("huge.json"));
+    QFile out(huge);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(kFull);
+    ASSERT_TRUE(out.resize(qint64(1) << 30));
+    out.close();
+    EXPECT_FALSE(readSnapshot(huge));
 }
