@@ -283,3 +283,39 @@ TEST(DataCodec, ChunkedEncodingGivesTheSameText)
         return false;
     }));
 }
+
+// Whatever loads must save to a file that loads to the same data: a date whose
+// offset carries it past the four-digit years would be saved as one no start reads.
+TEST(DataCodec, OnlyDatesTheWriterCanWriteBackAreRead)
+{
+    struct Case
+    {
+        const char *date;
+        const char *savedAs; // nullptr: the file is refused
+    };
+    const Case cases[] = {
+        {"9999-12-31T23:30:00-01:00", nullptr},
+        {"9999-12-31T23:59:59-00:01", nullptr},
+        {"0000-01-01T00:30:00+01:00", nullptr},
+        {"9999-12-31T22:30:00-01:00", "9999-12-31T23:30:00Z"},
+        {"9999-12-31T23:59:59Z", "9999-12-31T23:59:59Z"},
+        {"0000-01-01T00:30:00-01:00", "0000-01-01T01:30:00Z"},
+        {"0000-01-01T00:00:00Z", "0000-01-01T00:00:00Z"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.date);
+        const QByteArray text = QByteArray("{\"activity\":[{\"bundleID\":\"b\",\"start\":\"") + c.date
+            + "\",\"end\":\"2025-03-04T09:20:00Z\"}]}";
+        const std::optional<Database> loaded = DataCodec::decodeDatabase(text);
+        if (!c.savedAs) {
+            EXPECT_FALSE(loaded);
+            continue;
+        }
+        ASSERT_TRUE(loaded);
+        const QByteArray saved = encode(*loaded);
+        EXPECT_TRUE(saved.contains(QByteArray("\"start\":\"") + c.savedAs + '"')) << saved.constData();
+        const std::optional<Database> reloaded = DataCodec::decodeDatabase(saved);
+        ASSERT_TRUE(reloaded);
+        EXPECT_EQ(encode(*reloaded), saved);
+    }
+}
