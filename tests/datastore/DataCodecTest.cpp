@@ -313,7 +313,7 @@ TEST(DataCodec, OnlyDatesTheWriterCanWriteBackAreRead)
         }
         ASSERT_TRUE(loaded);
         const QByteArray saved = encode(*loaded);
-        EXPECT_TRUE(saved.contains(QByteArray("\"start\":\"") + c.savedAs + '"')) << saved.constData();
+        EXPECT_TRUE(saved.contains(QByteArray(QByteArray("\"start\":\"") + c.savedAs + '"'))) << saved.constData();
         const std::optional<Database> reloaded = DataCodec::decodeDatabase(saved);
         ASSERT_TRUE(reloaded);
         EXPECT_EQ(encode(*reloaded), saved);
