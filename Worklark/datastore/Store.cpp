@@ -17,6 +17,9 @@
 #include <QSaveFile>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <unistd.h>
 
 namespace wl {
 
@@ -29,6 +32,18 @@ struct WriteOutcome
     int nonFiniteNumbers = 0;
 };
 
+// What the system says against writing the file (a read-only file system, no
+// permission), in its own words; the save file's message does not say.
+std::optional<QString> systemReasonNotWritable(const QString &path)
+{
+    const QFileInfo info(path);
+    const QByteArray target = QFile::encodeName(info.exists() ? path : info.absolutePath());
+    if (::access(target.constData(), W_OK) == 0) {
+        return std::nullopt;
+    }
+    return QString::fromLocal8Bit(::strerror(errno));
+}
+
 WriteOutcome writeDataFile(const QString &path, const Database &snapshot)
 {
     WriteOutcome outcome;
@@ -36,7 +51,7 @@ WriteOutcome writeDataFile(const QString &path, const Database &snapshot)
     QSaveFile file(path);
     // Unbuffered, so a failed write reports the system's reason (a full disk) at once instead of losing it at commit.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        outcome.error = file.errorString();
+        outcome.error = systemReasonNotWritable(path).value_or(file.errorString());
         return outcome;
     }
     PrivateFiles::makePrivate(file.handle());

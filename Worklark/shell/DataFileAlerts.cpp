@@ -29,10 +29,12 @@ void DataFileAlerts::showStartProblem()
     m_startAlert = new QMessageBox(QMessageBox::Warning, tr("Worklark couldn't read its data"), m_store->message());
     if (!m_store->keptFile().isEmpty()) {
         m_startAlert->setInformativeText(
-            tr("Nothing was deleted: the file is kept at %1. Worklark started empty.")
+            tr("Nothing was deleted: the old file is kept at %1.")
                 .arg(QDir::toNativeSeparators(m_store->keptFile())));
     }
     m_startAlert->setAttribute(Qt::WA_DeleteOnClose);
+    // The main window or the welcome page open right after; the alert must not end up behind them.
+    m_startAlert->setWindowFlag(Qt::WindowStaysOnTopHint);
     m_startAlert->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_startAlert->show();
     m_startAlert->raise();

@@ -57,7 +57,7 @@ TEST(DataFileAlerts, AnUnreadableDataFileIsKeptAsideAndTheAlertNamesIt)
         EXPECT_TRUE(alerts.startAlert()->isVisible());
         const QString said = alerts.startAlert()->text() + alerts.startAlert()->informativeText();
         EXPECT_TRUE(said.contains(store.keptFile())) << said.toStdString();
-        EXPECT_TRUE(said.contains(QStringLiteral("started empty"))) << said.toStdString();
+        EXPECT_TRUE(said.contains(QStringLiteral("started with empty data"))) << said.toStdString();
     }
 }
 

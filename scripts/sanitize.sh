@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Builds the model libraries' tests and the fuzz targets with AddressSanitizer and
+# UndefinedBehaviorSanitizer into build-asan/ and runs them: any finding fails.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+model_tests=(platform_tests datastore_tests phases_tests watchers_tests tracking_tests summaries_tests weblinks_tests)
+fuzz_targets=(datafile_fuzz widgetfile_fuzz urlrouter_fuzz)
+
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWORKLARK_SANITIZE=ON \
+      -DWORKLARK_BUILD_BENCH=OFF >/dev/null
+cmake --build build-asan --parallel "$(nproc)" --target "${model_tests[@]}" "${fuzz_targets[@]}"
+
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1:check_initialization_order=1"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+export LSAN_OPTIONS="suppressions=$PWD/tests/fuzz/leaks.supp:print_suppressions=0"
+regex="^($(IFS='|'; echo "${model_tests[*]}|${fuzz_targets[*]}"))\$"
+cd build-asan
+ctest --output-on-failure --parallel "$(nproc)" --timeout 900 -R "$regex"
