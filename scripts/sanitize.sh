@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-model_tests=(platform_tests datastore_tests phases_tests watchers_tests tracking_tests summaries_tests weblinks_tests)
+model_tests=(platform_tests datastore_tests phases_tests watchers_tests tracking_tests program_tests summaries_tests weblinks_tests)
 fuzz_targets=(datafile_fuzz widgetfile_fuzz urlrouter_fuzz)
 
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWORKLARK_SANITIZE=ON \

@@ -1,5 +1,6 @@
 #include "FuzzTarget.h"
 
+#include "program/InviteToken.h"
 #include "shell/UrlRouter.h"
 
 #include <cstdlib>
@@ -12,13 +13,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QStringList links = text.split(QLatin1Char('\n'));
     for (const QString &link : links) {
         wl::UrlRouter::hostOf(link);
-        if (const std::optional<QString> invite = wl::UrlRouter::inviteOf(link); invite && !wl::UrlRouter::isInviteToken(*invite)) {
+        if (const std::optional<QString> invite = wl::UrlRouter::inviteOf(link); invite && !wl::isInviteToken(*invite)) {
             std::abort();
         }
     }
     const wl::UrlRoutes routes = wl::UrlRouter::route(links);
     for (const QString &invite : routes.invites) {
-        if (!wl::UrlRouter::isInviteToken(invite)) {
+        if (!wl::isInviteToken(invite)) {
             std::abort();
         }
     }
