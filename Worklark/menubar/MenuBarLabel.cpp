@@ -54,6 +54,8 @@ QColor trayDiscColour(const MenuBarLabelContent &content)
     case MenuBarLabelContent::Icon::timer:
     case MenuBarLabelContent::Icon::cup:
         return QColor(0xD9, 0x4F, 0x3D);
+    case MenuBarLabelContent::Icon::notSaved:
+        return QColor(0xB4, 0x23, 0x18);
     case MenuBarLabelContent::Icon::mark:
         break;
     }

@@ -57,7 +57,8 @@ TEST_F(MenuBarTest, RendersPicturesWhenAsked)
     const QList<MenuBarLabelContent> states {{Icon::mark, {}, false}, {Icon::mark, QStringLiteral("1:05"), false},
                                              {Icon::pause, QStringLiteral("1:05"), false},
                                              {Icon::away, QStringLiteral("1:05"), false},
-                                             {Icon::timer, QStringLiteral("1:05"), true}, {Icon::cup, {}, false}};
+                                             {Icon::timer, QStringLiteral("1:05"), true}, {Icon::cup, {}, false},
+                                             {Icon::notSaved, QStringLiteral("1:05"), false}};
     QImage panels(24 * 2 * int(states.size()) + 8, 2 * 40, QImage::Format_ARGB32);
     QPainter painter(&panels);
     painter.fillRect(0, 0, panels.width(), 40, QColor(0xEE, 0xEE, 0xEE));
