@@ -70,6 +70,13 @@ int main(int argc, char *argv[])
         return runCountingCommand(argc, argv);
     }
 
+    // The phase self-test, when asked for, is the whole run; it draws nothing, so it needs no display.
+    if (wl::PhaseSelfTest::requested()) {
+        QCoreApplication application(argc, argv);
+        nameTheProgram();
+        return wl::runPhaseSelfTestIfRequested(wl::AppCatalog::runningThenInstalledApps);
+    }
+
     // Catch termination requests from the very start; they are handled once the loop runs.
     wl::UnixSignals::install();
 
@@ -81,11 +88,6 @@ int main(int argc, char *argv[])
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("nl.tobrindunhaveld.worklark"),
                                                  QIcon(QStringLiteral(":/worklark/icon.svg"))));
     QApplication::setQuitOnLastWindowClosed(false);
-
-    // The phase self-test, when asked for, is the whole run.
-    if (const int selfTest = wl::runPhaseSelfTestIfRequested(wl::AppCatalog::runningThenInstalledApps); selfTest >= 0) {
-        return selfTest;
-    }
 
     const QStringList arguments = QApplication::arguments().mid(1);
     // The data folder is locked before anything of it is read, so two starts can never both load and save it.

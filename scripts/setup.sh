@@ -16,6 +16,7 @@ packages=(
     xvfb xauth openbox xdotool x11-utils dbus dbus-x11 pulseaudio-utils
     chromium firefox-esr
     sway xwayland foot wtype
+    mousepad xterm
     fonts-dejavu-core poppler-utils
 )
 

@@ -1,6 +1,7 @@
 #include "Place.h"
 
 #include <QDir>
+#include <QFile>
 #include <QHash>
 #include <QStringList>
 
@@ -163,6 +164,36 @@ bool isSystemPlace(const QString &path, const QString &home)
     return false;
 }
 
+// The folders that the Linux cloud-storage clients keep in the home folder; their
+// top folder holds every client's work, like a provider's folder under CloudStorage.
+bool isSyncedFolderTop(const QString &path, const QString &home)
+{
+    static const QStringList roots = {
+        QStringLiteral("Dropbox"),     QStringLiteral("Nextcloud"),    QStringLiteral("ownCloud"),
+        QStringLiteral("OneDrive"),    QStringLiteral("pCloudDrive"),  QStringLiteral("pCloud Drive"),
+        QStringLiteral("Sync"),        QStringLiteral("Google Drive"), QStringLiteral("GoogleDrive"),
+        QStringLiteral("gdrive"),      QStringLiteral("Insync"),       QStringLiteral("MEGA"),
+        QStringLiteral("MEGAsync"),    QStringLiteral("Seafile"),      QStringLiteral("Box"),
+        QStringLiteral("Box Sync"),    QStringLiteral("Yandex.Disk"),  QStringLiteral("kDrive"),
+        QStringLiteral("Proton Drive"), QStringLiteral("SpiderOak Hive"), QStringLiteral("Tresorit Drive"),
+        QStringLiteral("Syncthing"),   QStringLiteral("Resilio Sync"), QStringLiteral("Cloud"),
+    };
+    if (!path.startsWith(home + QLatin1Char('/'))) {
+        return false;
+    }
+    const QString below = path.mid(home.size() + 1);
+    if (below.contains(QLatin1Char('/'))) {
+        return false;
+    }
+    // Clients with several accounts name each folder "Dropbox (Company)", "OneDrive - Company".
+    for (const QString &root : roots) {
+        if (below == root || below.startsWith(root + QStringLiteral(" (")) || below.startsWith(root + QStringLiteral(" - "))) {
+            return true;
+        }
+    }
+    return false;
+}
+
 bool isCloudProviderTop(const QString &path, const QString &home)
 {
     return path.startsWith(home + QStringLiteral("/Library/CloudStorage/"))
@@ -246,8 +277,54 @@ bool isGenericFolder(const QString &path)
 
 bool isGenericFolder(const QString &path, const QString &home)
 {
-    return isExactGeneric(path, home) || isSystemPlace(path, home) || isVolumeTop(path)
-        || isCloudProviderTop(path, home);
+    return isGenericFolder(path, home, userFolders());
+}
+
+bool isGenericFolder(const QString &path, const QString &home, const QStringList &userFolders)
+{
+    return isExactGeneric(path, home) || userFolders.contains(path) || isSystemPlace(path, home) || isVolumeTop(path)
+        || isCloudProviderTop(path, home) || isSyncedFolderTop(path, home);
+}
+
+QStringList parseUserFolders(const QByteArray &userDirs, const QString &home)
+{
+    QStringList folders;
+    for (const QByteArray &rawLine : userDirs.split('\n')) {
+        const QString line = QString::fromUtf8(rawLine).trimmed();
+        if (line.startsWith(QLatin1Char('#')) || !line.startsWith(QStringLiteral("XDG_"))) {
+            continue;
+        }
+        const qsizetype equals = line.indexOf(QLatin1Char('='));
+        QString value = line.mid(equals + 1).trimmed();
+        if (equals < 0 || value.size() < 2 || !value.startsWith(QLatin1Char('"')) || !value.endsWith(QLatin1Char('"'))) {
+            continue;
+        }
+        value = value.mid(1, value.size() - 2);
+        if (value.startsWith(QStringLiteral("$HOME"))) {
+            value = home + value.mid(5);
+        }
+        if (!value.startsWith(QLatin1Char('/'))) {
+            continue;
+        }
+        value = QDir::cleanPath(value);
+        if (!folders.contains(value)) {
+            folders.append(value);
+        }
+    }
+    return folders;
+}
+
+QStringList userFolders()
+{
+    static const QStringList folders = [] {
+        QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
+        if (config.isEmpty()) {
+            config = QDir::homePath() + QStringLiteral("/.config");
+        }
+        QFile file(config + QStringLiteral("/user-dirs.dirs"));
+        return file.open(QIODevice::ReadOnly) ? parseUserFolders(file.readAll(), homeFolder()) : QStringList();
+    }();
+    return folders;
 }
 
 namespace FolderPaths {

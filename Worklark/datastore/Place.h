@@ -48,6 +48,14 @@ QString homeFolder();
 bool isGenericFolder(const QString &path);
 // The same with the home folder given, so the rules can be checked against any home.
 bool isGenericFolder(const QString &path, const QString &home);
+// The same with the desktop's user folders given as well.
+bool isGenericFolder(const QString &path, const QString &home, const QStringList &userFolders);
+
+// The desktop's user folders (desktop, documents, downloads, …) under the names
+// the user's language gave them, from the text of a user-dirs.dirs file.
+QStringList parseUserFolders(const QByteArray &userDirs, const QString &home);
+// This user's folders, from $XDG_CONFIG_HOME/user-dirs.dirs, read once.
+QStringList userFolders();
 
 // Folder arithmetic shared by place matching and the store's place look-ups.
 namespace FolderPaths {

@@ -63,7 +63,7 @@ AskCard::AskCard(Store *store, Asks *asks, const Asks::Ask &ask, const QDate &to
     const QUuid id = ask.id;
 
     if (std::holds_alternative<Asks::Phone>(ask.kind) && asks->phoneCallsToSort() >= 2) {
-        m_count = plainLabel(tr("%n calls on your iPhone to sort", nullptr, asks->phoneCallsToSort()), TextRole::Caption,
+        m_count = plainLabel(tr("%n calls on your phone to sort", nullptr, asks->phoneCallsToSort()), TextRole::Caption,
                              frame, QFont::Medium, true);
         content->addWidget(m_count);
     }

@@ -78,7 +78,7 @@ QString askLine(const Asks::Ask &ask, const QDate &today)
     }
     const QDate day = ask.start.toLocalTime().date();
     const QString weekday = day == today ? QString() : QLocale().dayName(day.dayOfWeek()) + QLatin1Char(' ');
-    return tr("On your iPhone, %1%2. Which project was it for?").arg(weekday, span(ask));
+    return tr("On your phone, %1%2. Which project was it for?").arg(weekday, span(ask));
 }
 
 QString askSymbol(const Asks::Kind &kind)

@@ -55,6 +55,58 @@ const std::array<QStringList, appKindCount> &kindTable()
     return table;
 }
 
+// The Linux programs of each kind, tried after the names above; desktop entries
+// name them so (some Debian entries use a long name, as GIMP's does).
+const std::array<QStringList, appKindCount> &linuxKindTable()
+{
+    static const std::array<QStringList, appKindCount> table = {
+        names({}),
+        names({ "ProjectLibre", "Planner", "Focalboard", "Super Productivity" }),
+        names({ "Trelby", "KIT Scenarist", "Manuskript" }),
+        names({ "Krita" }),
+        names({ "LibreOffice Calc", "Gnumeric", "ONLYOFFICE", "Calligra Sheets" }),
+        names({ "Joplin", "Logseq", "Zim Desktop Wiki", "Xournal++", "Standard Notes", "Simplenote" }),
+        names({ "LibreOffice Writer", "ONLYOFFICE", "AbiWord", "Calligra Words", "Manuskript", "Ghostwriter",
+            "Apostrophe", "FocusWriter" }),
+        names({ "LibreOffice Impress", "ONLYOFFICE", "Calligra Stage" }),
+        names({ "Kdenlive", "Shotcut", "OpenShot Video Editor", "OpenShot", "Olive Video Editor", "Pitivi", "Flowblade",
+            "Cinelerra", "Lightworks", "Avidemux" }),
+        names({ "Natron" }),
+        names({ "Ardour", "Ardour8", "Audacity", "Tenacity" }),
+        names({ "Natron", "Synfig Studio", "Glaxnimate", "Blender" }),
+        names({ "Lunacy", "Akira", "Penpot" }),
+        names({ "Penpot" }),
+        names({ "Inkscape", "GIMP", "GNU Image Manipulation Program", "Krita", "Scribus", "LibreOffice Draw", "Karbon",
+            "Pinta" }),
+        names({ "Visual Studio Code", "VSCodium", "Code - OSS", "Kate", "KDevelop", "Qt Creator", "GNOME Builder",
+            "Geany", "GNU Emacs", "Emacs", "GVim", "Neovim", "CLion", "PyCharm", "Lapce", "Sublime Text" }),
+        names({ "Konsole", "GNOME Terminal", "Console", "Ptyxis", "Xfce Terminal", "XTerm", "UXTerm", "Tilix",
+            "Terminator", "Alacritty", "kitty", "WezTerm", "LXTerminal", "QTerminal", "MATE Terminal", "Foot",
+            "Black Box", "gitg", "Sublime Merge", "GitKraken" }),
+        names({ "Insomnia", "Bruno", "Postman" }),
+        names({ "digiKam", "Geeqie", "gThumb", "Shotwell", "XnView MP", "Rapid Photo Downloader" }),
+        names({ "RawTherapee", "GIMP", "GNU Image Manipulation Program", "Krita", "darktable" }),
+        names({ "Ardour", "Ardour8", "LMMS", "Qtractor", "MusE", "Rosegarden", "Zrythm", "Renoise", "Waveform" }),
+        names({ "Audacity", "Tenacity" }),
+        names({ "FreeCAD", "OpenSCAD", "LibreCAD", "Wings 3D", "SolveSpace", "BricsCAD" }),
+        names({ "LuxCoreRender", "Blender" }),
+    };
+    return table;
+}
+
+std::array<QStringList, appKindCount> mergedKindTable()
+{
+    std::array<QStringList, appKindCount> merged = kindTable();
+    for (size_t kind = 0; kind < merged.size(); ++kind) {
+        for (const QString &name : linuxKindTable().at(kind)) {
+            if (!merged.at(kind).contains(name)) {
+                merged.at(kind).append(name);
+            }
+        }
+    }
+    return merged;
+}
+
 // Short names are common words ("Notes", "Motion"): they only match at the start of a name.
 constexpr qsizetype longNameLength = 7;
 
@@ -62,7 +114,8 @@ constexpr qsizetype longNameLength = 7;
 
 const QStringList &knownAppNames(AppKind kind)
 {
-    return kindTable().at(static_cast<size_t>(kind));
+    static const std::array<QStringList, appKindCount> table = mergedKindTable();
+    return table.at(static_cast<size_t>(kind));
 }
 
 AppRole roleOfKind(AppKind kind)

@@ -84,6 +84,8 @@ class CalendarSource
 {
 public:
     virtual ~CalendarSource() = default;
+    // False when the desktop runs no calendar service at all: then access can never be granted.
+    virtual bool serviceAvailable() const { return true; }
     virtual CalendarAccess access() const = 0;
     // Asks the user for full access where the desktop can; true when it is granted.
     virtual bool requestFullAccess() = 0;

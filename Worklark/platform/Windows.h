@@ -20,6 +20,7 @@ struct WindowInfo
     bool onCurrentDesktop = true;
     bool minimized = false;
     bool normal = true; // an ordinary top-level window (not a dock, menu or tooltip)
+    bool documentIsFolder = false; // the document is a folder the window shows itself (a terminal's working folder)
 
     bool operator==(const WindowInfo &) const = default;
 };

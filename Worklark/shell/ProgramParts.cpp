@@ -142,6 +142,13 @@ void ProgramParts::createStore()
     m_store->setHaptics(m_platform.haptics);
     m_dataFileAlerts = std::make_unique<DataFileAlerts>(m_store.get(), m_platform.notifications);
     m_dataFileAlerts->showStartProblem();
+    QObject::connect(m_store.get(), &Store::beepRequested, m_store.get(), [this] {
+        if (m_bell) {
+            m_bell();
+        } else {
+            QApplication::beep();
+        }
+    });
 }
 
 void ProgramParts::createUpdater()

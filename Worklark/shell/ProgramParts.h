@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "AppParts.h"
 
 #include "platform/Platform.h"
@@ -49,6 +51,9 @@ public:
     Store *store() const { return m_store.get(); }
     Tracker *tracker() const { return m_tracker.get(); }
     Asks *asks() const { return m_asks.get(); }
+
+    // What rings when an undo or redo has nothing to do; the desktop's bell unless replaced.
+    void setBell(std::function<void()> bell) { m_bell = std::move(bell); }
 
     void createAccount() override;
     bool requireAccount() const override;
@@ -125,6 +130,7 @@ private:
     std::unique_ptr<Account> m_account;
     std::unique_ptr<Store> m_store;
     std::unique_ptr<DataFileAlerts> m_dataFileAlerts;
+    std::function<void()> m_bell;
     std::unique_ptr<Tracker> m_tracker;
     std::unique_ptr<Asks> m_asks;
     std::unique_ptr<CallWatcher> m_callWatcher;

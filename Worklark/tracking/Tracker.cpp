@@ -122,9 +122,14 @@ void Tracker::connectWorkspace()
         }
         quietTick();
     });
-    for (auto signal : {&Workspace::willSleep, &Workspace::screensDidSleep, &Workspace::sessionDidResignActive}) {
+    for (auto signal : {&Workspace::screensDidSleep, &Workspace::sessionDidResignActive}) {
         connect(workspace, signal, this, &Tracker::sleepStarted);
     }
+    // The desktop holds the machine awake only until this returns: the save must be finished by then.
+    connect(workspace, &Workspace::willSleep, this, [this] {
+        sleepStarted();
+        m_store->waitForWrites();
+    });
     for (auto signal : {&Workspace::didWake, &Workspace::screensDidWake, &Workspace::sessionDidBecomeActive}) {
         connect(workspace, signal, this, &Tracker::wakeStarted);
     }

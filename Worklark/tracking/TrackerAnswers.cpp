@@ -122,7 +122,7 @@ void Tracker::countAway()
     // Time for a project deleted meanwhile would belong to nothing.
     if (m_store->project(away.projectID)) {
         m_store->addTime(away.projectID, knownApps::awayBundleID(),
-                         QCoreApplication::translate("Tracker", "Away from the Mac"), away.from, away.to);
+                         QCoreApplication::translate("Tracker", "Away from the computer"), away.from, away.to);
     }
     setAwayReturn(std::nullopt);
 }

@@ -1,5 +1,7 @@
 #include "CalendarWatcher.h"
 
+#include <QCoreApplication>
+
 #include "datastore/Blanks.h"
 
 #include "Asks.h"
@@ -66,6 +68,16 @@ QStringList CalendarWatcher::keysToKeep(const QSet<QString> &keys)
         sorted.resize(keptKeys);
     }
     return sorted;
+}
+
+QString CalendarWatcher::unavailableText(const CalendarSource &calendar)
+{
+    if (calendar.serviceAvailable()) {
+        return {};
+    }
+    return QCoreApplication::translate("CalendarWatcher",
+                                       "No calendar service runs on this computer, so Worklark can't ask about meetings. "
+                                       "It reads the calendars of GNOME and of online accounts through Evolution Data Server.");
 }
 
 bool CalendarWatcher::requestAccess(CalendarSource &calendar, Settings &settings, const Clock &clock)

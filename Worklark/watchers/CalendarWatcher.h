@@ -40,6 +40,10 @@ public:
     static bool declinedByMe(const CalendarEvent &event);
     // One occurrence of an event: its id, "@" and its start in whole seconds since 1970.
     static QString eventKey(const CalendarEvent &event);
+    // What the calendar row says in place of a permission when the desktop runs no calendar
+    // service at all; empty when there is one.
+    static QString unavailableText(const CalendarSource &calendar);
+
     // Asks for access; the first grant fixes the moment from which events are asked about.
     static bool requestAccess(CalendarSource &calendar, Settings &settings, const Clock &clock);
     // The keys to keep across a restart: the newest occurrences first.

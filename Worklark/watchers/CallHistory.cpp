@@ -10,7 +10,11 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QStandardPaths>
 #include <QUuid>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <charconv>
 #include <cmath>
@@ -42,19 +46,62 @@ std::optional<double> wholeNumber(const std::optional<QString> &text)
     return value;
 }
 
+constexpr QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+
+// The user's runtime folder is private to the user and emptied at logout; the shared
+// temporary folder is not, and anyone can put a name of ours there first.
+QString copiesParent()
+{
+    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (runtime.isEmpty()) {
+        return {};
+    }
+    const QString folder = runtime + QStringLiteral("/Worklark");
+    if (!QDir().mkpath(folder) || !QFile::setPermissions(folder, ownerOnly)) {
+        return {};
+    }
+    return folder;
+}
+
 // A folder only this user can enter, for the copy of the history.
 QString makePrivateFolder()
 {
-    const QString path = QDir::tempPath() + QLatin1Char('/') + copyPrefix
-        + QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
-    if (!QDir().mkpath(path)) {
+    const QString parent = copiesParent();
+    if (parent.isEmpty()) {
         return {};
     }
-    if (!QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner)) {
+    const QString path = parent + QLatin1Char('/') + copyPrefix + QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
+    if (!QDir().mkdir(path)) {
+        return {};
+    }
+    if (!QFile::setPermissions(path, ownerOnly)) {
         QDir(path).removeRecursively();
         return {};
     }
     return path;
+}
+
+// Only a real folder of this user is ours to empty: a link is never followed, and
+// another user's folder is left alone.
+bool isOwnFolder(const QString &path)
+{
+    struct stat status {};
+    if (::lstat(QFile::encodeName(path).constData(), &status) != 0) {
+        return false;
+    }
+    return S_ISDIR(status.st_mode) && status.st_uid == ::geteuid();
+}
+
+void removeStaleCopiesIn(const QString &parent)
+{
+    QDir folder(parent);
+    const QStringList stale = folder.entryList({copyPrefix + QLatin1Char('*')}, QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot | QDir::Hidden);
+    for (const QString &name : stale) {
+        const QString path = folder.filePath(name);
+        if (isOwnFolder(path)) {
+            QDir(path).removeRecursively();
+        }
+    }
 }
 
 bool copyPrivately(const QString &from, const QString &to)
@@ -242,11 +289,11 @@ QList<Call> readCalls(const QDateTime &since, const QString &storePath)
 
 void removeStaleCopies()
 {
-    QDir temporary(QDir::tempPath());
-    const auto stale = temporary.entryList({copyPrefix + QLatin1Char('*')}, QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
-    for (const QString &name : stale) {
-        QDir(temporary.filePath(name)).removeRecursively();
+    if (const QString parent = copiesParent(); !parent.isEmpty()) {
+        removeStaleCopiesIn(parent);
     }
+    // Earlier versions kept their copies in the shared temporary folder.
+    removeStaleCopiesIn(QDir::tempPath());
 }
 
 } // namespace wl::PhoneHistory

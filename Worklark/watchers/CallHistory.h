@@ -50,7 +50,9 @@ QString referenceSecondsText(const QDateTime &date);
 std::optional<Call> callFromRow(const Row &row);
 QList<Row> query(QSqlDatabase &database, const QString &sql);
 
-// Removes copies left behind by a run that ended before it could clean up.
+// Removes copies left behind by a run that ended before it could clean up: this
+// user's own folders only, in the private runtime folder and in the temporary
+// folder that earlier versions used.
 void removeStaleCopies();
 
 } // namespace PhoneHistory

@@ -51,6 +51,7 @@ FrontWindow focusedWindowInfo(const Windows &windows, const RunningApp &app)
     front.title = window->title;
     if (!window->document.isEmpty()) {
         front.documentPath = documentPathFrom(window->document);
+        front.documentIsFolder = front.documentPath && window->documentIsFolder;
     }
     return front;
 }

@@ -15,6 +15,7 @@ struct FrontWindow
 {
     std::optional<QString> title;
     std::optional<QString> documentPath;
+    bool documentIsFolder = false; // the window shows the folder itself, as a terminal shows its working folder
 
     bool operator==(const FrontWindow &) const = default;
 };

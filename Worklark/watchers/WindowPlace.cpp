@@ -130,9 +130,9 @@ PlaceReading readWindowPlace(const Windows &windows, const OpenFiles &openFiles,
         PlaceReading reading;
         reading.label = lastPathComponent(document);
         if (document.startsWith(QLatin1Char('/'))) {
-            const QString parent = withoutLastPathComponent(document);
-            if (!isGenericFolder(parent)) {
-                reading.place = Place::folder(parent);
+            const QString folder = front.documentIsFolder ? document : withoutLastPathComponent(document);
+            if (!isGenericFolder(folder)) {
+                reading.place = Place::folder(folder);
             }
         }
         return reading;

@@ -20,6 +20,11 @@ bool isGenericTitle(const QString &title)
         QStringLiteral("untitled"), QStringLiteral("new message"), QStringLiteral("nieuw bericht"),
     };
     const QString lower = title.toLower();
+    // A new document of an office program: "Untitled 1".
+    static const QRegularExpression numberedUntitled(QStringLiteral("^untitled \\d+$"));
+    if (numberedUntitled.match(lower).hasMatch()) {
+        return true;
+    }
     for (const QString &name : generic) {
         if (lower == name || lower.startsWith(name + QStringLiteral(" (")) || lower.startsWith(name + QStringLiteral(" \u2013"))) {
             return true;
@@ -75,6 +80,34 @@ std::optional<QString> WorkContext::webAppFor(const QString &host)
     return std::nullopt;
 }
 
+QString WorkContext::withoutApplicationSuffix(const QString &title, const QString &app)
+{
+    // Linux programs end their window titles with their own name, often in a longer form than ours.
+    static const QStringList programNames {
+        QStringLiteral("LibreOffice Writer"), QStringLiteral("LibreOffice Calc"), QStringLiteral("LibreOffice Impress"),
+        QStringLiteral("LibreOffice Draw"),   QStringLiteral("LibreOffice"),      QStringLiteral("Mozilla Thunderbird"),
+        QStringLiteral("Thunderbird"),        QStringLiteral("Evolution"),        QStringLiteral("Geary"),
+        QStringLiteral("KMail"),              QStringLiteral("ONLYOFFICE"),       QStringLiteral("Notion"),
+    };
+    QStringList names = programNames;
+    if (!app.isEmpty()) {
+        names.prepend(app);
+    }
+    // A window that shows nothing yet carries the program's name alone.
+    if (names.contains(title.trimmed(), Qt::CaseInsensitive)) {
+        return QString();
+    }
+    for (const QString &separator : {QStringLiteral(" - "), QStringLiteral(" \u2014 "), QStringLiteral(" \u2013 ")}) {
+        for (const QString &name : std::as_const(names)) {
+            const QString suffix = separator + name;
+            if (title.endsWith(suffix, Qt::CaseInsensitive) && title.size() > suffix.size()) {
+                return title.left(title.size() - suffix.size());
+            }
+        }
+    }
+    return title;
+}
+
 std::optional<WorkContext> WorkContext::make(const QString &app, const QString &bundleID, const QString &rawTitle)
 {
     QString title = rawTitle;
@@ -84,6 +117,7 @@ std::optional<WorkContext> WorkContext::make(const QString &app, const QString &
             title.chop(ending.size());
         }
     }
+    title = withoutApplicationSuffix(title, app);
     if (app == QLatin1String("Gmail")) {
         const qsizetype separator = title.indexOf(QLatin1String(" - "));
         if (separator >= 0) {

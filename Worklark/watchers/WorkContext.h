@@ -22,6 +22,9 @@ struct WorkContext
     // real subject (a mailbox, an empty document, too short).
     static std::optional<WorkContext> make(const QString &app, const QString &bundleID, const QString &rawTitle);
 
+    // The title without the program's name that Linux programs put at its end ("report.odt - LibreOffice Writer").
+    static QString withoutApplicationSuffix(const QString &title, const QString &app);
+
     // Mail, office and notes applications: identifier to display name.
     static const QHash<QString, QString> &workApps();
     // Web applications: host to display name.

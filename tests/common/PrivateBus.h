@@ -48,6 +48,8 @@ public:
     }
 
     bool running() const { return !m_address.isEmpty(); }
+    // For programs started by a test: DBUS_SESSION_BUS_ADDRESS.
+    const QString &address() const { return m_address; }
 
     QDBusConnection connect(const QString &name)
     {

@@ -105,10 +105,40 @@ TEST(PlaceTest, genericFolders)
         {"/usr/share", true},
         {"/usrdata/Film", false},
         {"/srv/clients", false},
+        // Cloud-storage clients' folders in the home folder.
+        {"/Users/ana/Dropbox", true},
+        {"/Users/ana/Dropbox (Studio)", true},
+        {"/Users/ana/Dropbox/Clients", false},
+        {"/Users/ana/Nextcloud", true},
+        {"/Users/ana/OneDrive - Studio", true},
+        {"/Users/ana/pCloudDrive", true},
+        {"/Users/ana/Sync", true},
+        {"/Users/ana/Sync/Film", false},
+        {"/Users/ana/Synced", false},
+        {"/Users/ana/Work/Dropbox", false},
     };
     for (const auto &[path, generic] : cases) {
-        EXPECT_EQ(wl::isGenericFolder(QString::fromUtf8(path), home), generic) << path;
+        EXPECT_EQ(wl::isGenericFolder(QString::fromUtf8(path), home, {}), generic) << path;
     }
+}
+
+TEST(PlaceTest, userFoldersUnderTheirLocalNames)
+{
+    const QString home = QStringLiteral("/home/anne");
+    const QByteArray userDirs = "# written by the desktop\n"
+                                "XDG_DESKTOP_DIR=\"$HOME/Bureau\"\n"
+                                "XDG_DOWNLOAD_DIR=\"$HOME/T\xc3\xa9" "l\xc3\xa9" "chargements\"\n"
+                                "XDG_DOCUMENTS_DIR=\"/data/anne/Documents/\"\n"
+                                "XDG_PUBLICSHARE_DIR=\"$HOME/\"\n"
+                                "XDG_VIDEOS_DIR=$HOME/Vid\n"
+                                "XDG_MUSIC_DIR=\"relative/Musique\"\n";
+    const QStringList folders = wl::parseUserFolders(userDirs, home);
+    EXPECT_EQ(folders, (QStringList {QStringLiteral("/home/anne/Bureau"), QString::fromUtf8("/home/anne/T\u00e9l\u00e9chargements"),
+                                     QStringLiteral("/data/anne/Documents"), home}));
+    EXPECT_TRUE(wl::isGenericFolder(QStringLiteral("/home/anne/Bureau"), home, folders));
+    EXPECT_TRUE(wl::isGenericFolder(QStringLiteral("/data/anne/Documents"), home, folders));
+    EXPECT_FALSE(wl::isGenericFolder(QStringLiteral("/home/anne/Bureau/Film"), home, folders));
+    EXPECT_FALSE(wl::isGenericFolder(QStringLiteral("/home/anne/Bureau"), home, {}));
 }
 
 TEST(PlaceTest, homeFolderComesFromTheUserDatabase)

@@ -58,7 +58,7 @@ TEST(AskCardText, OnlyThePhoneLineNamesAnotherDay)
 {
     const Asks::Ask phone = askOf(Asks::Phone {QStringLiteral("1"), std::nullopt, {}}, 60);
     const QDate day = start.toLocalTime().date();
-    EXPECT_TRUE(askLine(phone, day).startsWith(QStringLiteral("On your iPhone, ") + cardTimeOfDay(start)));
+    EXPECT_TRUE(askLine(phone, day).startsWith(QStringLiteral("On your phone, ") + cardTimeOfDay(start)));
     EXPECT_TRUE(askLine(phone, day.addDays(1)).contains(QLocale().dayName(day.dayOfWeek()) + QLatin1Char(' ')));
     const Asks::Ask running = askOf(Asks::Call {QStringLiteral("Meet"), {}}, std::nullopt);
     EXPECT_EQ(askLine(running, day), QStringLiteral("Since ") + cardTimeOfDay(start)
@@ -112,7 +112,7 @@ TEST_F(AskCardTest, ButtonsMenuAndNotWorkAnswerTheQueue)
     asks.add(askOf(Asks::Phone {QStringLiteral("2"), std::nullopt, QStringLiteral("k2")}, 120));
     AskCard card(store.get(), &asks, first, start.toLocalTime().date());
     ASSERT_NE(card.countLabel(), nullptr);
-    EXPECT_EQ(card.countLabel()->text(), QStringLiteral("2 calls on your iPhone to sort"));
+    EXPECT_EQ(card.countLabel()->text(), QStringLiteral("2 calls on your phone to sort"));
     ASSERT_EQ(card.projectButtons().size(), 1);
     EXPECT_TRUE(card.projectButtons().first()->filled());
     ASSERT_EQ(card.otherMenu()->actions().size(), 1);

@@ -172,7 +172,10 @@ ProgramRun runProgramSelfTest(const QString &dataFolder)
 {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    // No display of any kind, and no platform chosen by hand: the self-test draws nothing.
+    for (const QString &name : {QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("DISPLAY"), QStringLiteral("WAYLAND_DISPLAY")}) {
+        environment.remove(name);
+    }
     environment.insert(QStringLiteral("WORKLARK_SELFTEST"), QStringLiteral("phases"));
     environment.insert(QStringLiteral("WORKLARK_DATA"), dataFolder);
     process.setProcessEnvironment(environment);

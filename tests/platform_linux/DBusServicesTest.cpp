@@ -7,11 +7,15 @@
 
 #include <QDBusMessage>
 #include <QDBusObjectPath>
+#include <QDBusUnixFileDescriptor>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QStandardPaths>
 
 #include <gtest/gtest.h>
+
+#include <poll.h>
+#include <unistd.h>
 
 using namespace wl;
 using wl::test::PrivateBus;
@@ -23,11 +27,41 @@ class FakeLogin : public QObject
 {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.freedesktop.login1.Manager")
+public:
+    ~FakeLogin() override
+    {
+        for (const int end : std::as_const(readEnds)) {
+            ::close(end);
+        }
+    }
+
+    QStringList inhibitions;
+    QList<int> readEnds; // one per lock handed out; it reads the end once the lock is let go
+
+    // Whether the lock handed out as number `index` has been let go by everyone holding it.
+    bool released(qsizetype index) const
+    {
+        pollfd poll {readEnds.at(index), POLLIN, 0};
+        return ::poll(&poll, 1, 0) == 1 && (poll.revents & POLLHUP);
+    }
+
 public Q_SLOTS:
     QDBusObjectPath GetSessionByPID(uint pid)
     {
         Q_UNUSED(pid)
         return QDBusObjectPath(QStringLiteral("/org/freedesktop/login1/session/_31"));
+    }
+    QDBusUnixFileDescriptor Inhibit(const QString &what, const QString &who, const QString &why, const QString &mode)
+    {
+        inhibitions.append(QStringList {what, who, why, mode}.join(u'|'));
+        int ends[2] = {-1, -1};
+        if (::pipe(ends) != 0) {
+            return {};
+        }
+        readEnds.append(ends[0]);
+        QDBusUnixFileDescriptor lock(ends[1]); // a copy travels to the caller
+        ::close(ends[1]);
+        return lock;
     }
 };
 
@@ -127,6 +161,32 @@ TEST_F(DBusServicesTest, sessionEventsComeFromLogindAndTheScreenSaver)
                {QStringLiteral("org.freedesktop.login1.Session"), QVariantMap {{QStringLiteral("Active"), true}}, QStringList()});
     ASSERT_TRUE(waitUntil([&] { return became.count() == 1; }));
     EXPECT_EQ(screensSlept.count(), 1);
+}
+
+TEST_F(DBusServicesTest, aSleepDelayIsHeldUntilTheSleepListenersHaveReturned)
+{
+    FakeLogin login;
+    ASSERT_TRUE(m_service.registerObject(QStringLiteral("/org/freedesktop/login1"), &login, QDBusConnection::ExportAllSlots));
+    ASSERT_TRUE(m_service.registerService(QStringLiteral("org.freedesktop.login1")));
+
+    SessionEvents events(m_program, m_program, 1234);
+    ASSERT_TRUE(waitUntil([&] { return events.holdsSleepDelay(); }));
+    ASSERT_EQ(login.inhibitions, (QStringList {QStringLiteral("sleep|Worklark|Saving the hours counted so far|delay")}));
+    EXPECT_FALSE(login.released(0));
+
+    bool heldWhileSaving = false;
+    QObject::connect(&events, &SessionEvents::willSleep, [&] { heldWhileSaving = !login.released(0); });
+    const QString manager = QStringLiteral("org.freedesktop.login1.Manager");
+    sendSignal(m_service, QStringLiteral("/org/freedesktop/login1"), manager, QStringLiteral("PrepareForSleep"), {true});
+    ASSERT_TRUE(waitUntil([&] { return login.released(0); }));
+    EXPECT_TRUE(heldWhileSaving);
+    EXPECT_FALSE(events.holdsSleepDelay());
+
+    // Awake again: a new lock for the next sleep.
+    sendSignal(m_service, QStringLiteral("/org/freedesktop/login1"), manager, QStringLiteral("PrepareForSleep"), {false});
+    ASSERT_TRUE(waitUntil([&] { return events.holdsSleepDelay(); }));
+    ASSERT_EQ(login.readEnds.size(), 2);
+    EXPECT_FALSE(login.released(1));
 }
 
 TEST_F(DBusServicesTest, sleepSignalsFromAnyoneButLogindAreIgnored)

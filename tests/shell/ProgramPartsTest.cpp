@@ -83,8 +83,10 @@ TEST(ProgramParts, UndoGoesToATextFieldFirstThenToTheStore)
     EXPECT_EQ(commands[0]->text(), QStringLiteral("Undo"));
     EXPECT_EQ(commands[1]->text(), QStringLiteral("Redo"));
     EXPECT_EQ(commands[0]->shortcut(), QKeySequence(QKeySequence::Undo));
-    // The store's empty history answers with its alert sound, so it shows who got the command.
+    // The store's empty history answers with the desktop's bell, so it shows who got the command.
     QSignalSpy storeAnswered(fixture.store(), &Store::beepRequested);
+    int rings = 0;
+    fixture.parts->setBell([&] { ++rings; });
 
     QLineEdit field;
     field.show();
@@ -106,6 +108,7 @@ TEST(ProgramParts, UndoGoesToATextFieldFirstThenToTheStore)
     QApplication::setActiveWindow(nullptr);
     commands[0]->trigger();
     EXPECT_EQ(storeAnswered.count(), 2);
+    EXPECT_EQ(rings, 2);
     qDeleteAll(commands);
 }
 

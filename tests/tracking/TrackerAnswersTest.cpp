@@ -112,7 +112,7 @@ TEST_F(AnswersTest, countingAwayTimeAddsOnlyTheUncoveredParts)
     const QList<Session> away = sessionsOf(poster);
     ASSERT_EQ(away.size(), 2);
     EXPECT_EQ(away.at(0).bundleID, QStringLiteral("nl.tobrindunhaveld.worklark.away"));
-    EXPECT_EQ(away.at(0).appName, QStringLiteral("Away from the Mac"));
+    EXPECT_EQ(away.at(0).appName, QStringLiteral("Away from the computer"));
     EXPECT_EQ(away.at(0).end, at(600));
     EXPECT_EQ(away.at(1).start, at(1200));
 }

@@ -1,6 +1,10 @@
 #include "watchers/AppCatalog.h"
 #include "watchers/AppCatalogScan.h"
 
+#include "datastore/Database.h"
+#include "phases/PhaseEdits.h"
+#include "phases/PhaseTemplate.h"
+
 #include "platform/sim/SimWorkspace.h"
 
 #include <QCoreApplication>
@@ -8,6 +12,7 @@
 #include <QFile>
 #include <QImage>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -263,6 +268,53 @@ TEST(AppCatalog, FoldersComeFromTheXdgVariables)
         (QStringList { QStringLiteral("/usr/local/share/applications"), QStringLiteral("/usr/share/applications") }));
     qputenv("XDG_DATA_HOME", home);
     qputenv("XDG_DATA_DIRS", dirs);
+}
+
+} // namespace
+
+namespace {
+
+// A Linux machine with a video editor and an image editor installed (their desktop
+// entries, as their Debian packages write them) gets phases with those programs.
+TEST(AppCatalog, TemplatesFindTheLinuxProgramsOfEachKind)
+{
+    const QString applications = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
+        + QStringLiteral("/applications");
+    ASSERT_TRUE(QDir().mkpath(applications));
+    const auto install = [&](const QString &file, const QString &name) {
+        QFile entry(applications + u'/' + file);
+        ASSERT_TRUE(entry.open(QIODevice::WriteOnly));
+        entry.write(QStringLiteral("[Desktop Entry]\nType=Application\nName=%1\nExec=true %U\n").arg(name).toUtf8());
+    };
+    install(QStringLiteral("org.kde.kdenlive.desktop"), QStringLiteral("Kdenlive"));
+    install(QStringLiteral("gimp.desktop"), QStringLiteral("GNU Image Manipulation Program"));
+    const QList<InstalledApp> installed = Scan::scanInstalledApps(Scan::applicationFolders());
+
+    const auto appsOf = [](const wl::Database &db, const QString &phaseName) {
+        QStringList ids;
+        for (const wl::Phase &phase : db.phases) {
+            if (phase.name == phaseName) {
+                for (const wl::PhaseApp &app : phase.apps) {
+                    ids.append(app.bundleID);
+                }
+            }
+        }
+        return ids;
+    };
+    for (const auto &[templateID, phaseName, bundleID] :
+         {std::tuple {"film", "Post-production", "org.kde.kdenlive"}, std::tuple {"brand", "Design", "gimp"}}) {
+        wl::Database db;
+        wl::Project project;
+        project.id = QUuid::createUuid();
+        project.name = QStringLiteral("Brand film");
+        db.projects.append(project);
+        const auto phaseTemplate = std::find_if(wl::PhaseTemplate::all().begin(), wl::PhaseTemplate::all().end(),
+                                                [&](const wl::PhaseTemplate &candidate) { return candidate.id == QLatin1String(templateID); });
+        ASSERT_NE(phaseTemplate, wl::PhaseTemplate::all().end()) << templateID;
+        wl::PhaseEdits::applyTemplate(db, *phaseTemplate, project.id, installed);
+        EXPECT_TRUE(appsOf(db, QString::fromLatin1(phaseName)).contains(QString::fromLatin1(bundleID)))
+            << templateID << ": " << appsOf(db, QString::fromLatin1(phaseName)).join(u' ').toStdString();
+    }
 }
 
 } // namespace

@@ -112,6 +112,14 @@ TEST_F(CalendarWatcherTest, FirstGrantFixesWhereAskingStarts)
     EXPECT_FALSE(fresh.contains(QStringLiteral("eventsSince")));
 }
 
+TEST(CalendarWatcherText, WithoutACalendarServiceTheRowSaysSoInsteadOfAskingForAccess)
+{
+    SimCalendarSource calendar;
+    EXPECT_TRUE(CalendarWatcher::unavailableText(calendar).isEmpty());
+    calendar.setServiceAvailable(false);
+    EXPECT_TRUE(CalendarWatcher::unavailableText(calendar).startsWith(QStringLiteral("No calendar service runs on this computer")));
+}
+
 TEST_F(CalendarWatcherTest, SettingOffOrNoAccessDoesNothingAtAll)
 {
     calendar.setEvents({event(QStringLiteral("a"), today(9, 0), today(10, 0))});

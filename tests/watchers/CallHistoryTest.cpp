@@ -2,6 +2,7 @@
 #include "watchers/CallHistory.h"
 
 #include <QDir>
+#include <QStandardPaths>
 #include <QFile>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -161,10 +162,55 @@ TEST(CallHistory, StampFollowsTheStoreAndItsLogButNotTheIndex)
     EXPECT_EQ(historyStamp(store), base.addSecs(120));
 }
 
-TEST(CallHistory, StaleCopiesFromAnEarlierRunAreRemoved)
+TEST(CallHistory, StaleCopiesAreRemovedButNeverThroughALinkOrOfAnotherUser)
 {
-    const QString stale = QDir::tempPath() + QStringLiteral("/worklark-calls-STALE");
-    QDir().mkpath(stale);
+    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) + QStringLiteral("/Worklark");
+    const QString stale = runtime + QStringLiteral("/worklark-calls-STALE");
+    const QString oldStale = QDir::tempPath() + QStringLiteral("/worklark-calls-OLDSTALE");
+    ASSERT_TRUE(QDir().mkpath(stale + QStringLiteral("/inner")) && QDir().mkpath(oldStale));
+
+    // Another user's link in the shared temporary folder, pointing at a folder worth keeping.
+    QTemporaryDir victim;
+    const QString precious = victim.filePath(QStringLiteral("precious.txt"));
+    QFile file(precious);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write("keep") == 4);
+    file.close();
+    const QString link = QDir::tempPath() + QStringLiteral("/worklark-calls-LINK");
+    QFile::remove(link);
+    ASSERT_TRUE(QFile::link(victim.path(), link));
+    // A link inside one of our own stale folders is removed, not followed.
+    ASSERT_TRUE(QFile::link(victim.path(), stale + QStringLiteral("/inner/link")));
+
+    QString foreign;
+    if (::geteuid() == 0) {
+        foreign = QDir::tempPath() + QStringLiteral("/worklark-calls-FOREIGN");
+        ASSERT_TRUE(QDir().mkpath(foreign));
+        ASSERT_EQ(::chown(QFile::encodeName(foreign).constData(), 65534, 65534), 0);
+    }
+
     removeStaleCopies();
     EXPECT_FALSE(QFileInfo::exists(stale));
+    EXPECT_FALSE(QFileInfo::exists(oldStale));
+    EXPECT_TRUE(QFileInfo::exists(precious));
+    EXPECT_TRUE(QFileInfo(link).isSymLink()) << "not ours to remove";
+    if (!foreign.isEmpty()) {
+        EXPECT_TRUE(QFileInfo::exists(foreign));
+        QDir(foreign).removeRecursively();
+    }
+    QFile::remove(link);
+}
+
+TEST(CallHistory, TheCopyIsMadeInThePrivateRuntimeFolder)
+{
+    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) + QStringLiteral("/Worklark");
+    QTemporaryDir source;
+    const QString store = source.filePath(QStringLiteral("CallHistory.storedata"));
+    {
+        QFile empty(store);
+        ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
+    }
+    readCalls(QDateTime(QDate(2026, 1, 1), QTime(0, 0), Qt::UTC), store);
+    EXPECT_EQ(QFileInfo(runtime).permissions() & 0x0077, QFileDevice::Permissions());
+    EXPECT_TRUE(QDir(runtime).entryList({QStringLiteral("worklark-calls-*")}, QDir::AllEntries | QDir::System | QDir::Hidden).isEmpty())
+        << "removed after reading";
 }

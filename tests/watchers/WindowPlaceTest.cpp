@@ -96,6 +96,23 @@ TEST_F(WindowPlaceTest, DocumentsThatNameNoFolder)
     }
 }
 
+TEST_F(WindowPlaceTest, AFolderShownItselfIsThePlace)
+{
+    WindowInfo window;
+    window.id = 7;
+    window.pid = 42;
+    window.bundleID = app.bundleID;
+    window.title = QStringLiteral("bash");
+    window.document = QStringLiteral("/srv/jobs/Film/Footage");
+    window.documentIsFolder = true;
+    windows.setFocusedWindow(window);
+    EXPECT_EQ(read(), (PlaceReading {Place::folder(QStringLiteral("/srv/jobs/Film/Footage")), QStringLiteral("Footage")}));
+
+    window.document = homeFolder() + QStringLiteral("/Documents");
+    windows.setFocusedWindow(window);
+    EXPECT_EQ(read(), (PlaceReading {std::nullopt, QStringLiteral("Documents")})) << "a generic folder is no place";
+}
+
 TEST_F(WindowPlaceTest, FocusedWindowInfoOnlyForTheApplicationsOwnWindow)
 {
     focus(QString(), QStringLiteral("/srv/jobs/a.txt"));

@@ -27,6 +27,13 @@ TEST(WorkContext, CleansSubjectsAndSkipsMailboxes)
         {mail, QStringLiteral("Sent \u2013 account"), std::nullopt},
         {mail, QStringLiteral("Sent - account"), QStringLiteral("Sent - account")},
         {mail, QStringLiteral("Inboxes of clients"), QStringLiteral("Inboxes of clients")},
+        // Linux programs end their titles with their own name.
+        {QStringLiteral("Writer"), QStringLiteral("Offer 2027.odt - LibreOffice Writer"), QStringLiteral("Offer 2027.odt")},
+        {QStringLiteral("Thunderbird"), QStringLiteral("Re: Budget - Mozilla Thunderbird"), QStringLiteral("Budget")},
+        {QStringLiteral("KMail"), QStringLiteral("Quote for Acme — KMail"), QStringLiteral("Quote for Acme")},
+        {QStringLiteral("Thunderbird"), QStringLiteral("Drafts - Mozilla Thunderbird"), std::nullopt},
+        {QStringLiteral("Writer"), QStringLiteral("Untitled 1 - LibreOffice Writer"), std::nullopt},
+        {QStringLiteral("Writer"), QStringLiteral("LibreOffice Writer"), std::nullopt},
     };
     for (const Case &c : cases) {
         const auto context = WorkContext::make(c.app, QStringLiteral("com.apple.mail"), c.raw);

@@ -40,18 +40,18 @@ TEST_F(PhoneCallsRowTest, StateLineFollowsTheHistoryAndTheNewestCall)
     auto *disclosure = row.findChild<QToolButton *>();
     QTest::mouseClick(disclosure, Qt::LeftButton);
     EXPECT_TRUE(row.expanded());
-    EXPECT_TRUE(stateLabel(row)->text().startsWith(QStringLiteral("No call history on this Mac yet.")));
+    EXPECT_TRUE(stateLabel(row)->text().startsWith(QStringLiteral("No call history is available on Linux")));
 
     QDir().mkpath(QFileInfo(store).absolutePath());
     QFile file(store);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.close();
     row.refresh();
-    EXPECT_EQ(stateLabel(row)->text(), QStringLiteral("No calls have reached this Mac since you turned this on."));
+    EXPECT_EQ(stateLabel(row)->text(), QStringLiteral("No calls have reached this computer since you turned this on."));
 
     settings.setValue(QStringLiteral("newestPhoneCall"), double(QDateTime(QDate(2026, 4, 1), QTime(9, 30), Qt::UTC).toSecsSinceEpoch()));
     row.refresh();
-    EXPECT_TRUE(stateLabel(row)->text().startsWith(QStringLiteral("Latest call that reached this Mac: ")));
+    EXPECT_TRUE(stateLabel(row)->text().startsWith(QStringLiteral("Latest call that reached this computer: ")));
     EXPECT_TRUE(stateLabel(row)->text().contains(QStringLiteral("2026")));
     const QString folder = qEnvironmentVariable("WORKLARK_PICTURES", QDir::tempPath());
     row.setFixedWidth(420);
@@ -59,9 +59,9 @@ TEST_F(PhoneCallsRowTest, StateLineFollowsTheHistoryAndTheNewestCall)
     EXPECT_TRUE(row.grab().save(folder + QStringLiteral("/phone-calls-row.png")));
 }
 
-TEST(PhoneCallsRowText, WithoutAccessTheLineExplainsTheList)
+TEST(PhoneCallsRowText, WithoutAccessTheLineExplainsTheFolder)
 {
     EXPECT_TRUE(PhoneCallsRow::stateLine(true, PhoneHistory::Access::needsFullDiskAccess, 0, QLocale::c())
-                    .startsWith(QStringLiteral("In the list that opens, switch Worklark on")));
+                    .startsWith(QStringLiteral("The call history is there but Worklark may not read it.")));
     EXPECT_TRUE(PhoneCallsRow::stateLine(false, PhoneHistory::Access::allowed, 5, QLocale::c()).isEmpty());
 }

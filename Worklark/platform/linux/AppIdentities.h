@@ -116,6 +116,31 @@ inline const QSet<QString> &linuxUsageIgnoredApps()
     return ids;
 }
 
+// Terminals: the window shows the working folder of the job in front.
+inline const QSet<QString> &linuxTerminals()
+{
+    static const QSet<QString> ids {
+        QStringLiteral("xterm"),            QStringLiteral("uxterm"),           QStringLiteral("XTerm"),
+        QStringLiteral("UXTerm"),           QStringLiteral("debian-xterm"),     QStringLiteral("debian-uxterm"),
+        QStringLiteral("org.gnome.Terminal"), QStringLiteral("gnome-terminal-server"), QStringLiteral("gnome-terminal"),
+        QStringLiteral("org.gnome.Console"), QStringLiteral("kgx"),             QStringLiteral("org.gnome.Ptyxis"),
+        QStringLiteral("ptyxis"),           QStringLiteral("org.kde.konsole"),  QStringLiteral("konsole"),
+        QStringLiteral("org.kde.yakuake"),  QStringLiteral("yakuake"),          QStringLiteral("xfce4-terminal"),
+        QStringLiteral("org.xfce.terminal"), QStringLiteral("Xfce4-terminal"),  QStringLiteral("mate-terminal"),
+        QStringLiteral("lxterminal"),       QStringLiteral("qterminal"),        QStringLiteral("terminator"),
+        QStringLiteral("tilix"),            QStringLiteral("com.gexperts.Tilix"), QStringLiteral("alacritty"),
+        QStringLiteral("Alacritty"),        QStringLiteral("kitty"),            QStringLiteral("wezterm"),
+        QStringLiteral("wezterm-gui"),      QStringLiteral("org.wezfurlong.wezterm"), QStringLiteral("foot"),
+        QStringLiteral("footclient"),       QStringLiteral("urxvt"),            QStringLiteral("rxvt"),
+        QStringLiteral("rxvt-unicode"),     QStringLiteral("URxvt"),            QStringLiteral("st"),
+        QStringLiteral("sakura"),           QStringLiteral("terminology"),      QStringLiteral("guake"),
+        QStringLiteral("tilda"),            QStringLiteral("cool-retro-term"),  QStringLiteral("ghostty"),
+        QStringLiteral("com.mitchellh.ghostty"), QStringLiteral("io.elementary.terminal"), QStringLiteral("deepin-terminal"),
+        QStringLiteral("com.raggesilver.BlackBox"), QStringLiteral("warp-terminal"), QStringLiteral("dev.warp.Warp"),
+    };
+    return ids;
+}
+
 // The video editor whose places come only from its own log.
 inline const QSet<QString> &linuxVideoEditors()
 {

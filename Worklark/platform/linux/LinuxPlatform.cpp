@@ -3,6 +3,7 @@
 #include "AppResolver.h"
 #include "AutostartLoginItem.h"
 #include "DBusNotifications.h"
+#include "EdsCalendarSource.h"
 #include "ExtensionTabs.h"
 #include "GuiScreens.h"
 #include "KeychainSecretStore.h"
@@ -11,6 +12,7 @@
 #include "ProcOpenFiles.h"
 #include "ReloadFileWidgetReloader.h"
 #include "SessionEvents.h"
+#include "WindowDocuments.h"
 #include "X11Windows.h"
 #include "X11Workspace.h"
 #include "XScreenSaverIdleTime.h"
@@ -35,11 +37,13 @@ struct LinuxPlatformParts
     LinuxPlatformParts(XcbConnection *connection, Workspace *workspace, Clock *clock, const LinuxPlatform::Options &options)
         : idle(connection)
         , browserTabs(workspace, clock, options.browserHostProgram)
+        , calendar(options.sessionBus)
         , notifications(options.sessionBus, options.ownBundleID)
         , loginItem(options.autostartFile.isEmpty() ? AutostartLoginItem::standardEntryFile(options.ownBundleID) : options.autostartFile,
                     QCoreApplication::applicationFilePath())
         , secrets(options.ownBundleID)
         , widgetReloader(options.widgetFolder.isEmpty() ? Paths::sharedContainer(widgetGroup) : options.widgetFolder)
+        , documents(WindowDocuments::Sources {&openFiles, RecentFiles::standardFile(), QStringLiteral("/proc"), {}})
     {
     }
 
@@ -47,7 +51,7 @@ struct LinuxPlatformParts
     ProcOpenFiles openFiles;
     ExtensionTabs browserTabs;
     SoundServerMicrophone microphone;
-    SimCalendarSource calendar;
+    EdsCalendarSource calendar;
     SimContacts contacts;
     DBusNotifications notifications;
     AutostartLoginItem loginItem;
@@ -57,6 +61,7 @@ struct LinuxPlatformParts
     GuiScreens screens;
     ReloadFileWidgetReloader widgetReloader;
     SimTray tray;
+    WindowDocuments documents;
 };
 
 std::unique_ptr<LinuxPlatform> LinuxPlatform::create(Clock *clock, const Options &options)
@@ -84,6 +89,7 @@ LinuxPlatform::LinuxPlatform(Clock *clock, std::unique_ptr<XcbConnection> connec
     QObject::connect(m_sessionEvents, &SessionEvents::sessionDidBecomeActive, m_workspace, &Workspace::sessionDidBecomeActive);
     QObject::connect(m_sessionEvents, &SessionEvents::sessionDidResignActive, m_workspace, &Workspace::sessionDidResignActive);
     m_parts = std::make_unique<LinuxPlatformParts>(m_connection.get(), m_workspace, clock, options);
+    m_windows->setDocumentReader(&m_parts->documents);
 
     const XcbConnection::Property supported = m_connection->property(m_connection->root(), m_connection->ewmh()->_NET_SUPPORTED, 1);
     if (!supported.ok) {
@@ -115,6 +121,7 @@ LinuxPlatform::LinuxPlatform(Clock *clock, std::unique_ptr<XcbConnection> connec
 
 LinuxPlatform::~LinuxPlatform()
 {
+    m_windows->setDocumentReader(nullptr);
     m_parts.reset();
     // The X11 objects are children of the connection and go with it, before the resolver they use.
     m_connection.reset();

@@ -18,10 +18,10 @@ class XcbConnection;
 struct LinuxPlatformParts;
 
 // The backends of an X11 desktop: the front application, windows and idle time
-// from the X server, session events and notifications over D-Bus, and the small
-// services from the system's files. What the desktop cannot tell (microphone
-// users, calendar, contacts, haptics) keeps the quiet sim backends; the tray is
-// decided by the shell.
+// from the X server, session events, notifications and calendars over D-Bus, the
+// focused window's document from its title and the process table, and the small
+// services from the system's files. What the desktop cannot tell (contacts,
+// haptics) keeps the quiet sim backends; the tray is decided by the shell.
 class LinuxPlatform final : public PlatformBackends
 {
 public:

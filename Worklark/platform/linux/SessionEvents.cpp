@@ -50,6 +50,7 @@ SessionEvents::SessionEvents(const QDBusConnection &systemBus, const QDBusConnec
             }
             followSession(reply.value().path());
         });
+        takeSleepDelay();
     } else {
         logLine(QStringLiteral("No system bus; sleep and wake are not followed"));
     }
@@ -69,11 +70,37 @@ void SessionEvents::followSession(const QString &path)
                         this, SLOT(sessionPropertiesChanged(QString, QVariantMap, QStringList)));
 }
 
+void SessionEvents::takeSleepDelay()
+{
+    if (m_askingForDelay || m_sleepDelay.isValid()) {
+        return;
+    }
+    QDBusMessage call = QDBusMessage::createMethodCall(login1Service, QStringLiteral("/org/freedesktop/login1"),
+                                                       QStringLiteral("org.freedesktop.login1.Manager"), QStringLiteral("Inhibit"));
+    call << QStringLiteral("sleep") << QStringLiteral("Worklark") << QStringLiteral("Saving the hours counted so far")
+         << QStringLiteral("delay");
+    m_askingForDelay = true;
+    auto *watcher = new QDBusPendingCallWatcher(m_systemBus.asyncCall(call), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher *finished) {
+        finished->deleteLater();
+        m_askingForDelay = false;
+        const QDBusPendingReply<QDBusUnixFileDescriptor> reply = *finished;
+        if (reply.isError() || !reply.value().isValid()) {
+            logLine(QStringLiteral("No sleep delay from logind; the data is saved as the machine goes to sleep"));
+            return;
+        }
+        m_sleepDelay = reply.value();
+    });
+}
+
 void SessionEvents::prepareForSleep(bool start)
 {
     if (start) {
+        // Listeners save synchronously; closing the lock afterwards lets the machine go.
         Q_EMIT willSleep();
+        m_sleepDelay = QDBusUnixFileDescriptor();
     } else {
+        takeSleepDelay();
         Q_EMIT didWake();
     }
 }

@@ -1,6 +1,7 @@
 #include "X11Windows.h"
 
 #include "AppResolver.h"
+#include "WindowDocuments.h"
 #include "XcbConnection.h"
 
 namespace wl {
@@ -22,7 +23,15 @@ std::optional<WindowInfo> X11Windows::focusedWindow() const
     if (!window) {
         return std::nullopt;
     }
-    return info(*window, m_reader.currentDesktop());
+    WindowInfo focused = info(*window, m_reader.currentDesktop());
+    if (m_documents) {
+        const RunningApp app = m_resolver->resolve(*window);
+        if (const auto document = m_documents->document({focused.id, focused.pid, focused.bundleID, app.name, focused.title})) {
+            focused.document = document->path;
+            focused.documentIsFolder = document->folder;
+        }
+    }
+    return focused;
 }
 
 QList<WindowInfo> X11Windows::windowsOf(qint64 pid) const

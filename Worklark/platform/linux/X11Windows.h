@@ -6,6 +6,7 @@
 namespace wl {
 
 class AppResolver;
+class WindowDocuments;
 class XcbConnection;
 
 // Window facts of an X11 desktop. Every window's title and class can be read,
@@ -22,6 +23,9 @@ public:
     // Only a window manager that keeps the client list can tell which windows there are.
     bool windowListAvailable() const override;
 
+    // Where the focused window's document is read; without one, windows tell no document.
+    void setDocumentReader(WindowDocuments *documents) { m_documents = documents; }
+
 private:
     void propertyChanged(quint32 window, quint32 atom);
     WindowInfo info(const X11Window &window, std::optional<quint32> currentDesktop) const;
@@ -30,6 +34,7 @@ private:
     AppResolver *m_resolver;
     X11WindowReader m_reader;
     xcb_window_t m_activeWindow = XCB_NONE;
+    WindowDocuments *m_documents = nullptr;
 };
 
 } // namespace wl

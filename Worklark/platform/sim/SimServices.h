@@ -59,8 +59,10 @@ private:
 class SimCalendarSource final : public CalendarSource
 {
 public:
+    bool serviceAvailable() const override { return m_serviceAvailable; }
     CalendarAccess access() const override { return m_access; }
     bool requestFullAccess() override;
+    void setServiceAvailable(bool available) { m_serviceAvailable = available; }
     QList<CalendarEvent> events(const QDateTime &from, const QDateTime &to) const override;
     void setAccess(CalendarAccess access) { m_access = access; }
     void setGrantsAccess(bool grants) { m_grants = grants; }
@@ -69,6 +71,7 @@ public:
 private:
     CalendarAccess m_access = CalendarAccess::notDetermined;
     bool m_grants = true;
+    bool m_serviceAvailable = true;
     QList<CalendarEvent> m_events;
 };
 

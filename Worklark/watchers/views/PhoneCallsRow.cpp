@@ -75,18 +75,18 @@ PhoneCallsRow::PhoneCallsRow(bool on, Settings *settings, QString historyPath, Q
     auto *lock = new QLabel(QStringLiteral("\U0001F512"));
     lock->setStyleSheet(QStringLiteral("color: orange"));
     warningLine->addWidget(lock);
-    auto *warningText = new QLabel(tr("Give Worklark Full Disk Access"));
+    auto *warningText = new QLabel(tr("Let Worklark read the call history"));
     warningText->setWordWrap(true);
     warningLine->addWidget(warningText, 1);
     warningLine->addSpacing(8);
-    auto *open = new CapsuleButton(tr("Open Settings…"), true);
+    auto *open = new CapsuleButton(tr("Show Folder…"), true);
     open->setObjectName(QStringLiteral("openSettings"));
     connect(open, &QAbstractButton::clicked, this, [this] { openFullDiskAccessSettings(m_historyPath); });
     warningLine->addWidget(open);
     column->addWidget(m_warning);
 
     m_disclosure = new QToolButton;
-    m_disclosure->setText(tr("More about iPhone calls"));
+    m_disclosure->setText(tr("More about phone calls"));
     m_disclosure->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     m_disclosure->setAutoRaise(true);
     m_disclosure->setStyleSheet(QStringLiteral("QToolButton { border: none; }"));
@@ -99,21 +99,17 @@ PhoneCallsRow::PhoneCallsRow(bool on, Settings *settings, QString historyPath, Q
     details->setContentsMargins(0, 4, 0, 0);
     details->setSpacing(6);
     details->addWidget(detailText(
-        tr("Apple brings iPhone calls over to the Mac unreliably, sometimes within minutes, sometimes hours later or "
-           "not at all. For a call that has to be counted, use Add time in the menu bar and pick Phone call. Calls "
-           "shorter than a minute, or that come in more than an hour after they ended, aren't asked about."),
+        tr("Calls on your phone reach a computer only through a call history that the phone's maker keeps there, "
+           "and Linux has none. For a call that has to be counted, use Add time in the menu bar and pick Phone call. "
+           "Calls shorter than a minute, or that come in more than an hour after they ended, aren't asked about."),
         Qt::PlainText));
     m_state = detailText(QString(), Qt::PlainText);
     m_state->setObjectName(QStringLiteral("stateLine"));
     details->addWidget(m_state);
-    details->addWidget(detailText(tr("**Why Full Disk Access:** your Mac keeps a copy of your iPhone's recent calls in a "
-                                     "protected folder, and Full Disk Access is the only switch Apple offers to let an "
-                                     "app read it."),
-                                  Qt::RichText));
     details->addWidget(detailText(tr("**What Worklark reads:** from each call only when it started, how long it lasted "
                                      "and the number (and the name from Contacts, if you allow that). Never what was "
-                                     "said, your messages, photos, mail or files. It's read on your Mac from a copy "
-                                     "that's deleted straight away, and nothing leaves your Mac."),
+                                     "said, your messages, photos, mail or files. It's read on this computer from a copy "
+                                     "that's deleted straight away, and nothing leaves this computer."),
                                   Qt::RichText));
     column->addWidget(m_details);
     connect(m_disclosure, &QToolButton::toggled, this, &PhoneCallsRow::setExpanded);
@@ -146,19 +142,18 @@ QString PhoneCallsRow::stateLine(bool on, PhoneHistory::Access access, double ne
     }
     switch (access) {
     case PhoneHistory::Access::needsFullDiskAccess:
-        return tr("In the list that opens, switch Worklark on (not there? click +, pick Worklark from Applications). "
-                  "If macOS asks, choose Quit & Reopen.");
+        return tr("The call history is there but Worklark may not read it. Give your user read access to the folder "
+                  "that opens.");
     case PhoneHistory::Access::noHistory:
-        return tr("No call history on this Mac yet. On your iPhone, check that iCloud is on for Phone, and on this Mac "
-                  "that FaceTime is signed in with the same Apple Account.");
+        return tr("No call history is available on Linux, so calls on your phone can't be asked about.");
     case PhoneHistory::Access::allowed:
         break;
     }
     if (newestPhoneCall > 0) {
         const QDateTime newest = QDateTime::fromMSecsSinceEpoch(qint64(newestPhoneCall * 1000.0), Qt::UTC);
-        return tr("Latest call that reached this Mac: %1.").arg(abbreviatedDateTime(newest, locale));
+        return tr("Latest call that reached this computer: %1.").arg(abbreviatedDateTime(newest, locale));
     }
-    return tr("No calls have reached this Mac since you turned this on.");
+    return tr("No calls have reached this computer since you turned this on.");
 }
 
 void PhoneCallsRow::refresh()

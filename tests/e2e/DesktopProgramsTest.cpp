@@ -1,0 +1,255 @@
+#include "PrivateBus.h"
+#include "X11TestDisplay.h"
+
+#include "datastore/Store.h"
+#include "platform/Clock.h"
+#include "platform/Settings.h"
+#include "platform/linux/LinuxPlatform.h"
+#include "tracking/Tracker.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace wl;
+using wl::test::PrivateBus;
+using wl::test::waitUntil;
+using wl::test::X11TestDisplay;
+
+namespace {
+
+constexpr int waitMilliseconds = 10000;
+
+const QString editorClass = QStringLiteral("Mousepad");
+const QString terminalClass = QStringLiteral("XTerm");
+
+// A text editor and a terminal from Debian, run on a private X server, with files in
+// two project folders: the tracker learns each folder once and then switches by it.
+class DesktopProgramsTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite() { s_display = new X11TestDisplay; }
+    static void TearDownTestSuite()
+    {
+        delete s_display;
+        s_display = nullptr;
+    }
+
+    void SetUp() override
+    {
+        if (!s_display->running()) {
+            GTEST_SKIP() << s_display->failure().toStdString();
+        }
+        for (const char *program : {"mousepad", "xterm"}) {
+            if (QStandardPaths::findExecutable(QString::fromLatin1(program)).isEmpty()) {
+                GTEST_SKIP() << program << " is not installed (scripts/setup.sh installs it)";
+            }
+        }
+        if (!m_bus.running()) {
+            GTEST_SKIP() << "no private D-Bus daemon";
+        }
+        // Under the test's home, not the temporary folder: that one is too general to stand for a project.
+        m_work = std::make_unique<QTemporaryDir>(wl::test::testHome() + QStringLiteral("/Studio-XXXXXX"));
+        ASSERT_TRUE(m_work->isValid());
+        m_film = m_work->filePath(QStringLiteral("Film"));
+        m_offer = m_work->filePath(QStringLiteral("Offer"));
+        ASSERT_TRUE(QDir().mkpath(m_film + QStringLiteral("/Footage")) && QDir().mkpath(m_offer));
+        for (const QString &file : {m_film + QStringLiteral("/notes.txt"), m_offer + QStringLiteral("/plan.txt")}) {
+            QFile text(file);
+            ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+            text.write("cut list\n");
+        }
+        ASSERT_TRUE(QDir().mkpath(m_work->filePath(QStringLiteral("entries"))));
+
+        m_settings = std::make_unique<Settings>(m_work->filePath(QStringLiteral("settings.ini")));
+        m_store = std::make_unique<Store>(&m_clock, m_work->filePath(QStringLiteral("data.json")));
+        m_filmID = addProject(QStringLiteral("Brand film"));
+        m_offerID = addProject(QStringLiteral("Offer"));
+        m_store->update([&](Database &db) {
+            db.preferences.askBeforeStarting = false;
+            db.preferences.awayMinutes = 60;
+        });
+        const InstalledApp editor {editorClass, editorClass, {}};
+        m_store->addRule(editor, m_filmID, AppRole::Work);
+        m_store->addRule(editor, m_offerID, AppRole::Work);
+        m_store->addRule(InstalledApp {terminalClass, terminalClass, {}}, m_filmID, AppRole::Work);
+        m_store->commitPendingEdit();
+    }
+
+    void TearDown() override
+    {
+        m_tracker.reset();
+        m_backends.reset();
+        for (auto &process : m_programs) {
+            process->terminate();
+            if (!process->waitForFinished(3000)) {
+                process->kill();
+                process->waitForFinished(3000);
+            }
+        }
+        if (m_store) {
+            m_store->waitForWrites();
+        }
+    }
+
+    QUuid addProject(const QString &name)
+    {
+        Project project;
+        project.id = QUuid::createUuid();
+        project.name = name;
+        project.color = 2;
+        m_store->update([&](Database &db) { db.projects.append(project); });
+        return project.id;
+    }
+
+    void launch(const QString &program, const QStringList &arguments, const QString &folder = {})
+    {
+        auto process = std::make_unique<QProcess>();
+        QProcessEnvironment environment = s_display->environment();
+        environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), m_bus.address());
+        environment.insert(QStringLiteral("GSETTINGS_BACKEND"), QStringLiteral("memory"));
+        environment.insert(QStringLiteral("NO_AT_BRIDGE"), QStringLiteral("1"));
+        process->setProcessEnvironment(environment);
+        process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process->setStandardOutputFile(QProcess::nullDevice());
+        if (!folder.isEmpty()) {
+            process->setWorkingDirectory(folder);
+        }
+        wl::test::endWithTestProgram(*process);
+        process->start(program, arguments);
+        ASSERT_TRUE(process->waitForStarted(5000)) << program.toStdString();
+        m_programs.push_back(std::move(process));
+    }
+
+    // The window whose title holds the text, once it is on screen.
+    static QString windowNamed(const QString &text)
+    {
+        QString found;
+        waitUntil(
+            [&] {
+                QProcess search;
+                search.setProcessEnvironment(s_display->environment());
+                search.start(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                                         QStringLiteral("--name"), text});
+                if (!search.waitForFinished(5000)) {
+                    return false;
+                }
+                found = QString::fromLatin1(search.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts).value(0);
+                return !found.isEmpty();
+            },
+            waitMilliseconds);
+        return found;
+    }
+
+    LinuxPlatform *desktop()
+    {
+        LinuxPlatform::Options options;
+        options.display = s_display->name();
+        options.entryFolders = {m_work->filePath(QStringLiteral("entries"))};
+        options.autostartFile = m_work->filePath(QStringLiteral("autostart.desktop"));
+        options.widgetFolder = m_work->filePath(QStringLiteral("widget"));
+        options.systemBus = QDBusConnection(QStringLiteral("wl-no-bus"));
+        options.sessionBus = QDBusConnection(QStringLiteral("wl-no-bus"));
+        m_backends = LinuxPlatform::create(&m_clock, options);
+        return m_backends.get();
+    }
+
+    // Focuses the window, waits until the desktop reports it in front, then lets the
+    // switch delay pass on the test clock.
+    bool work(const QString &window, const QString &bundleID)
+    {
+        if (!s_display->xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), window})) {
+            return false;
+        }
+        Windows *windows = m_backends->platform().windows;
+        const bool inFront = waitUntil(
+            [&] {
+                const auto focused = windows->focusedWindow();
+                return focused && QString::number(focused->id) == window && m_tracker->frontBundleID() == bundleID;
+            },
+            waitMilliseconds);
+        if (!inFront) {
+            return false;
+        }
+        for (int step = 0; step < 4; ++step) {
+            m_clock.advance(5);
+            m_tracker->tick();
+        }
+        return true;
+    }
+
+    static X11TestDisplay *s_display;
+    PrivateBus m_bus;
+    TestClock m_clock;
+    std::unique_ptr<QTemporaryDir> m_work;
+    QString m_film;
+    QString m_offer;
+    std::unique_ptr<Settings> m_settings;
+    std::unique_ptr<Store> m_store;
+    std::unique_ptr<LinuxPlatform> m_backends;
+    std::unique_ptr<Tracker> m_tracker;
+    std::vector<std::unique_ptr<QProcess>> m_programs;
+    QUuid m_filmID;
+    QUuid m_offerID;
+};
+
+X11TestDisplay *DesktopProgramsTest::s_display = nullptr;
+
+TEST_F(DesktopProgramsTest, learnsTwoProjectFoldersOnceThenSwitchesByThem)
+{
+    launch(QStringLiteral("mousepad"), {m_film + QStringLiteral("/notes.txt")});
+    const QString filmWindow = windowNamed(QStringLiteral("Film/notes.txt"));
+    ASSERT_FALSE(filmWindow.isEmpty()) << "the editor shows its file";
+    launch(QStringLiteral("mousepad"), {m_offer + QStringLiteral("/plan.txt")});
+    const QString offerWindow = windowNamed(QStringLiteral("Offer/plan.txt"));
+    ASSERT_FALSE(offerWindow.isEmpty());
+    launch(QStringLiteral("xterm"), {QStringLiteral("-title"), QStringLiteral("Shell"), QStringLiteral("-e"), QStringLiteral("sh")},
+           m_film + QStringLiteral("/Footage"));
+    const QString shellWindow = windowNamed(QStringLiteral("Shell"));
+    ASSERT_FALSE(shellWindow.isEmpty());
+
+    ASSERT_TRUE(desktop());
+    m_tracker = std::make_unique<Tracker>(m_store.get(), m_backends->platform(), m_settings.get());
+    m_tracker->start(m_filmID, editorClass);
+
+    // The film's folder is new: the tracker asks, and the answer teaches it the folder.
+    ASSERT_TRUE(work(filmWindow, editorClass));
+    ASSERT_TRUE(m_tracker->switchPrompt());
+    EXPECT_EQ(m_tracker->switchPrompt()->place, Place::folder(m_film));
+    EXPECT_EQ(m_tracker->switchPrompt()->label, std::optional<QString>(QStringLiteral("notes.txt")));
+    m_tracker->answerSwitch(m_filmID);
+    EXPECT_EQ(m_store->projectForPlace(Place::folder(m_film)).value_or(Project()).id, m_filmID);
+
+    // The offer's folder: asked once, answered with the other project, which then counts.
+    ASSERT_TRUE(work(offerWindow, editorClass));
+    ASSERT_TRUE(m_tracker->switchPrompt());
+    EXPECT_EQ(m_tracker->switchPrompt()->place, Place::folder(m_offer));
+    m_tracker->answerSwitch(m_offerID);
+    EXPECT_EQ(m_tracker->activeProjectID(), std::optional<QUuid>(m_offerID));
+
+    // From now on the folder alone decides, without a question.
+    ASSERT_TRUE(work(filmWindow, editorClass));
+    EXPECT_FALSE(m_tracker->switchPrompt());
+    EXPECT_EQ(m_tracker->activeProjectID(), std::optional<QUuid>(m_filmID));
+    ASSERT_TRUE(m_tracker->notice());
+    EXPECT_EQ(m_tracker->notice()->projectID, m_filmID);
+
+    ASSERT_TRUE(work(offerWindow, editorClass));
+    EXPECT_FALSE(m_tracker->switchPrompt());
+    EXPECT_EQ(m_tracker->activeProjectID(), std::optional<QUuid>(m_offerID));
+
+    // The terminal's shell works in the film's footage folder: that is the film's work.
+    ASSERT_TRUE(work(shellWindow, terminalClass));
+    const auto shell = m_backends->platform().windows->focusedWindow();
+    ASSERT_TRUE(shell);
+    EXPECT_EQ(shell->document, m_film + QStringLiteral("/Footage"));
+    EXPECT_TRUE(shell->documentIsFolder);
+    EXPECT_FALSE(m_tracker->switchPrompt());
+    EXPECT_EQ(m_tracker->activeProjectID(), std::optional<QUuid>(m_filmID));
+}
+
+} // namespace
