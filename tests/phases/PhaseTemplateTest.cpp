@@ -69,11 +69,13 @@ TEST(PhaseTemplate, KindTableHoldsEveryNameInOrderWithItsRole)
             helperKinds.append(kind);
         }
     }
-    EXPECT_EQ(names, 146);
+    // The 146 names of the original table, each kind's Linux programs after them.
+    EXPECT_EQ(names, 269);
     EXPECT_EQ(helperKinds, (QList<AppKind> { AppKind::Spreadsheet, AppKind::Notes, AppKind::Terminal }));
     EXPECT_EQ(wl::knownAppNames(AppKind::Rendering),
         (QStringList { QStringLiteral("Twinmotion"), QStringLiteral("Enscape"), QStringLiteral("KeyShot"),
-            QStringLiteral("Lumion"), QStringLiteral("D5 Render"), QStringLiteral("Blender") }));
+            QStringLiteral("Lumion"), QStringLiteral("D5 Render"), QStringLiteral("Blender"),
+            QStringLiteral("LuxCoreRender") }));
 }
 
 TEST(PhaseTemplate, ShortNamesMatchOnlyAtTheStartAndLongNamesAnywhere)
