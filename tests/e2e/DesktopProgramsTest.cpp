@@ -55,10 +55,11 @@ protected:
         // Under the test's home, not the temporary folder: that one is too general to stand for a project.
         m_work = std::make_unique<QTemporaryDir>(wl::test::testHome() + QStringLiteral("/Studio-XXXXXX"));
         ASSERT_TRUE(m_work->isValid());
-        m_film = m_work->filePath(QStringLiteral("Film"));
-        m_offer = m_work->filePath(QStringLiteral("Offer"));
+        // Two clients' folders: siblings under one folder would count as one piece of work.
+        m_film = m_work->filePath(QStringLiteral("Acme/Film"));
+        m_offer = m_work->filePath(QStringLiteral("Bakery/Offer"));
         ASSERT_TRUE(QDir().mkpath(m_film + QStringLiteral("/Footage")) && QDir().mkpath(m_offer));
-        for (const QString &file : {m_film + QStringLiteral("/notes.txt"), m_offer + QStringLiteral("/plan.txt")}) {
+        for (const QString &file : QStringList {m_film + QStringLiteral("/notes.txt"), m_offer + QStringLiteral("/plan.txt")}) {
             QFile text(file);
             ASSERT_TRUE(text.open(QIODevice::WriteOnly));
             text.write("cut list\n");
@@ -204,7 +205,8 @@ TEST_F(DesktopProgramsTest, learnsTwoProjectFoldersOnceThenSwitchesByThem)
     launch(QStringLiteral("mousepad"), {m_film + QStringLiteral("/notes.txt")});
     const QString filmWindow = windowNamed(QStringLiteral("Film/notes.txt"));
     ASSERT_FALSE(filmWindow.isEmpty()) << "the editor shows its file";
-    launch(QStringLiteral("mousepad"), {m_offer + QStringLiteral("/plan.txt")});
+    // The running editor opens the second file in a window of its own.
+    launch(QStringLiteral("mousepad"), {QStringLiteral("--opening-mode=window"), m_offer + QStringLiteral("/plan.txt")});
     const QString offerWindow = windowNamed(QStringLiteral("Offer/plan.txt"));
     ASSERT_FALSE(offerWindow.isEmpty());
     launch(QStringLiteral("xterm"), {QStringLiteral("-title"), QStringLiteral("Shell"), QStringLiteral("-e"), QStringLiteral("sh")},
