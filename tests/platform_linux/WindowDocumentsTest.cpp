@@ -298,3 +298,28 @@ TEST(WindowDocuments, KeptPerWindowUntilTheTitleChanges)
 }
 
 } // namespace
+
+namespace {
+
+TEST(WindowDocuments, AWindowWithoutADocumentYetIsReadAgainAfterAWhile)
+{
+    QTemporaryDir folder(wl::test::testHome() + QStringLiteral("/documents-XXXXXX"));
+    const QString root = folder.path();
+    const QString notes = root + QStringLiteral("/Work/Film/notes.txt");
+    ASSERT_TRUE(writeFile(notes));
+    const QString list = root + QStringLiteral("/recently-used.xbel");
+    qint64 elapsed = 0;
+    WindowDocuments documents({nullptr, list, QStringLiteral("/proc"), root, [&] { return elapsed; }});
+    const WindowDocuments::Window window {7, ::getpid(), QStringLiteral("org.xfce.mousepad"), QStringLiteral("Mousepad"),
+                                          QStringLiteral("notes.txt - Mousepad")};
+    EXPECT_FALSE(documents.document(window));
+
+    // The editor records the file a moment after its window shows it.
+    ASSERT_TRUE(writeFile(list, QByteArray(recentList).replace("ROOT", QFile::encodeName(root))));
+    elapsed = WindowDocuments::rereadMilliseconds - 1;
+    EXPECT_FALSE(documents.document(window)) << "not read again at once";
+    elapsed = WindowDocuments::rereadMilliseconds;
+    EXPECT_EQ(documents.document(window), (WindowDocuments::Document {notes, false}));
+}
+
+} // namespace

@@ -39,14 +39,20 @@ WindowDocuments::WindowDocuments(const Sources &sources)
     if (m_sources.home.isEmpty()) {
         m_sources.home = Paths::homeFolder();
     }
+    if (!m_sources.elapsedMilliseconds) {
+        m_sources.elapsedMilliseconds = monotonicMilliseconds;
+    }
 }
 
 std::optional<WindowDocuments::Document> WindowDocuments::document(const Window &window)
 {
-    const qint64 now = monotonicMilliseconds();
+    const qint64 now = m_sources.elapsedMilliseconds();
     const auto cached = m_cache.constFind(window.id);
+    // A terminal's folder changes without a new title, and a program may record its document in the
+    // recently-used list only after its window shows: those readings are taken again after a while.
+    const bool mayChange = cached != m_cache.constEnd() && (cached->terminal || !cached->document);
     if (cached != m_cache.constEnd() && cached->title == window.title
-        && (!cached->terminal || now - cached->readAt < terminalRereadMilliseconds)) {
+        && (!mayChange || now - cached->readAt < rereadMilliseconds)) {
         return cached->document;
     }
     bool terminal = false;

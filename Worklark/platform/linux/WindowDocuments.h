@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 #include <optional>
 
 namespace wl {
@@ -19,7 +21,8 @@ class OpenFiles;
 // working folder of its foreground job. Every display backend asks here with
 // what it knows of the focused window. Answers are kept per window until its
 // title changes, so a tick costs a look-up; a terminal's folder, which changes
-// without a new title, is read again after a short while.
+// without a new title, and a window with no document found yet are read again
+// after a short while.
 class WindowDocuments
 {
 public:
@@ -46,9 +49,10 @@ public:
         QString recentFile = RecentFiles::standardFile();
         QString procRoot = QStringLiteral("/proc");
         QString home;
+        std::function<qint64()> elapsedMilliseconds; // a monotonic clock; empty: the process's own
     };
 
-    static constexpr qint64 terminalRereadMilliseconds = 2000;
+    static constexpr qint64 rereadMilliseconds = 2000;
 
     explicit WindowDocuments(const Sources &sources);
 
