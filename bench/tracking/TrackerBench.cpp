@@ -100,7 +100,8 @@ public:
     {
         std::optional<WindowInfo> window = m_windows->focusedWindow();
         if (window) {
-            if (const auto document = m_documents->document({window->id, window->pid, window->bundleID, {}, window->title})) {
+            if (const auto document = m_documents->document({window->id, window->pid, window->bundleID, QStringLiteral("Writer"),
+                                                             window->title})) {
                 window->document = document->path;
                 window->documentIsFolder = document->folder;
             }
@@ -119,7 +120,8 @@ enum class FrontDocument { TitlePath, OpenFile, RecentList, Terminal };
 // (its libraries and fonts first) and a recently-used list of a thousand entries.
 struct DocumentDesk
 {
-    QTemporaryDir root;
+    // Not in the temporary folder, whose files are never taken for documents.
+    QTemporaryDir root {QDir::currentPath() + QStringLiteral("/document-desk-XXXXXX")};
     QString folder = root.filePath(QStringLiteral("Clients/Brand film"));
     QString document = folder + QStringLiteral("/offer.odt");
     SimOpenFiles openFiles;
@@ -175,7 +177,7 @@ void tickReadingTheFrontDocument(benchmark::State &state)
     }
     // The terminal is this very process, whose children have no terminal: its read goes through the process table.
     const qint64 pid = kind == FrontDocument::Terminal ? QCoreApplication::applicationPid() : 4242;
-    const QString bundleID = kind == FrontDocument::Terminal ? QStringLiteral("xterm") : rule->bundleID;
+    const QString bundleID = kind == FrontDocument::Terminal ? QStringLiteral("xterm") : QStringLiteral("libreoffice-writer");
     DocumentDesk desk(pid);
     const QString title = kind == FrontDocument::TitlePath ? desk.document + QStringLiteral(" - Editor")
                                                            : QStringLiteral("offer.odt - Writer");
@@ -189,9 +191,7 @@ void tickReadingTheFrontDocument(benchmark::State &state)
     sim.windows.setWindows(app.pid, {WindowInfo {1, app.pid, app.bundleID, title, {}, QRect(0, 0, 1200, 800)}});
     sim.workspace.activate(app);
     sim.windows.setFocusedWindow(WindowInfo {1, app.pid, app.bundleID, title, {}, QRect(0, 0, 1200, 800)});
-    if (kind == FrontDocument::Terminal) {
-        store.addRule(InstalledApp {bundleID, bundleID, {}}, rule->projectID, AppRole::Work);
-    }
+    store.addRule(InstalledApp {bundleID, bundleID, {}}, rule->projectID, AppRole::Work);
 
     SilentTabs tabs;
     Tracker tracker(&store, platform, &settings);
@@ -206,7 +206,7 @@ void tickReadingTheFrontDocument(benchmark::State &state)
         clock.advance(5);
         tracker.quietTick();
     }
-    const auto read = documents.document({1, app.pid, app.bundleID, {}, title});
+    const auto read = documents.document({1, app.pid, app.bundleID, QStringLiteral("Writer"), title});
     state.counters["document"] = read ? 1 : 0;
     store.waitForWrites();
 }

@@ -87,7 +87,8 @@ QList<RecentFiles::Entry> RecentFiles::parse(const QByteArray &xbel)
                 current.reset();
                 const QUrl url(reader.attributes().value(QStringLiteral("href")).toString());
                 if (url.isLocalFile()) {
-                    current = Entry {url.toLocalFile(), {}, timeOf(reader.attributes())};
+                    const QString path = url.toLocalFile();
+                    current = Entry {path, path.section(u'/', -1), {}, timeOf(reader.attributes())};
                 }
             } else if (name == u"application" && current) {
                 const QXmlStreamAttributes attributes = reader.attributes();
@@ -125,9 +126,12 @@ std::optional<QString> RecentFiles::newestFor(const QStringList &names, const QS
         return std::nullopt;
     }
     for (const Entry &entry : entries()) {
+        if (!TitlePaths::titleNames(title, entry.fileName)) {
+            continue;
+        }
         const bool byApp = std::any_of(entry.applications.begin(), entry.applications.end(),
                                        [&](const QString &application) { return wanted.contains(application); });
-        if (byApp && TitlePaths::titleNames(title, QFileInfo(entry.path).fileName()) && QFileInfo(entry.path).isFile()) {
+        if (byApp && QFileInfo(entry.path).isFile()) {
             return entry.path;
         }
     }

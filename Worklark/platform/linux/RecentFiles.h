@@ -18,6 +18,7 @@ public:
     struct Entry
     {
         QString path;
+        QString fileName; // the path's last component
         QStringList applications; // application names and programs, lower case
         QDateTime used;           // the newest use by any of them
 
