@@ -34,28 +34,47 @@ const Database &studio()
     return db;
 }
 
+// Five years of a studio's data in a store of its own, on the sim desktop.
+struct StudioDesk
+{
+    QTemporaryDir folder;
+    TestClock clock {QDateTime(QDate(2026, 3, 2), QTime(9, 0), Qt::UTC)};
+    SimPlatform sim {&clock};
+    Settings settings {folder.filePath(QStringLiteral("settings.ini"))};
+    Store store {&clock, folder.filePath(QStringLiteral("data.json"))};
+
+    StudioDesk()
+    {
+        Store::Quiet quiet(store);
+        store.setDb(studio());
+    }
+
+    // A plain work rule of a project still in use.
+    std::optional<AppRule> workRule() const
+    {
+        const auto rule = std::find_if(store.db().rules.begin(), store.db().rules.end(), [&](const AppRule &candidate) {
+            const auto project = store.project(candidate.projectID);
+            return candidate.role == AppRole::Work && candidate.sites.isEmpty() && project && !project->archived;
+        });
+        return rule == store.db().rules.end() ? std::nullopt : std::optional<AppRule>(*rule);
+    }
+};
+
 // A tick that extends the session being counted, on five years of data. The
 // platform's answers come from the sim and the place reader stays busy, so only
 // the tracker's and the store's own work is measured.
 void extendingTick(benchmark::State &state)
 {
-    QTemporaryDir folder;
-    TestClock clock(QDateTime(QDate(2026, 3, 2), QTime(9, 0), Qt::UTC));
-    SimPlatform sim(&clock);
-    Settings settings(folder.filePath(QStringLiteral("settings.ini")));
-    Store store(&clock, folder.filePath(QStringLiteral("data.json")));
-    {
-        Store::Quiet quiet(store);
-        store.setDb(studio());
-    }
-    const auto rule = std::find_if(store.db().rules.begin(), store.db().rules.end(), [&](const AppRule &candidate) {
-        const auto project = store.project(candidate.projectID);
-        return candidate.role == AppRole::Work && candidate.sites.isEmpty() && project && !project->archived;
-    });
-    if (rule == store.db().rules.end()) {
+    StudioDesk desk;
+    const std::optional<AppRule> rule = desk.workRule();
+    if (!rule) {
         state.SkipWithError("no work rule in the generated data");
         return;
     }
+    TestClock &clock = desk.clock;
+    SimPlatform &sim = desk.sim;
+    Store &store = desk.store;
+    Settings &settings = desk.settings;
     const RunningApp app {rule->bundleID, rule->appName, 4242, true};
     sim.windows.setWindows(app.pid, {WindowInfo {1, app.pid, app.bundleID, {}, {}, QRect(0, 0, 1200, 800)}});
     sim.workspace.activate(app);
@@ -158,23 +177,16 @@ struct DocumentDesk
 void tickReadingTheFrontDocument(benchmark::State &state)
 {
     const auto kind = static_cast<FrontDocument>(state.range(0));
-    QTemporaryDir folder;
-    TestClock clock(QDateTime(QDate(2026, 3, 2), QTime(9, 0), Qt::UTC));
-    SimPlatform sim(&clock);
-    Settings settings(folder.filePath(QStringLiteral("settings.ini")));
-    Store store(&clock, folder.filePath(QStringLiteral("data.json")));
-    {
-        Store::Quiet quiet(store);
-        store.setDb(studio());
-    }
-    const auto rule = std::find_if(store.db().rules.begin(), store.db().rules.end(), [&](const AppRule &candidate) {
-        const auto project = store.project(candidate.projectID);
-        return candidate.role == AppRole::Work && candidate.sites.isEmpty() && project && !project->archived;
-    });
-    if (rule == store.db().rules.end()) {
+    StudioDesk studioDesk;
+    const std::optional<AppRule> rule = studioDesk.workRule();
+    if (!rule) {
         state.SkipWithError("no work rule in the generated data");
         return;
     }
+    TestClock &clock = studioDesk.clock;
+    SimPlatform &sim = studioDesk.sim;
+    Store &store = studioDesk.store;
+    Settings &settings = studioDesk.settings;
     // The terminal is this very process, whose children have no terminal: its read goes through the process table.
     const qint64 pid = kind == FrontDocument::Terminal ? QCoreApplication::applicationPid() : 4242;
     const QString bundleID = kind == FrontDocument::Terminal ? QStringLiteral("xterm") : QStringLiteral("libreoffice-writer");

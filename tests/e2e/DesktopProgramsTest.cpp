@@ -29,20 +29,14 @@ const QString terminalClass = QStringLiteral("XTerm");
 
 // A text editor and a terminal from Debian, run on a private X server, with files in
 // two project folders: the tracker learns each folder once and then switches by it.
-class DesktopProgramsTest : public ::testing::Test
+class DesktopProgramsTest : public wl::test::X11DisplayTest
 {
 protected:
-    static void SetUpTestSuite() { s_display = new X11TestDisplay; }
-    static void TearDownTestSuite()
-    {
-        delete s_display;
-        s_display = nullptr;
-    }
-
     void SetUp() override
     {
-        if (!s_display->running()) {
-            GTEST_SKIP() << s_display->failure().toStdString();
+        X11DisplayTest::SetUp();
+        if (IsSkipped()) {
+            return;
         }
         for (const char *program : {"mousepad", "xterm"}) {
             if (QStandardPaths::findExecutable(QString::fromLatin1(program)).isEmpty()) {
@@ -183,7 +177,6 @@ protected:
         return true;
     }
 
-    static X11TestDisplay *s_display;
     PrivateBus m_bus;
     TestClock m_clock;
     std::unique_ptr<QTemporaryDir> m_work;
@@ -198,7 +191,6 @@ protected:
     QUuid m_offerID;
 };
 
-X11TestDisplay *DesktopProgramsTest::s_display = nullptr;
 
 TEST_F(DesktopProgramsTest, learnsTwoProjectFoldersOnceThenSwitchesByThem)
 {

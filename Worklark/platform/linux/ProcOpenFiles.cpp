@@ -21,7 +21,9 @@ bool isFileOrFolder(const QString &path)
     return S_ISREG(status.st_mode) || S_ISDIR(status.st_mode);
 }
 
-QString linkTarget(const QString &link)
+} // namespace
+
+QString ProcOpenFiles::linkTarget(const QString &link)
 {
     std::array<char, 4096> buffer {};
     const ssize_t length = ::readlink(QFile::encodeName(link).constData(), buffer.data(), buffer.size());
@@ -30,8 +32,6 @@ QString linkTarget(const QString &link)
     }
     return QFile::decodeName(QByteArray(buffer.data(), length));
 }
-
-} // namespace
 
 ProcOpenFiles::ProcOpenFiles(const QString &procRoot)
     : m_procRoot(procRoot)

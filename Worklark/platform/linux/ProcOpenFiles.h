@@ -16,6 +16,9 @@ public:
 
     QStringList openFiles(qint64 pid) const override;
 
+    // Where a link of the process table points; empty when it can't be read.
+    static QString linkTarget(const QString &link);
+
 private:
     QString m_procRoot;
 };

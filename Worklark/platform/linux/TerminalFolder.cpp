@@ -1,13 +1,12 @@
 #include "TerminalFolder.h"
 
+#include "ProcOpenFiles.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 #include <sys/stat.h>
-#include <unistd.h>
-
-#include <array>
 
 namespace wl {
 
@@ -26,16 +25,6 @@ QList<QByteArray> statFields(const QString &statFile)
         return {};
     }
     return line.mid(close + 2).split(' ');
-}
-
-QString linkTarget(const QString &link)
-{
-    std::array<char, 4096> buffer {};
-    const ssize_t length = ::readlink(QFile::encodeName(link).constData(), buffer.data(), buffer.size());
-    if (length <= 0 || size_t(length) >= buffer.size()) {
-        return {};
-    }
-    return QFile::decodeName(QByteArray(buffer.data(), length));
 }
 
 // When the user last typed in the shell: its terminal device changes with every key.
@@ -110,7 +99,7 @@ std::optional<QString> TerminalFolder::folderOf(qint64 terminalPid) const
         if (pid <= 0) {
             continue;
         }
-        const QString folder = linkTarget(processFolder(pid) + QStringLiteral("/cwd"));
+        const QString folder = ProcOpenFiles::linkTarget(processFolder(pid) + QStringLiteral("/cwd"));
         if (folder.startsWith(u'/') && QFileInfo(folder).isDir()) {
             return folder;
         }
