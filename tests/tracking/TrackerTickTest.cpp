@@ -223,10 +223,14 @@ TEST_F(TickTest, sleepClosesTheSessionAndSavesAndWakeOpensANewOne)
     Q_EMIT sim.workspace.willSleep();
     EXPECT_EQ(sessions().at(0).end, at(25));
     EXPECT_FALSE(tracker->currentSessionID());
+    // The machine may suspend as soon as the sleep listeners return: the file already holds the session.
+    {
+        Store onDisk(&clock, folder.filePath(QStringLiteral("data.json")));
+        ASSERT_EQ(onDisk.db().sessions.size(), 1);
+        EXPECT_EQ(onDisk.db().sessions.at(0).end, at(25));
+    }
     Q_EMIT sim.workspace.screensDidSleep(); // a second sleep event finds nothing to close
     EXPECT_EQ(sessions().size(), 1);
-    store->waitForWrites();
-    EXPECT_TRUE(QFile::exists(folder.filePath(QStringLiteral("data.json"))));
 
     clock.advance(3600);
     Q_EMIT sim.workspace.didWake();
