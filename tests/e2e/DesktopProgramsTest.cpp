@@ -1,3 +1,4 @@
+#include "DesktopTestSupport.h"
 #include "PrivateBus.h"
 #include "X11TestDisplay.h"
 
@@ -145,14 +146,7 @@ protected:
 
     LinuxPlatform *desktop()
     {
-        LinuxPlatform::Options options;
-        options.display = s_display->name();
-        options.entryFolders = {m_work->filePath(QStringLiteral("entries"))};
-        options.autostartFile = m_work->filePath(QStringLiteral("autostart.desktop"));
-        options.widgetFolder = m_work->filePath(QStringLiteral("widget"));
-        options.systemBus = QDBusConnection(QStringLiteral("wl-no-bus"));
-        options.sessionBus = QDBusConnection(QStringLiteral("wl-no-bus"));
-        m_backends = LinuxPlatform::create(&m_clock, options);
+        m_backends = LinuxPlatform::create(&m_clock, wl::test::desktopOptions(*s_display, *m_work));
         return m_backends.get();
     }
 
@@ -173,10 +167,7 @@ protected:
         if (!inFront) {
             return false;
         }
-        for (int step = 0; step < 4; ++step) {
-            m_clock.advance(5);
-            m_tracker->tick();
-        }
+        wl::test::tickFor(m_clock, *m_tracker, 20);
         return true;
     }
 
