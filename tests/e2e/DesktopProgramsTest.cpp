@@ -19,6 +19,7 @@
 using namespace wl;
 using wl::test::PrivateBus;
 using wl::test::waitUntil;
+using wl::test::X11DisplayTest;
 using wl::test::X11TestDisplay;
 
 namespace {
@@ -30,7 +31,7 @@ const QString terminalClass = QStringLiteral("XTerm");
 
 // A text editor and a terminal from Debian, run on a private X server, with files in
 // two project folders: the tracker learns each folder once and then switches by it.
-class DesktopProgramsTest : public wl::test::X11DisplayTest
+class DesktopProgramsTest : public X11DisplayTest
 {
 protected:
     void SetUp() override
