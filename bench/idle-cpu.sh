@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # How much of a core the counting program uses while nothing happens but its ticks:
 # five generated years of data, a work window in front so that a project counts,
-# measured over a minute with the main window open and again with it minimised.
+# measured over a minute with the main window open and again with it minimised (without a
+# tray, closing the main window minimises it). Also shows what the program wrote meanwhile,
+# as bytes an hour.
 # Usage: bash bench/idle-cpu.sh [build folder] [seconds]
 set -euo pipefail
 build=$(realpath "${1:-build}")
@@ -41,13 +43,16 @@ sleep 6
 
 ticks=$(getconf CLK_TCK)
 used() { awk '{print $14 + $15}' "/proc/$program/stat"; }
+written() { awk '/^wchar/ {print $2}' "/proc/$program/io"; }
 measure() {
-    local before after
+    local before after wroteBefore wroteAfter
     before=$(used)
+    wroteBefore=$(written)
     sleep "$seconds"
     after=$(used)
-    awk -v b="$before" -v a="$after" -v t="$ticks" -v s="$seconds" -v what="$1" \
-        'BEGIN { printf "%-32s %.2f %% of a core\n", what, 100 * (a - b) / t / s }'
+    wroteAfter=$(written)
+    awk -v b="$before" -v a="$after" -v t="$ticks" -v s="$seconds" -v what="$1" -v w=$((wroteAfter - wroteBefore)) \
+        'BEGIN { printf "%-32s %.2f %% of a core, %.2f MB written an hour\n", what, 100 * (a - b) / t / s, w * 3600 / s / 1e6 }'
 }
 
 measure "main window open:"

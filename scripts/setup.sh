@@ -10,10 +10,10 @@ packages=(
     qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
     qtkeychain-qt6-dev libsimdjson-dev
     qt6-websockets-dev libqt6sql6-psql postgresql openssl
-    libxcb1-dev libxcb-ewmh-dev libxcb-screensaver0-dev libxcb-xfixes0-dev libxkbcommon-dev libgl-dev
+    libxcb1-dev libxcb-ewmh-dev libxcb-screensaver0-dev libxcb-xfixes0-dev libxkbcommon-dev libgl-dev libpulse-dev
     libgtest-dev libgmock-dev googletest libbenchmark-dev
     libwayland-dev libwayland-bin wayland-protocols plasma-wayland-protocols qt6-declarative-dev
-    xvfb xauth openbox xdotool x11-utils dbus dbus-x11 pulseaudio-utils
+    xvfb xauth openbox xdotool x11-utils dbus dbus-x11 pulseaudio-utils pulseaudio
     chromium firefox-esr
     sway xwayland foot wtype
     mousepad xterm

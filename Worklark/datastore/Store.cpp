@@ -2,6 +2,7 @@
 
 #include "DataCodec.h"
 #include "ProjectColour.h"
+#include "RunningJournal.h"
 #include "WritesFrozen.h"
 
 #include "platform/Clock.h"
@@ -113,6 +114,8 @@ Store::Store(Clock *clock, const QString &dataFile, QObject *parent)
 {
     m_saveTimer.setSingleShot(true);
     connect(&m_saveTimer, &QTimer::timeout, this, &Store::saveIfDue);
+    m_journalTimer.setSingleShot(true);
+    connect(&m_journalTimer, &QTimer::timeout, this, &Store::writeJournalIfDue);
     m_writer.setMaxThreadCount(1);
     PrivateFiles::makeFolder(QFileInfo(m_dataFile).absolutePath());
     PrivateFiles::tightenFile(m_dataFile);
@@ -170,6 +173,7 @@ void Store::load()
         return;
     }
     m_db = std::move(*decoded);
+    foldJournal();
     fixMissingColours();
 }
 
@@ -328,11 +332,16 @@ void Store::saveNow()
     m_saveTimer.stop();
     m_savePending = false;
     m_lastSave = m_clock->now();
+    countingWritesSaved();
     if (writesFrozen() || m_writesRefused) {
         return;
     }
     m_writer.start([this, path = m_dataFile, snapshot = m_db]() {
         const WriteOutcome outcome = writeDataFile(path, snapshot);
+        if (outcome.succeeded) {
+            // The file holds everything the journal did.
+            QFile::remove(RunningJournal::pathFor(path));
+        }
         QMetaObject::invokeMethod(
             this,
             [this, outcome] {

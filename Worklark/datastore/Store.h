@@ -101,6 +101,17 @@ public:
     void waitForWrites();
     QDateTime lastSave() const { return m_lastSave; }
 
+    // ---- counting ----
+    // Plain counting (a session's end moving on, the day's application times) changes the
+    // data every few seconds. Those writes go to a small journal beside the data file, at
+    // most every saveIntervalSeconds, and the data file is written only for other changes
+    // or at saveNow(); the journal is folded in when the data is next read.
+    void extendSession(qsizetype index, const QDateTime &end);
+    // The pending journal write's timer calls this; tests call it after moving the clock.
+    void writeJournalIfDue();
+    bool journalPending() const { return m_journalPending; }
+    QString journalPath() const;
+
     static QString dataFileURL();
     QString dataFilePath() const { return m_dataFile; }
 
@@ -215,6 +226,25 @@ private:
     void setMessage(const QString &text);
     void writeFinishedOnMain(bool succeeded, const QString &error, int nonFiniteNumbers);
 
+    // A write of plain counting: observers are told as for any write, no undo step is
+    // made, and only the journal is scheduled.
+    template<typename Change>
+    void countingWrite(Change &&change)
+    {
+        Q_EMIT dbAboutToChange();
+        std::forward<Change>(change)(m_db);
+        ++m_revision;
+        scheduleJournal();
+        Q_EMIT dbChanged();
+    }
+    void scheduleJournal();
+    void foldJournal();
+    // The data file's snapshot holds every counting write so far.
+    void countingWritesSaved();
+    void addAppUsage(const QString &day, const QString &bundleID, double seconds);
+    // index: the block replaced, or the list's size to append one.
+    void extendActivity(qsizetype index, const ActivityBlock &block);
+
     Clock *m_clock;
     QString m_dataFile;
     Database m_db;
@@ -233,6 +263,15 @@ private:
     bool m_writesRefused = false;
     bool m_nonFiniteLogged = false;
     QThreadPool m_writer;
+
+    // Counting writes since the data file's last snapshot.
+    QSet<QUuid> m_countedSessions;
+    QSet<std::pair<QString, QString>> m_countedUsage;
+    qsizetype m_countedActivityFrom = -1;
+    bool m_journalPending = false;
+    qint64 m_journalDueBootMilliseconds = 0;
+    QTimer m_journalTimer;
+    QDateTime m_lastJournal;
 
     QString m_message;
     QString m_keptFile;

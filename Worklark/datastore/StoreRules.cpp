@@ -189,22 +189,16 @@ void Store::recordAppUsage(const QString &bundleID, const QDateTime &moment, dou
         return;
     }
     const QString day = DayKey::of(moment);
-    update([&day, &bundleID, seconds](Database &db) {
-        db.appUsage[day][bundleID] += seconds;
-    });
+    addAppUsage(day, bundleID, seconds);
     const QDateTime spanStart = moment.addMSecs(static_cast<qint64>(-seconds * 1000.0));
     if (!m_db.activity.isEmpty()) {
         const ActivityBlock &last = m_db.activity.last();
         if (last.bundleID == bundleID && last.end.msecsTo(spanStart) < activityJoinSeconds * 1000) {
-            update([&moment](Database &db) {
-                db.activity.last().end = moment;
-            });
+            extendActivity(m_db.activity.size() - 1, ActivityBlock{last.bundleID, last.start, moment});
             return;
         }
     }
-    update([&bundleID, &spanStart, &moment](Database &db) {
-        db.activity.append(ActivityBlock{bundleID, spanStart, moment});
-    });
+    extendActivity(m_db.activity.size(), ActivityBlock{bundleID, spanStart, moment});
     const QDateTime cutoff = moment.addSecs(-activityKeepSeconds);
     if (m_db.activity.first().start < cutoff) {
         update([&cutoff](Database &db) {

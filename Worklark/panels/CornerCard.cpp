@@ -29,7 +29,6 @@ CornerCard::CornerCard(Store *store, Tracker *tracker, Asks *asks, Screens *scre
     , m_timeoutTimer(new QTimer(this))
     , m_fade(new QVariantAnimation(this))
 {
-    m_window->setAttribute(Qt::WA_TranslucentBackground);
     auto *layout = new QVBoxLayout(m_window);
     layout->setContentsMargins(0, 0, 0, 0);
 

@@ -40,7 +40,6 @@ FloatingTimer::FloatingTimer(Store *store, Tracker *tracker, Settings *settings,
     , m_clockTimer(new QTimer(this))
 {
     m_collapsed = m_settings->boolValue(collapsedKey, false);
-    m_window->setAttribute(Qt::WA_TranslucentBackground);
     auto *column = new QVBoxLayout(m_window);
     column->setContentsMargins(0, 0, 0, 0);
 

@@ -72,10 +72,47 @@ FloatingWindow::FloatingWindow(bool takesFocus, QWidget *parent)
         flags |= Qt::WindowDoesNotAcceptFocus;
     }
     setWindowFlags(flags);
-    setAttribute(Qt::WA_TranslucentBackground);
+    matchTranslucency();
     setAttribute(Qt::WA_ShowWithoutActivating, !takesFocus);
     joinAllDesktops();
-    connect(CompositorWatch::forProgram(), &CompositorWatch::activeChanged, this, &FloatingWindow::updateShape);
+    connect(CompositorWatch::forProgram(), &CompositorWatch::activeChanged, this, &FloatingWindow::followCompositor);
+}
+
+void FloatingWindow::matchTranslucency()
+{
+    const bool translucent = CompositorWatch::forProgram()->active();
+    setAttribute(Qt::WA_TranslucentBackground, translucent);
+    // Opaque: the toolkit paints the background inside the shape, as behind any window.
+    setAttribute(Qt::WA_NoSystemBackground, translucent);
+}
+
+void FloatingWindow::followCompositor()
+{
+    if (testAttribute(Qt::WA_TranslucentBackground) != CompositorWatch::forProgram()->active()) {
+        // The visual of a native window is chosen when it is made: make it again.
+        const bool wasVisible = isVisible();
+        const QRect frame = geometry();
+        if (testAttribute(Qt::WA_WState_Created)) {
+            if (wasVisible) {
+                hide();
+            }
+            destroy();
+        }
+        matchTranslucency();
+        if (wasVisible) {
+            setGeometry(frame);
+            show();
+        }
+    }
+    updateShape();
+}
+
+void FloatingWindow::setVisible(bool visible)
+{
+    if (visible && testAttribute(Qt::WA_TranslucentBackground) != CompositorWatch::forProgram()->active()) {
+        followCompositor();
+    }
+    QWidget::setVisible(visible);
 }
 
 void FloatingWindow::joinAllDesktops()

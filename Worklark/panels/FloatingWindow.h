@@ -60,6 +60,8 @@ public:
     // Called by itself when it is shown or resized and when compositing starts or stops.
     void updateShape();
 
+    void setVisible(bool visible) override;
+
 protected:
     void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
@@ -68,6 +70,10 @@ protected:
 private:
     void joinAllDesktops();
     void askForActivation();
+    // Translucent (an ARGB visual) only while a compositor runs: without one, the window
+    // manager's frame around a translucent window stays black outside the shape.
+    void matchTranslucency();
+    void followCompositor();
 
     bool m_takesFocus;
     bool m_activateWhenExposed = false;

@@ -25,7 +25,6 @@ NoticePanel::NoticePanel(Tracker *tracker, Store *store, Screens *screens, Clock
     , m_hideTimer(new QTimer(this))
     , m_fade(new QVariantAnimation(this))
 {
-    m_window->setAttribute(Qt::WA_TranslucentBackground);
     m_window->setWindowFlag(Qt::WindowTransparentForInput, true);
     auto *layout = new QVBoxLayout(m_window);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -39,11 +39,18 @@ PromptPanel::PromptPanel(const PanelContext &context, Screens *screens, QObject 
             m_panel->bringToFront();
         }
     });
+    show();
+}
+
+void PromptPanel::keepAboveBackdrop()
+{
     // Window managers keep a window above the one it is transient for, whichever is clicked.
+    // Asked each time: the panel's native window is made again when compositing starts or stops.
     m_backdrop->winId();
     m_panel->winId();
-    m_panel->windowHandle()->setTransientParent(m_backdrop->windowHandle());
-    show();
+    if (m_panel->windowHandle()->transientParent() != m_backdrop->windowHandle()) {
+        m_panel->windowHandle()->setTransientParent(m_backdrop->windowHandle());
+    }
 }
 
 PromptPanel::~PromptPanel()
@@ -73,6 +80,7 @@ void PromptPanel::show()
     m_view->refresh();
     const QSize size = m_view->sizeHint();
     m_backdrop->showOver(screen->frame);
+    keepAboveBackdrop();
     m_panel->setGeometry(promptPanelFrame(screen->visibleFrame, size));
     m_panel->bringToFront();
     if (m_view->card()) {

@@ -30,6 +30,7 @@ public:
     PromptView *view() const { return m_view; }
 
 private:
+    void keepAboveBackdrop();
     bool anythingPending() const;
 
     PanelContext m_context;

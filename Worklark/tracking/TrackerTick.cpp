@@ -180,7 +180,8 @@ void Tracker::keepSessions(const std::optional<Context> &context, const std::opt
             const Session session = m_store->db().sessions.at(index);
             if (!slept && context && session.projectID == context->project && session.bundleID == context->bundleID
                 && session.appName == context->name && session.phaseID == phase) {
-                writeSessionEnd(index, now);
+                // Plain counting: kept in the store's journal rather than the whole data file.
+                m_store->extendSession(index, now);
                 return;
             }
             const QDateTime end =

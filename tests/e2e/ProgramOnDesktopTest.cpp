@@ -193,6 +193,15 @@ protected:
         return owned;
     }
 
+    // 32 for a translucent (ARGB) window, 24 for an opaque one.
+    int depth(xcb_window_t window)
+    {
+        xcb_get_geometry_reply_t *reply = xcb_get_geometry_reply(m_x->connection(), xcb_get_geometry(m_x->connection(), window), nullptr);
+        const int result = reply ? reply->depth : 0;
+        free(reply);
+        return result;
+    }
+
     // The whole screen as an X window dump, when DESKTOP_PICTURES names a folder (needs xwd).
     static void picture(const QString &name)
     {
@@ -305,24 +314,36 @@ TEST_F(ProgramOnDesktopTest, PromptTakesTheKeyboardFromTheAppInFrontAndStaysAbov
         picture(QStringLiteral("prompt-with-compositor"));
         return;
     }
-    // No compositing manager: no backdrop that would paint the screen black.
+    // No compositing manager: no backdrop that would paint the screen black, and an opaque
+    // panel (the window manager's frame around a translucent one would show black).
     EXPECT_FALSE(ours(isBackdrop));
+    EXPECT_EQ(depth(panel.id), 24);
     picture(QStringLiteral("prompt-without-compositor"));
 
+    const auto panelOfDepth = [&](int bits) {
+        const std::optional<ClientWindow> found = ours(isPanel);
+        return found && depth(found->id) == bits ? found : std::nullopt;
+    };
     {
-        // A compositing manager starts: the backdrop comes, below the panel, and stays there when clicked.
+        // A compositing manager starts: the panel is made again translucent, and the backdrop
+        // comes, below the panel, and stays there when clicked.
         CompositorStandIn compositor(s_display->name());
-        ASSERT_TRUE(waitUntil([&] { return ours(isBackdrop).has_value(); }));
+        ASSERT_TRUE(waitUntil([&] { return ours(isBackdrop).has_value() && panelOfDepth(32).has_value(); }));
         const ClientWindow backdrop = *ours(isBackdrop);
+        const ClientWindow translucent = *panelOfDepth(32);
         EXPECT_TRUE(states(backdrop.id).contains(m_x->atom("_NET_WM_STATE_SKIP_TASKBAR")));
-        EXPECT_GT(stackingIndex(panel.id), stackingIndex(backdrop.id));
+        EXPECT_TRUE(states(translucent.id).contains(m_x->atom("_NET_WM_STATE_SKIP_TASKBAR")));
+        EXPECT_TRUE(waitUntil([&] { return stackingIndex(translucent.id) > stackingIndex(backdrop.id); }));
         ASSERT_TRUE(s_display->xdotool({QStringLiteral("mousemove"), QStringLiteral("15"), QStringLiteral("700"),
                                         QStringLiteral("click"), QStringLiteral("1")}));
-        ASSERT_TRUE(waitUntil([&] { return activeWindow() == panel.id && stackingIndex(panel.id) > stackingIndex(backdrop.id); }))
-            << "active: " << activeTitle().toStdString();
+        ASSERT_TRUE(waitUntil([&] {
+            return activeWindow() == translucent.id && stackingIndex(translucent.id) > stackingIndex(backdrop.id);
+        })) << "active: " << activeTitle().toStdString();
     }
-    // It stops: the backdrop goes.
-    ASSERT_TRUE(waitUntil([&] { return !ours(isBackdrop); }));
+    // It stops: the backdrop goes, and the panel is opaque again and keeps the keyboard.
+    ASSERT_TRUE(waitUntil([&] { return !ours(isBackdrop) && panelOfDepth(24).has_value(); }));
+    ASSERT_TRUE(waitUntil([&] { return activeWindow() == panelOfDepth(24)->id; }))
+        << "active: " << activeTitle().toStdString();
 
     // Escape reaches the panel, not the application behind it: the question is declined.
     ASSERT_TRUE(key(QStringLiteral("Escape")));

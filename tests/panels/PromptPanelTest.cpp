@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QVariantAnimation>
+#include <QWindow>
 
 namespace wl::test {
 
@@ -152,6 +153,7 @@ TEST_F(PromptPanelTest, WithoutCompositingThereIsNoBackdropAndThePanelTakesTheCa
     tracker->setPrompt(photoshop);
     ASSERT_TRUE(panel.panel()->isVisible());
     EXPECT_FALSE(panel.backdrop()->isVisible());
+    EXPECT_FALSE(panel.panel()->windowHandle()->requestedFormat().hasAlpha()) << "opaque: shaped by its mask alone";
     QCoreApplication::processEvents();
     const QRegion shape = panel.panel()->mask();
     const QRect card = panel.panel()->rect();
@@ -159,12 +161,19 @@ TEST_F(PromptPanelTest, WithoutCompositingThereIsNoBackdropAndThePanelTakesTheCa
     EXPECT_TRUE(shape.contains(card.center()));
 
     // A compositing manager starts while the question is up: the dimming comes, the shape goes.
+    // The panel is made again with a translucent window, in the same place, still above the backdrop.
+    const QRect frame = panel.panel()->geometry();
     compositing->setActive(true);
     EXPECT_TRUE(panel.backdrop()->isVisible());
     EXPECT_TRUE(panel.panel()->mask().isEmpty());
+    ASSERT_TRUE(panel.panel()->isVisible());
+    EXPECT_TRUE(panel.panel()->windowHandle()->requestedFormat().hasAlpha());
+    EXPECT_EQ(panel.panel()->geometry(), frame);
+    EXPECT_EQ(panel.panel()->windowHandle()->transientParent(), panel.backdrop()->windowHandle());
     compositing->setActive(false);
     EXPECT_FALSE(panel.backdrop()->isVisible());
     EXPECT_TRUE(panel.panel()->isVisible());
+    EXPECT_FALSE(panel.panel()->windowHandle()->requestedFormat().hasAlpha());
     compositing->setActive(true);
 }
 

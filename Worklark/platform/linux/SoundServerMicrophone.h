@@ -2,33 +2,56 @@
 
 #include "platform/Services.h"
 
-#include <QProcess>
+#include <QByteArray>
+#include <QMutex>
 #include <QStringList>
+
+#include <cstdint>
+#include <map>
+
+struct pa_context;
+struct pa_source_output_info;
+struct pa_threaded_mainloop;
+struct pa_time_event;
 
 namespace wl {
 
 // The applications that record from a microphone, as the sound server (PulseAudio or
-// PipeWire's PulseAudio side) lists its recording streams. The list is read in the
-// background: each question answers with the last reading and starts the next one,
-// so asking never waits on the sound server.
+// PipeWire's PulseAudio side) lists its recording streams. The server tells us of each
+// stream that comes, changes or goes (a subscription on the sound server's own thread),
+// so asking only reads the last known list and never waits or starts a process.
+// Without a server the list is empty, and the connection is tried again until one answers.
 class SoundServerMicrophone final : public MicrophoneUsers
 {
 public:
-    explicit SoundServerMicrophone(QString program = QStringLiteral("pactl"));
+    // serverAddress empty: the user's sound server ($PULSE_SERVER or the default socket).
+    explicit SoundServerMicrophone(const QByteArray &serverAddress = {});
     ~SoundServerMicrophone() override;
+    SoundServerMicrophone(const SoundServerMicrophone &) = delete;
+    SoundServerMicrophone &operator=(const SoundServerMicrophone &) = delete;
 
     QStringList applications() const override;
 
-    // The applications of a `pactl list source-outputs` listing, in its order: each
-    // stream's program name, else its application id, else its application name.
-    static QStringList applicationsIn(const QString &listing);
+    // True once the server answered and the streams it had were read (tests wait on it).
+    bool connected() const;
 
 private:
-    void startReading() const;
+    friend struct SoundServerCallbacks;
 
-    QString m_program;
-    mutable QProcess m_process;
-    mutable QStringList m_last;
+    // All below run on the sound server's thread.
+    void connectToServer();
+    void stateChanged();
+    void streamChanged(bool removed, std::uint32_t index);
+    void streamRead(const pa_source_output_info *info, bool wholeList, bool end);
+
+    QByteArray m_server;
+    pa_threaded_mainloop *m_loop = nullptr;
+    pa_context *m_context = nullptr;
+    pa_time_event *m_retry = nullptr;
+
+    mutable QMutex m_mutex;
+    std::map<std::uint32_t, QString> m_streams; // by the server's stream index: its order of listing
+    bool m_connected = false;
 };
 
 } // namespace wl

@@ -1,0 +1,143 @@
+#include "StoreFixture.h"
+
+#include "datastore/DataCodec.h"
+#include "datastore/DayKey.h"
+
+#include <QFile>
+
+using namespace wl;
+using namespace wl::test;
+
+namespace {
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Plain counting on the store's data file, as the tracker does it every five seconds:
+// the running session grows and the front application's time adds up.
+class CountingJournalTest : public StoreFixture
+{
+protected:
+    void SetUp() override
+    {
+        m_project = makeProject(QStringLiteral("Atlas"));
+        makeSession(m_project.id, at(1, 9), at(1, 11));
+        m_running = makeSession(m_project.id, m_clock.now(), m_clock.now());
+        store().saveNow();
+        store().waitForWrites();
+        m_saved = fileBytes(dataFile());
+    }
+
+    QString dataFile() const { return m_store->dataFilePath(); }
+
+    // Counts for the given seconds in steps of five, letting due writes happen.
+    void count(int seconds)
+    {
+        for (int passed = 0; passed < seconds; passed += 5) {
+            m_clock.advance(5);
+            store().extendSession(store().db().sessions.size() - 1, m_clock.now());
+            store().recordAppUsage(QStringLiteral("org.example.Editor"), m_clock.now(), 5);
+            store().saveIfDue();
+            store().writeJournalIfDue();
+            store().waitForWrites();
+        }
+    }
+
+    // The data as the next start reads it after the program was killed now.
+    Database readAfterKill()
+    {
+        Store next(&m_clock, dataFile());
+        return next.db();
+    }
+
+    Project m_project;
+    Session m_running;
+    QByteArray m_saved;
+};
+
+} // namespace
+
+TEST_F(CountingJournalTest, PlainCountingLeavesTheDataFileAndLosesAtMostHalfAMinute)
+{
+    for (int step = 0; step < 24; ++step) { // two minutes
+        count(5);
+        const Database read = readAfterKill();
+        ASSERT_EQ(read.sessions.size(), 2);
+        EXPECT_GE(read.sessions.last().end.secsTo(m_clock.now()), 0);
+        EXPECT_LE(read.sessions.last().end.secsTo(m_clock.now()), 30) << "after " << (step + 1) * 5 << " s";
+        EXPECT_LE(qAbs(read.appUsage.value(DayKey::of(m_clock.now())).value(QStringLiteral("org.example.Editor"))
+                       - store().db().appUsage.value(DayKey::of(m_clock.now())).value(QStringLiteral("org.example.Editor"))),
+                  30);
+    }
+    EXPECT_EQ(fileBytes(dataFile()), m_saved);
+    EXPECT_LT(QFile(store().journalPath()).size(), 2048);
+
+    // Once the journal is written, the next start finds exactly what was counted.
+    m_clock.advance(30);
+    store().writeJournalIfDue();
+    store().waitForWrites();
+    const Database read = readAfterKill();
+    EXPECT_EQ(read.sessions, store().db().sessions);
+    EXPECT_EQ(read.appUsage, store().db().appUsage);
+    EXPECT_EQ(read.activity, store().db().activity);
+}
+
+TEST_F(CountingJournalTest, TheNextStartSavesWhatItFoldedInAndDropsTheJournal)
+{
+    count(40);
+    ASSERT_TRUE(QFile::exists(store().journalPath()));
+    const QDateTime counted = store().db().sessions.last().end;
+
+    Store next(&m_clock, dataFile());
+    EXPECT_TRUE(next.savePending());
+    next.saveNow();
+    next.waitForWrites();
+    EXPECT_FALSE(QFile::exists(next.journalPath()));
+    const std::optional<Database> onDisk = DataCodec::decodeDatabase(fileBytes(dataFile()));
+    ASSERT_TRUE(onDisk);
+    EXPECT_GE(onDisk->sessions.last().end, counted.addSecs(-30));
+    EXPECT_EQ(onDisk->sessions, next.db().sessions);
+    EXPECT_EQ(onDisk->activity, next.db().activity);
+}
+
+TEST_F(CountingJournalTest, AnEditSavesTheWholeFileAndAJournalOfAnOlderFileIsLeftOut)
+{
+    count(40);
+    const QByteArray olderJournal = fileBytes(store().journalPath());
+    ASSERT_FALSE(olderJournal.isEmpty());
+
+    // An edit is saved as ever, counting included, and the journal goes with it.
+    store().update([](Database &db) { db.projects.first().name = QStringLiteral("Atlas 2"); });
+    m_clock.advance(30);
+    store().saveIfDue();
+    store().waitForWrites();
+    EXPECT_FALSE(QFile::exists(store().journalPath()));
+    EXPECT_EQ(fileBytes(dataFile()), QByteArray::fromStdString(DataCodec::encodeDatabase(store().db())));
+
+    // The user removes the session; a journal left from before that save must not bring it back.
+    store().update([](Database &db) { db.sessions.removeLast(); });
+    store().saveNow();
+    store().waitForWrites();
+    QFile journal(store().journalPath());
+    ASSERT_TRUE(journal.open(QIODevice::WriteOnly));
+    journal.write(olderJournal);
+    journal.close();
+    const Database read = readAfterKill();
+    EXPECT_EQ(read.sessions.size(), 1);
+    EXPECT_EQ(read.projects.first().name, QStringLiteral("Atlas 2"));
+}
+
+TEST_F(CountingJournalTest, ABrokenJournalIsLeftOutAndTheDataFileStillLoads)
+{
+    count(40);
+    QFile journal(store().journalPath());
+    ASSERT_TRUE(journal.open(QIODevice::WriteOnly));
+    journal.write("{\"sessions\": [");
+    journal.close();
+    const Database read = readAfterKill();
+    EXPECT_EQ(read.sessions.size(), 2);
+    EXPECT_EQ(read.sessions.last().end, m_running.end);
+}
