@@ -43,12 +43,18 @@ sleep 6
 
 ticks=$(getconf CLK_TCK)
 used() { awk '{print $14 + $15}' "/proc/$program/stat"; }
-written() { awk '/^wchar/ {print $2}' "/proc/$program/io"; }
+# Bytes the program caused to be written to storage (its X11 and socket traffic left out).
+written() { awk '/^write_bytes/ {print $2}' "/proc/$program/io"; }
 measure() {
     local before after wroteBefore wroteAfter
     before=$(used)
     wroteBefore=$(written)
-    sleep "$seconds"
+    if [[ -n "${PROFILE:-}" ]]; then
+        # PROFILE=folder: a call-graph profile of each measured minute, for perf report.
+        perf record -q -g -p "$program" -o "$PROFILE/${1%%:*}.perf" -- sleep "$seconds" >/dev/null 2>&1
+    else
+        sleep "$seconds"
+    fi
     after=$(used)
     wroteAfter=$(written)
     awk -v b="$before" -v a="$after" -v t="$ticks" -v s="$seconds" -v what="$1" -v w=$((wroteAfter - wroteBefore)) \

@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QProcess>
+#include <QTest>
 #include <QRect>
 #include <QUrl>
 #include <QTemporaryDir>
@@ -209,6 +210,8 @@ protected:
         if (folder.isEmpty()) {
             return;
         }
+        // Only when pictures are asked for: the program paints a moment after it maps a window.
+        QTest::qWait(1500);
         QProcess xwd;
         xwd.setProcessEnvironment(s_display->environment());
         xwd.setStandardOutputFile(folder + QLatin1Char('/') + name + QStringLiteral(".xwd"));

@@ -2,6 +2,7 @@
 
 #include "TestSupport.h"
 
+#include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -49,7 +50,9 @@ protected:
                         QStringLiteral("--load=module-native-protocol-unix auth-anonymous=1 socket=")
                             + m_folder.filePath(QStringLiteral("native")),
                         QStringLiteral("--load=module-null-source source_name=mic")});
-        return m_server.waitForStarted(5000);
+        // Ready once its socket is there.
+        return m_server.waitForStarted(5000)
+            && waitUntil([&] { return QFile::exists(m_folder.filePath(QStringLiteral("native"))); }, 10000);
     }
 
     void stopServer()
