@@ -347,6 +347,7 @@ TEST_F(ProgramOnDesktopTest, PromptTakesTheKeyboardFromTheAppInFrontAndStaysAbov
     ASSERT_TRUE(waitUntil([&] { return !ours(isBackdrop) && panelOfDepth(24).has_value(); }));
     ASSERT_TRUE(waitUntil([&] { return activeWindow() == panelOfDepth(24)->id; }))
         << "active: " << activeTitle().toStdString();
+    picture(QStringLiteral("prompt-after-compositor"));
 
     // Escape reaches the panel, not the application behind it: the question is declined.
     ASSERT_TRUE(key(QStringLiteral("Escape")));
