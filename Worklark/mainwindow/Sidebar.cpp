@@ -15,6 +15,7 @@
 #include "look/SecondaryText.h"
 #include "look/Symbols.h"
 #include "pictures/ClientAvatar.h"
+#include "pictures/TeamBadge.h"
 #include "platform/Clock.h"
 #include "tracking/Tracker.h"
 
@@ -71,27 +72,6 @@ QLabel *iconLabel(const QPixmap &pixmap, QWidget *parent)
     label->setPixmap(pixmap);
     label->setFixedSize(pixmap.deviceIndependentSize().toSize());
     return label;
-}
-
-// A round badge with the initial of a name, standing in for team pictures.
-QPixmap initialBadge(const QString &name, const QColor &fill, int size)
-{
-    const qreal ratio = 2.0;
-    QPixmap pixmap(QSize(size, size) * ratio);
-    pixmap.setDevicePixelRatio(ratio);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(fill);
-    painter.drawEllipse(QRectF(0, 0, size, size));
-    QFont font = painter.font();
-    font.setPixelSize(size * 6 / 10);
-    font.setBold(true);
-    painter.setFont(font);
-    painter.setPen(Qt::white);
-    painter.drawText(QRectF(0, 0, size, size), Qt::AlignCenter, name.trimmed().left(1).toUpper());
-    return pixmap;
 }
 
 QPixmap symbolPixmap(const QString &name, const QColor &colour, int size)
@@ -598,7 +578,7 @@ void Sidebar::addTeamEntry(const AccountTeam &team)
     const QString teamID = team.id;
     connect(fold, &FoldButton::clicked, this, [this, teamID] { toggleTeam(teamID); });
     row->content()->addWidget(fold);
-    row->content()->addWidget(iconLabel(initialBadge(team.name, projectColour(qHash(team.id) % 7 + 1), 18), row));
+    row->content()->addWidget(iconLabel(TeamBadge::pixmap(team.name, team.id, 18), row));
     auto *label = plainLabel(team.name, row);
     row->setLabel(label);
     row->content()->addWidget(label, 1);

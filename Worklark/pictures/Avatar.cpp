@@ -26,14 +26,14 @@ std::optional<Picture> photoPicture(const std::optional<QString> &photo)
     return loadPicture(*decoded);
 }
 
+} // namespace
+
 QString firstCharacter(const QString &word)
 {
     QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, word);
     const qsizetype end = finder.toNextBoundary();
     return word.left(end > 0 ? end : word.size());
 }
-
-} // namespace
 
 QString initials(const QString &name)
 {

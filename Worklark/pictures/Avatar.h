@@ -13,6 +13,8 @@ namespace wl {
 // two words (words are split at spaces only), upper-cased by the full rules, so
 // "ß" becomes "SS". Empty when the name has no word.
 QString initials(const QString &name);
+// The first user-perceived character of a text, with its combining marks.
+QString firstCharacter(const QString &word);
 
 // The round picture of a person: the photo (base64 text of an image file, as
 // the service sends it) when it decodes, else the initials, else a person

@@ -11,6 +11,8 @@
 #include "TabReportReceiver.h"
 #include "UnixSignals.h"
 
+#include "accountviews/SignInSheet.h"
+#include "accounts/Account.h"
 #include "clientviews/AppUsageView.h"
 #include "clientviews/CalendarView.h"
 #include "clientviews/ClientView.h"
@@ -288,6 +290,12 @@ void WorklarkApp::openMainWindow()
                     context.services.store, context.services.haptics,
                     [create = context.createProject] { create(std::nullopt); }, welcomeParts, parent);
             });
+        }
+        if (Account *account = services.account) {
+            m_mainWindow->sheets()->setSheetMaker(MainWindowSheets::Sheet::signIn,
+                                                  [account](QWidget *parent, const std::function<void()> &) {
+                                                      return new SignInDialog(account, parent);
+                                                  });
         }
         connect(m_mainWindow, &MainWindow::quitRequested, delegate, [delegate] { delegate->requestQuit(); });
         m_mainWindow->installEventFilter(this);

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <QDialog>
+#include <QWidget>
+
+#include <functional>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+
+namespace wl {
+
+class Account;
+
+// The one place where the user signs in: the browser providers the service
+// offers, or a six-digit code mailed to an address. It does no networking of its
+// own; it calls the account's operations and shows its busy state and message.
+// Standalone (no signed-in action) it asks its host to dismiss it on success or
+// on "Cancel"; embedded it runs the action instead and never goes away by itself.
+class SignInSheet : public QWidget
+{
+    Q_OBJECT
+public:
+    SignInSheet(Account *account, std::function<void()> onSignedIn, QWidget *parent = nullptr);
+
+    bool standalone() const { return !m_onSignedIn; }
+    // Whether the user may leave without signing in (Escape, "Cancel", closing).
+    bool dismissible() const;
+    bool codeSent() const { return m_codeSent; }
+
+    // The characters of the code that are digits; the code is complete at six.
+    static int codeDigits(const QString &code);
+
+    void requestCode();
+    void submitCode();
+    void signInWithBrowser(const QString &provider);
+    void useAnotherEmail();
+    void cancel();
+
+Q_SIGNALS:
+    void dismissRequested();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void finish();
+    void refresh();
+    QString titleText() const;
+    QString explanationText() const;
+    bool askingForAccount() const;
+
+    Account *m_account;
+    std::function<void()> m_onSignedIn;
+    bool m_codeSent = false;
+
+    QLabel *m_title;
+    QLabel *m_explanation;
+    QLineEdit *m_code;
+    QPushButton *m_apple;
+    QPushButton *m_google;
+    QLabel *m_or;
+    QLineEdit *m_email;
+    QCheckBox *m_news;
+    QLabel *m_message;
+    QPushButton *m_useAnother;
+    QProgressBar *m_busy;
+    QPushButton *m_cancel;
+    QPushButton *m_primary;
+};
+
+// The sheet as the main window presents it: closed by success or "Cancel", and
+// not by Escape or the window manager while an account is required and missing.
+class SignInDialog : public QDialog
+{
+    Q_OBJECT
+public:
+    SignInDialog(Account *account, QWidget *parent = nullptr);
+    SignInSheet *sheet() const { return m_sheet; }
+    void reject() override;
+
+private:
+    SignInSheet *m_sheet;
+};
+
+} // namespace wl
