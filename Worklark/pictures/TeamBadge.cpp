@@ -4,7 +4,6 @@
 
 #include "look/SecondaryText.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
@@ -126,15 +125,18 @@ FacePile::FacePile(const QList<Face> &members, int size, QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("facePile"));
-    auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(-int(std::lround(size * 0.3)));
+    // Each face covers the one before it by 30 % of its size; a layout cannot overlap, so they are placed here.
+    const int step = size - int(std::lround(size * 0.3));
+    int x = 0;
+    int width = 0;
     for (qsizetype index = 0; index < std::min<qsizetype>(shown, members.size()); ++index) {
         const Face &face = members.at(index);
         auto *avatar = new RingedAvatar(face.photo, face.name, size, this);
         avatar->setObjectName(QStringLiteral("face:") + face.id);
         avatar->setToolTip(face.name);
-        row->addWidget(avatar, 0, Qt::AlignVCenter);
+        avatar->move(x, 0);
+        width = x + size;
+        x += step;
     }
     if (members.size() > shown) {
         auto *more = new QLabel(tr("+%1").arg(members.size() - shown), this);
@@ -144,14 +146,12 @@ FacePile::FacePile(const QList<Face> &members, int size, QWidget *parent)
         font.setWeight(QFont::DemiBold);
         more->setFont(font);
         makeSecondary(more);
-        more->setContentsMargins(int(std::lround(size * 0.3 + size * 0.4)), 0, 0, 0);
-        row->addWidget(more, 0, Qt::AlignVCenter);
+        more->adjustSize();
+        const int left = width + int(std::lround(size * 0.4));
+        more->move(left, (size - more->height()) / 2);
+        width = left + more->width();
     }
-    // Later faces cover earlier ones.
-    const QList<Avatar *> faces = findChildren<Avatar *>();
-    for (Avatar *face : faces) {
-        face->raise();
-    }
+    setFixedSize(width, size);
 }
 
 } // namespace wl
