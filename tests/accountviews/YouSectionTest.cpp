@@ -98,17 +98,16 @@ TEST_F(YouSectionTest, StartingATeamOpensItsPage)
     signedIn();
     auto account = refreshedAccount();
     ASSERT_TRUE(settled(*account));
-    AccountInfo info = *account->info();
-    info.name = QStringLiteral("Ann");
-    account->setInfo(info);
+    account->rename(QStringLiteral("Ann"));
+    ASSERT_TRUE(waitUntil([&] { return account->info()->hasName() && !account->busy(); }));
     YouSection section(account.get(), &navigator, &settings);
     section.beginStartTeam();
     ASSERT_TRUE(section.startTeamPrompt());
     EXPECT_TRUE(section.startTeamPrompt()->textValue().isEmpty());
     section.startTeamPrompt()->setTextValue(QStringLiteral("Linden Studio"));
     section.startTeamPrompt()->accept();
-    ASSERT_TRUE(waitUntil([&] { return navigator.selection().has_value(); }));
-    EXPECT_EQ(navigator.selection()->kind, Destination::Kind::team);
+    ASSERT_TRUE(waitUntil([&] { return navigator.selection() && navigator.selection()->kind == Destination::Kind::team; }))
+        << account->message().value_or(QString()).toStdString();
     EXPECT_FALSE(navigator.selection()->team.isEmpty());
 }
 
