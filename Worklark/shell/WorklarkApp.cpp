@@ -12,6 +12,8 @@
 #include "UnixSignals.h"
 
 #include "accountviews/SignInSheet.h"
+#include "accountviews/TeamView.h"
+#include "mainwindow/Navigator.h"
 #include "accounts/Account.h"
 #include "clientviews/AppUsageView.h"
 #include "clientviews/CalendarView.h"
@@ -296,6 +298,13 @@ void WorklarkApp::openMainWindow()
                                                   [account](QWidget *parent, const std::function<void()> &) {
                                                       return new SignInDialog(account, parent);
                                                   });
+            m_mainWindow->setPageMaker(Destination::Kind::team, [](const Destination &page, const PageContext &context,
+                                                                   QWidget *parent) {
+                Navigator *navigator = context.services.navigator;
+                return new TeamView(context, page.team,
+                                    [navigator] { navigator->setSelection(Destination::page(Destination::Kind::overview)); },
+                                    parent);
+            });
         }
         connect(m_mainWindow, &MainWindow::quitRequested, delegate, [delegate] { delegate->requestQuit(); });
         m_mainWindow->installEventFilter(this);

@@ -1,0 +1,250 @@
+#include "TeamView.h"
+
+#include "YouSection.h"
+
+#include "accounts/Account.h"
+#include "datastore/DurationText.h"
+#include "datastore/Store.h"
+#include "look/SecondaryText.h"
+#include "look/Symbols.h"
+#include "pictures/Avatar.h"
+#include "pictures/TeamBadge.h"
+#include "platform/Clock.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QProgressBar>
+#include <QVBoxLayout>
+
+namespace wl {
+
+namespace {
+
+QLabel *text(const QString &value, QWidget *parent, const QString &name = {}, bool secondary = false)
+{
+    auto *label = new QLabel(value, parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setObjectName(name);
+    if (secondary) {
+        makeSecondary(label);
+    }
+    return label;
+}
+
+QLabel *header(const QString &value, QWidget *parent)
+{
+    QLabel *label = text(value, parent);
+    QFont font = label->font();
+    font.setWeight(QFont::DemiBold);
+    label->setFont(font);
+    return label;
+}
+
+} // namespace
+
+TeamView::TeamView(const PageContext &context, const QString &teamID, std::function<void()> onGone, QWidget *parent)
+    : QWidget(parent)
+    , m_context(context)
+    , m_account(context.services.account)
+    , m_teamID(teamID)
+    , m_onGone(std::move(onGone))
+    , m_layout(new QVBoxLayout(this))
+{
+    setObjectName(QStringLiteral("teamView"));
+    if (m_account) {
+        connect(m_account, &Account::infoChanged, this, &TeamView::rebuild);
+        connect(m_account, &Account::busyChanged, this, &TeamView::rebuild);
+        connect(m_account, &Account::messageChanged, this, &TeamView::rebuild);
+    }
+    if (Store *store = m_context.services.store) {
+        connect(store, &Store::dbChanged, this, &TeamView::rebuild);
+    }
+    rebuild();
+    if (team()) {
+        loadPeople();
+    }
+}
+
+std::optional<AccountTeam> TeamView::team() const
+{
+    if (!m_account || !m_account->info()) {
+        return std::nullopt;
+    }
+    if (const AccountTeam *found = m_account->info()->team(m_teamID)) {
+        return *found;
+    }
+    return std::nullopt;
+}
+
+double TeamView::monthSeconds(const Database &db, const QString &teamID, const QDateTime &now)
+{
+    const QDate today = now.toLocalTime().date();
+    const QDateTime first(QDate(today.year(), today.month(), 1).startOfDay());
+    const QDateTime next(QDate(today.year(), today.month(), 1).addMonths(1).startOfDay());
+    QSet<QUuid> projects;
+    for (const Project &project : db.projects) {
+        if (project.teamID == teamID) {
+            projects.insert(project.id);
+        }
+    }
+    double seconds = 0;
+    for (const Session &session : db.sessions) {
+        if (projects.contains(session.projectID) && session.start >= first && session.start < next) {
+            seconds += double(session.start.msecsTo(session.end)) / 1000.0;
+        }
+    }
+    return seconds;
+}
+
+void TeamView::loadPeople()
+{
+    m_account->loadPeople(m_teamID, [self = QPointer(this)](std::optional<AccountPeople> people) {
+        if (self) {
+            self->m_people = std::move(people);
+            self->rebuild();
+        }
+    });
+}
+
+void TeamView::rebuild()
+{
+    delete m_content;
+    m_content = new QWidget(this);
+    m_content->setMaximumWidth(620);
+    m_layout->addWidget(m_content, 0, Qt::AlignHCenter);
+    auto *column = new QVBoxLayout(m_content);
+    column->setSpacing(14);
+
+    const std::optional<AccountTeam> shown = team();
+    if (!shown) {
+        column->addStretch(1);
+        auto *symbol = new QLabel(m_content);
+        symbol->setPixmap(symbolIcon(QStringLiteral("person.3"), secondaryTextColour(palette())).pixmap(40, 40));
+        symbol->setAlignment(Qt::AlignCenter);
+        column->addWidget(symbol);
+        QLabel *title = header(tr("Not in this team"), m_content);
+        title->setObjectName(QStringLiteral("unavailable"));
+        title->setAlignment(Qt::AlignCenter);
+        column->addWidget(title);
+        QLabel *description = text(tr("Sign in in Settings to see your teams."), m_content, {}, true);
+        description->setAlignment(Qt::AlignCenter);
+        column->addWidget(description);
+        column->addStretch(1);
+        return;
+    }
+    const bool owner = shown->role == QLatin1String("owner");
+    const bool leads = owner || shown->role == QLatin1String("admin");
+
+    // Header: badge, name, role, faces; this month's hours on the right.
+    auto *head = new QHBoxLayout;
+    head->setSpacing(16);
+    head->setContentsMargins(0, 8, 0, 8);
+    head->addWidget(new TeamBadge(shown->name, shown->id, 56, m_content), 0, Qt::AlignVCenter);
+    auto *names = new QVBoxLayout;
+    names->setSpacing(6);
+    QLabel *name = header(shown->name, m_content);
+    name->setObjectName(QStringLiteral("teamName"));
+    QFont titleFont = name->font();
+    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.6);
+    name->setFont(titleFont);
+    names->addWidget(name);
+    names->addWidget(text(YouSection::roleWord(shown->role), m_content, QStringLiteral("role"), true));
+    if (m_people && m_people->members.size() >= 2) {
+        QList<FacePile::Face> faces;
+        for (const AccountPeople::Member &member : m_people->members) {
+            faces.append({member.id, member.name, member.photo});
+        }
+        names->addWidget(new FacePile(faces, 26, m_content));
+    }
+    head->addLayout(names);
+    head->addStretch(1);
+    auto *hours = new QVBoxLayout;
+    hours->setSpacing(2);
+    const double seconds = m_context.services.store && m_context.services.clock
+        ? monthSeconds(m_context.services.store->db(), m_teamID, m_context.services.clock->now())
+        : 0;
+    QLabel *figure = header(formatHours(seconds), m_content);
+    figure->setObjectName(QStringLiteral("monthHours"));
+    figure->setAlignment(Qt::AlignRight);
+    hours->addWidget(figure);
+    QLabel *caption = text(tr("this month"), m_content, {}, true);
+    caption->setAlignment(Qt::AlignRight);
+    hours->addWidget(caption);
+    head->addLayout(hours);
+    column->addLayout(head);
+
+    if (owner) {
+        const bool open = shown->openHours.value_or(false);
+        auto *openHours = new QCheckBox(tr("Everyone sees all hours"), m_content);
+        openHours->setObjectName(QStringLiteral("openHours"));
+        openHours->setChecked(open);
+        openHours->setEnabled(!m_account->busy());
+        connect(openHours, &QCheckBox::clicked, this, [this, openHours, open](bool on) {
+            // The switch follows the account's record once the service has taken the change.
+            openHours->setChecked(open);
+            m_account->setOpenHours(m_teamID, on);
+        });
+        column->addWidget(openHours);
+        column->addWidget(text(open ? tr("The whole team sees who worked on what.")
+                                    : tr("Off: people see only their own. You see everyone's."),
+                               m_content, QStringLiteral("openHoursCaption"), true));
+    }
+
+    // Projects shared with the team.
+    column->addWidget(header(tr("Projects"), m_content));
+    int listed = 0;
+    if (Store *store = m_context.services.store) {
+        for (const Project &project : store->db().projects) {
+            if (project.teamID == m_teamID && !project.archived) {
+                column->addWidget(text(project.name, m_content, QStringLiteral("project")));
+                ++listed;
+            }
+        }
+    }
+    if (listed == 0) {
+        column->addWidget(text(leads ? tr("Share a project with the team from its \u22EF menu, and everyone in the team can "
+                                          "track time on it.")
+                                     : tr("The team hasn't shared any projects yet."),
+                               m_content, QStringLiteral("noProjects"), true));
+    }
+
+    // People.
+    column->addWidget(header(tr("People"), m_content));
+    if (!m_people) {
+        auto *loading = new QProgressBar(m_content);
+        loading->setObjectName(QStringLiteral("peopleLoading"));
+        loading->setRange(0, 0);
+        loading->setTextVisible(false);
+        loading->setFixedSize(60, 8);
+        column->addWidget(loading);
+    } else {
+        for (const AccountPeople::Member &member : m_people->members) {
+            auto *row = new QHBoxLayout;
+            row->setSpacing(10);
+            row->addWidget(new Avatar(member.photo, member.name, 28, m_content));
+            auto *who = new QVBoxLayout;
+            who->setSpacing(2);
+            who->addWidget(text(member.you ? tr("%1 (you)").arg(member.name) : member.name, m_content,
+                                QStringLiteral("member:") + member.id));
+            if (member.email) {
+                who->addWidget(text(*member.email, m_content, {}, true));
+            }
+            row->addLayout(who);
+            row->addStretch(1);
+            row->addWidget(text(YouSection::roleWord(member.role), m_content, {}, true));
+            column->addLayout(row);
+        }
+        for (const AccountPeople::Pending &pending : m_people->invites) {
+            column->addWidget(text(tr("%1 (invited)").arg(pending.email), m_content, QStringLiteral("pending"), true));
+        }
+    }
+    if (m_account->message()) {
+        column->addWidget(text(*m_account->message(), m_content, QStringLiteral("message"), true));
+    }
+    column->addStretch(1);
+}
+
+} // namespace wl
