@@ -114,7 +114,7 @@ void TeamView::rebuild()
     delete m_content;
     m_content = new QWidget(this);
     m_content->setMaximumWidth(620);
-    m_layout->addWidget(m_content, 0, Qt::AlignHCenter);
+    m_layout->addWidget(m_content);
     auto *column = new QVBoxLayout(m_content);
     column->setSpacing(14);
 

@@ -1,6 +1,7 @@
 #include "AccountFixture.h"
 
 #include "accountviews/SignInSheet.h"
+#include "accountviews/TeamView.h"
 #include "accountviews/YouSection.h"
 #include "mainwindow/Navigator.h"
 #include "pictures/TeamBadge.h"
@@ -41,6 +42,20 @@ TEST_F(AccountTest, RenderAccountViews)
     YouSection section(refreshed.get(), &navigator, &settings);
     section.resize(460, section.sizeHint().height());
     EXPECT_TRUE(section.grab().save(into.filePath(QStringLiteral("you-section.png"))));
+
+    refreshed->rename(QStringLiteral("Ann Vos"));
+    ASSERT_TRUE(waitUntil([&] { return refreshed->info()->hasName() && !refreshed->busy(); }));
+    std::optional<QString> teamID;
+    refreshed->createTeam(QStringLiteral("North Studio"), [&](std::optional<QString> id) { teamID = id.value_or(QString()); });
+    ASSERT_TRUE(waitUntil([&] { return teamID.has_value(); }));
+    refreshed->invite(QStringLiteral("bo@example.org"), *teamID);
+    ASSERT_TRUE(settled(*refreshed));
+    PageContext pageContext;
+    pageContext.services.account = refreshed.get();
+    TeamView team(pageContext, *teamID, {});
+    ASSERT_TRUE(waitUntil([&] { return team.people().has_value(); }));
+    team.resize(640, 480);
+    EXPECT_TRUE(team.grab().save(into.filePath(QStringLiteral("team-page.png"))));
 
     QList<FacePile::Face> faces;
     for (const char16_t *name : {u"Ann Vos", u"Bo Lind", u"Cy Hart", u"Dee Moor", u"Eli Park", u"Fay Quist", u"Gus Ray"}) {
