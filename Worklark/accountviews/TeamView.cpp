@@ -5,6 +5,7 @@
 #include "accounts/Account.h"
 #include "datastore/DurationText.h"
 #include "datastore/Store.h"
+#include "look/CapsuleButton.h"
 #include "look/SecondaryText.h"
 #include "look/Symbols.h"
 #include "pictures/Avatar.h"
@@ -14,6 +15,12 @@
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QToolButton>
+#include <QPushButton>
+#include <QMessageBox>
+#include <QMenu>
+#include <QLineEdit>
+#include <QInputDialog>
 #include <QPointer>
 #include <QProgressBar>
 #include <QVBoxLayout>
@@ -229,22 +236,180 @@ void TeamView::rebuild()
             who->setSpacing(2);
             who->addWidget(text(member.you ? tr("%1 (you)").arg(member.name) : member.name, m_content,
                                 QStringLiteral("member:") + member.id));
+            QString below = YouSection::roleWord(member.role);
             if (member.email) {
-                who->addWidget(text(*member.email, m_content, {}, true));
+                below += QStringLiteral(" · ") + *member.email;
             }
+            who->addWidget(text(below, m_content, {}, true));
             row->addLayout(who);
             row->addStretch(1);
-            row->addWidget(text(YouSection::roleWord(member.role), m_content, {}, true));
+            const bool menu = leads && !member.you && member.role != QLatin1String("owner")
+                && (owner || member.role == QLatin1String("member"));
+            if (menu) {
+                auto *more = new QToolButton(m_content);
+                more->setObjectName(QStringLiteral("menu:") + member.id);
+                more->setIcon(symbolIcon(QStringLiteral("ellipsis.circle"), secondaryTextColour(palette())));
+                more->setAutoRaise(true);
+                more->setPopupMode(QToolButton::InstantPopup);
+                auto *items = new QMenu(more);
+                const QString id = member.id;
+                if (owner) {
+                    const bool admin = member.role == QLatin1String("admin");
+                    items->addAction(admin ? tr("Make member") : tr("Make admin"), this, [this, id, admin] {
+                        m_account->setRole(admin ? QStringLiteral("member") : QStringLiteral("admin"), id, m_teamID,
+                                           [self = QPointer(this)] { if (self) self->loadPeople(); });
+                    });
+                }
+                items->addAction(tr("Remove from team"), this, [this, id] {
+                    m_account->removeMember(id, m_teamID, [self = QPointer(this)](bool) { if (self) self->loadPeople(); });
+                });
+                more->setMenu(items);
+                row->addWidget(more);
+            }
             column->addLayout(row);
         }
         for (const AccountPeople::Pending &pending : m_people->invites) {
-            column->addWidget(text(tr("%1 (invited)").arg(pending.email), m_content, QStringLiteral("pending"), true));
+            auto *row = new QHBoxLayout;
+            auto *who = new QVBoxLayout;
+            who->setSpacing(2);
+            who->addWidget(text(pending.email, m_content, QStringLiteral("pending")));
+            who->addWidget(text(tr("Invited, hasn't joined yet"), m_content, {}, true));
+            row->addLayout(who);
+            row->addStretch(1);
+            auto *cancel = new QPushButton(tr("Cancel invite"), m_content);
+            cancel->setObjectName(QStringLiteral("cancelInvite:") + pending.id);
+            cancel->setFlat(true);
+            const QString id = pending.id;
+            connect(cancel, &QPushButton::clicked, this, [this, id] {
+                m_account->cancelInvite(id, [self = QPointer(this)] { if (self) self->loadPeople(); });
+            });
+            row->addWidget(cancel);
+            column->addLayout(row);
         }
+    }
+    if (leads) {
+        auto *row = new QHBoxLayout;
+        auto *field = new QLineEdit(m_email, m_content);
+        field->setObjectName(QStringLiteral("inviteEmail"));
+        field->setPlaceholderText(QStringLiteral("sam@lindenstudio.com"));
+        field->setAccessibleName(tr("Invite by email"));
+        auto *send = new CapsuleButton(tr("Invite"), true, m_content);
+        send->setObjectName(QStringLiteral("invite"));
+        send->setEnabled(m_email.contains(u'@') && !m_account->busy());
+        connect(field, &QLineEdit::textChanged, this, [this, send](const QString &typed) {
+            m_email = typed;
+            send->setEnabled(typed.contains(u'@') && !m_account->busy());
+        });
+        connect(field, &QLineEdit::returnPressed, this, &TeamView::sendInvite);
+        connect(send, &QAbstractButton::clicked, this, &TeamView::sendInvite);
+        row->addWidget(field, 1);
+        row->addWidget(send);
+        column->addLayout(row);
+    }
+    if (m_sent) {
+        column->addWidget(text(*m_sent, m_content, QStringLiteral("sent"), true));
     }
     if (m_account->message()) {
         column->addWidget(text(*m_account->message(), m_content, QStringLiteral("message"), true));
     }
+
+    // Team actions.
+    auto *actions = new QHBoxLayout;
+    auto addAction = [&](const QString &label, const QString &name, void (TeamView::*slot)()) {
+        auto *button = new QPushButton(label, m_content);
+        button->setObjectName(name);
+        connect(button, &QPushButton::clicked, this, slot);
+        actions->addWidget(button);
+    };
+    if (leads) {
+        addAction(tr("Rename team…"), QStringLiteral("renameTeam"), &TeamView::rename);
+    }
+    if (owner) {
+        addAction(tr("Delete team…"), QStringLiteral("deleteTeam"), &TeamView::deleteTeam);
+    } else {
+        addAction(tr("Leave team…"), QStringLiteral("leaveTeam"), &TeamView::leave);
+    }
+    actions->addStretch(1);
+    column->addLayout(actions);
     column->addStretch(1);
+}
+
+void TeamView::sendInvite()
+{
+    const QString email = m_email.trimmed();
+    if (!email.contains(u'@') || m_account->busy()) {
+        return;
+    }
+    m_account->invite(email, m_teamID, [self = QPointer(this), email](bool sent) {
+        if (!self || !sent) {
+            return;
+        }
+        self->m_sent = tr("Invite sent to %1.").arg(email);
+        self->m_email.clear();
+        self->loadPeople();
+    });
+}
+
+void TeamView::rename()
+{
+    const std::optional<AccountTeam> shown = team();
+    auto *prompt = new QInputDialog(this);
+    prompt->setObjectName(QStringLiteral("renamePrompt"));
+    prompt->setAttribute(Qt::WA_DeleteOnClose);
+    prompt->setWindowTitle(tr("Rename team"));
+    prompt->setLabelText(tr("Name"));
+    prompt->setOkButtonText(tr("Rename"));
+    prompt->setTextValue(shown ? shown->name : QString());
+    prompt->setWindowModality(Qt::WindowModal);
+    connect(prompt, &QInputDialog::textValueSelected, this, [this](const QString &name) { m_account->renameTeam(m_teamID, name); });
+    prompt->open();
+}
+
+void TeamView::deleteTeam()
+{
+    const std::optional<AccountTeam> shown = team();
+    auto *prompt = new QInputDialog(this);
+    prompt->setObjectName(QStringLiteral("deletePrompt"));
+    prompt->setAttribute(Qt::WA_DeleteOnClose);
+    prompt->setWindowTitle(tr("Delete %1?").arg(shown ? shown->name : QString()));
+    prompt->setLabelText(tr("Everyone leaves the team, and what it shares is deleted. Type the team's name to confirm. "
+                            "Hours on each person's computer stay there."));
+    prompt->setOkButtonText(tr("Delete team"));
+    prompt->setWindowModality(Qt::WindowModal);
+    connect(prompt, &QInputDialog::textValueSelected, this, [this](const QString &typed) {
+        m_account->deleteTeam(m_teamID, typed, [self = QPointer(this)](bool deleted) {
+            if (self && deleted && self->m_onGone) {
+                self->m_onGone();
+            }
+        });
+    });
+    prompt->open();
+}
+
+void TeamView::leave()
+{
+    const std::optional<AccountTeam> shown = team();
+    auto *box = new QMessageBox(this);
+    box->setObjectName(QStringLiteral("leaveConfirmation"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setTextFormat(Qt::PlainText);
+    box->setText(tr("Leave %1?").arg(shown ? shown->name : QString()));
+    box->setInformativeText(tr("The team's projects stay on this computer as your own, and nothing more goes to the "
+                               "team. Your hours so far stay with the team."));
+    QPushButton *leaveButton = box->addButton(tr("Leave team"), QMessageBox::DestructiveRole);
+    box->addButton(QMessageBox::Cancel);
+    box->setWindowModality(Qt::WindowModal);
+    connect(box, &QMessageBox::finished, this, [this, box, leaveButton] {
+        if (box->clickedButton() != leaveButton || !m_account->info()) {
+            return;
+        }
+        m_account->removeMember(m_account->info()->id, m_teamID, [self = QPointer(this)](bool left) {
+            if (self && left && self->m_onGone) {
+                self->m_onGone();
+            }
+        });
+    });
+    box->open();
 }
 
 } // namespace wl

@@ -32,6 +32,10 @@ public:
     static double monthSeconds(const Database &db, const QString &teamID, const QDateTime &now);
 
     void loadPeople();
+    void sendInvite();
+    void rename();
+    void deleteTeam();
+    void leave();
 
 private:
     void rebuild();
@@ -41,6 +45,8 @@ private:
     QString m_teamID;
     std::function<void()> m_onGone;
     std::optional<AccountPeople> m_people;
+    QString m_email;              // the invite field
+    std::optional<QString> m_sent; // confirmation of the last invitation sent
     QWidget *m_content = nullptr;
     QVBoxLayout *m_layout;
 };

@@ -4,7 +4,9 @@
 #include "datastore/Database.h"
 
 #include <QCheckBox>
+#include <QAbstractButton>
 #include <QLabel>
+#include <QLineEdit>
 
 namespace wl::test {
 namespace {
@@ -95,12 +97,35 @@ TEST_F(TeamViewTest, TheOwnerSeesTheSwitchAndTheirPeople)
     ASSERT_TRUE(settled(*account));
     EXPECT_TRUE(view.findChild<QCheckBox *>(QStringLiteral("openHours"))->isChecked());
 
-    // A member's view of the same team: no switch, the member's note.
+    // Inviting: a trimmed address, a confirmation, the invitation listed until it is cancelled.
+    auto *field = view.findChild<QLineEdit *>(QStringLiteral("inviteEmail"));
+    ASSERT_TRUE(field);
+    field->setText(QStringLiteral("bo example"));
+    EXPECT_FALSE(view.findChild<QAbstractButton *>(QStringLiteral("invite"))->isEnabled());
+    field->setText(QStringLiteral("  bo@example.org "));
+    view.findChild<QAbstractButton *>(QStringLiteral("invite"))->click();
+    ASSERT_TRUE(waitUntil([&] { return label(view, "sent") == "Invite sent to bo@example.org."; }));
+    ASSERT_TRUE(waitUntil([&] { return view.people() && view.people()->invites.size() == 1; }));
+    EXPECT_EQ(label(view, "pending"), "bo@example.org");
+    ASSERT_TRUE(settled(*account));
+    view.findChild<QAbstractButton *>(QStringLiteral("cancelInvite:") + view.people()->invites.first().id)->click();
+    ASSERT_TRUE(waitUntil([&] { return view.people() && view.people()->invites.isEmpty(); }));
+    EXPECT_TRUE(view.findChild<QAbstractButton *>(QStringLiteral("renameTeam")));
+    EXPECT_TRUE(view.findChild<QAbstractButton *>(QStringLiteral("deleteTeam")));
+    EXPECT_FALSE(view.findChild<QAbstractButton *>(QStringLiteral("leaveTeam")));
+    // No menu on the owner's own row.
+    EXPECT_FALSE(view.findChild<QAbstractButton *>(QStringLiteral("menu:") + view.people()->members.first().id));
+
+    // A member's view of the same team: no switch, the member's note, only "Leave team…".
     AccountInfo info = *account->info();
     info.teams.first().role = QStringLiteral("member");
     account->setInfo(info);
     EXPECT_FALSE(view.findChild<QCheckBox *>(QStringLiteral("openHours")));
     EXPECT_EQ(label(view, "noProjects"), "The team hasn't shared any projects yet.");
+    EXPECT_FALSE(view.findChild<QLineEdit *>(QStringLiteral("inviteEmail")));
+    EXPECT_FALSE(view.findChild<QAbstractButton *>(QStringLiteral("renameTeam")));
+    EXPECT_FALSE(view.findChild<QAbstractButton *>(QStringLiteral("deleteTeam")));
+    EXPECT_TRUE(view.findChild<QAbstractButton *>(QStringLiteral("leaveTeam")));
 }
 
 } // namespace
