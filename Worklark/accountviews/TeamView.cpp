@@ -41,6 +41,13 @@ QLabel *text(const QString &value, QWidget *parent, const QString &name = {}, bo
     return label;
 }
 
+// Lines beside a stretch in a row keep their width rather than wrap word by word.
+QLabel *oneLine(QLabel *label)
+{
+    label->setWordWrap(false);
+    return label;
+}
+
 QLabel *header(const QString &value, QWidget *parent)
 {
     QLabel *label = text(value, parent);
@@ -240,7 +247,7 @@ void TeamView::rebuild()
             if (member.email) {
                 below += QStringLiteral(" · ") + *member.email;
             }
-            who->addWidget(text(below, m_content, {}, true));
+            who->addWidget(oneLine(text(below, m_content, {}, true)));
             row->addLayout(who);
             row->addStretch(1);
             const bool menu = leads && !member.you && member.role != QLatin1String("owner")
@@ -272,8 +279,8 @@ void TeamView::rebuild()
             auto *row = new QHBoxLayout;
             auto *who = new QVBoxLayout;
             who->setSpacing(2);
-            who->addWidget(text(pending.email, m_content, QStringLiteral("pending")));
-            who->addWidget(text(tr("Invited, hasn't joined yet"), m_content, {}, true));
+            who->addWidget(oneLine(text(pending.email, m_content, QStringLiteral("pending"))));
+            who->addWidget(oneLine(text(tr("Invited, hasn't joined yet"), m_content, {}, true)));
             row->addLayout(who);
             row->addStretch(1);
             auto *cancel = new QPushButton(tr("Cancel invite"), m_content);
