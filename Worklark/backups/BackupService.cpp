@@ -1,0 +1,279 @@
+#include "BackupService.h"
+
+#include "PropertyList.h"
+#include "datastore/Store.h"
+#include "datastore/WritesFrozen.h"
+#include "platform/Clock.h"
+#include "platform/Settings.h"
+#include "program/VersionTexts.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMutex>
+#include <QPointer>
+#include <QSemaphore>
+#include <QSysInfo>
+#include <QThreadPool>
+
+#include <pwd.h>
+#include <unistd.h>
+
+namespace wl::Backups {
+
+namespace {
+
+const QString kAutoBackup = QStringLiteral("autoBackup");
+const QString kLastBackup = QStringLiteral("lastBackup");
+const QString kFolderPath = QStringLiteral("backupFolderPath");
+
+QString homeFromUserDatabase()
+{
+    if (const passwd *entry = getpwuid(getuid()); entry && entry->pw_dir && *entry->pw_dir)
+        return QFile::decodeName(entry->pw_dir);
+    return QDir::homePath();
+}
+
+} // namespace
+
+// Held by whichever worker writes, so a quit backup never writes beside another.
+struct Service::Gate
+{
+    QMutex writing;
+};
+
+bool isDue(const std::optional<QDateTime> &lastBackup, const QDateTime &now)
+{
+    if (!lastBackup || !lastBackup->isValid())
+        return true;
+    const qint64 age = lastBackup->secsTo(now);
+    return age < 0 || age >= 82'800;
+}
+
+QStringList settingsKeys()
+{
+    return {QStringLiteral("userName"), QStringLiteral("showInDock"), QStringLiteral("floatingTimerMode"),
+            QStringLiteral("weeklyDigest"), QStringLiteral("quitWithoutAsking")};
+}
+
+Service::Service(Store *store, Settings *defaults, Settings *userSettings, Clock *clock, QObject *parent)
+    : QObject(parent), m_store(store), m_defaults(defaults), m_userSettings(userSettings), m_clock(clock),
+      m_gate(std::make_shared<Gate>())
+{
+    const QVariant last = m_defaults->value(kLastBackup);
+    if (last.typeId() == QMetaType::QDateTime && last.toDateTime().isValid())
+        m_lastBackup = last.toDateTime();
+    m_automatic = m_defaults->strictBoolValue(kAutoBackup).value_or(true);
+    const QString picked = m_defaults->stringValue(kFolderPath);
+    m_folderPath = picked.isEmpty() ? defaultFolder() : backupsFolder(picked);
+    m_timer.setInterval(1'800'000);
+    connect(&m_timer, &QTimer::timeout, this, &Service::check);
+}
+
+Service::~Service() = default;
+
+void Service::start()
+{
+    m_timer.start();
+    QTimer::singleShot(60'000, this, &Service::check);
+}
+
+void Service::setAutomatic(bool on)
+{
+    m_defaults->setValue(kAutoBackup, on);
+    if (std::exchange(m_automatic, on) != on)
+        Q_EMIT changed();
+}
+
+void Service::setProblem(const QString &text)
+{
+    if (std::exchange(m_problem, text) != text)
+        Q_EMIT changed();
+}
+
+void Service::check()
+{
+    if (!m_automatic || m_busy || !isDue(m_lastBackup, m_clock->now()))
+        return;
+    backUp(true, {}, {});
+}
+
+QString Service::defaultFolder() const
+{
+    const QByteArray dir = qgetenv("WORKLARK_BACKUP_DIR");
+    if (!dir.isEmpty())
+        return QFile::decodeName(dir);
+    if (qEnvironmentVariableIsSet("WORKLARK_DATA"))
+        return QDir(QFileInfo(m_store->dataFilePath()).absolutePath()).filePath(QStringLiteral("Worklark Backups"));
+    return QDir(homeFromUserDatabase()).filePath(QStringLiteral("Documents/Worklark Backups"));
+}
+
+bool Service::hasChosenFolder() const
+{
+    return !m_defaults->stringValue(kFolderPath).isEmpty();
+}
+
+std::optional<Snapshot> Service::snapshot(bool automatic) const
+{
+    const Database &db = m_store->db();
+    if (db.projects.isEmpty() && db.sessions.isEmpty())
+        return std::nullopt;
+    m_store->saveNow();
+    QFile data(m_store->dataFilePath());
+    if (!data.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    Snapshot snapshot;
+    const QByteArray bytes = data.readAll();
+    snapshot.files.insert(QLatin1String(kDataFile), bytes);
+
+    QVariantMap settings;
+    QStringList order;
+    for (const QString &key : settingsKeys())
+        if (m_userSettings->contains(key)) {
+            settings.insert(key, m_userSettings->value(key));
+            order.append(key);
+        }
+    if (const std::optional<QByteArray> plist = PropertyList::write(settings, order))
+        snapshot.files.insert(QLatin1String(kSettingsFile), *plist);
+
+    Manifest &m = snapshot.manifest;
+    m.app = QStringLiteral("Worklark");
+    m.version = VersionTexts::appVersionText();
+    m.created = m_clock->now().toUTC();
+    const QString host = QSysInfo::machineHostName();
+    m.mac = host.isEmpty() ? QStringLiteral("Computer") : host;
+    m.automatic = automatic;
+    m.projects = int(db.projects.size());
+    m.clients = int(db.clients.size());
+    m.hours = totalHours(db);
+    m.dataHash = dataHash(bytes);
+    return snapshot;
+}
+
+WriteRequest Service::request(const Snapshot &snapshot, const QString &suffix, const QString &explicitFolder) const
+{
+    WriteRequest r;
+    r.snapshot = snapshot;
+    r.suffix = suffix;
+    r.folder = explicitFolder.isEmpty() ? defaultFolder() : explicitFolder;
+    if (explicitFolder.isEmpty())
+        r.pickedFolder = m_defaults->stringValue(kFolderPath);
+    r.shownPath = m_folderPath;
+    r.now = m_clock->now();
+    r.mountInfo = m_mountInfo;
+    return r;
+}
+
+void Service::backUp(bool automatic, const QString &suffix, const QString &explicitFolder, const Done &done)
+{
+    const auto give = [done](std::optional<QString> result) {
+        if (done)
+            done(std::move(result));
+    };
+    if (m_busy || writesFrozen())
+        return give(std::nullopt);
+    const std::optional<Snapshot> snap = snapshot(automatic);
+    if (!snap)
+        return give(std::nullopt);
+    m_busy = true;
+    Q_EMIT changed();
+    const WriteRequest req = request(*snap, suffix, explicitFolder);
+    const bool record = explicitFolder.isEmpty();
+    QPointer<Service> self(this);
+    std::shared_ptr<Gate> gate = m_gate;
+    QThreadPool::globalInstance()->start([self, gate, req, record, give] {
+        WriteOutcome outcome;
+        {
+            QMutexLocker lock(&gate->writing);
+            outcome = write(req);
+        }
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [self, outcome, record, give] {
+                if (!self)
+                    return;
+                const std::optional<QString> result = self->finish(outcome, record);
+                self->m_busy = false;
+                Q_EMIT self->changed();
+                give(result);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void Service::backUpAtQuit()
+{
+    if (!m_automatic || writesFrozen())
+        return;
+    const std::optional<Snapshot> snap = snapshot(true);
+    if (!snap)
+        return;
+    struct ResultBox
+    {
+        QSemaphore done;
+        std::optional<WriteOutcome> result;
+    };
+    auto box = std::make_shared<ResultBox>();
+    const QDeadlineTimer deadline(4000);
+    const WriteRequest req = request(*snap, {}, {});
+    std::shared_ptr<Gate> gate = m_gate;
+    QThreadPool::globalInstance()->start([box, gate, req, deadline] {
+        // A backup already being written gets the rest of the four seconds to
+        // finish; after that this one is skipped rather than written beside it.
+        if (gate->writing.tryLock(int(deadline.remainingTime()))) {
+            box->result = write(req);
+            gate->writing.unlock();
+        }
+        box->done.release();
+    });
+    if (box->done.tryAcquire(1, int(deadline.remainingTime())) && box->result)
+        finish(*box->result, true);
+}
+
+std::optional<QString> Service::finish(const WriteOutcome &outcome, bool record)
+{
+    if (const Problem *problem = std::get_if<Problem>(&outcome)) {
+        if (record)
+            setProblem(problem->description);
+        return std::nullopt;
+    }
+    if (record) {
+        setProblem({});
+        const QDateTime now = m_clock->now();
+        m_lastBackup = now;
+        m_defaults->setValue(kLastBackup, now);
+        Q_EMIT changed();
+    }
+    return std::get<std::optional<QString>>(outcome);
+}
+
+void Service::useFolder(const QString &picked)
+{
+    const auto standard = [](const QString &path) { return QDir::cleanPath(QFileInfo(path).absoluteFilePath()); };
+    if (standard(backupsFolder(picked)) == standard(defaultFolder()) || picked.isEmpty())
+        return useDocuments();
+    m_defaults->setValue(kFolderPath, QDir::cleanPath(picked));
+    m_folderPath = backupsFolder(picked);
+    setProblem({});
+    Q_EMIT changed();
+    QMetaObject::invokeMethod(this, [this] { backUp(true, {}, {}); }, Qt::QueuedConnection);
+}
+
+void Service::useDocuments()
+{
+    m_defaults->remove(kFolderPath);
+    m_folderPath = defaultFolder();
+    setProblem({});
+    Q_EMIT changed();
+    QMetaObject::invokeMethod(this, [this] { backUp(true, {}, {}); }, Qt::QueuedConnection);
+}
+
+QPair<QString, QString> Service::folderToShow() const
+{
+    const QList<Listed> listed = list(m_folderPath);
+    return {m_folderPath, listed.isEmpty() ? QString() : listed.first().folder};
+}
+
+} // namespace wl::Backups
