@@ -97,7 +97,7 @@ QString readMountInfo()
 QString volumeOf(const QString &path)
 {
     const QStringList parts = QDir::cleanPath(path).split(QLatin1Char('/'), Qt::SkipEmptyParts);
-    const auto take = [&](int count) { return QLatin1Char('/') + parts.mid(0, count).join(QLatin1Char('/')); };
+    const auto take = [&](int count) -> QString { return QLatin1Char('/') + parts.mid(0, count).join(QLatin1Char('/')); };
     if (parts.size() >= 3 && parts[0] == QLatin1String("media"))
         return take(3);
     if (parts.size() >= 2 && parts[0] == QLatin1String("media"))
@@ -107,6 +107,21 @@ QString volumeOf(const QString &path)
     if (parts.size() >= 2 && parts[0] == QLatin1String("mnt"))
         return take(2);
     return {};
+}
+
+bool volumeMounted(const QString &path, const QString &mountInfo)
+{
+    const QString volume = volumeOf(path);
+    if (volume.isEmpty())
+        return true;
+    const QStringList mounts = mountPoints(mountInfo);
+    // A drive may also be mounted one level up, straight under /media.
+    for (QString candidate = volume; candidate != QLatin1String("/media") && candidate != QLatin1String("/mnt")
+                                     && candidate != QLatin1String("/run/media") && candidate.size() > 1;
+         candidate = QFileInfo(candidate).path())
+        if (mounts.contains(candidate))
+            return true;
+    return false;
 }
 
 QString backupsFolder(const QString &picked)
@@ -127,24 +142,8 @@ std::variant<QString, Problem> resolveDestination(const QString &folder, const Q
             return unreachable;
         destination = backupsFolder(pickedFolder);
     }
-    const QString volume = volumeOf(destination);
-    if (!volume.isEmpty()) {
-        const QStringList mounts = mountPoints(mountInfo);
-        // /media/USER itself may be the volume when a drive is mounted straight under /media.
-        bool mounted = false;
-        for (QString candidate = volume; !candidate.isEmpty() && candidate != QLatin1String("/");
-             candidate = QFileInfo(candidate).path()) {
-            if (mounts.contains(candidate)) {
-                mounted = true;
-                break;
-            }
-            if (candidate == QLatin1String("/media") || candidate == QLatin1String("/mnt")
-                || candidate == QLatin1String("/run/media"))
-                break;
-        }
-        if (!mounted)
-            return unreachable;
-    }
+    if (!volumeMounted(destination, mountInfo))
+        return unreachable;
     if (!QDir().mkpath(destination))
         return unreachable;
     return destination;

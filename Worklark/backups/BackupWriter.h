@@ -18,6 +18,8 @@ QString readMountInfo();
 // volume folder of a removable or network place (/media/USER/VOLUME,
 // /run/media/USER/VOLUME, /mnt/VOLUME), or empty for a local path.
 QString volumeOf(const QString &path);
+// True for a local path, or when the volume a path lies on is in the mount table.
+bool volumeMounted(const QString &path, const QString &mountInfo);
 
 // The backups folder to write into: the picked folder (when one is stored) or
 // the given one, created when missing. Fails when a removable or network
