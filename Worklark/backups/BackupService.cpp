@@ -121,6 +121,7 @@ std::optional<Snapshot> Service::snapshot(bool automatic) const
     if (db.projects.isEmpty() && db.sessions.isEmpty())
         return std::nullopt;
     m_store->saveNow();
+    m_store->waitForWrites();
     QFile data(m_store->dataFilePath());
     if (!data.open(QIODevice::ReadOnly))
         return std::nullopt;
