@@ -7,6 +7,7 @@
 #include "WidgetFeed.h"
 
 #include "accounts/Account.h"
+#include "backups/BackupService.h"
 #include "datastore/Store.h"
 #include "menubar/FocusState.h"
 #include "menubar/MenuBarLabel.h"
@@ -619,6 +620,24 @@ MainWindowServices ProgramParts::mainWindowServices() const
 QList<QAction *> ProgramParts::undoCommands(QObject *parent)
 {
     return UndoCommands::make(m_store.get(), parent);
+}
+
+} // namespace wl
+
+namespace wl {
+
+void ProgramParts::ensureBackups()
+{
+    if (m_backups || !m_store)
+        return;
+    m_backups = std::make_unique<Backups::Service>(m_store.get(), m_settings, m_settings, m_clock);
+    m_backups->start();
+}
+
+void ProgramParts::backUpAtQuit()
+{
+    if (m_backups)
+        m_backups->backUpAtQuit();
 }
 
 } // namespace wl

@@ -12,6 +12,9 @@
 
 namespace wl {
 
+namespace Backups {
+class Service;
+}
 class Account;
 class Asks;
 class BudgetAlerts;
@@ -104,6 +107,8 @@ public:
     void raiseQuietDepth() override;
     void lowerQuietDepth() override;
     void saveStoreNow() override;
+    void ensureBackups() override;
+    void backUpAtQuit() override;
     void writeLastWidgetSnapshot() override;
 
     bool wasUpdatedSinceLastRun() const override;
@@ -152,6 +157,7 @@ private:
     std::unique_ptr<ReviewAsk> m_reviewAsk;
     std::unique_ptr<BudgetAlerts> m_budgetAlerts;
     std::unique_ptr<WeeklyDigest> m_weeklyDigest;
+    std::unique_ptr<Backups::Service> m_backups;
 };
 
 } // namespace wl
