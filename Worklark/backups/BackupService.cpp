@@ -1,6 +1,7 @@
 #include "BackupService.h"
 
 #include "PropertyList.h"
+#include "datastore/DataCodec.h"
 #include "datastore/Store.h"
 #include "datastore/WritesFrozen.h"
 #include "platform/Clock.h"
@@ -117,17 +118,34 @@ bool Service::hasChosenFolder() const
 
 std::optional<Snapshot> Service::snapshot(bool automatic) const
 {
+    Database data;
+    std::optional<Snapshot> snap = startSnapshot(automatic, data);
+    if (snap && !readData(*snap, data))
+        return std::nullopt;
+    return snap;
+}
+
+bool Service::readData(Snapshot &snapshot, const Database &data)
+{
+    // The store's own encoder, so these are the bytes the flush puts in the data file.
+    const QByteArray bytes = QByteArray::fromStdString(DataCodec::encodeDatabase(data));
+    if (bytes.isEmpty())
+        return false;
+    snapshot.files.insert(QLatin1String(kDataFile), bytes);
+    snapshot.manifest.dataHash = dataHash(bytes);
+    return true;
+}
+
+std::optional<Snapshot> Service::startSnapshot(bool automatic, Database &data) const
+{
     const Database &db = m_store->db();
     if (db.projects.isEmpty() && db.sessions.isEmpty())
         return std::nullopt;
+    // The file is brought up to date without waiting; the backup encodes the same
+    // records itself off the main thread (a copy of the lists costs nothing here).
     m_store->saveNow();
-    m_store->waitForWrites();
-    QFile data(m_store->dataFilePath());
-    if (!data.open(QIODevice::ReadOnly))
-        return std::nullopt;
+    data = db;
     Snapshot snapshot;
-    const QByteArray bytes = data.readAll();
-    snapshot.files.insert(QLatin1String(kDataFile), bytes);
 
     QVariantMap settings;
     QStringList order;
@@ -149,7 +167,6 @@ std::optional<Snapshot> Service::snapshot(bool automatic) const
     m.projects = int(db.projects.size());
     m.clients = int(db.clients.size());
     m.hours = totalHours(db);
-    m.dataHash = dataHash(bytes);
     return snapshot;
 }
 
@@ -175,18 +192,19 @@ void Service::backUp(bool automatic, const QString &suffix, const QString &expli
     };
     if (m_busy || writesFrozen())
         return give(std::nullopt);
-    const std::optional<Snapshot> snap = snapshot(automatic);
+    Database data;
+    const std::optional<Snapshot> snap = startSnapshot(automatic, data);
     if (!snap)
         return give(std::nullopt);
     m_busy = true;
     Q_EMIT changed();
-    const WriteRequest req = request(*snap, suffix, explicitFolder);
+    WriteRequest req = request(*snap, suffix, explicitFolder);
     const bool record = explicitFolder.isEmpty();
     QPointer<Service> self(this);
     std::shared_ptr<Gate> gate = m_gate;
-    QThreadPool::globalInstance()->start([self, gate, req, record, give] {
-        WriteOutcome outcome;
-        {
+    QThreadPool::globalInstance()->start([self, gate, req, data, record, give]() mutable {
+        WriteOutcome outcome = std::optional<QString>();
+        if (readData(req.snapshot, data)) {
             QMutexLocker lock(&gate->writing);
             outcome = write(req);
         }
@@ -208,7 +226,8 @@ void Service::backUpAtQuit()
 {
     if (!m_automatic || writesFrozen())
         return;
-    const std::optional<Snapshot> snap = snapshot(true);
+    Database data;
+    const std::optional<Snapshot> snap = startSnapshot(true, data);
     if (!snap)
         return;
     struct ResultBox
@@ -218,9 +237,13 @@ void Service::backUpAtQuit()
     };
     auto box = std::make_shared<ResultBox>();
     const QDeadlineTimer deadline(4000);
-    const WriteRequest req = request(*snap, {}, {});
+    WriteRequest req = request(*snap, {}, {});
     std::shared_ptr<Gate> gate = m_gate;
-    QThreadPool::globalInstance()->start([box, gate, req, deadline] {
+    QThreadPool::globalInstance()->start([box, gate, req, data, deadline]() mutable {
+        if (!readData(req.snapshot, data)) {
+            box->done.release();
+            return;
+        }
         // A backup already being written gets the rest of the four seconds to
         // finish; after that this one is skipped rather than written beside it.
         if (gate->writing.tryLock(int(deadline.remainingTime()))) {

@@ -70,6 +70,10 @@ Q_SIGNALS:
     void changed();
 
 private:
+    // The main thread's part of a snapshot; the data's bytes and their hash are
+    // made from the copied records off the main thread.
+    std::optional<Snapshot> startSnapshot(bool automatic, Database &data) const;
+    static bool readData(Snapshot &snapshot, const Database &data);
     std::optional<QString> finish(const WriteOutcome &outcome, bool record);
     WriteRequest request(const Snapshot &snapshot, const QString &suffix, const QString &explicitFolder) const;
     void setProblem(const QString &text);

@@ -90,6 +90,13 @@ TEST_F(BackupService, CheckMakesAnAutomaticBackupWithManifestAndSettings)
     EXPECT_TRUE(listed[0].manifest->automatic);
     EXPECT_EQ(listed[0].manifest->projects, 1);
     EXPECT_DOUBLE_EQ(listed[0].manifest->hours, 1.5);
+    // The copy holds the data file's bytes as the flush left them.
+    m_store.waitForWrites();
+    QFile dataFile(m_store.dataFilePath()), copy(QDir(listed[0].folder).filePath(QStringLiteral("data.json")));
+    ASSERT_TRUE(dataFile.open(QIODevice::ReadOnly) && copy.open(QIODevice::ReadOnly));
+    const QByteArray bytes = dataFile.readAll();
+    EXPECT_EQ(copy.readAll(), bytes);
+    EXPECT_EQ(listed[0].manifest->dataHash, dataHash(bytes));
     QFile plist(QDir(listed[0].folder).filePath(QStringLiteral("settings.plist")));
     ASSERT_TRUE(plist.open(QIODevice::ReadOnly));
     const std::optional<QVariantMap> values = PropertyList::read(plist.readAll());
