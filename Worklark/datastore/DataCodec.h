@@ -47,6 +47,7 @@ QByteArray encode(const Session &record);
 QByteArray encode(const Phase &record);
 QByteArray encode(const Preferences &record);
 QByteArray encode(const Framing &record);
+QByteArray encode(const ProjectPhase &record);
 
 bool decode(const QByteArray &bytes, Project &record, QString *error = nullptr);
 bool decode(const QByteArray &bytes, Client &record, QString *error = nullptr);
@@ -56,6 +57,7 @@ bool decode(const QByteArray &bytes, Session &record, QString *error = nullptr);
 bool decode(const QByteArray &bytes, Phase &record, QString *error = nullptr);
 bool decode(const QByteArray &bytes, Preferences &record, QString *error = nullptr);
 bool decode(const QByteArray &bytes, Framing &record, QString *error = nullptr);
+bool decode(const QByteArray &bytes, ProjectPhase &record, QString *error = nullptr);
 
 // The date and identifier texts of the file, for other writers of the same form.
 QString dateText(const QDateTime &date);

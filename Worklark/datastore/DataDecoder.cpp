@@ -1104,6 +1104,13 @@ bool decode(const QByteArray &bytes, Framing &record, QString *error)
     });
 }
 
+bool decode(const QByteArray &bytes, ProjectPhase &record, QString *error)
+{
+    return decodeOne(bytes, record, error, [](auto &reader, const auto &root) {
+        return reader.projectPhase(root);
+    });
+}
+
 std::optional<QDateTime> dateFromText(QStringView text)
 {
     QDateTime value;

@@ -461,6 +461,11 @@ QByteArray encode(const Framing &record)
     return encodeOne(record);
 }
 
+QByteArray encode(const ProjectPhase &record)
+{
+    return encodeOne(record);
+}
+
 QString dateText(const QDateTime &date)
 {
     std::string out;

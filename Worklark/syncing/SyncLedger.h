@@ -1,0 +1,59 @@
+#pragma once
+
+#include "SyncRecords.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <QString>
+
+#include <optional>
+
+namespace wl::sync {
+
+struct Entry
+{
+    std::optional<QString> hash;
+    QDateTime modified;
+    bool deleted = false;
+
+    friend bool operator==(const Entry &, const Entry &) = default;
+};
+
+using Ledger = QHash<QString, Entry>;
+
+// How far this computer has read the account's change stream.
+struct Progress
+{
+    QString account;
+    qint64 cursor = 0;
+    QHash<QString, QDateTime> sent;
+};
+
+// The state files beside the data file.
+struct StateFiles
+{
+    explicit StateFiles(const QString &folder);
+    QString ledgerPath;
+    QString progressPath;
+    QString restoreMarkerPath;
+};
+
+Ledger loadLedger(const QString &path);
+std::optional<Progress> loadProgress(const QString &path);
+// Failures are ignored: the next pass writes both again.
+void saveLedger(const QString &path, const Ledger &ledger);
+void saveProgress(const QString &path, const Progress &progress);
+
+// The files hold whole seconds; stamping the same keeps a reloaded ledger equal
+// to the one in memory.
+QDateTime wholeSecond(const QDateTime &date);
+
+// Brings the ledger up to the local records. restored: the data set was just
+// restored, so every local record is stamped now and wins everywhere.
+void updateLedger(Ledger &ledger, const RecordSet &local, const QDateTime &now, bool restored);
+
+// Records the service has but the restored data set lacks become tombstones
+// newer than the service's copy.
+void afterRestore(Ledger &ledger, const QList<Record> &incoming, const RecordSet &local, const QDateTime &now);
+
+} // namespace wl::sync

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "datastore/Database.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QJsonObject>
+#include <QMap>
+#include <QString>
+#include <QUuid>
+
+#include <optional>
+
+namespace wl::sync {
+
+// A project's phase plan travels on its own, so that project and session
+// records read the same whether phases are used or not.
+struct Phasing
+{
+    QList<ProjectPhase> phases;
+    std::optional<QUuid> current;
+    QMap<QString, QUuid> sessions; // session id text -> phase id
+
+    friend bool operator==(const Phasing &, const Phasing &) = default;
+};
+
+QByteArray encodePhasing(const Phasing &plan);
+std::optional<Phasing> decodePhasing(const QByteArray &bytes);
+
+// Upper-case 8-4-4-4-12 text, as records and the data file name entities.
+QString idText(const QUuid &id);
+
+// Every synced entity of the data set as key -> record data.
+using RecordSet = QMap<QString, QByteArray>;
+RecordSet localRecords(const Database &db);
+
+// First 12 bytes of SHA-256 as 24 lower-case hex digits: notices changes only.
+QString recordHash(const QByteArray &data);
+
+// An incoming wire record.
+struct Record
+{
+    QString key;
+    QDateTime modified;
+    bool deleted = false;
+    std::optional<QString> data;
+};
+
+std::optional<Record> parseRecord(const QJsonObject &object);
+QJsonObject wireRecord(const QString &key, const QDateTime &modified, bool deleted, const std::optional<QByteArray> &data);
+
+// Seconds since 1970 with fractions, as the wire carries them.
+double secondsSince1970(const QDateTime &date);
+QDateTime dateFromSeconds(double seconds);
+
+} // namespace wl::sync
