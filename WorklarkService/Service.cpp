@@ -4,6 +4,7 @@
 #include "api/AccountApi.h"
 #include "api/OAuthApi.h"
 #include "api/TeamApi.h"
+#include "api/SyncApi.h"
 #include "http/HttpFront.h"
 #include "http/Router.h"
 #include "mail/Mailer.h"
@@ -53,6 +54,8 @@ bool Service::start(QString *error)
         }
         providers = *read;
     }
+    m_syncApi = std::make_unique<SyncApi>(*m_database, SyncApi::Limits {});
+    m_router->add(QStringLiteral("api/sync"), m_syncApi.get());
 
     m_front = std::make_unique<HttpFront>(m_router.get());
     if (!m_options.certificateFile.isEmpty() && !m_front->useTls(m_options.certificateFile, m_options.keyFile, error)) {

@@ -11,6 +11,7 @@ namespace wls {
 class AccountApi;
 class OAuthApi;
 class TeamApi;
+class SyncApi;
 class Database;
 class HttpFront;
 class Mailer;
@@ -38,6 +39,7 @@ private:
     std::unique_ptr<AccountApi> m_accountApi;
     std::unique_ptr<TeamApi> m_teamApi;
     std::unique_ptr<OAuthApi> m_oauthApi;
+    std::unique_ptr<SyncApi> m_syncApi;
     std::unique_ptr<Router> m_router;
     std::unique_ptr<HttpFront> m_front;
 };

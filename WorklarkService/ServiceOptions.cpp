@@ -79,7 +79,7 @@ std::optional<ServiceOptions> ServiceOptions::parse(const QStringList &arguments
                                     QStringLiteral("folder"));
     const QCommandLineOption log(QStringLiteral("log"), QStringLiteral("Append the log to this file (default: standard error)."),
                                  QStringLiteral("file"));
-    const QCommandLineOption maxBody(QStringLiteral("max-body"), QStringLiteral("Largest request body in bytes (default 1048576)."),
+    const QCommandLineOption maxBody(QStringLiteral("max-body"), QStringLiteral("Largest request body in bytes (default 8388608)."),
                                      QStringLiteral("bytes"));
     const QCommandLineOption maintenance(QStringLiteral("maintenance-file"),
                                          QStringLiteral("While this file exists every request is answered 503 (default: "

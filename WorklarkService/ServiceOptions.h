@@ -23,7 +23,7 @@ struct ServiceOptions
     QString outbox;
     QString logFile;
     QString maintenanceFile;
-    qint64 maxBodyBytes = 1024 * 1024;
+    qint64 maxBodyBytes = 8 * 1024 * 1024; // a sync batch holds up to about 3 MB of records
     QString oauthProviders; // JSON file of OpenID Connect providers for browser sign-in
     QString publicAddress;  // how browsers reach the service, when not the listening address
 

@@ -98,6 +98,28 @@ const QList<Migration> &migrations()
                             " challenge TEXT NOT NULL,"
                             " expires BIGINT NOT NULL)"),
          }},
+        // Account sync: the newest version of each record and a cursor per account.
+        {3,
+         {
+             QStringLiteral("CREATE TABLE sync_cursors ("
+                            " account_id TEXT PRIMARY KEY REFERENCES accounts(id) ON DELETE CASCADE,"
+                            " last_seq BIGINT NOT NULL)"),
+             QStringLiteral("CREATE TABLE sync_records ("
+                            " account_id TEXT NOT NULL REFERENCES accounts(id) ON DELETE CASCADE,"
+                            " record_key TEXT NOT NULL,"
+                            " modified DOUBLE PRECISION NOT NULL,"
+                            " deleted BOOLEAN NOT NULL,"
+                            " data TEXT,"
+                            " seq BIGINT NOT NULL,"
+                            " PRIMARY KEY (account_id, record_key))"),
+             QStringLiteral("CREATE INDEX sync_records_seq ON sync_records(account_id, seq)"),
+             QStringLiteral("CREATE TABLE sync_computers ("
+                            " account_id TEXT NOT NULL REFERENCES accounts(id) ON DELETE CASCADE,"
+                            " mac TEXT NOT NULL,"
+                            " name TEXT NOT NULL,"
+                            " synced BIGINT NOT NULL,"
+                            " PRIMARY KEY (account_id, mac))"),
+         }},
     };
     return list;
 }

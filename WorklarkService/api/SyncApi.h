@@ -1,0 +1,32 @@
+#pragma once
+
+#include "http/ApiCall.h"
+
+namespace wls {
+
+class Database;
+
+// api/sync: a signed-in computer sends the records it changed and receives every
+// change of its account after the cursor it names, plus the account's other
+// computers. The service keeps the newest version of each record per account.
+class SyncApi final : public ApiArea
+{
+public:
+    struct Limits
+    {
+        int maxRecords = 2000;
+        qint64 maxDataBytes = 3'000'000;
+        int maxKeyLength = 400;
+        int maxNameLength = 200;
+    };
+
+    SyncApi(Database &database, Limits limits);
+
+    ApiReply handle(const ApiCall &call) override;
+
+private:
+    Database &m_db;
+    Limits m_limits;
+};
+
+} // namespace wls

@@ -1,0 +1,88 @@
+#include "SyncStore.h"
+
+#include "Database.h"
+
+#include <QSqlQuery>
+
+namespace wls {
+
+SyncStore::SyncStore(Database &database)
+    : m_db(database)
+{
+}
+
+qint64 SyncStore::lastSeq(const QString &accountID)
+{
+    const QVariant value = m_db.scalar("SELECT last_seq FROM sync_cursors WHERE account_id = ?", {accountID});
+    return value.isNull() ? 0 : value.toLongLong();
+}
+
+bool SyncStore::put(const QString &accountID, const Record &record)
+{
+    const QVariant stored = m_db.scalar("SELECT modified FROM sync_records WHERE account_id = ? AND record_key = ?", {accountID, record.key});
+    // Newest wins; an equal date keeps what is stored.
+    if (!stored.isNull() && stored.toDouble() >= record.modified) {
+        return false;
+    }
+    m_db.exec("INSERT INTO sync_cursors (account_id, last_seq) VALUES (?, 0) ON CONFLICT (account_id) DO NOTHING", {accountID});
+    m_db.exec("UPDATE sync_cursors SET last_seq = last_seq + 1 WHERE account_id = ?", {accountID});
+    const qint64 seq = lastSeq(accountID);
+    const QVariant data = record.data ? QVariant(*record.data) : QVariant(QMetaType(QMetaType::QString));
+    m_db.exec("INSERT INTO sync_records (account_id, record_key, modified, deleted, data, seq) VALUES (?, ?, ?, ?, ?, ?)"
+              " ON CONFLICT (account_id, record_key) DO UPDATE SET modified = excluded.modified, deleted = excluded.deleted,"
+              " data = excluded.data, seq = excluded.seq",
+              {accountID, record.key, record.modified, record.deleted, data, seq});
+    return true;
+}
+
+SyncStore::Page SyncStore::changesAfter(const QString &accountID, qint64 since, int maxRecords, qint64 maxDataBytes)
+{
+    Page page;
+    qint64 bytes = 0;
+    qint64 lastIncluded = since;
+    bool full = false;
+    QSqlQuery &rows = m_db.exec("SELECT record_key, modified, deleted, data, seq FROM sync_records"
+                                " WHERE account_id = ? AND seq > ? ORDER BY seq LIMIT ?",
+                                {accountID, since, maxRecords + 1});
+    while (rows.next()) {
+        Record record;
+        record.key = rows.value(0).toString();
+        record.modified = rows.value(1).toDouble();
+        record.deleted = rows.value(2).toBool();
+        if (!rows.value(3).isNull()) {
+            record.data = rows.value(3).toString();
+        }
+        const qint64 size = record.data ? record.data->toUtf8().size() : 0;
+        // A single record always fits an empty page.
+        if (page.records.size() >= maxRecords || (!page.records.isEmpty() && bytes + size > maxDataBytes)) {
+            full = true;
+            break;
+        }
+        bytes += size;
+        lastIncluded = rows.value(4).toLongLong();
+        page.records.append(record);
+    }
+    rows.finish();
+    page.cursor = full ? lastIncluded : std::max(lastIncluded, lastSeq(accountID));
+    return page;
+}
+
+void SyncStore::noteComputer(const QString &accountID, const QString &mac, const QString &name, qint64 syncedMs)
+{
+    m_db.exec("INSERT INTO sync_computers (account_id, mac, name, synced) VALUES (?, ?, ?, ?)"
+              " ON CONFLICT (account_id, mac) DO UPDATE SET name = excluded.name, synced = excluded.synced",
+              {accountID, mac, name, syncedMs});
+}
+
+QList<SyncStore::Computer> SyncStore::otherComputers(const QString &accountID, const QString &mac)
+{
+    QList<Computer> computers;
+    QSqlQuery &rows = m_db.exec("SELECT name, synced FROM sync_computers WHERE account_id = ? AND mac <> ? ORDER BY synced DESC, mac",
+                                {accountID, mac});
+    while (rows.next()) {
+        computers.append({rows.value(0).toString(), rows.value(1).toLongLong()});
+    }
+    return computers;
+}
+
+} // namespace wls

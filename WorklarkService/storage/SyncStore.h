@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+namespace wls {
+
+class Database;
+
+// Per account: the newest version of every record, each numbered by the change
+// that last wrote it, and the computers that synced.
+class SyncStore
+{
+public:
+    explicit SyncStore(Database &database);
+
+    struct Record
+    {
+        QString key;
+        double modified = 0;
+        bool deleted = false;
+        std::optional<QString> data;
+    };
+
+    // Keeps record when it is newer than the stored version; true when it was kept.
+    bool put(const QString &accountID, const Record &record);
+
+    struct Page
+    {
+        QList<Record> records;
+        qint64 cursor = 0;
+    };
+    // The changes after since, oldest first, within the limits; cursor is the last
+    // change returned, or the account's newest when none remain.
+    Page changesAfter(const QString &accountID, qint64 since, int maxRecords, qint64 maxDataBytes);
+
+    void noteComputer(const QString &accountID, const QString &mac, const QString &name, qint64 syncedMs);
+    struct Computer
+    {
+        QString name;
+        qint64 syncedMs = 0;
+    };
+    QList<Computer> otherComputers(const QString &accountID, const QString &mac);
+
+private:
+    qint64 lastSeq(const QString &accountID);
+
+    Database &m_db;
+};
+
+} // namespace wls
