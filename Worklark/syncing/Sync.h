@@ -1,0 +1,119 @@
+#pragma once
+
+#include "SyncLedger.h"
+#include "SyncRecords.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <QJsonArray>
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+
+#include <QUrl>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace wl {
+
+class Account;
+class Clock;
+class Store;
+
+// Keeps the data set the same on every computer signed in to one account: each
+// pass brings the ledger up to the local records, sends what changed in batches,
+// applies what the service sends back and remembers how far it has read.
+class Sync : public QObject
+{
+    Q_OBJECT
+public:
+    struct Setup
+    {
+        Store *store = nullptr;
+        Account *account = nullptr;
+        Clock *clock = nullptr;
+        QString folder;  // beside the data file: ledger, progress, restore marker
+        QString macID;   // this computer towards the service
+        QString macName; // shown on the other computers
+        bool allowed = true;
+        bool startTimer = true; // tests start passes themselves
+        std::function<QUrl()> serviceAddress; // none: the configured address
+    };
+
+    static constexpr int intervalSeconds = 30;
+    static constexpr int maxBatchRecords = 2000;
+    static constexpr qint64 maxBatchBytes = 3'000'000;
+    static constexpr qint64 maxRecordBytes = 2'000'000;
+
+    explicit Sync(Setup setup, QObject *parent = nullptr);
+
+    // WORKLARK_MAC, else the first 16 characters of the machine identifier.
+    static QString macIDFrom(const QString &environmentMac, const QString &machineIdentifier);
+    // A separate data folder syncs only when WORKLARK_ACCOUNT_SYNC is set.
+    static bool allowedFrom(bool separateDataFolder, bool accountSyncSet) { return !separateDataFolder || accountSyncSet; }
+
+    void syncNow();
+    bool running() const { return m_running; }
+
+    struct Other
+    {
+        QString name;
+        QDateTime written;
+    };
+    const QList<Other> &others() const { return m_others; }
+    const std::optional<QDateTime> &lastSync() const { return m_lastSync; }
+    const std::optional<QString> &problem() const { return m_problem; }
+
+    const sync::Ledger &ledger() const { return m_ledger; }
+    const std::optional<sync::Progress> &progress() const { return m_progress; }
+
+    // Applies, in order, each record newer than this computer's version.
+    void applyRecords(const QList<sync::Record> &records);
+
+    // Batches for the chosen records, as a pass splits them.
+    static QList<QJsonArray> batches(const QList<QJsonObject> &records);
+
+Q_SIGNALS:
+    void othersChanged();
+    void lastSyncChanged();
+    void problemChanged();
+    // A pass (with its second pass after a restore) has ended, however it ended.
+    void passFinished();
+
+private:
+    struct Pass
+    {
+        QString account;
+        bool restored = false;
+        QList<QJsonArray> batches;
+        int next = 0;
+        bool secondPass = false;
+    };
+
+    void startPass(const QString &account, bool secondPass);
+    void sendNext(std::shared_ptr<Pass> pass);
+    void handleReply(std::shared_ptr<Pass> pass, const QJsonObject &reply);
+    void endPass(bool completed, bool runSecond, const QString &account);
+    void fail();
+    void saveState();
+    void setProblem(const std::optional<QString> &problem);
+    void setLastSync(const QDateTime &when);
+    bool applyIncoming(Database &db, const sync::Record &record);
+    void applyPlan(Database &db, Project &project, const sync::Phasing &plan, const QDateTime &planDate);
+
+    Setup m_setup;
+    sync::StateFiles m_files;
+    sync::Ledger m_ledger;
+    std::optional<sync::Progress> m_progress;
+    QTimer m_timer;
+    bool m_running = false;
+    QHash<QUuid, std::pair<sync::Phasing, QDateTime>> m_waitingProjects;
+    QHash<QUuid, QUuid> m_waitingSessions;
+    QList<Other> m_others;
+    std::optional<QDateTime> m_lastSync;
+    std::optional<QString> m_problem;
+};
+
+} // namespace wl
