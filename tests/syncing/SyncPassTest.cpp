@@ -1,0 +1,274 @@
+#include "ServiceProcess.h"
+#include "TestSupport.h"
+
+#include "accounts/Account.h"
+#include "datastore/Store.h"
+#include "datastore/WritesFrozen.h"
+#include "platform/Clock.h"
+#include "platform/Settings.h"
+#include "platform/sim/SimServices.h"
+#include "syncing/Sync.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace wl::test {
+namespace {
+
+using sync::idText;
+
+QUuid id(int n)
+{
+    return QUuid(QStringLiteral("00000000-0000-0000-0000-%1").arg(n, 12, 10, QLatin1Char('0')));
+}
+
+Client client(int n, const QString &name)
+{
+    Client c;
+    c.id = id(n);
+    c.name = name;
+    return c;
+}
+
+// One computer: its own data folder, key, account, store and sync.
+struct Computer
+{
+    Computer(ServiceProcess &service, TestClock &clock, const QString &key, const QString &mac)
+    {
+        secrets.write(QStringLiteral("account-key"), key);
+        Account::Setup accountSetup;
+        accountSetup.clock = &clock;
+        accountSetup.secrets = &secrets;
+        accountSetup.settings = &settings;
+        accountSetup.serviceAddress = [&service] { return service.baseAddress(); };
+        accountSetup.dataFolder = folder.path();
+        account = std::make_unique<Account>(accountSetup);
+        EXPECT_TRUE(waitUntil([&] { return account->info().has_value(); }));
+        store = std::make_unique<Store>(&clock, folder.filePath("data.json"));
+        restart(service, clock, mac);
+    }
+
+    // A new Sync over the same folder, as after the program was started again.
+    void restart(ServiceProcess &service, TestClock &clock, const QString &mac)
+    {
+        sync.reset();
+        Sync::Setup setup;
+        setup.store = store.get();
+        setup.account = account.get();
+        setup.clock = &clock;
+        setup.folder = folder.path();
+        setup.macID = mac;
+        setup.macName = mac;
+        setup.startTimer = false;
+        setup.serviceAddress = [&service] { return service.baseAddress(); };
+        sync = std::make_unique<Sync>(setup);
+    }
+
+    bool pass()
+    {
+        sync->syncNow();
+        return waitUntil([&] { return !sync->running(); }, 30000);
+    }
+
+    void edit(const std::function<void(Database &)> &change) { store->update(change); }
+
+    QTemporaryDir folder;
+    SimSecretStore secrets;
+    Settings settings {folder.filePath(QStringLiteral("settings.ini"))};
+    std::unique_ptr<Account> account;
+    std::unique_ptr<Store> store;
+    std::unique_ptr<Sync> sync;
+};
+
+class SyncPassTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(service.start()) << service.problem().toStdString();
+        key = service.signIn(QStringLiteral("ann@example.org")).key;
+    }
+
+    int syncRequests() const { return service.logCount(QStringLiteral("POST /api/sync ")); }
+
+    static QStringList clientNames(const Computer &computer)
+    {
+        QStringList names;
+        for (const Client &c : computer.store->db().clients) {
+            names.append(c.name);
+        }
+        names.sort();
+        return names;
+    }
+
+    ServiceProcess service;
+    TestClock clock;
+    QString key;
+};
+
+TEST_F(SyncPassTest, TwoComputersConvergeThroughEditsDeletionsAndARestart)
+{
+    Computer a(service, clock, key, "A");
+    Computer b(service, clock, key, "B");
+    a.edit([](Database &db) { db.clients = {client(1, "Quay"), client(2, "Dock")}; });
+    b.edit([](Database &db) { db.clients = {client(3, "Pier")}; });
+    ASSERT_TRUE(a.pass());
+    ASSERT_TRUE(b.pass());
+    // A currency set after the first pass is dated then and wins; never-changed ones lose.
+    b.edit([](Database &db) { db.preferences.currency = "$"; });
+    ASSERT_TRUE(b.pass());
+    ASSERT_TRUE(a.pass());
+    EXPECT_EQ(clientNames(a), (QStringList {"Dock", "Pier", "Quay"}));
+    EXPECT_EQ(clientNames(b), clientNames(a));
+    EXPECT_EQ(a.store->db().preferences.currency, "$");
+    ASSERT_EQ(b.sync->others().size(), 1);
+    EXPECT_EQ(b.sync->others().first().name, "A");
+
+    clock.advance(60);
+    a.edit([](Database &db) { db.clients.removeIf([](const Client &c) { return c.name == "Dock"; }); });
+    b.edit([](Database &db) { db.clients[0].name = "Pier 9"; });
+    ASSERT_TRUE(a.pass());
+    service.stop();
+    ASSERT_TRUE(service.start());
+    // Both restart too: the ledgers come back from their files.
+    a.restart(service, clock, "A");
+    b.restart(service, clock, "B");
+    ASSERT_TRUE(b.pass());
+    ASSERT_TRUE(a.pass());
+    EXPECT_EQ(clientNames(a), (QStringList {"Pier 9", "Quay"}));
+    EXPECT_EQ(clientNames(b), clientNames(a));
+    EXPECT_FALSE(a.sync->problem());
+
+    // After a restart nothing is sent again: a pass is one empty request.
+    const int before = syncRequests();
+    ASSERT_TRUE(a.pass());
+    EXPECT_EQ(syncRequests(), before + 1);
+    EXPECT_TRUE(a.sync->ledger() == sync::loadLedger(sync::StateFiles(a.folder.path()).ledgerPath));
+}
+
+TEST_F(SyncPassTest, SendsInBatchesAndCarriesTheCursor)
+{
+    Computer a(service, clock, key, "A");
+    a.edit([](Database &db) {
+        for (int i = 0; i < 4499; ++i) {
+            db.clients.append(client(1000 + i, QString(80, QLatin1Char('c'))));
+        }
+    });
+    // 4,499 clients and the currency: 4,500 records.
+    const int before = syncRequests();
+    ASSERT_TRUE(a.pass());
+    EXPECT_EQ(syncRequests(), before + 3);
+    EXPECT_FALSE(a.sync->problem());
+    EXPECT_EQ(a.sync->progress()->sent.size(), 4500);
+
+    Computer b(service, clock, key, "B");
+    // The service hands its changes out in pages; a few passes bring all of them.
+    for (int i = 0; i < 4 && b.store->db().clients.size() < 4499; ++i) {
+        ASSERT_TRUE(b.pass());
+    }
+    EXPECT_EQ(b.store->db().clients.size(), 4499);
+}
+
+TEST(SyncBatches, SplitByCountAndSize)
+{
+    auto records = [](int count, qint64 size) {
+        QList<QJsonObject> list;
+        for (int i = 0; i < count; ++i) {
+            list.append({{"key", QString::number(i)}, {"data", QString(size, QLatin1Char('x'))}});
+        }
+        return list;
+    };
+    auto sizes = [](const QList<QJsonArray> &batches) {
+        QList<qsizetype> result;
+        for (const QJsonArray &batch : batches) {
+            result.append(batch.size());
+        }
+        return result;
+    };
+    EXPECT_EQ(sizes(Sync::batches(records(4500, 100))), (QList<qsizetype> {2000, 2000, 500}));
+    EXPECT_EQ(sizes(Sync::batches(records(3, 1'400'000))), (QList<qsizetype> {2, 1}));
+    EXPECT_EQ(sizes(Sync::batches({})), (QList<qsizetype> {0}));
+    auto mixed = records(1, 2'000'001) + records(2, 10);
+    EXPECT_EQ(sizes(Sync::batches(mixed)), (QList<qsizetype> {2}));
+    EXPECT_EQ(sizes(Sync::batches(records(1, 2'000'000))), (QList<qsizetype> {1}));
+}
+
+TEST_F(SyncPassTest, AStoppedServiceLosesNothingAndTheNextPassCompletes)
+{
+    Computer a(service, clock, key, "A");
+    Computer b(service, clock, key, "B");
+    ASSERT_TRUE(a.pass());
+    const auto lastSync = a.sync->lastSync();
+    ASSERT_TRUE(lastSync);
+
+    a.edit([](Database &db) { db.clients = {client(1, "Quay")}; });
+    service.stop();
+    clock.advance(30);
+    ASSERT_TRUE(a.pass());
+    EXPECT_EQ(a.sync->problem().value_or(""), "Couldn't reach " + service.host() + ". Worklark tries again in a moment.");
+    EXPECT_EQ(a.sync->lastSync(), lastSync);
+
+    ASSERT_TRUE(service.start());
+    a.restart(service, clock, "A");
+    ASSERT_TRUE(a.pass());
+    EXPECT_FALSE(a.sync->problem());
+    ASSERT_TRUE(b.pass());
+    EXPECT_EQ(clientNames(b), QStringList {"Quay"});
+}
+
+TEST_F(SyncPassTest, NoRequestWhenSyncIsOffFrozenOrSignedOut)
+{
+    Computer a(service, clock, key, "A");
+    const int before = syncRequests();
+    a.edit([](Database &db) { db.preferences.accountSync = false; });
+    a.sync->syncNow();
+    EXPECT_FALSE(a.sync->running());
+    a.edit([](Database &db) { db.preferences.accountSync = true; });
+    freezeWrites();
+    a.sync->syncNow();
+    EXPECT_FALSE(a.sync->running());
+    testing::unfreezeWrites();
+    EXPECT_FALSE(a.sync->problem());
+
+    a.account->signOut();
+    ASSERT_TRUE(waitUntil([&] { return !a.account->hasSession(); }));
+    a.sync->syncNow();
+    EXPECT_FALSE(a.sync->running());
+    EXPECT_EQ(a.sync->problem().value_or(""), "Sign in to sync.");
+    EXPECT_EQ(syncRequests(), before);
+}
+
+TEST_F(SyncPassTest, ARestoredDataSetWinsEverywhereInTwoPasses)
+{
+    Computer a(service, clock, key, "A");
+    Computer b(service, clock, key, "B");
+    a.edit([](Database &db) { db.clients = {client(1, "Quay")}; });
+    ASSERT_TRUE(a.pass());
+    const Database backup = a.store->db();
+
+    clock.advance(60);
+    a.edit([](Database &db) { db.clients = {client(1, "Quay renamed"), client(2, "Dock")}; });
+    ASSERT_TRUE(a.pass());
+    ASSERT_TRUE(b.pass());
+    EXPECT_EQ(clientNames(b), (QStringList {"Dock", "Quay renamed"}));
+
+    // B restores the older data set.
+    clock.advance(60);
+    b.store->setDb(backup);
+    QFile marker(sync::StateFiles(b.folder.path()).restoreMarkerPath);
+    ASSERT_TRUE(marker.open(QIODevice::WriteOnly));
+    marker.close();
+    const int before = syncRequests();
+    ASSERT_TRUE(b.pass());
+    EXPECT_EQ(syncRequests(), before + 2);
+    EXPECT_FALSE(marker.exists());
+    EXPECT_EQ(clientNames(b), QStringList {"Quay"});
+
+    ASSERT_TRUE(a.pass());
+    EXPECT_EQ(clientNames(a), QStringList {"Quay"});
+}
+
+} // namespace
+} // namespace wl::test
