@@ -147,10 +147,7 @@ void Sync::handleReply(std::shared_ptr<Pass> pass, const QJsonObject &reply)
         afterRestore(m_ledger, incoming, localRecords(m_setup.store->db()), m_setup.clock->now());
         QFile::remove(m_files.restoreMarkerPath);
     }
-    {
-        Store::Quiet quiet(*m_setup.store);
-        applyRecords(incoming);
-    }
+    applyRecords(incoming);
     const QJsonValue cursor = reply.value(QLatin1String("cursor"));
     if (cursor.isDouble()) {
         m_progress->cursor = cursor.toInteger();
@@ -237,7 +234,8 @@ void Sync::applyRecords(const QList<Record> &records)
     if (winners.isEmpty()) {
         return;
     }
-    // One assignment of the data set for the whole reply.
+    // One assignment of the data set for the whole reply, and no undo step.
+    Store::Quiet quiet(*m_setup.store);
     m_setup.store->update([&](Database &db) {
         for (const Record *record : winners) {
             applyIncoming(db, *record);

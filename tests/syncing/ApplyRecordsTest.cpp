@@ -1,0 +1,226 @@
+#include "TestSupport.h"
+
+#include "datastore/DataCodec.h"
+#include "datastore/Store.h"
+#include "platform/Clock.h"
+#include "syncing/Sync.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace wl::test {
+namespace {
+
+using sync::idText;
+using sync::Record;
+
+QUuid id(int n)
+{
+    return QUuid(QStringLiteral("00000000-0000-0000-0000-%1").arg(n, 12, 10, QLatin1Char('0')));
+}
+
+QDateTime at(qint64 seconds)
+{
+    return QDateTime::fromSecsSinceEpoch(1'700'000'000 + seconds, Qt::UTC);
+}
+
+Project project(int n, const QString &name)
+{
+    Project p;
+    p.id = id(n);
+    p.name = name;
+    p.rate = 50;
+    return p;
+}
+
+Session session(int n, int projectN, qint64 start)
+{
+    Session s;
+    s.id = id(n);
+    s.projectID = id(projectN);
+    s.bundleID = "org.example.editor";
+    s.appName = "Editor";
+    s.start = at(start);
+    s.end = at(start + 60);
+    return s;
+}
+
+Record recordOf(const QString &key, qint64 modified, const QByteArray &data)
+{
+    return {key, at(modified), false, QString::fromUtf8(data)};
+}
+
+Record projectRecord(const Project &p, qint64 modified)
+{
+    return recordOf("project:" + idText(p.id), modified, DataCodec::encode(p));
+}
+
+Record sessionRecord(const Session &s, qint64 modified)
+{
+    return recordOf("session:" + idText(s.id), modified, DataCodec::encode(s));
+}
+
+Record phasingRecord(int projectN, const sync::Phasing &plan, qint64 modified)
+{
+    return recordOf("phasing:" + idText(id(projectN)), modified, sync::encodePhasing(plan));
+}
+
+class ApplyRecordsTest : public ::testing::Test
+{
+protected:
+    ApplyRecordsTest() { restart(); }
+
+    // A new sync with nothing in memory (applying records writes no state file).
+    void restart()
+    {
+        sync.reset();
+        Sync::Setup setup;
+        setup.store = &store;
+        setup.clock = &clock;
+        setup.folder = folder.path();
+        setup.startTimer = false;
+        sync = std::make_unique<Sync>(setup);
+    }
+
+    const Project &projectIn(int n) const
+    {
+        for (const Project &p : store.db().projects) {
+            if (p.id == id(n)) {
+                return p;
+            }
+        }
+        throw std::runtime_error("no such project");
+    }
+    std::optional<QUuid> phaseOf(int sessionN) const
+    {
+        for (const Session &s : store.db().sessions) {
+            if (s.id == id(sessionN)) {
+                return s.phaseID;
+            }
+        }
+        return std::nullopt;
+    }
+
+    QTemporaryDir folder;
+    TestClock clock;
+    Store store {&clock, folder.filePath("data.json")};
+    std::unique_ptr<Sync> sync;
+};
+
+TEST_F(ApplyRecordsTest, ProjectRecordKeepsTeamPeopleAndPhasesAndMovesToTheEnd)
+{
+    Project local = project(1, "Harbour");
+    local.teamID = "team-7";
+    local.people = QStringList {"ann", "bob"};
+    local.phases = {{id(50), 3}};
+    local.currentPhaseID = id(50);
+    store.update([&](Database &db) { db.projects = {local, project(2, "Other")}; });
+
+    Project incoming = project(1, "Harbour renamed");
+    sync->applyRecords({projectRecord(incoming, 10)});
+    ASSERT_EQ(store.db().projects.size(), 2);
+    const Project &merged = store.db().projects.last();
+    EXPECT_EQ(merged.name, "Harbour renamed");
+    EXPECT_EQ(merged.teamID, local.teamID);
+    EXPECT_EQ(merged.people, local.people);
+    EXPECT_EQ(merged.phases, local.phases);
+    EXPECT_EQ(merged.currentPhaseID, local.currentPhaseID);
+    // The merged project's record reads as the incoming one: it is not sent back.
+    EXPECT_EQ(sync::localRecords(store.db()).value("project:" + idText(id(1))), DataCodec::encode(incoming));
+
+    // A record dated like the ledger's entry, or earlier, changes nothing.
+    sync->applyRecords({projectRecord(project(1, "Same date"), 10), projectRecord(project(1, "Older"), 5)});
+    EXPECT_EQ(projectIn(1).name, "Harbour renamed");
+    // A tombstone removes the project only.
+    store.update([](Database &db) { db.sessions = {session(20, 1, 0)}; });
+    sync->applyRecords({{"project:" + idText(id(1)), at(11), true, std::nullopt}});
+    EXPECT_EQ(store.db().projects.size(), 1);
+    EXPECT_EQ(store.db().sessions.size(), 1);
+}
+
+TEST_F(ApplyRecordsTest, PhasePlansWaitForTheirProjectAndSessionsInAnyOrder)
+{
+    const sync::Phasing plan {{{id(50), 2}, {id(51), 1}}, id(51), {{idText(id(20)), id(50)}, {idText(id(21)), id(51)}}};
+    const QList<Record> records {phasingRecord(1, plan, 10), projectRecord(project(1, "Harbour"), 10),
+                                 sessionRecord(session(20, 1, 100), 10), sessionRecord(session(21, 1, 0), 10)};
+    // Every order of the four records gives the same result.
+    QList<int> order {0, 1, 2, 3};
+    do {
+        store.setDb({});
+        restart();
+        QList<Record> shuffled;
+        for (int i : order) {
+            shuffled.append(records[i]);
+        }
+        sync->applyRecords(shuffled);
+        const Project &p = projectIn(1);
+        EXPECT_EQ(p.phases, plan.phases);
+        EXPECT_EQ(p.currentPhaseID, plan.current);
+        EXPECT_EQ(phaseOf(20), id(50));
+        EXPECT_EQ(phaseOf(21), id(51));
+        // Sessions come ordered by start.
+        EXPECT_EQ(store.db().sessions.first().id, id(21));
+    } while (std::next_permutation(order.begin(), order.end()));
+}
+
+TEST_F(ApplyRecordsTest, PlansSetAndClearPhasesButKeepNewerLocalChanges)
+{
+    Session named = session(20, 1, 0);
+    Session unnamed = session(21, 1, 100);
+    unnamed.phaseID = id(50);
+    Session changedHere = session(22, 1, 200);
+    changedHere.phaseID = id(50);
+    store.update([&](Database &db) {
+        db.projects = {project(1, "Harbour")};
+        db.sessions = {named, unnamed, changedHere};
+    });
+    // The session changed here at 30, later than the plan below.
+    sync->applyRecords({sessionRecord(changedHere, 30)});
+    EXPECT_EQ(phaseOf(22), id(50));
+
+    const sync::Phasing plan {{{id(51), 1}}, std::nullopt, {{idText(id(20)), id(51)}, {idText(id(22)), id(51)}, {idText(id(99)), id(51)}}};
+    sync->applyRecords({phasingRecord(1, plan, 20)});
+    EXPECT_EQ(phaseOf(20), id(51));
+    EXPECT_EQ(phaseOf(21), std::nullopt);
+    EXPECT_EQ(phaseOf(22), id(50));
+
+    // A session with a phase here keeps it whatever a waiting entry says; a new one takes it.
+    sync->applyRecords({sessionRecord(session(20, 1, 0), 40), sessionRecord(session(99, 1, 300), 40)});
+    EXPECT_EQ(phaseOf(20), id(51));
+    EXPECT_EQ(phaseOf(99), id(51));
+}
+
+TEST_F(ApplyRecordsTest, ClientsKeepTheirTeamAndOtherKindsAreReplacedOrIgnored)
+{
+    Client local;
+    local.id = id(3);
+    local.name = "Quay";
+    local.teamID = "team-7";
+    store.update([&](Database &db) { db.clients = {local}; });
+    store.commitPendingEdit();
+    const qsizetype steps = store.history().undoStack().size();
+    Client incoming = local;
+    incoming.teamID.reset();
+    incoming.name = "Quay Ltd";
+    sync->applyRecords({recordOf("client:" + idText(id(3)), 10, DataCodec::encode(incoming)),
+                        recordOf("setting:currency", 10, "\"\xe2\x82\xac\""),
+                        recordOf("setting:theme", 10, "\"dark\""),
+                        recordOf("client:" + idText(id(4)), 10, "not json"),
+                        recordOf("nokind", 10, "{}"),
+                        recordOf("widget:1", 10, "{}")});
+    ASSERT_EQ(store.db().clients.size(), 1);
+    EXPECT_EQ(store.db().clients[0].name, "Quay Ltd");
+    EXPECT_EQ(store.db().clients[0].teamID, local.teamID);
+    EXPECT_EQ(store.db().preferences.currency, QString::fromUtf8("\xe2\x82\xac"));
+    for (const char *ignored : {"setting:theme", "nokind", "widget:1"}) {
+        EXPECT_FALSE(sync->ledger().contains(ignored)) << ignored;
+    }
+    EXPECT_FALSE(sync->ledger().contains("client:" + idText(id(4))));
+    // The sync's changes make no undo step.
+    store.commitPendingEdit();
+    EXPECT_EQ(store.history().undoStack().size(), steps);
+}
+
+} // namespace
+} // namespace wl::test
