@@ -1,5 +1,10 @@
 #include "ProgramParts.h"
 
+#include "program/MachineIdentifier.h"
+#include "syncing/Sync.h"
+
+#include <QSysInfo>
+
 #include "DataFileAlerts.h"
 #include "UndoCommands.h"
 #include "Updates.h"
@@ -70,6 +75,7 @@ ProgramParts::ProgramParts(Clock *clock, const Platform &platform, Settings *set
 ProgramParts::~ProgramParts()
 {
     // The label, watchers and feed hold the queue, the tracker and the store; they go first.
+    m_sync.reset();
     m_menuBarLabel.reset();
     m_cornerCard.reset();
     m_weeklyDigest.reset();
@@ -125,6 +131,31 @@ void ProgramParts::openInvite(const QString &token)
 bool ProgramParts::signInCallback(const QString &url)
 {
     return m_account && m_account->browserCallback(QUrl(url, QUrl::StrictMode));
+}
+
+void ProgramParts::ensureSync()
+{
+    if (m_sync || !m_account || !m_store) {
+        return;
+    }
+    const QString environmentMac = qEnvironmentVariable("WORKLARK_MAC");
+    Sync::Setup setup;
+    setup.store = m_store.get();
+    setup.account = m_account.get();
+    setup.clock = m_clock;
+    setup.folder = Paths::dataFolder();
+    setup.macID = Sync::macIDFrom(environmentMac, MachineIdentifier::machineIdentifier(m_platform.machine));
+    const QString hostName = QSysInfo::machineHostName();
+    setup.macName = !environmentMac.isEmpty() ? environmentMac : hostName.isEmpty() ? QStringLiteral("Mac") : hostName;
+    setup.allowed = Sync::allowedFrom(Paths::usesSeparateData(), qEnvironmentVariableIsSet("WORKLARK_ACCOUNT_SYNC"));
+    m_sync = std::make_unique<Sync>(std::move(setup));
+}
+
+void ProgramParts::syncNow()
+{
+    if (m_sync) {
+        m_sync->syncNow();
+    }
 }
 
 bool ProgramParts::requireAccount() const

@@ -16,6 +16,7 @@ namespace Backups {
 class Service;
 }
 class Account;
+class Sync;
 class Asks;
 class BudgetAlerts;
 class CornerCard;
@@ -59,6 +60,8 @@ public:
     void setBell(std::function<void()> bell) { m_bell = std::move(bell); }
 
     void createAccount() override;
+    void ensureSync() override;
+    void syncNow() override;
     bool requireAccount() const override;
     bool hasSession() const override;
     void createStore() override;
@@ -133,6 +136,7 @@ private:
     Settings *m_settings = nullptr;
     std::unique_ptr<PlacesLog> m_log;
     std::unique_ptr<Account> m_account;
+    std::unique_ptr<Sync> m_sync;
     std::unique_ptr<Store> m_store;
     std::unique_ptr<DataFileAlerts> m_dataFileAlerts;
     std::function<void()> m_bell;
