@@ -133,7 +133,13 @@ TEST_F(AccountTest, SyncRequestsHandBackOnlyOkAnswersAndSignOutOnARejectedKey)
     std::optional<std::optional<QJsonObject>> reply;
     auto keep = [&](const std::optional<QJsonObject> &answer) { reply = answer; };
 
-    account->postSync(QStringLiteral("mac"), QStringLiteral("Studio"), 0, {}, keep); // no such path yet: 404
+    account->postSync(QStringLiteral("mac"), QStringLiteral("Studio"), 0, {}, keep);
+    ASSERT_TRUE(waitUntil([&] { return reply.has_value(); }));
+    ASSERT_TRUE(*reply);
+    EXPECT_TRUE((*reply)->value(QStringLiteral("cursor")).isDouble());
+
+    reply.reset();
+    account->postSync(QString(), QStringLiteral("Studio"), 0, {}, keep); // refused: 400
     ASSERT_TRUE(waitUntil([&] { return reply.has_value(); }));
     EXPECT_FALSE(*reply);
     EXPECT_TRUE(account->hasSession());
