@@ -7,6 +7,6 @@ cd "$(dirname "$0")/.."
 bash scripts/build.sh
 cd build
 ctest --output-on-failure --parallel "$(nproc)" --timeout 600
-bash ../scripts/with-postgres.sh ctest --output-on-failure --timeout 600 -R '^(service|accounts)_tests$'
+bash ../scripts/with-postgres.sh ctest --output-on-failure --timeout 600 -R '^(service|accounts|syncing)_tests$'
 cd ..
 bash scripts/sanitize.sh
