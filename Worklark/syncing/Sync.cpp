@@ -86,6 +86,7 @@ void Sync::startPass(const QString &account, bool secondPass)
 {
     if (!m_progress || m_progress->account != account) {
         m_progress = Progress {account, 0, {}};
+        m_stateChanged = true;
     }
     auto pass = std::make_shared<Pass>();
     pass->account = account;
@@ -93,9 +94,12 @@ void Sync::startPass(const QString &account, bool secondPass)
     pass->restored = QFile::exists(m_files.restoreMarkerPath);
     if (pass->restored) {
         m_progress->cursor = 0;
+        m_stateChanged = true;
     }
-    updateLedger(m_ledger, localRecords(m_setup.store->db()), m_setup.clock->now(), pass->restored);
     const RecordSet local = localRecords(m_setup.store->db());
+    if (updateLedger(m_ledger, local, m_setup.clock->now(), pass->restored)) {
+        m_stateChanged = true;
+    }
 
     QList<QJsonObject> chosen;
     for (auto it = m_ledger.cbegin(); it != m_ledger.cend(); ++it) {
@@ -133,8 +137,9 @@ void Sync::handleReply(std::shared_ptr<Pass> pass, const QJsonObject &reply)
     for (const QJsonValue &value : pass->batches.at(pass->next)) {
         const QString key = value.toObject().value(QLatin1String("key")).toString();
         const auto entry = m_ledger.constFind(key);
-        if (entry != m_ledger.cend()) {
+        if (entry != m_ledger.cend() && m_progress->sent.value(key) != entry->modified) {
             m_progress->sent.insert(key, entry->modified);
+            m_stateChanged = true;
         }
     }
     QList<Record> incoming;
@@ -145,12 +150,14 @@ void Sync::handleReply(std::shared_ptr<Pass> pass, const QJsonObject &reply)
     }
     if (pass->restored) {
         afterRestore(m_ledger, incoming, localRecords(m_setup.store->db()), m_setup.clock->now());
+        m_stateChanged = true;
         QFile::remove(m_files.restoreMarkerPath);
     }
     applyRecords(incoming);
     const QJsonValue cursor = reply.value(QLatin1String("cursor"));
-    if (cursor.isDouble()) {
+    if (cursor.isDouble() && m_progress->cursor != cursor.toInteger()) {
         m_progress->cursor = cursor.toInteger();
+        m_stateChanged = true;
     }
     QList<Other> others;
     for (const QJsonValue &value : reply.value(QLatin1String("macs")).toArray()) {
@@ -200,6 +207,11 @@ void Sync::fail()
 
 void Sync::saveState()
 {
+    // An idle pass changes nothing; rewriting a ledger of every record would cost more than the pass.
+    if (!m_stateChanged && QFile::exists(m_files.ledgerPath) && (!m_progress || QFile::exists(m_files.progressPath))) {
+        return;
+    }
+    m_stateChanged = false;
     saveLedger(m_files.ledgerPath, m_ledger);
     if (m_progress) {
         saveProgress(m_files.progressPath, *m_progress);
@@ -234,6 +246,7 @@ void Sync::applyRecords(const QList<Record> &records)
     if (winners.isEmpty()) {
         return;
     }
+    m_stateChanged = true;
     // One assignment of the data set for the whole reply, and no undo step.
     Store::Quiet quiet(*m_setup.store);
     m_setup.store->update([&](Database &db) {

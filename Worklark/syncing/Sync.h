@@ -109,6 +109,7 @@ private:
     std::optional<sync::Progress> m_progress;
     QTimer m_timer;
     bool m_running = false;
+    bool m_stateChanged = false; // since the state files were last written
     QHash<QUuid, std::pair<sync::Phasing, QDateTime>> m_waitingProjects;
     QHash<QUuid, QUuid> m_waitingSessions;
     QList<Other> m_others;

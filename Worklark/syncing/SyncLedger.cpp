@@ -37,15 +37,6 @@ std::optional<QJsonObject> readObject(const QString &path)
     return doc.object();
 }
 
-void writeObject(const QString &path, const QJsonObject &object)
-{
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly)) {
-        file.write(QJsonDocument(object).toJson(QJsonDocument::Compact));
-        file.commit();
-    }
-}
-
 std::optional<QDateTime> readDate(const QJsonValue &value)
 {
     if (!value.isString()) {
@@ -101,30 +92,92 @@ std::optional<Progress> loadProgress(const QString &path)
     return progress;
 }
 
+namespace {
+
+// Written by hand: a ledger holds a record per entity, and building a QJsonObject
+// of that size costs seconds.
+void appendString(QByteArray &out, const QString &text)
+{
+    out += '"';
+    for (const char c : text.toUtf8()) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            out += "\\u00";
+            out += "0123456789abcdef"[(c >> 4) & 0xf];
+            out += "0123456789abcdef"[c & 0xf];
+        } else {
+            out += c;
+        }
+    }
+    out += '"';
+}
+
+void writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly)) {
+        file.write(bytes);
+        file.commit();
+    }
+}
+
+} // namespace
+
+QByteArray ledgerJson(const Ledger &ledger)
+{
+    QByteArray out;
+    out.reserve(ledger.size() * 110 + 2);
+    out += '{';
+    bool first = true;
+    for (auto it = ledger.cbegin(); it != ledger.cend(); ++it) {
+        if (!first) {
+            out += ',';
+        }
+        first = false;
+        appendString(out, it.key());
+        out += ":{";
+        if (it->hash) {
+            out += "\"hash\":";
+            appendString(out, *it->hash);
+            out += ',';
+        }
+        out += "\"modified\":\"" + DataCodec::dateText(it->modified).toLatin1() + "\",\"deleted\":";
+        out += it->deleted ? "true}" : "false}";
+    }
+    out += '}';
+    return out;
+}
+
 void saveLedger(const QString &path, const Ledger &ledger)
 {
-    QJsonObject object;
-    for (auto it = ledger.cbegin(); it != ledger.cend(); ++it) {
-        QJsonObject entry{{"modified", DataCodec::dateText(it->modified)}, {"deleted", it->deleted}};
-        if (it->hash) {
-            entry.insert("hash", *it->hash);
-        }
-        object.insert(it.key(), entry);
-    }
-    writeObject(path, object);
+    writeBytes(path, ledgerJson(ledger));
 }
 
 void saveProgress(const QString &path, const Progress &progress)
 {
-    QJsonObject sent;
+    QByteArray out;
+    out.reserve(progress.sent.size() * 70 + 100);
+    out += "{\"account\":";
+    appendString(out, progress.account);
+    out += ",\"cursor\":" + QByteArray::number(progress.cursor) + ",\"sent\":{";
+    bool first = true;
     for (auto it = progress.sent.cbegin(); it != progress.sent.cend(); ++it) {
-        sent.insert(it.key(), DataCodec::dateText(*it));
+        if (!first) {
+            out += ',';
+        }
+        first = false;
+        appendString(out, it.key());
+        out += ":\"" + DataCodec::dateText(*it).toLatin1() + '"';
     }
-    writeObject(path, QJsonObject{{"account", progress.account}, {"cursor", progress.cursor}, {"sent", sent}});
+    out += "}}";
+    writeBytes(path, out);
 }
 
-void updateLedger(Ledger &ledger, const RecordSet &local, const QDateTime &now, bool restored)
+bool updateLedger(Ledger &ledger, const RecordSet &local, const QDateTime &now, bool restored)
 {
+    bool changed = false;
     const QDateTime stamp = wholeSecond(now);
     for (auto it = local.cbegin(); it != local.cend(); ++it) {
         const QString hash = recordHash(*it);
@@ -135,12 +188,15 @@ void updateLedger(Ledger &ledger, const RecordSet &local, const QDateTime &now, 
         const bool fresh = found == ledger.cend();
         const QDateTime modified = (fresh && !restored && it.key().startsWith("setting:")) ? distantPast() : stamp;
         ledger.insert(it.key(), {hash, modified, false});
+        changed = true;
     }
     for (auto it = ledger.begin(); it != ledger.end(); ++it) {
         if (!it->deleted && !local.contains(it.key())) {
             *it = {std::nullopt, stamp, true};
+            changed = true;
         }
     }
+    return changed;
 }
 
 void afterRestore(Ledger &ledger, const QList<Record> &incoming, const RecordSet &local, const QDateTime &now)

@@ -42,6 +42,7 @@ Ledger loadLedger(const QString &path);
 std::optional<Progress> loadProgress(const QString &path);
 // Failures are ignored: the next pass writes both again.
 void saveLedger(const QString &path, const Ledger &ledger);
+QByteArray ledgerJson(const Ledger &ledger);
 void saveProgress(const QString &path, const Progress &progress);
 
 // The files hold whole seconds; stamping the same keeps a reloaded ledger equal
@@ -50,7 +51,8 @@ QDateTime wholeSecond(const QDateTime &date);
 
 // Brings the ledger up to the local records. restored: the data set was just
 // restored, so every local record is stamped now and wins everywhere.
-void updateLedger(Ledger &ledger, const RecordSet &local, const QDateTime &now, bool restored);
+// True when an entry changed.
+bool updateLedger(Ledger &ledger, const RecordSet &local, const QDateTime &now, bool restored);
 
 // Records the service has but the restored data set lacks become tombstones
 // newer than the service's copy.

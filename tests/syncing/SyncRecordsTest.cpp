@@ -168,11 +168,11 @@ TEST(SyncLedger, StampsWholeSecondsSoAReloadMatches)
     QTemporaryDir dir;
     const StateFiles files(dir.path());
     Ledger ledger;
-    updateLedger(ledger, {{"client:A", "1"}}, at(0).addMSecs(640), false);
+    updateLedger(ledger, {{"client:A", "1"}, {"odd:\"key\\\n", "2"}}, at(0).addMSecs(640), false);
     saveLedger(files.ledgerPath, ledger);
     EXPECT_EQ(loadLedger(files.ledgerPath), ledger);
 
-    Progress progress{"acct", 42, {{"client:A", at(3)}}};
+    Progress progress{"acct", 42, {{"client:A", at(3)}, {"odd:\"key\\\n", at(4)}}};
     saveProgress(files.progressPath, progress);
     const auto loaded = loadProgress(files.progressPath);
     ASSERT_TRUE(loaded);
