@@ -26,6 +26,7 @@
 #include "panels/PromptPanel.h"
 #include "panels/QuickAdd.h"
 #include "phaseviews/PhaseSwitcher.h"
+#include "platform/Log.h"
 #include "platform/Paths.h"
 #include "platform/Settings.h"
 #include "summaries/BudgetAlerts.h"
@@ -42,10 +43,13 @@
 #include "watchers/PhoneWatcher.h"
 #include "watchers/PlacesLog.h"
 #include "watchers/WorkWatcher.h"
+#include "program/DiagnosticProbe.h"
+#include "weblinks/Support.h"
 #include "weblinks/Website.h"
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDir>
 #include <QGuiApplication>
 #include <QToolButton>
 
@@ -669,6 +673,25 @@ void ProgramParts::backUpAtQuit()
 {
     if (m_backups)
         m_backups->backUpAtQuit();
+}
+
+void ProgramParts::openSupportMail(const QString &subject)
+{
+    const QUrl mail = supportMailURL(*m_settings, subject);
+    if (mail.isValid()) {
+        QDesktopServices::openUrl(mail);
+    }
+}
+
+void ProgramParts::writeDiagnosticProbe()
+{
+    if (!m_probe) {
+        m_probe = std::make_unique<DiagnosticProbe>(m_clock, m_platform.workspace, m_platform.openFiles,
+                                                    QDir(Paths::logFolder()).filePath(QStringLiteral("probe.txt")));
+    }
+    if (!m_probe->request(accessibilityTrusted())) {
+        logLine(QStringLiteral("Probe asked for again within a minute; skipped"));
+    }
 }
 
 } // namespace wl

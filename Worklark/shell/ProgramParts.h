@@ -21,6 +21,7 @@ class Asks;
 class BudgetAlerts;
 class CornerCard;
 class DataFileAlerts;
+class DiagnosticProbe;
 class Focus;
 class ReviewAsk;
 class WeeklyDigest;
@@ -92,6 +93,9 @@ public:
     bool focusIsIdle() const override;
     void openInvite(const QString &token) override;
     bool signInCallback(const QString &url) override;
+    bool hasSupportMail() const override { return true; }
+    void openSupportMail(const QString &subject) override;
+    void writeDiagnosticProbe() override;
     void startFocus() override;
     Focus *focus() const { return m_focusTimer.get(); }
     Wellbeing *wellbeing() const { return m_wellbeing.get(); }
@@ -162,6 +166,7 @@ private:
     std::unique_ptr<BudgetAlerts> m_budgetAlerts;
     std::unique_ptr<WeeklyDigest> m_weeklyDigest;
     std::unique_ptr<Backups::Service> m_backups;
+    std::unique_ptr<DiagnosticProbe> m_probe;
 };
 
 } // namespace wl

@@ -1,0 +1,140 @@
+#include "DiagnosticProbe.h"
+
+#include "platform/Clock.h"
+#include "datastore/OwnBundle.h"
+#include "platform/Services.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace wl {
+
+namespace {
+
+constexpr int maxListedFiles = 15;
+constexpr qint64 minimumGapSeconds = 60;
+
+bool isSystemPath(const QString &path)
+{
+    static const QStringList prefixes = {QStringLiteral("/usr"), QStringLiteral("/lib"), QStringLiteral("/proc"),
+                                         QStringLiteral("/sys"), QStringLiteral("/dev"), QStringLiteral("/run"),
+                                         QStringLiteral("/etc"), QStringLiteral("/opt"), QStringLiteral("/snap")};
+    for (const QString &prefix : prefixes) {
+        if (path == prefix || path.startsWith(prefix + QLatin1Char('/'))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+QString orUnknown(const QString &text)
+{
+    return text.isEmpty() ? QStringLiteral("?") : text;
+}
+
+} // namespace
+
+const QStringList &probeAppWords()
+{
+    static const QStringList words = {
+        QStringLiteral("Adobe"),      QStringLiteral("Premiere"),    QStringLiteral("Photoshop"),
+        QStringLiteral("Illustrator"), QStringLiteral("InDesign"),   QStringLiteral("After Effects"),
+        QStringLiteral("Lightroom"),  QStringLiteral("DaVinci"),     QStringLiteral("Final Cut"),
+        QStringLiteral("Logic"),      QStringLiteral("Figma"),       QStringLiteral("Sketch"),
+        QStringLiteral("Affinity"),   QStringLiteral("Blender"),     QStringLiteral("Cinema 4D"),
+        QStringLiteral("Ableton"),    QStringLiteral("Pro Tools"),   QStringLiteral("Capture One"),
+        QStringLiteral("Motion"),     QStringLiteral("Audition"),    QStringLiteral("Pages"),
+        QStringLiteral("Keynote"),    QStringLiteral("Word"),        QStringLiteral("Excel"),
+        QStringLiteral("PowerPoint"), QStringLiteral("Notion"),      QStringLiteral("Mail"),
+        QStringLiteral("Xcode"),      QStringLiteral("Code")};
+    return words;
+}
+
+QString probeText(const ProbeSnapshot &snapshot, const std::function<QStringList(qint64 pid)> &openFiles)
+{
+    QStringList lines;
+    lines << QStringLiteral("Worklark probe ") + snapshot.time.toUTC().toString(Qt::ISODate);
+    lines << QStringLiteral("accessibility=") + (snapshot.accessibilityTrusted ? QStringLiteral("true") : QStringLiteral("false"));
+    const bool hasFrontID = snapshot.front && !snapshot.front->bundleID.isEmpty();
+    lines << QStringLiteral("front=") + (hasFrontID ? snapshot.front->bundleID : QStringLiteral("none"));
+    lines << QString();
+
+    for (const RunningApp &app : snapshot.running) {
+        if (!app.regular || app.name.isEmpty() || app.bundleID == snapshot.ownID) {
+            continue;
+        }
+        const bool isFront = snapshot.front && *snapshot.front == app;
+        const bool named = std::any_of(probeAppWords().begin(), probeAppWords().end(),
+                                       [&app](const QString &word) { return app.name.contains(word); });
+        if (!isFront && !named) {
+            continue;
+        }
+        lines << QStringLiteral("== %1 (%2)").arg(orUnknown(app.name), orUnknown(app.bundleID));
+        lines << QStringLiteral("script: not scriptable");
+        QStringList kept;
+        for (const QString &path : openFiles(app.pid)) {
+            if (!isSystemPath(path)) {
+                kept << path;
+            }
+        }
+        kept.sort();
+        kept.removeDuplicates();
+        lines << QStringLiteral("open files (%1): %2").arg(kept.size()).arg(kept.mid(0, maxListedFiles).join(QStringLiteral(" | ")));
+        lines << QString();
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+DiagnosticProbe::DiagnosticProbe(Clock *clock, Workspace *workspace, OpenFiles *openFiles, QString filePath)
+    : m_clock(clock)
+    , m_workspace(workspace)
+    , m_openFiles(openFiles)
+    , m_filePath(std::move(filePath))
+{
+    m_worker.setMaxThreadCount(1);
+}
+
+DiagnosticProbe::~DiagnosticProbe()
+{
+    m_worker.waitForDone();
+}
+
+bool DiagnosticProbe::request(bool accessibilityTrusted)
+{
+    const QDateTime now = m_clock->now();
+    if (m_last && m_last->secsTo(now) < minimumGapSeconds && *m_last <= now) {
+        return false;
+    }
+    m_last = now;
+
+    ProbeSnapshot snapshot;
+    snapshot.time = now;
+    snapshot.accessibilityTrusted = accessibilityTrusted;
+    snapshot.ownID = ownBundleID();
+    if (m_workspace) {
+        snapshot.front = m_workspace->frontApp();
+        snapshot.running = m_workspace->runningApps();
+    }
+    OpenFiles *openFiles = m_openFiles;
+    const QString filePath = m_filePath;
+    m_worker.start([snapshot, openFiles, filePath] {
+        const QString text = probeText(snapshot, [openFiles](qint64 pid) {
+            return openFiles ? openFiles->openFiles(pid) : QStringList();
+        });
+        QDir().mkpath(QFileInfo(filePath).absolutePath());
+        QSaveFile file(filePath);
+        if (file.open(QIODevice::WriteOnly)) {
+            file.write(text.toUtf8());
+            file.commit();
+        }
+    });
+    return true;
+}
+
+void DiagnosticProbe::waitForDone()
+{
+    m_worker.waitForDone();
+}
+
+} // namespace wl
