@@ -3,6 +3,7 @@
 #include "ServiceLog.h"
 #include "api/AccountApi.h"
 #include "api/OAuthApi.h"
+#include "api/ReportApi.h"
 #include "api/TeamApi.h"
 #include "api/SyncApi.h"
 #include "http/HttpFront.h"
@@ -46,6 +47,8 @@ bool Service::start(QString *error)
     m_router->add(QStringLiteral("api/account"), m_accountApi.get());
     m_teamApi = std::make_unique<TeamApi>(*m_database, *m_mailer, TeamApi::Limits {});
     m_router->add(QStringLiteral("api/team"), m_teamApi.get());
+    m_reportApi = std::make_unique<ReportApi>(*m_database, ReportApi::Limits {});
+    m_router->add(QStringLiteral("api/report"), m_reportApi.get());
     QMap<QString, OAuthProvider> providers;
     if (!m_options.oauthProviders.isEmpty()) {
         const auto read = readOAuthProviders(m_options.oauthProviders, error);

@@ -10,6 +10,7 @@ namespace wls {
 
 class AccountApi;
 class OAuthApi;
+class ReportApi;
 class TeamApi;
 class SyncApi;
 class Database;
@@ -38,6 +39,7 @@ private:
     std::unique_ptr<Mailer> m_mailer;
     std::unique_ptr<AccountApi> m_accountApi;
     std::unique_ptr<TeamApi> m_teamApi;
+    std::unique_ptr<ReportApi> m_reportApi;
     std::unique_ptr<OAuthApi> m_oauthApi;
     std::unique_ptr<SyncApi> m_syncApi;
     std::unique_ptr<Router> m_router;

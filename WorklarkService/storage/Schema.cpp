@@ -120,6 +120,23 @@ const QList<Migration> &migrations()
                             " synced BIGINT NOT NULL,"
                             " PRIMARY KEY (account_id, mac))"),
          }},
+        {4,
+         {
+             // Bug reports from the program, newest first in the staff console.
+             QStringLiteral("CREATE TABLE bug_reports ("
+                            " id TEXT PRIMARY KEY,"
+                            " happened TEXT NOT NULL,"
+                            " expected TEXT NOT NULL,"
+                            " version TEXT NOT NULL,"
+                            " system TEXT NOT NULL,"
+                            " reply_to TEXT NOT NULL,"
+                            " machine TEXT NOT NULL,"
+                            " log TEXT,"
+                            " crash TEXT,"
+                            " remote TEXT NOT NULL,"
+                            " received BIGINT NOT NULL)"),
+             QStringLiteral("CREATE INDEX bug_reports_received ON bug_reports(received)"),
+         }},
     };
     return list;
 }

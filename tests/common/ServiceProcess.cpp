@@ -291,3 +291,29 @@ bool ServiceProcess::execSql(const QString &statement) const
 }
 
 } // namespace wl::test
+
+namespace wl::test {
+
+std::optional<QString> ServiceProcess::sqliteText(const QString &query) const
+{
+    if (usesPostgres()) {
+        return std::nullopt;
+    }
+    const QString name = QStringLiteral("service-test-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    std::optional<QString> result;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(databaseArgument());
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
+        if (db.open()) {
+            QSqlQuery run(db);
+            if (run.exec(query) && run.next()) {
+                result = run.value(0).toString();
+            }
+        }
+    }
+    QSqlDatabase::removeDatabase(name);
+    return result;
+}
+
+} // namespace wl::test

@@ -76,6 +76,8 @@ public:
 
     // Runs SQL on the service's database directly (for rows no action makes yet).
     bool execSql(const QString &statement) const;
+    // The first column of the first row a query gives, on the SQLite database only.
+    std::optional<QString> sqliteText(const QString &query) const;
 
 private:
     QString databaseArgument() const;

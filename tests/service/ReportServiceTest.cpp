@@ -1,0 +1,75 @@
+#include "ServiceProcess.h"
+#include "TestSupport.h"
+
+#include "program/BugReport.h"
+
+#include <QFile>
+#include <QNetworkAccessManager>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace wl::test {
+namespace {
+
+class ReportServiceTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(service.start()) << service.problem().toStdString(); }
+
+    std::optional<bool> send(const QUrl &endpoint, const QJsonObject &report)
+    {
+        QNetworkAccessManager network;
+        BugReportSender sender(&network);
+        QSignalSpy finished(&sender, &BugReportSender::finished);
+        sender.send(endpoint, report);
+        if (!finished.wait(BugReportSender::timeoutMilliseconds)) {
+            return std::nullopt;
+        }
+        return finished.at(0).at(0).toBool();
+    }
+
+    ServiceProcess service;
+};
+
+TEST_F(ReportServiceTest, ProgramsReportIsReceivedAndStoredWithTheLogsLastCharacters)
+{
+    QTemporaryDir folder;
+    const QString log = folder.filePath(QStringLiteral("places.log"));
+    {
+        QFile file(log);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(100000, 'o') + QByteArray(499999, 'n') + "!");
+    }
+    BugReportInput input;
+    input.happened = QStringLiteral("The panel stayed open");
+    input.replyTo = QStringLiteral("me@example.org");
+    input.attachCrash = false;
+    const QJsonObject report = bugReportJson(input, log, std::nullopt, QStringLiteral("machine-1"));
+
+    EXPECT_EQ(send(service.baseAddress().resolved(QUrl(QStringLiteral("api/report"))), report), true);
+    EXPECT_EQ(service.sqliteText(QStringLiteral("SELECT happened FROM bug_reports")).value_or(QString()),
+              QStringLiteral("The panel stayed open"));
+    EXPECT_EQ(service.sqliteText(QStringLiteral("SELECT reply_to FROM bug_reports")).value_or(QString()),
+              QStringLiteral("me@example.org"));
+    const QString storedLog = service.sqliteText(QStringLiteral("SELECT log FROM bug_reports")).value_or(QString());
+    EXPECT_EQ(storedLog.size(), 500000);
+    EXPECT_FALSE(storedLog.contains(QLatin1Char('o')));
+    EXPECT_TRUE(storedLog.endsWith(QLatin1Char('!')));
+}
+
+TEST_F(ReportServiceTest, RefusedOrUnreachableIsNotSuccess)
+{
+    const QUrl endpoint = service.baseAddress().resolved(QUrl(QStringLiteral("api/report")));
+    // Nothing written: the service refuses it.
+    EXPECT_EQ(send(endpoint, {{QStringLiteral("happened"), QStringLiteral("  ")}}), false);
+    EXPECT_EQ(send(endpoint, {{QStringLiteral("happened"), 3}}), false);
+    // A path that is not the report endpoint.
+    EXPECT_EQ(send(service.baseAddress().resolved(QUrl(QStringLiteral("api/nothing"))), {}), false);
+    EXPECT_EQ(service.sqliteText(QStringLiteral("SELECT COUNT(*) FROM bug_reports")).value_or(QStringLiteral("0")),
+              QStringLiteral("0"));
+}
+
+} // namespace
+} // namespace wl::test
