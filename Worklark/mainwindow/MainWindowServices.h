@@ -7,6 +7,7 @@ namespace wl {
 class Account;
 class Clock;
 class Haptics;
+class MachineIdentity;
 class Navigator;
 class Settings;
 class Store;
@@ -25,6 +26,7 @@ struct MainWindowServices
     Settings *settings = nullptr;
     Clock *clock = nullptr;
     Haptics *haptics = nullptr;
+    MachineIdentity *machine = nullptr;
 
     void performAlignment() const;
     // The moment pages measure around: the tracker's last tick, so a running

@@ -1,5 +1,7 @@
 #include "MainWindowSheets.h"
 
+#include "BugReportSheet.h"
+
 #include "accounts/Account.h"
 #include "Navigator.h"
 #include "PlaceholderPage.h"
@@ -172,7 +174,7 @@ QDialog *MainWindowSheets::makeSheet(Sheet sheet)
     }
     switch (sheet) {
     case Sheet::bugReport:
-        return new PlaceholderSheet(tr("Report a bug"), QString(), tr("Done"), {}, true, m_window);
+        return new BugReportSheet(m_services, BugReportSheet::currentFiles(), {}, m_window);
     case Sheet::profile:
         return new PlaceholderSheet(tr("Profile"), QString(), tr("Done"), {}, true, m_window);
     case Sheet::signIn:

@@ -649,6 +649,7 @@ MainWindowServices ProgramParts::mainWindowServices() const
     services.settings = m_settings;
     services.clock = m_clock;
     services.haptics = m_platform.haptics;
+    services.machine = m_platform.machine;
     return services;
 }
 
