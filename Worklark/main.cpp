@@ -1,4 +1,6 @@
 #include "phases/PhaseSelfTest.h"
+#include "platform/Paths.h"
+#include "program/CrashNotes.h"
 #include "program/VersionTexts.h"
 #include "platform/linux/DesktopSession.h"
 #include "shell/ActionsCommandLine.h"
@@ -101,6 +103,8 @@ int main(int argc, char *argv[])
     case wl::SingleInstance::Start::run:
         break;
     }
+    // Only the running instance leaves crash notes, for the bug report to attach.
+    wl::installCrashNotes(wl::Paths::logFolder());
 
     wl::WorklarkApp app(wl::AppDelegate::Foundation::forProgram(), arguments);
     app.listenTo(&instance);

@@ -1,0 +1,54 @@
+#include "TestSupport.h"
+
+#include "program/BugReport.h"
+#include "program/CrashNotes.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace wl::test {
+namespace {
+
+// An address the compiler can't see is null, so the write really happens.
+int *volatile nowhere = nullptr;
+
+[[gnu::noinline]] void crashOnPurpose()
+{
+    *nowhere = 1;
+}
+
+TEST(CrashNotesTest, ChildThatCrashesLeavesANoteAndStillDiesOfItsSignal)
+{
+    QTemporaryDir folder;
+    const QString notes = folder.filePath(QStringLiteral("logs"));
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        installCrashNotes(notes);
+        crashOnPurpose();
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "exit status " << WEXITSTATUS(status);
+    EXPECT_EQ(WTERMSIG(status), SIGSEGV);
+
+    const auto note = newestCrashNote(notes);
+    ASSERT_TRUE(note);
+    QFile file(*note);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(file.readAll());
+    EXPECT_TRUE(text.startsWith(QStringLiteral("signal 11 (SEGV)\ntime "))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("\nversion Worklark "))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("backtrace:\n"))) << text.toStdString();
+    EXPECT_GT(text.count(QLatin1Char('\n')), 4);
+}
+
+} // namespace
+} // namespace wl::test
