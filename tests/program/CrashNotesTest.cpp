@@ -25,6 +25,9 @@ int *volatile nowhere = nullptr;
 
 TEST(CrashNotesTest, ChildThatCrashesLeavesANoteAndStillDiesOfItsSignal)
 {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizers take fatal signals before the crash-note handler";
+#endif
     QTemporaryDir folder;
     const QString notes = folder.filePath(QStringLiteral("logs"));
     const pid_t child = fork();
