@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -19,6 +21,17 @@ struct RunningApp
 
     bool operator==(const RunningApp &) const = default;
 };
+
+// One application: the same identifier in the same process (name and kind may change).
+inline bool sameApp(const RunningApp &left, const RunningApp &right)
+{
+    return left.bundleID == right.bundleID && left.pid == right.pid;
+}
+
+inline bool containsApp(const QList<RunningApp> &apps, const RunningApp &app)
+{
+    return std::any_of(apps.begin(), apps.end(), [&](const RunningApp &other) { return sameApp(other, app); });
+}
 
 // The front application, the running applications and the desktop's session events.
 class Workspace : public QObject

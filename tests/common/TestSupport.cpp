@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QDeadlineTimer>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -38,6 +39,12 @@ void isolateUserFolders()
     qputenv("XDG_CONFIG_HOME", (folder + QStringLiteral("/config")).toLocal8Bit());
     qputenv("XDG_STATE_HOME", (folder + QStringLiteral("/state")).toLocal8Bit());
     qputenv("XDG_CACHE_HOME", (folder + QStringLiteral("/cache")).toLocal8Bit());
+    // A runtime folder of each test program's own, so programs running side by side never
+    // share private copies or sockets (without one, Qt falls back to a shared /tmp folder).
+    const QString runtime = folder + QStringLiteral("/runtime");
+    QDir().mkpath(runtime);
+    QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    qputenv("XDG_RUNTIME_DIR", runtime.toLocal8Bit());
     qunsetenv("WORKLARK_DATA");
 }
 

@@ -4,20 +4,6 @@
 
 namespace wl {
 
-namespace {
-
-bool sameApp(const RunningApp &left, const RunningApp &right)
-{
-    return left.bundleID == right.bundleID && left.pid == right.pid;
-}
-
-bool containsApp(const QList<RunningApp> &apps, const RunningApp &app)
-{
-    return std::any_of(apps.begin(), apps.end(), [&](const RunningApp &other) { return sameApp(other, app); });
-}
-
-} // namespace
-
 ToplevelWorkspace::ToplevelWorkspace(const Toplevels *windows, Identify identify, QObject *parent)
     : Workspace(parent)
     , m_windows(windows)
