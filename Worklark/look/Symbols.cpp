@@ -123,6 +123,27 @@ const QHash<QString, QString> &symbolBodies()
         {QStringLiteral("person.crop.circle"),
          QStringLiteral("<g fill='none' stroke='C' stroke-width='1.2'><circle cx='8' cy='8' r='6.6'/>"
                         "<circle cx='8' cy='6.3' r='2.3'/><path d='M3.6 12.8c0.9-1.8 2.5-2.8 4.4-2.8s3.5 1 4.4 2.8'/></g>")},
+        {QStringLiteral("person.badge.plus"),
+         QStringLiteral("<g fill='none' stroke='C' stroke-width='1.3' stroke-linecap='round'><circle cx='6' cy='5' r='2.7'/>"
+                        "<path d='M1.5 14c0-3.1 2-4.8 4.5-4.8s4.5 1.7 4.5 4.8'/><line x1='13' y1='5' x2='13' y2='10'/>"
+                        "<line x1='10.5' y1='7.5' x2='15.5' y2='7.5'/></g>")},
+        {QStringLiteral("person.crop.circle.badge.plus"),
+         QStringLiteral("<g fill='none' stroke='C' stroke-width='1.1' stroke-linecap='round'>"
+                        "<path d='M13.9 7.2A6.5 6.5 0 1 1 8.8 1.6'/><circle cx='7.5' cy='6.6' r='2.2'/>"
+                        "<path d='M3.3 12.6c0.9-1.7 2.4-2.6 4.2-2.6s3.3 0.9 4.2 2.6'/>"
+                        "<line x1='13' y1='0.8' x2='13' y2='5.2'/><line x1='10.8' y1='3' x2='15.2' y2='3'/></g>")},
+        {QStringLiteral("camera.fill"),
+         QStringLiteral("<path fill='C' fill-rule='evenodd' d='M1 5.3a1.3 1.3 0 0 1 1.3-1.3h2.3l1.2-1.8h4.4l1.2 1.8h2.3"
+                        "a1.3 1.3 0 0 1 1.3 1.3v7.4a1.3 1.3 0 0 1-1.3 1.3H2.3A1.3 1.3 0 0 1 1 12.7z"
+                        "M5.2 8.8a2.8 2.8 0 1 0 5.6 0a2.8 2.8 0 1 0-5.6 0z'/>")},
+        {QStringLiteral("minus.magnifyingglass"),
+         QStringLiteral("<g fill='none' stroke='C' stroke-width='1.4' stroke-linecap='round'>"
+                        "<circle cx='6.8' cy='6.8' r='4.8'/><line x1='10.3' y1='10.3' x2='14.2' y2='14.2'/>"
+                        "<line x1='4.6' y1='6.8' x2='9' y2='6.8'/></g>")},
+        {QStringLiteral("plus.magnifyingglass"),
+         QStringLiteral("<g fill='none' stroke='C' stroke-width='1.4' stroke-linecap='round'>"
+                        "<circle cx='6.8' cy='6.8' r='4.8'/><line x1='10.3' y1='10.3' x2='14.2' y2='14.2'/>"
+                        "<line x1='4.6' y1='6.8' x2='9' y2='6.8'/><line x1='6.8' y1='4.6' x2='6.8' y2='9'/></g>")},
         {QStringLiteral("pencil.and.list.clipboard"),
          QStringLiteral("<g fill='none' stroke='C' stroke-width='1.3' stroke-linejoin='round'>"
                         "<rect x='2.5' y='2.5' width='11' height='12' rx='1.5'/>"

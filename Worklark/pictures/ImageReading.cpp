@@ -144,7 +144,7 @@ ImageChoice imageDataFromFile(const QString &path)
     return {std::move(data), {}};
 }
 
-ImageChoice chooseImage(QWidget *parent, const QString &message)
+std::optional<QString> chooseImageFile(QWidget *parent, const QString &message)
 {
     QStringList patterns;
     for (const QByteArray &format : QImageReader::supportedImageFormats()) {
@@ -156,9 +156,18 @@ ImageChoice chooseImage(QWidget *parent, const QString &message)
     dialog.setNameFilter(text("Images") + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) + QLatin1Char(')'));
     dialog.setLabelText(QFileDialog::Accept, text("Use Image"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return std::nullopt;
+    }
+    return dialog.selectedFiles().constFirst();
+}
+
+ImageChoice chooseImage(QWidget *parent, const QString &message)
+{
+    const std::optional<QString> path = chooseImageFile(parent, message);
+    if (!path) {
         return {};
     }
-    return imageDataFromFile(dialog.selectedFiles().constFirst());
+    return imageDataFromFile(*path);
 }
 
 } // namespace wl

@@ -45,7 +45,10 @@ struct ImageChoice
 
 ImageChoice imageDataFromFile(const QString &path);
 
-// Asks for one image file under the given message, with the button "Use Image".
+// Asks for one image file under the given message, with the button "Use Image":
+// its path, or none when the user cancelled.
+std::optional<QString> chooseImageFile(QWidget *parent, const QString &message);
+// The same panel; the chosen file's image, downscaled for storing.
 ImageChoice chooseImage(QWidget *parent, const QString &message);
 
 } // namespace wl

@@ -11,6 +11,7 @@
 #include "TabReportReceiver.h"
 #include "UnixSignals.h"
 
+#include "accountviews/ProfileSheet.h"
 #include "accountviews/SignInSheet.h"
 #include "accountviews/TeamView.h"
 #include "mainwindow/Navigator.h"
@@ -297,6 +298,11 @@ void WorklarkApp::openMainWindow()
             m_mainWindow->sheets()->setSheetMaker(MainWindowSheets::Sheet::signIn,
                                                   [account](QWidget *parent, const std::function<void()> &) {
                                                       return new SignInDialog(account, parent);
+                                                  });
+            m_mainWindow->sheets()->setSheetMaker(MainWindowSheets::Sheet::profile,
+                                                  [account, settings = services.settings](
+                                                      QWidget *parent, const std::function<void()> &) {
+                                                      return new ProfileSheet(account, settings, parent);
                                                   });
             m_mainWindow->setPageMaker(Destination::Kind::team, [](const Destination &page, const PageContext &context,
                                                                    QWidget *parent) {

@@ -25,6 +25,9 @@ const QStringList &panelSymbols()
         QStringLiteral("line.3.horizontal.decrease.circle"),
         QStringLiteral("line.3.horizontal.decrease.circle.fill"),
         QStringLiteral("chevron.up.chevron.down"), QStringLiteral("arrow.right"),
+        QStringLiteral("person.badge.plus"), QStringLiteral("person.crop.circle.badge.plus"),
+        QStringLiteral("camera.fill"), QStringLiteral("minus.magnifyingglass"),
+        QStringLiteral("plus.magnifyingglass"),
     };
     return names;
 }
