@@ -60,7 +60,6 @@ ProfileSheet::ProfileSheet(Account *account, Settings *settings, QWidget *parent
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(24, 24, 24, 24);
     layout->setSpacing(16);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
 
     QLabel *title = plainLabel(tr("Your profile"), this, QStringLiteral("title"));
     title->setFont(scaled(font(), 1.45, QFont::DemiBold));
@@ -177,7 +176,8 @@ void ProfileSheet::rebuildAccountRows()
         m_signIn->setAutoDefault(false);
         m_signIn->setFont(callout);
         m_signIn->setCursor(Qt::PointingHandCursor);
-        m_signIn->setStyleSheet(QStringLiteral("text-align: left; padding: 0;"));
+        m_signIn->setStyleSheet(QStringLiteral("text-align: left; padding: 0; color: %1;")
+                                    .arg(palette().color(QPalette::Highlight).name()));
         connect(m_signIn, &QPushButton::clicked, this, &ProfileSheet::signIn);
         m_accountLayout->addWidget(m_signIn, 0, Qt::AlignLeft);
     }

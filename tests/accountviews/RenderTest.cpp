@@ -1,5 +1,6 @@
 #include "AccountFixture.h"
 
+#include "accountviews/ProfileSheet.h"
 #include "accountviews/SignInSheet.h"
 #include "accountviews/TeamView.h"
 #include "accountviews/YouSection.h"
@@ -8,6 +9,8 @@
 
 #include <QDir>
 #include <QLineEdit>
+#include <QLinearGradient>
+#include <QPainter>
 
 namespace wl::test {
 namespace {
@@ -69,6 +72,49 @@ TEST_F(AccountTest, RenderAccountViews)
     pile->move(70, 15);
     strip.resize(260, 60);
     EXPECT_TRUE(strip.grab().save(into.filePath(QStringLiteral("badge-pile.png"))));
+}
+
+// The profile sheet signed out with no photo, and signed in while placing a picked photo.
+TEST_F(AccountTest, RenderProfileSheet)
+{
+    const QDir into(qEnvironmentVariable("WL_ACCOUNT_PICTURES", testHome()));
+    auto account = makeAccount();
+    ASSERT_TRUE(settled(*account));
+    {
+        ProfileSheet empty(account.get(), &settings);
+        empty.adjustSize();
+        EXPECT_TRUE(empty.grab().save(into.filePath(QStringLiteral("profile-empty.png"))));
+    }
+
+    QImage sample(900, 600, QImage::Format_RGB32);
+    {
+        QPainter painter(&sample);
+        QLinearGradient sky(0, 0, 0, 600);
+        sky.setColorAt(0, QColor(0x4A, 0x90, 0xD9));
+        sky.setColorAt(1, QColor(0xF5, 0xC2, 0x6B));
+        painter.fillRect(sample.rect(), sky);
+        painter.setBrush(QColor(0xE8, 0x5D, 0x3F));
+        painter.setPen(Qt::NoPen);
+        painter.drawEllipse(QPointF(450, 300), 150, 150);
+    }
+    signedIn();
+    settings.setValue(QStringLiteral("userName"), QStringLiteral("Ann Vos"));
+    auto refreshed = refreshedAccount();
+    ASSERT_TRUE(settled(*refreshed));
+    AccountInfo info = *refreshed->info();
+    info.teams = {{QStringLiteral("t1"), QStringLiteral("North Studio"), QStringLiteral("owner")},
+                  {QStringLiteral("t2"), QStringLiteral("3D lab"), QStringLiteral("member")}};
+    refreshed->setInfo(info);
+    refreshed->setMessage(QStringLiteral("Couldn't save the photo. Try again in a moment."));
+    ProfileSheet placing(refreshed.get(), &settings, nullptr, [&](QWidget *) { return std::optional(sample); });
+    placing.photoArea()->choosePhoto();
+    placing.photoArea()->setZoom(1.6);
+    placing.photoArea()->dragBy({40, -20});
+    placing.adjustSize();
+    EXPECT_TRUE(placing.grab().save(into.filePath(QStringLiteral("profile-placing.png"))));
+    const std::optional<QByteArray> cut = placing.photoArea()->croppedPhoto();
+    ASSERT_TRUE(cut);
+    EXPECT_TRUE(QImage::fromData(*cut, "JPEG").save(into.filePath(QStringLiteral("profile-cut.png"))));
 }
 
 } // namespace
