@@ -4,6 +4,7 @@
 #include "program/BugReport.h"
 
 #include <QFile>
+#include <QJsonDocument>
 #include <QNetworkAccessManager>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -60,6 +61,35 @@ TEST_F(ReportServiceTest, ProgramsReportIsReceivedAndStoredWithTheLogsLastCharac
     EXPECT_EQ(storedLog.size(), 500000);
     EXPECT_FALSE(storedLog.contains(QLatin1Char('o')));
     EXPECT_TRUE(storedLog.endsWith(QLatin1Char('!')));
+}
+
+TEST_F(ReportServiceTest, BothAttachmentsFullOfWideCharactersFitTheBodyLimit)
+{
+    // The largest report the program makes: both attachments cut to 500,000
+    // characters, here of four- and three-byte ones, well over a megabyte in all.
+    QTemporaryDir folder;
+    const QString log = folder.filePath(QStringLiteral("places.log"));
+    const QString crash = folder.filePath(QStringLiteral("Worklark-1.crash"));
+    for (const auto &[path, character, count] : {std::tuple {log, QStringLiteral("\U0001F600"), 600000},
+                                                 std::tuple {crash, QStringLiteral("\u20AC"), 500000}}) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(character.repeated(count).toUtf8());
+    }
+    BugReportInput input;
+    input.happened = QStringLiteral("Everything at once");
+    const QJsonObject report = bugReportJson(input, log, crash, QStringLiteral("machine-1"));
+    const qint64 body = QJsonDocument(report).toJson(QJsonDocument::Compact).size();
+    EXPECT_GT(body, 3 * 1024 * 1024);
+    EXPECT_LT(body, 8 * 1024 * 1024);
+
+    EXPECT_EQ(send(service.baseAddress().resolved(QUrl(QStringLiteral("api/report"))), report), true);
+    if (service.usesPostgres()) {
+        return;
+    }
+    const QString storedLog = service.sqliteText(QStringLiteral("SELECT log FROM bug_reports")).value_or(QString());
+    EXPECT_EQ(storedLog.size(), 2 * 500000);
+    EXPECT_EQ(service.sqliteText(QStringLiteral("SELECT crash FROM bug_reports")).value_or(QString()).size(), 500000);
 }
 
 TEST_F(ReportServiceTest, RefusedOrUnreachableIsNotSuccess)
