@@ -254,12 +254,28 @@ const QHash<QString, QString> &symbolBodies()
 
 } // namespace
 
+static QIcon drawSymbol(const QString &name, const QColor &colour);
+
 bool hasSymbol(const QString &name)
 {
     return symbolBodies().contains(name) || groupSymbolDrawings().contains(name);
 }
 
 QIcon symbolIcon(const QString &name, const QColor &colour)
+{
+    // Rows and cells ask for the same few symbols many times over; each drawing
+    // costs three SVG renders. Pixmaps belong to the thread that draws.
+    thread_local QHash<QPair<QString, QRgb>, QIcon> drawn;
+    const QPair<QString, QRgb> key {name, colour.rgba()};
+    if (const auto found = drawn.constFind(key); found != drawn.constEnd()) {
+        return *found;
+    }
+    QIcon icon = drawSymbol(name, colour);
+    drawn.insert(key, icon);
+    return icon;
+}
+
+static QIcon drawSymbol(const QString &name, const QColor &colour)
 {
     QString drawing = symbolBodies().value(name, groupSymbolDrawings().value(name));
     if (drawing.isEmpty()) {
