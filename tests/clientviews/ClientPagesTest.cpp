@@ -108,6 +108,9 @@ TEST_F(ClientPages, NoClientsTileAndNewClientFlow)
     ClientsView page(context);
     EXPECT_NE(page.emptySection(), nullptr);
     EXPECT_EQ(page.collection(), nullptr);
+    std::unique_ptr<QWidget> toolbar(page.makeToolbar());
+    ASSERT_TRUE(page.createButton());
+    EXPECT_FALSE(page.createButton()->icon().isNull()) << "the New client button wears its symbol";
 
     std::optional<NameRequest> asked;
     context.naming = [&asked](const NameRequest &request) { asked = request; };
