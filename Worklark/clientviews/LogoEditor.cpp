@@ -71,6 +71,7 @@ LogoEditor::LogoEditor(const QString &name, LogoSetter save, LogoChooser choose,
     auto *title = new QLabel;
     title->setTextFormat(Qt::PlainText);
     title->setText(tr("Logo for %1").arg(name));
+    setWindowTitle(title->text());
     QFont font = title->font();
     font.setWeight(QFont::DemiBold);
     title->setFont(font);
