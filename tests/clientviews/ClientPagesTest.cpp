@@ -94,6 +94,8 @@ TEST_F(ClientPages, ClientsListYearFiguresAndCounts)
     // No period to choose: always this calendar year.
     std::unique_ptr<QWidget> toolbar(page.makeToolbar());
     EXPECT_EQ(toolbar->findChild<PeriodMenu *>(), nullptr);
+    toolbar->adjustSize();
+    savePageShot(*toolbar, QStringLiteral("clients-toolbar"));
 
     page.collection()->rows()[1]->click();
     EXPECT_EQ(navigator.selection(), Destination::client(empty.id));
