@@ -1,5 +1,7 @@
 #include "ShellTestSupport.h"
 
+#include "accounts/Account.h"
+#include "accountviews/ProfileSheet.h"
 #include "datastore/Store.h"
 #include "exports/SummarySheet.h"
 #include "mainwindow/Navigator.h"
@@ -15,6 +17,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMetaMethod>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -161,6 +164,22 @@ TEST(ProgramMenus, SummaryRequestOpensTheSummarySheetOnItsPeriod)
 
     sheet->reject();
     EXPECT_FALSE(navigator->summary().has_value()) << "closing the sheet clears the request";
+}
+
+TEST(ProgramMenus, ProfileRequestOpensTheProfileSheet)
+{
+    ProgramFixture program;
+    program.app->delegate()->showMainWindow();
+    QCoreApplication::processEvents();
+    MainWindow *window = program.app->mainWindow();
+    ASSERT_TRUE(window);
+    Account *account = program.parts->account();
+    ASSERT_TRUE(account);
+    account->setShowProfile(true);
+    auto *sheet = qobject_cast<ProfileSheet *>(window->sheets()->dialog(MainWindowSheets::Sheet::profile));
+    ASSERT_NE(sheet, nullptr);
+    sheet->cancelButton()->click();
+    EXPECT_FALSE(account->showProfile()) << "closing the sheet clears the request";
 }
 
 TEST(ProgramMenus, EveryItemOfTheWindowsMenusDoesSomething)
