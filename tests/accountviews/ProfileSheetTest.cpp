@@ -282,8 +282,9 @@ TEST_F(ProfileSheetTest, SignedOutSaveStaysOnThisComputer)
     queued = {QImage(300, 300, QImage::Format_RGB32)};
     shown->photoArea()->choosePhoto();
     QSignalSpy finished(shown.get(), &QDialog::finished);
-    shown->saveButton()->click();
-    EXPECT_EQ(finished.count(), 1);
+    shown->show();
+    QTest::keyClick(shown->nameField(), Qt::Key_Return);
+    EXPECT_EQ(finished.count(), 1) << "Return saves";
     EXPECT_EQ(shown->result(), QDialog::Accepted);
     EXPECT_EQ(settings.stringValue(QStringLiteral("userName")), "Ann Vos");
     ASSERT_TRUE(account->localPhoto());
