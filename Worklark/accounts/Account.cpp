@@ -325,7 +325,6 @@ void Account::setPhoto(const std::optional<QByteArray> &photo, std::function<voi
         const auto info = accountIn(result);
         if (info) {
             self->setInfo(info);
-            self->setMessage(std::nullopt);
         } else {
             self->setMessage(tr("Couldn't save the photo. Try again in a moment."));
         }
