@@ -15,6 +15,13 @@
 namespace wl::test {
 namespace {
 
+AccountInfo withSampleTeams(AccountInfo info)
+{
+    info.teams = {{QStringLiteral("t1"), QStringLiteral("North Studio"), QStringLiteral("owner")},
+                  {QStringLiteral("t2"), QStringLiteral("3D lab"), QStringLiteral("member")}};
+    return info;
+}
+
 // Each view drawn with sample data into WL_ACCOUNT_PICTURES (else the test's home), to be looked at.
 TEST_F(AccountTest, RenderAccountViews)
 {
@@ -35,9 +42,7 @@ TEST_F(AccountTest, RenderAccountViews)
     settings.setValue(QStringLiteral("userName"), QStringLiteral("Ann Vos"));
     auto refreshed = refreshedAccount();
     ASSERT_TRUE(settled(*refreshed));
-    AccountInfo info = *refreshed->info();
-    info.teams = {{QStringLiteral("t1"), QStringLiteral("North Studio"), QStringLiteral("owner")},
-                  {QStringLiteral("t2"), QStringLiteral("3D lab"), QStringLiteral("member")}};
+    AccountInfo info = withSampleTeams(*refreshed->info());
     info.invites = {{QStringLiteral("tok"), QStringLiteral("Field Office"), QStringLiteral("Mara")}};
     ASSERT_TRUE(settled(*refreshed));
     refreshed->setInfo(info);
@@ -98,14 +103,11 @@ TEST_F(AccountTest, RenderProfileSheet)
         painter.drawEllipse(QPointF(450, 300), 150, 150);
     }
     signedIn();
-    settings.setValue(QStringLiteral("userName"), QStringLiteral("Ann Vos"));
     auto refreshed = refreshedAccount();
     ASSERT_TRUE(settled(*refreshed));
-    AccountInfo info = *refreshed->info();
-    info.teams = {{QStringLiteral("t1"), QStringLiteral("North Studio"), QStringLiteral("owner")},
-                  {QStringLiteral("t2"), QStringLiteral("3D lab"), QStringLiteral("member")}};
-    refreshed->setInfo(info);
+    refreshed->setInfo(withSampleTeams(*refreshed->info()));
     refreshed->setMessage(QStringLiteral("Couldn't save the photo. Try again in a moment."));
+    settings.setValue(QStringLiteral("userName"), QStringLiteral("Ann Vos"));
     ProfileSheet placing(refreshed.get(), &settings, nullptr, [&](QWidget *) { return std::optional(sample); });
     placing.photoArea()->choosePhoto();
     placing.photoArea()->setZoom(1.6);
