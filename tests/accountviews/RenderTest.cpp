@@ -7,6 +7,7 @@
 #include "mainwindow/Navigator.h"
 #include "pictures/TeamBadge.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QLineEdit>
 #include <QLinearGradient>
@@ -101,6 +102,16 @@ TEST_F(AccountTest, RenderProfileSheet)
         painter.setBrush(QColor(0xE8, 0x5D, 0x3F));
         painter.setPen(Qt::NoPen);
         painter.drawEllipse(QPointF(450, 300), 150, 150);
+    }
+    {
+        QByteArray local;
+        QBuffer buffer(&local);
+        buffer.open(QIODevice::WriteOnly);
+        sample.save(&buffer, "JPEG");
+        account->setLocalPhoto(local);
+        ProfileSheet current(account.get(), &settings);
+        current.adjustSize();
+        EXPECT_TRUE(current.grab().save(into.filePath(QStringLiteral("profile-current.png"))));
     }
     signedIn();
     auto refreshed = refreshedAccount();
