@@ -2,6 +2,7 @@
 
 #include "ServiceLog.h"
 #include "api/AccountApi.h"
+#include "api/AdminApi.h"
 #include "api/OAuthApi.h"
 #include "api/ReportApi.h"
 #include "api/TeamApi.h"
@@ -59,6 +60,8 @@ bool Service::start(QString *error)
     }
     m_syncApi = std::make_unique<SyncApi>(*m_database, SyncApi::Limits {});
     m_router->add(QStringLiteral("api/sync"), m_syncApi.get());
+    m_adminApi = std::make_unique<AdminApi>(*m_database, *m_mailer, AdminApi::Limits {});
+    m_router->add(QStringLiteral("api/admin"), m_adminApi.get());
 
     m_front = std::make_unique<HttpFront>(m_router.get());
     if (!m_options.certificateFile.isEmpty() && !m_front->useTls(m_options.certificateFile, m_options.keyFile, error)) {

@@ -9,6 +9,7 @@
 namespace wls {
 
 class AccountApi;
+class AdminApi;
 class OAuthApi;
 class ReportApi;
 class TeamApi;
@@ -42,6 +43,7 @@ private:
     std::unique_ptr<ReportApi> m_reportApi;
     std::unique_ptr<OAuthApi> m_oauthApi;
     std::unique_ptr<SyncApi> m_syncApi;
+    std::unique_ptr<AdminApi> m_adminApi;
     std::unique_ptr<Router> m_router;
     std::unique_ptr<HttpFront> m_front;
 };

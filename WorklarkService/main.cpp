@@ -1,5 +1,6 @@
 #include "Service.h"
 #include "ServiceLog.h"
+#include "StaffCommand.h"
 
 #include <QCoreApplication>
 #include <QSocketNotifier>
@@ -44,6 +45,11 @@ int main(int argc, char *argv[])
     QCoreApplication application(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("worklark-service"));
     QCoreApplication::setApplicationVersion(QStringLiteral(WORKLARK_VERSION));
+
+    const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.size() > 1 && arguments.at(1) == QLatin1String("staff")) {
+        return wls::runStaffCommand(arguments.mid(2), stdin, stdout, stderr);
+    }
 
     QString error;
     QString help;

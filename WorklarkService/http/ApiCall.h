@@ -2,6 +2,8 @@
 
 #include <QHostAddress>
 #include <QJsonObject>
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QUrl>
 #include <QUrlQuery>
@@ -22,6 +24,7 @@ struct ApiCall
     QJsonObject body;      // POST requests: the decoded JSON object
     std::optional<QString> bearer; // the key of the Authorization header
     QHostAddress remote;
+    QList<QPair<QByteArray, QByteArray>> headers;
 };
 
 // The answer: an HTTP status and a JSON object whose "status" names the outcome

@@ -86,6 +86,7 @@ ApiReply Router::decodeAndCall(ApiArea &area, const Incoming &request) const
     call.path = request.path;
     call.query = request.query;
     call.remote = request.remote;
+    call.headers = request.headers;
     if (request.method == "GET") {
         call.method = ApiCall::Method::get;
     } else if (request.method == "POST") {

@@ -137,6 +137,36 @@ const QList<Migration> &migrations()
                             " received BIGINT NOT NULL)"),
              QStringLiteral("CREATE INDEX bug_reports_received ON bug_reports(received)"),
          }},
+        // Staff logins: the password and authenticator secret an operator set with
+        // "worklark-service staff", the passes issued to staff computers, mailed codes
+        // and failed tries (login attempts are limited per account).
+        {5,
+         {
+             QStringLiteral("CREATE TABLE staff ("
+                            " account_id TEXT PRIMARY KEY REFERENCES accounts(id) ON DELETE CASCADE,"
+                            " password_salt TEXT NOT NULL,"
+                            " password_hash TEXT NOT NULL,"
+                            " app_secret TEXT,"
+                            " app_last_step BIGINT NOT NULL DEFAULT 0,"
+                            " created BIGINT NOT NULL)"),
+             QStringLiteral("CREATE TABLE staff_passes ("
+                            " selector TEXT PRIMARY KEY,"
+                            " account_id TEXT NOT NULL REFERENCES accounts(id) ON DELETE CASCADE,"
+                            " secret_hash TEXT NOT NULL,"
+                            " created BIGINT NOT NULL,"
+                            " expires BIGINT NOT NULL)"),
+             QStringLiteral("CREATE INDEX staff_passes_account ON staff_passes(account_id)"),
+             QStringLiteral("CREATE TABLE staff_codes ("
+                            " account_id TEXT PRIMARY KEY REFERENCES accounts(id) ON DELETE CASCADE,"
+                            " salt TEXT NOT NULL,"
+                            " code_hash TEXT NOT NULL,"
+                            " tries INTEGER NOT NULL DEFAULT 0,"
+                            " expires BIGINT NOT NULL)"),
+             QStringLiteral("CREATE TABLE staff_failures ("
+                            " account_id TEXT NOT NULL REFERENCES accounts(id) ON DELETE CASCADE,"
+                            " at BIGINT NOT NULL)"),
+             QStringLiteral("CREATE INDEX staff_failures_account ON staff_failures(account_id, at)"),
+         }},
     };
     return list;
 }

@@ -181,13 +181,37 @@ std::string ServiceProcess::Answer::statusText() const
     return body ? body->value(QLatin1String("status")).toString().toStdString() : std::string();
 }
 
-ServiceProcess::Answer ServiceProcess::post(const QString &path, const QJsonObject &body, const QString &key) const
+ServiceProcess::Answer ServiceProcess::post(const QString &path, const QJsonObject &body, const QString &key, const Headers &headers) const
 {
-    return send("POST", path, QJsonDocument(body).toJson(QJsonDocument::Compact), "application/json", key);
+    return send("POST", path, QJsonDocument(body).toJson(QJsonDocument::Compact), "application/json", key, headers);
+}
+
+ServiceProcess::CommandRun ServiceProcess::runCommand(const QStringList &arguments, const QByteArray &input) const
+{
+    QProcess process;
+    process.start(programPath(QStringLiteral("worklark-service")),
+                  arguments + QStringList {QStringLiteral("--database"), databaseArgument()});
+    CommandRun run;
+    if (!process.waitForStarted(10000)) {
+        run.errors = process.errorString();
+        return run;
+    }
+    process.write(input);
+    process.closeWriteChannel();
+    if (!process.waitForFinished(60000)) {
+        process.kill();
+        process.waitForFinished(5000);
+        run.errors = QStringLiteral("did not end");
+        return run;
+    }
+    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    run.output = QString::fromUtf8(process.readAllStandardOutput());
+    run.errors = QString::fromUtf8(process.readAllStandardError());
+    return run;
 }
 
 ServiceProcess::Answer ServiceProcess::send(const QByteArray &method, const QString &path, const QByteArray &body,
-                                            const QByteArray &contentType, const QString &key) const
+                                            const QByteArray &contentType, const QString &key, const Headers &headers) const
 {
     QNetworkAccessManager network;
     QNetworkRequest request(m_base.resolved(QUrl(path)));
@@ -196,6 +220,9 @@ ServiceProcess::Answer ServiceProcess::send(const QByteArray &method, const QStr
     }
     if (!key.isEmpty()) {
         request.setRawHeader("Authorization", "Bearer " + key.toUtf8());
+    }
+    for (const auto &[name, value] : headers) {
+        request.setRawHeader(name, value);
     }
     if (!m_trustedCertificate.isEmpty()) {
         QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
@@ -244,6 +271,11 @@ std::optional<QString> ServiceProcess::latestMatch(const QString &email, const Q
 std::optional<QString> ServiceProcess::latestCode(const QString &email) const
 {
     return latestMatch(email, QStringLiteral("code is (\\d{6})"));
+}
+
+std::optional<QString> ServiceProcess::latestStaffCode(const QString &email) const
+{
+    return latestMatch(email, QStringLiteral("staff code is (\\d{6})"));
 }
 
 std::optional<QString> ServiceProcess::latestInvite(const QString &email) const

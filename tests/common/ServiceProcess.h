@@ -54,12 +54,24 @@ public:
         std::string statusText() const;
     };
     // A request made and awaited here, as a client would send it.
-    Answer post(const QString &path, const QJsonObject &body, const QString &key = {}) const;
+    using Headers = QList<QPair<QByteArray, QByteArray>>;
+    Answer post(const QString &path, const QJsonObject &body, const QString &key = {}, const Headers &headers = {}) const;
     Answer send(const QByteArray &method, const QString &path, const QByteArray &body, const QByteArray &contentType,
-                const QString &key = {}) const;
+                const QString &key = {}, const Headers &headers = {}) const;
+
+    // Runs "worklark-service <arguments> --database <this service's database>" to its end.
+    struct CommandRun
+    {
+        int exitCode = -1;
+        QString output;
+        QString errors;
+    };
+    CommandRun runCommand(const QStringList &arguments, const QByteArray &input = {}) const;
 
     // The newest sign-in code mailed to the address (read from the outbox).
     std::optional<QString> latestCode(const QString &email) const;
+    // The newest staff login code mailed to the address.
+    std::optional<QString> latestStaffCode(const QString &email) const;
     // The token of the newest invitation mailed to the address.
     std::optional<QString> latestInvite(const QString &email) const;
 
