@@ -195,6 +195,9 @@ const QHash<QString, QString> &symbolBodies()
         {QStringLiteral("line.3.horizontal.decrease.circle.fill"),
          QStringLiteral("<path fill='C' fill-rule='evenodd' d='M1 8a7 7 0 1 0 14 0a7 7 0 1 0-14 0z"
                         "M4.4 5h7.2v1.3h-7.2z M5.7 7.35h4.6v1.3h-4.6z M6.9 9.7h2.2v1.3h-2.2z'/>")},
+        {QStringLiteral("ellipsis.circle"),
+         QStringLiteral("<circle cx='8' cy='8' r='6.6' fill='none' stroke='C' stroke-width='1.2'/><g fill='C'>"
+                        "<circle cx='5' cy='8' r='1'/><circle cx='8' cy='8' r='1'/><circle cx='11' cy='8' r='1'/></g>")},
         {QStringLiteral("xmark"),
          QStringLiteral("<g stroke='C' stroke-width='1.6' stroke-linecap='round'><line x1='4' y1='4' x2='12' y2='12'/>"
                         "<line x1='12' y1='4' x2='4' y2='12'/></g>")},

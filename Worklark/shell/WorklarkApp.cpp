@@ -38,9 +38,12 @@
 #include "overview/WelcomeView.h"
 #include "projectpage/ProjectView.h"
 #include "sessionediting/SessionEditor.h"
+#include "staff/AdminPass.h"
+#include "staff/AdminView.h"
 #include "watchers/AppCatalog.h"
 #include "watchers/views/AppPicker.h"
 #include "platform/Log.h"
+#include "platform/Paths.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -295,6 +298,17 @@ void WorklarkApp::openMainWindow()
             });
         }
         if (Account *account = services.account) {
+            // The staff console: a new client, reading the stored pass, each time it is shown.
+            m_mainWindow->setPageMaker(Destination::Kind::admin,
+                                       [account, secrets = delegate->platform().secrets](const Destination &, const PageContext &,
+                                                                                         QWidget *parent) {
+                                           AdminView::Setup setup;
+                                           setup.client.secrets = secrets;
+                                           setup.client.passName = adminPassNameFor(
+                                               Paths::usesSeparateData() ? std::optional(Paths::dataFolder()) : std::nullopt);
+                                           setup.client.accountKey = [account] { return account->readKey(); };
+                                           return new AdminView(setup, parent);
+                                       });
             m_mainWindow->sheets()->setSheetMaker(MainWindowSheets::Sheet::signIn,
                                                   [account](QWidget *parent, const std::function<void()> &) {
                                                       return new SignInDialog(account, parent);
