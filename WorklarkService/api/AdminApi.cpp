@@ -103,12 +103,13 @@ ApiReply AdminApi::login(const KeyOwner &owner, const ApiCall &call)
     StaffStore staff(m_db);
     const auto member = staff.staff(owner.accountID);
     const qint64 at = now();
-    if (staff.failuresSince(owner.accountID, at - m_limits.failureWindowSeconds * 1000) >= m_limits.failuresAllowed) {
+    const qint64 windowStart = at - m_limits.failureWindowSeconds * 1000;
+    if (staff.failuresSince(owner.accountID, windowStart) >= m_limits.failuresAllowed) {
         return ApiReply::refusal(429, QStringLiteral("busy"),
                                  QStringLiteral("Too many wrong tries. Try again in %1 minutes.").arg(m_limits.failureWindowSeconds / 60));
     }
     if (!StaffSecrets::passwordMatches(password, member->passwordSalt, member->passwordHash)) {
-        staff.addFailure(owner.accountID, at);
+        staff.addFailure(owner.accountID, at, windowStart);
         return ApiReply::refusal(403, QStringLiteral("wrong_password"), QStringLiteral("Wrong password."));
     }
     const bool usesApp = member->appSecret.has_value();
@@ -136,7 +137,7 @@ ApiReply AdminApi::login(const KeyOwner &owner, const ApiCall &call)
         }
     }
     if (!right) {
-        staff.addFailure(owner.accountID, at);
+        staff.addFailure(owner.accountID, at, windowStart);
         return ApiReply::refusal(403, QStringLiteral("wrong_code"), QStringLiteral("That code is wrong or has expired."));
     }
     staff.removeCode(owner.accountID);

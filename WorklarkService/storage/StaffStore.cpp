@@ -131,14 +131,15 @@ void StaffStore::removeCode(const QString &accountID)
     m_db.exec("DELETE FROM staff_codes WHERE account_id = ?", {accountID});
 }
 
-void StaffStore::addFailure(const QString &accountID, qint64 now)
+void StaffStore::addFailure(const QString &accountID, qint64 now, qint64 forgetBefore)
 {
+    m_db.exec("DELETE FROM staff_failures WHERE account_id = ? AND at < ?", {accountID, forgetBefore});
     m_db.exec("INSERT INTO staff_failures (account_id, at) VALUES (?, ?)", {accountID, now});
 }
 
+// Only reads: the password check that follows is slow, and no write lock is held through it.
 int StaffStore::failuresSince(const QString &accountID, qint64 since)
 {
-    m_db.exec("DELETE FROM staff_failures WHERE account_id = ? AND at < ?", {accountID, since});
     return m_db.scalar("SELECT COUNT(*) FROM staff_failures WHERE account_id = ? AND at >= ?", {accountID, since}).toInt();
 }
 

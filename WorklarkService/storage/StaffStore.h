@@ -58,7 +58,8 @@ public:
     void countCodeTry(const QString &accountID);
     void removeCode(const QString &accountID);
 
-    void addFailure(const QString &accountID, qint64 now);
+    // Rows older than forgetBefore go at the same time.
+    void addFailure(const QString &accountID, qint64 now, qint64 forgetBefore);
     int failuresSince(const QString &accountID, qint64 since);
     void clearFailures(const QString &accountID);
 
