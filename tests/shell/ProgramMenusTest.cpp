@@ -9,6 +9,10 @@
 #include "shell/MenuBarExtra.h"
 #include "shell/ProgramParts.h"
 #include "shell/WorklarkApp.h"
+#include "accounts/Account.h"
+#include "platform/Paths.h"
+#include "staff/AdminPass.h"
+#include "staff/AdminView.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -245,6 +249,35 @@ TEST(ProgramMenus, TheTrayMenuReachesQuickAddTheUpdateBannerAndNoDeadItem)
         action->trigger();
         EXPECT_TRUE(effects.any());
     }
+}
+
+TEST(ProgramMenus, TheStaffDestinationShowsTheConsoleBuiltAfreshEachTime)
+{
+    ProgramFixture program;
+    program.app->delegate()->showMainWindow();
+    QCoreApplication::processEvents();
+    MainWindow *window = program.app->mainWindow();
+    ASSERT_TRUE(window);
+    AccountInfo staff;
+    staff.id = QStringLiteral("a1");
+    staff.email = QStringLiteral("ops@example.com");
+    staff.admin = true;
+    program.parts->account()->setInfo(staff);
+    Navigator *navigator = program.app->delegate()->navigator();
+    navigator->setSelection(Destination::page(Destination::Kind::admin));
+    auto *console = qobject_cast<AdminView *>(window->currentPage());
+    ASSERT_TRUE(console);
+    EXPECT_TRUE(console->login()) << "no staff pass stored yet";
+
+    // Coming back makes a new console, whose client reads the pass stored meanwhile.
+    storeAdminPass(program.app->delegate()->platform().secrets, adminPassNameFor(Paths::dataFolder()), QStringLiteral("the.pass"));
+    navigator->setSelection(Destination::page(Destination::Kind::groups));
+    navigator->setSelection(Destination::page(Destination::Kind::admin));
+    console = qobject_cast<AdminView *>(window->currentPage());
+    ASSERT_TRUE(console);
+    EXPECT_FALSE(console->login());
+    EXPECT_EQ(console->section(), AdminSection::home);
+    EXPECT_TRUE(console->sectionPage());
 }
 
 #include "ProgramMenusTest.moc"
