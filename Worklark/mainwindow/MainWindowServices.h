@@ -11,7 +11,7 @@ class MachineIdentity;
 class Navigator;
 class Settings;
 class Store;
-class TeamSharing;
+class TeamSync;
 class Tracker;
 
 // The long-lived objects the main window and its sidebar work with; the
@@ -22,7 +22,7 @@ struct MainWindowServices
     Tracker *tracker = nullptr;
     Navigator *navigator = nullptr;
     Account *account = nullptr;
-    TeamSharing *teamSync = nullptr;
+    TeamSync *teamSync = nullptr;
     Settings *settings = nullptr;
     Clock *clock = nullptr;
     Haptics *haptics = nullptr;

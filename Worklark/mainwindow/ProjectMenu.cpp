@@ -1,7 +1,7 @@
 #include "ProjectMenu.h"
 
 #include "accounts/Account.h"
-#include "TeamSharing.h"
+#include "syncing/TeamSync.h"
 
 #include "datastore/Store.h"
 #include "look/Palette.h"
@@ -9,7 +9,6 @@
 
 #include <QActionGroup>
 #include <QPixmap>
-#include <QTimer>
 
 #include <algorithm>
 #include <iterator>
@@ -140,14 +139,14 @@ void ProjectMenu::addSharing()
         return;
     }
     Store *store = m_services.store;
-    TeamSharing *sync = m_services.teamSync;
+    TeamSync *sync = m_services.teamSync;
     const QUuid id = m_project.id;
     QMenu *share = addMenu(tr("Share with team"));
     QAction *unshared = share->addAction(tr("Not shared"), this, [store, sync, id] {
-        store->setProjectTeam(id, std::nullopt);
         if (sync) {
-            // The sync runs on its own; nothing here waits for it.
-            QTimer::singleShot(0, sync, &TeamSharing::syncNow);
+            sync->share(id, std::nullopt);
+        } else {
+            store->setProjectTeam(id, std::nullopt);
         }
     });
     unshared->setEnabled(m_project.teamID.has_value());

@@ -1,7 +1,7 @@
 #include "SidebarDrops.h"
 
 #include "accounts/Account.h"
-#include "TeamSharing.h"
+#include "syncing/TeamSync.h"
 
 #include "datastore/Store.h"
 #include "tracking/Tracker.h"

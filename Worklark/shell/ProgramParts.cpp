@@ -2,6 +2,7 @@
 
 #include "program/MachineIdentifier.h"
 #include "syncing/Sync.h"
+#include "syncing/TeamSync.h"
 
 #include <QSysInfo>
 
@@ -153,6 +154,19 @@ void ProgramParts::ensureSync()
     setup.macName = !environmentMac.isEmpty() ? environmentMac : hostName.isEmpty() ? QStringLiteral("Mac") : hostName;
     setup.allowed = Sync::allowedFrom(Paths::usesSeparateData(), qEnvironmentVariableIsSet("WORKLARK_ACCOUNT_SYNC"));
     m_sync = std::make_unique<Sync>(std::move(setup));
+}
+
+void ProgramParts::ensureTeamSync()
+{
+    if (m_teamSync || !m_account || !m_store) {
+        return;
+    }
+    TeamSync::Setup setup;
+    setup.store = m_store.get();
+    setup.account = m_account.get();
+    setup.clock = m_clock;
+    setup.folder = Paths::dataFolder();
+    m_teamSync = std::make_unique<TeamSync>(std::move(setup));
 }
 
 void ProgramParts::syncNow()
@@ -650,6 +664,7 @@ MainWindowServices ProgramParts::mainWindowServices() const
     services.clock = m_clock;
     services.haptics = m_platform.haptics;
     services.machine = m_platform.machine;
+    services.teamSync = m_teamSync.get();
     return services;
 }
 

@@ -17,6 +17,7 @@ class Service;
 }
 class Account;
 class Sync;
+class TeamSync;
 class Asks;
 class BudgetAlerts;
 class CornerCard;
@@ -62,6 +63,7 @@ public:
 
     void createAccount() override;
     void ensureSync() override;
+    void ensureTeamSync() override;
     void syncNow() override;
     bool requireAccount() const override;
     bool hasSession() const override;
@@ -141,6 +143,7 @@ private:
     std::unique_ptr<PlacesLog> m_log;
     std::unique_ptr<Account> m_account;
     std::unique_ptr<Sync> m_sync;
+    std::unique_ptr<TeamSync> m_teamSync;
     std::unique_ptr<Store> m_store;
     std::unique_ptr<DataFileAlerts> m_dataFileAlerts;
     std::function<void()> m_bell;

@@ -238,6 +238,8 @@ void WorklarkApp::openMainWindow()
 {
     if (!m_mainWindow) {
         AppDelegate *delegate = m_delegate.get();
+        // The project menu and the team page share through it.
+        delegate->teamSync();
         MainWindowServices services = delegate->parts()->mainWindowServices();
         services.navigator = delegate->navigator();
         m_mainWindow = services.store ? new MainWindow(services) : new MainWindow();

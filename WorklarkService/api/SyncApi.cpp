@@ -20,7 +20,9 @@ ApiReply badRequest(const QString &problem)
     return ApiReply::refusal(400, QStringLiteral("bad_request"), problem);
 }
 
-std::optional<SyncStore::Record> readRecord(const QJsonValue &value, int maxKeyLength)
+} // namespace
+
+std::optional<SyncStore::Record> readWireRecord(const QJsonValue &value, int maxKeyLength)
 {
     const QJsonObject object = value.toObject();
     for (auto it = object.begin(); it != object.end(); ++it) {
@@ -43,8 +45,6 @@ std::optional<SyncStore::Record> readRecord(const QJsonValue &value, int maxKeyL
     }
     return record;
 }
-
-} // namespace
 
 SyncApi::SyncApi(Database &database, Limits limits)
     : m_db(database)
@@ -79,7 +79,7 @@ ApiReply SyncApi::handle(const ApiCall &call)
     QList<SyncStore::Record> incoming;
     incoming.reserve(list.size());
     for (const QJsonValue &value : list) {
-        const auto record = readRecord(value, m_limits.maxKeyLength);
+        const auto record = readWireRecord(value, m_limits.maxKeyLength);
         if (!record) {
             return badRequest(QStringLiteral("Every record needs a text \"key\", a number \"modified\", and may have \"deleted\" and \"data\""));
         }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "http/ApiCall.h"
+#include "storage/SyncStore.h"
 
 namespace wls {
 
@@ -28,5 +29,9 @@ private:
     Database &m_db;
     Limits m_limits;
 };
+
+// One sent record: a text "key", a number "modified", and "deleted" and "data"
+// (text) when present; nothing else. None when it is not of that shape.
+std::optional<SyncStore::Record> readWireRecord(const QJsonValue &value, int maxKeyLength);
 
 } // namespace wls

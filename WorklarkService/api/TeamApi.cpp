@@ -1,6 +1,7 @@
 #include "TeamApi.h"
 
 #include "AccountApi.h"
+#include "SyncApi.h"
 #include "auth/Authenticator.h"
 #include "auth/BearerKeys.h"
 #include "http/JsonFields.h"
@@ -8,9 +9,15 @@
 #include "storage/AccountStore.h"
 #include "storage/Database.h"
 #include "storage/TeamStore.h"
+#include "storage/TeamSyncStore.h"
 
 #include <QDateTime>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QRegularExpression>
+#include <QUuid>
+
+#include <cmath>
 
 namespace wls {
 
@@ -69,6 +76,9 @@ ApiReply TeamApi::handle(const ApiCall &call)
     const QJsonValue action = call.body.value(QLatin1String("action"));
     if (!action.isString()) {
         return ApiReply::badRequest(QStringLiteral("The field \"action\" must be a text"));
+    }
+    if (action.toString() == QLatin1String("sync")) {
+        return sync(call);
     }
     struct Entry
     {
@@ -289,6 +299,10 @@ ApiReply TeamApi::setRole(const KeyOwner &owner, const QJsonObject &body)
         return notAllowed();
     }
     teams.setRole(team, account, role);
+    if (role == QLatin1String("admin")) {
+        // A new admin sees every member's hours, also those it read past as a member.
+        TeamSyncStore(m_db).resendSessions(team);
+    }
     return withAccount(owner.accountID);
 }
 
@@ -313,8 +327,162 @@ ApiReply TeamApi::openHours(const KeyOwner &owner, const QJsonObject &body)
     if (!leads(teams.role(team, owner.accountID))) {
         return notAllowed();
     }
-    teams.setOpenHours(team, body.value(QLatin1String("open")).toBool());
+    const bool open = body.value(QLatin1String("open")).toBool();
+    teams.setOpenHours(team, open);
+    if (open) {
+        // Members have read past the hours they could not see then.
+        TeamSyncStore(m_db).resendSessions(team);
+    }
     return withAccount(owner.accountID);
+}
+
+namespace {
+
+std::optional<QJsonObject> objectFromText(const std::optional<QString> &text)
+{
+    if (!text) {
+        return std::nullopt;
+    }
+    const QJsonDocument doc = QJsonDocument::fromJson(text->toUtf8());
+    return doc.isObject() ? std::optional(doc.object()) : std::nullopt;
+}
+
+// A plain member's copy of a shared project leaves its money out; the member's own
+// computer keeps whatever amounts it holds.
+QJsonObject withoutMoney(QJsonObject project)
+{
+    project.insert(QStringLiteral("rate"), 0);
+    for (const char *key : {"dayRate", "pay", "hoursPerDay", "budgetTotal"}) {
+        project.remove(QLatin1String(key));
+    }
+    return project;
+}
+
+} // namespace
+
+ApiReply TeamApi::sync(const ApiCall &call)
+{
+    JsonFields fields(call.body, {"action", "team", "since", "records"});
+    const QString team = fields.text("team");
+    if (!fields.ok()) {
+        return ApiReply::badRequest(fields.problem());
+    }
+    const QJsonValue sinceValue = call.body.value(QLatin1String("since"));
+    const double since = sinceValue.toDouble(-1);
+    if (!sinceValue.isDouble() || since < 0 || since != std::floor(since) || since > 9e15) {
+        return ApiReply::badRequest(QStringLiteral("\"since\" must be a whole number, 0 or more"));
+    }
+    const QJsonValue recordsValue = call.body.value(QLatin1String("records"));
+    if (!recordsValue.isArray()) {
+        return ApiReply::badRequest(QStringLiteral("\"records\" must be a list"));
+    }
+    const QJsonArray list = recordsValue.toArray();
+    if (list.size() > m_limits.maxSyncRecords) {
+        return ApiReply::refusal(400, QStringLiteral("too_many_records"));
+    }
+    QList<SyncStore::Record> incoming;
+    for (const QJsonValue &value : list) {
+        const auto record = readWireRecord(value, m_limits.maxKeyLength);
+        if (!record) {
+            return ApiReply::badRequest(QStringLiteral("Every record needs a text \"key\", a number \"modified\", and may have \"deleted\" and \"data\""));
+        }
+        incoming.append(*record);
+    }
+
+    ApiReply reply = withKeyOwner(m_db, call.bearer, [&](const KeyOwner &owner) {
+        TeamStore teams(m_db);
+        const auto role = teams.role(team, owner.accountID);
+        if (!role) {
+            return notAllowed();
+        }
+        const bool leader = leads(role);
+        TeamSyncStore store(m_db);
+        const bool readOnly = store.readOnly(team);
+        QJsonArray refused;
+        if (!readOnly) {
+            for (const SyncStore::Record &record : incoming) {
+                if (!takeRecord(store, team, owner.accountID, leader, record)) {
+                    refused.append(record.key);
+                }
+            }
+        }
+        const bool everyone = leader || teams.openHours(team);
+        const TeamSyncStore::Page page = store.changesAfter(team, qint64(since), m_limits.maxSyncRecords, m_limits.maxSyncBytes);
+        QJsonArray records;
+        for (const TeamSyncStore::Record &record : page.records) {
+            const bool session = record.key.startsWith(QLatin1String("session:"));
+            // Without open hours a plain member sees only their own hours.
+            if (session && !everyone && record.author != owner.accountID) {
+                continue;
+            }
+            QJsonObject object {{QStringLiteral("key"), record.key},
+                                {QStringLiteral("modified"), record.modified},
+                                {QStringLiteral("deleted"), record.deleted}};
+            if (auto data = objectFromText(record.data)) {
+                if (!leader && record.key.startsWith(QLatin1String("project:"))) {
+                    *data = withoutMoney(*data);
+                }
+                object.insert(QStringLiteral("data"), *data);
+            }
+            if (session) {
+                object.insert(QStringLiteral("by"), record.author);
+            }
+            records.append(object);
+        }
+        return ApiReply::ok({{QStringLiteral("records"), records},
+                             {QStringLiteral("cursor"), page.cursor},
+                             {QStringLiteral("refused"), refused},
+                             {QStringLiteral("read_only"), readOnly}});
+    });
+    reply.action = QStringLiteral("sync");
+    return reply;
+}
+
+bool TeamApi::takeRecord(TeamSyncStore &store, const QString &team, const QString &author, bool leader, const SyncStore::Record &sent)
+{
+    const qsizetype colon = sent.key.indexOf(u':');
+    const QString kind = sent.key.left(colon);
+    const QString id = sent.key.mid(colon + 1);
+    if (colon <= 0 || QUuid::fromString(id).isNull() || QUuid::fromString(id).toString(QUuid::WithoutBraces) != id.toLower()) {
+        return false;
+    }
+    TeamSyncStore::Record record {sent.key, sent.modified, sent.deleted, std::nullopt, author, std::nullopt};
+    std::optional<QJsonObject> data;
+    if (!sent.deleted) {
+        data = objectFromText(sent.data);
+        if (!data || data->value(QLatin1String("id")).toString().toLower() != id.toLower()) {
+            return false;
+        }
+        record.data = sent.data;
+    }
+    const auto stored = store.get(team, sent.key);
+    if (kind == u"project" || kind == u"client") {
+        // Only the owner and admins shape what the team shares.
+        if (!leader) {
+            return false;
+        }
+        if (kind == u"project") {
+            record.projectID = id.toUpper();
+        }
+    } else if (kind == u"session") {
+        // Everyone writes only their own hours, and only on the team's projects.
+        if (stored && stored->author != author) {
+            return false;
+        }
+        if (data) {
+            const QString project = data->value(QLatin1String("projectID")).toString().toUpper();
+            if (!store.hasLiveProject(team, project)) {
+                return false;
+            }
+            record.projectID = project;
+        } else if (stored) {
+            record.projectID = stored->projectID;
+        }
+    } else {
+        return false;
+    }
+    store.put(team, record);
+    return true;
 }
 
 } // namespace wls

@@ -1,17 +1,20 @@
 #pragma once
 
 #include "http/ApiCall.h"
+#include "storage/SyncStore.h"
 
 namespace wls {
 
 class Database;
 class Mailer;
+class TeamSyncStore;
 struct KeyOwner;
 
 // api/team: teams and their people. Every action needs the account's key and is
 // one transaction; the service decides who may do what (owner, admin, member),
 // whatever the program shows. A GET with "invite" tells which team an invitation
-// link is for, without a key: the token itself is the secret.
+// link is for, without a key: the token itself is the secret. "sync" exchanges the
+// shared projects, their clients and the members' sessions on them.
 class TeamApi final : public ApiArea
 {
 public:
@@ -20,6 +23,10 @@ public:
         qint64 inviteLifetimeSeconds = 7 * 24 * 3600;
         int invitesPerDay = 50;
         int maxNameLength = 100;
+        // One team sync request and reply.
+        int maxSyncRecords = 2000;
+        qint64 maxSyncBytes = 3'000'000;
+        int maxKeyLength = 200;
     };
 
     TeamApi(Database &database, const Mailer &mailer, Limits limits);
@@ -39,6 +46,9 @@ private:
     ApiReply setRole(const KeyOwner &owner, const QJsonObject &body);
     ApiReply deleteTeam(const KeyOwner &owner, const QJsonObject &body);
     ApiReply openHours(const KeyOwner &owner, const QJsonObject &body);
+    ApiReply sync(const ApiCall &call);
+    // False when the team refuses the record.
+    bool takeRecord(TeamSyncStore &store, const QString &team, const QString &author, bool leader, const SyncStore::Record &sent);
     ApiReply withAccount(const QString &accountID, QJsonObject fields = {});
     std::optional<QString> teamName(const QString &given) const;
 

@@ -167,6 +167,27 @@ const QList<Migration> &migrations()
                             " at BIGINT NOT NULL)"),
              QStringLiteral("CREATE INDEX staff_failures_account ON staff_failures(account_id, at)"),
          }},
+        // Team sync: the newest version of each shared record per team, who wrote it,
+        // and a cursor per team. A team with more members than its people limit takes
+        // no records until it is back within it.
+        {6,
+         {
+             QStringLiteral("ALTER TABLE teams ADD COLUMN people_limit INTEGER"),
+             QStringLiteral("CREATE TABLE team_cursors ("
+                            " team_id TEXT PRIMARY KEY REFERENCES teams(id) ON DELETE CASCADE,"
+                            " last_seq BIGINT NOT NULL)"),
+             QStringLiteral("CREATE TABLE team_records ("
+                            " team_id TEXT NOT NULL REFERENCES teams(id) ON DELETE CASCADE,"
+                            " record_key TEXT NOT NULL,"
+                            " modified DOUBLE PRECISION NOT NULL,"
+                            " deleted BOOLEAN NOT NULL,"
+                            " data TEXT,"
+                            " author TEXT NOT NULL,"
+                            " project_id TEXT,"
+                            " seq BIGINT NOT NULL,"
+                            " PRIMARY KEY (team_id, record_key))"),
+             QStringLiteral("CREATE INDEX team_records_seq ON team_records(team_id, seq)"),
+         }},
     };
     return list;
 }

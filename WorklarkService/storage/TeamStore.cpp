@@ -55,6 +55,11 @@ void TeamStore::renameTeam(const QString &teamID, const QString &name)
     m_db.exec("UPDATE teams SET name = ? WHERE id = ?", {name, teamID});
 }
 
+bool TeamStore::openHours(const QString &teamID)
+{
+    return m_db.scalar("SELECT open_hours FROM teams WHERE id = ?", {teamID}).toBool();
+}
+
 void TeamStore::setOpenHours(const QString &teamID, bool open)
 {
     m_db.exec("UPDATE teams SET open_hours = ? WHERE id = ?", {open, teamID});

@@ -22,6 +22,7 @@ public:
     QString createTeam(const QString &name, const QString &ownerID);
     void renameTeam(const QString &teamID, const QString &name);
     void setOpenHours(const QString &teamID, bool open);
+    bool openHours(const QString &teamID);
     void deleteTeam(const QString &teamID);
     void addMember(const QString &teamID, const QString &accountID, const QString &role);
     void removeMember(const QString &teamID, const QString &accountID);

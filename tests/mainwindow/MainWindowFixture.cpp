@@ -9,7 +9,13 @@ MainWindowFixture::MainWindowFixture()
     settings = std::make_unique<Settings>(folder.filePath(QStringLiteral("settings.ini")));
     store = std::make_unique<Store>(&clock, folder.filePath(QStringLiteral("data.json")));
     tracker = std::make_unique<Tracker>(store.get(), sim.platform(), settings.get());
-    sharing = std::make_unique<RecordingSharing>(store.get());
+    TeamSync::Setup sharingSetup;
+    sharingSetup.store = store.get();
+    sharingSetup.account = &account;
+    sharingSetup.clock = &clock;
+    sharingSetup.folder = folder.path();
+    sharingSetup.startTimer = false;
+    sharing = std::make_unique<RecordingSharing>(sharingSetup);
     services.store = store.get();
     services.tracker = tracker.get();
     services.navigator = &navigator;

@@ -3,12 +3,12 @@
 #include "accounts/Account.h"
 #include "mainwindow/MainWindowServices.h"
 #include "mainwindow/Navigator.h"
-#include "mainwindow/TeamSharing.h"
 
 #include "datastore/Store.h"
 #include "platform/Clock.h"
 #include "platform/Settings.h"
 #include "platform/sim/SimPlatform.h"
+#include "syncing/TeamSync.h"
 #include "tracking/Tracker.h"
 
 #include <QCoreApplication>
@@ -38,10 +38,11 @@ public:
     bool removalAccepted = true;
 };
 
-class RecordingSharing : public TeamSharing
+// The real sharing; passes are only counted.
+class RecordingSharing : public TeamSync
 {
 public:
-    using TeamSharing::TeamSharing;
+    using TeamSync::TeamSync;
     void syncNow() override { ++syncs; }
     int syncs = 0;
 };

@@ -74,6 +74,7 @@ TEST(SidebarDrops, eachTargetFilesTheProjectAsItsTableSays)
     EXPECT_FALSE(shared.archived);
     EXPECT_EQ(shared.groupID, f.otherGroup) << "sharing keeps the group";
     EXPECT_EQ(f.store->client(f.client)->teamID, QStringLiteral("lead")) << "the client is shared too";
+    QCoreApplication::processEvents();
     EXPECT_EQ(f.sharing->syncs, 1);
 
     EXPECT_EQ(f.sim.haptics.performed().count(QStringLiteral("alignment")), 5);

@@ -1,0 +1,381 @@
+#include "TeamRecords.h"
+
+#include "datastore/DataCodec.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QRegularExpression>
+#include <QSaveFile>
+
+#include <algorithm>
+#include <cmath>
+
+namespace wl::teamsync {
+
+using sync::idText;
+
+namespace {
+
+const QString projectKind = QStringLiteral("project");
+const QString clientKind = QStringLiteral("client");
+const QString sessionKind = QStringLiteral("session");
+
+QByteArray teamForm(Project project)
+{
+    project.groupID.reset();
+    project.phases.clear();
+    project.currentPhaseID.reset();
+    project.knownAs.clear();
+    project.declinedApps.clear();
+    project.teamID.reset();
+    return DataCodec::encode(project);
+}
+
+QByteArray teamForm(Client client)
+{
+    client.notes.clear();
+    client.teamID.reset();
+    return DataCodec::encode(client);
+}
+
+QByteArray teamForm(Session session)
+{
+    session.bundleID = QStringLiteral("team");
+    session.appName.clear();
+    session.phaseID.reset();
+    return DataCodec::encode(session);
+}
+
+bool isTeamProject(const Database &db, const QUuid &projectID, const QString &team)
+{
+    return std::any_of(db.projects.cbegin(), db.projects.cend(),
+                       [&](const Project &p) { return p.id == projectID && p.teamID == team; });
+}
+
+// Whole seconds read as the data file writes them; a received time keeps its milliseconds.
+QString dateText(const QDateTime &date)
+{
+    const QDateTime utc = date.toUTC();
+    return utc.time().msec() == 0 ? utc.toString(Qt::ISODate) : utc.toString(Qt::ISODateWithMs);
+}
+
+std::optional<QDateTime> dateFrom(const QJsonValue &value)
+{
+    if (!value.isString()) {
+        return std::nullopt;
+    }
+    return DataCodec::dateFromText(value.toString());
+}
+
+template<typename T>
+std::optional<T> decodeAs(const std::optional<QByteArray> &bytes)
+{
+    T value;
+    if (!bytes || !DataCodec::decode(*bytes, value)) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+} // namespace
+
+sync::RecordSet localRecords(const Database &db, const QString &team)
+{
+    sync::RecordSet records;
+    QSet<QUuid> projects;
+    for (const Project &project : db.projects) {
+        if (project.teamID == team) {
+            projects.insert(project.id);
+            records.insert(QStringLiteral("project:") + idText(project.id), teamForm(project));
+        }
+    }
+    for (const Client &client : db.clients) {
+        if (client.teamID == team) {
+            records.insert(QStringLiteral("client:") + idText(client.id), teamForm(client));
+        }
+    }
+    if (!projects.isEmpty()) {
+        for (const Session &session : db.sessions) {
+            if (projects.contains(session.projectID)) {
+                records.insert(QStringLiteral("session:") + idText(session.id), teamForm(session));
+            }
+        }
+    }
+    return records;
+}
+
+std::optional<QByteArray> localData(const Database &db, const QString &kind, const QString &id, const QString &team)
+{
+    const auto uuid = QUuid::fromString(id);
+    auto same = [&](const auto &entity) { return entity.id == uuid; };
+    if (kind == projectKind) {
+        const auto it = std::find_if(db.projects.cbegin(), db.projects.cend(), same);
+        if (it != db.projects.cend() && it->teamID == team) {
+            return teamForm(*it);
+        }
+    } else if (kind == clientKind) {
+        const auto it = std::find_if(db.clients.cbegin(), db.clients.cend(), same);
+        if (it != db.clients.cend() && it->teamID == team) {
+            return teamForm(*it);
+        }
+    } else if (kind == sessionKind) {
+        const auto it = std::find_if(db.sessions.cbegin(), db.sessions.cend(), same);
+        if (it != db.sessions.cend() && isTeamProject(db, it->projectID, team)) {
+            return teamForm(*it);
+        }
+    }
+    return std::nullopt;
+}
+
+QJsonObject recordJSON(const QString &key, const Entry &entry, const sync::RecordSet &records)
+{
+    const auto data = records.constFind(key);
+    return sync::wireRecord(key, entry.modified, entry.deleted, data != records.cend() ? std::optional(*data) : std::nullopt);
+}
+
+bool usableInFileName(const QString &team)
+{
+    static const QRegularExpression shape(QStringLiteral("^[A-Za-z0-9-]+$"));
+    return shape.match(team).hasMatch();
+}
+
+QString statePath(const QString &folder, const QString &team)
+{
+    if (!usableInFileName(team)) {
+        return {};
+    }
+    return QDir(folder).filePath(QStringLiteral("team-") + team + QStringLiteral(".json"));
+}
+
+QByteArray stateJson(const State &state)
+{
+    QJsonObject ledger;
+    for (auto it = state.ledger.cbegin(); it != state.ledger.cend(); ++it) {
+        QJsonObject entry {{QStringLiteral("deleted"), it->deleted},
+                           {QStringLiteral("modified"), dateText(it->modified)},
+                           {QStringLiteral("pending"), it->pending},
+                           {QStringLiteral("refused"), it->refused}};
+        if (it->hash) {
+            entry.insert(QStringLiteral("hash"), *it->hash);
+        }
+        ledger.insert(it.key(), entry);
+    }
+    QJsonObject others;
+    for (auto it = state.others.cbegin(); it != state.others.cend(); ++it) {
+        others.insert(it.key(), QJsonObject {{QStringLiteral("by"), it->by},
+                                             {QStringLiteral("end"), dateText(it->end)},
+                                             {QStringLiteral("projectID"), idText(it->projectID)},
+                                             {QStringLiteral("start"), dateText(it->start)}});
+    }
+    const QJsonObject top {{QStringLiteral("cursor"), state.cursor}, {QStringLiteral("ledger"), ledger}, {QStringLiteral("others"), others}};
+    return QJsonDocument(top).toJson(QJsonDocument::Compact);
+}
+
+void saveState(const QString &path, const State &state)
+{
+    if (path.isEmpty()) {
+        return;
+    }
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly)) {
+        file.write(stateJson(state));
+        file.commit();
+    }
+}
+
+State loadState(const QString &path)
+{
+    QFile file(path);
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    const QJsonDocument doc = QJsonDocument::fromJson(file.readAll());
+    const QJsonObject top = doc.object();
+    const QJsonValue cursor = top.value(QLatin1String("cursor"));
+    if (!doc.isObject() || !cursor.isDouble() || !top.value(QLatin1String("ledger")).isObject()
+        || !top.value(QLatin1String("others")).isObject()) {
+        return {};
+    }
+    // Nothing of a damaged file is kept: its ledger could hide records that still have to go up.
+    State state;
+    state.cursor = cursor.toInteger();
+    const QJsonObject ledger = top.value(QLatin1String("ledger")).toObject();
+    for (auto it = ledger.begin(); it != ledger.end(); ++it) {
+        const QJsonObject entry = it.value().toObject();
+        const auto modified = dateFrom(entry.value(QLatin1String("modified")));
+        const QJsonValue hash = entry.value(QLatin1String("hash"));
+        if (!it.value().isObject() || !modified || !entry.value(QLatin1String("deleted")).isBool()
+            || !entry.value(QLatin1String("pending")).isBool() || !entry.value(QLatin1String("refused")).isBool()
+            || !(hash.isUndefined() || hash.isString())) {
+            return {};
+        }
+        state.ledger.insert(it.key(), {hash.isString() ? std::optional(hash.toString()) : std::nullopt, *modified,
+                                       entry.value(QLatin1String("deleted")).toBool(), entry.value(QLatin1String("pending")).toBool(),
+                                       entry.value(QLatin1String("refused")).toBool()});
+    }
+    const QJsonObject others = top.value(QLatin1String("others")).toObject();
+    for (auto it = others.begin(); it != others.end(); ++it) {
+        const QJsonObject session = it.value().toObject();
+        const QJsonValue by = session.value(QLatin1String("by"));
+        const auto project = DataCodec::uuidFromText(session.value(QLatin1String("projectID")).toString());
+        const auto start = dateFrom(session.value(QLatin1String("start")));
+        const auto end = dateFrom(session.value(QLatin1String("end")));
+        if (!by.isString() || !project || !start || !end) {
+            return {};
+        }
+        state.others.insert(it.key(), {by.toString(), *project, *start, *end});
+    }
+    return state;
+}
+
+void updateLedger(State &state, const sync::RecordSet &local, const QDateTime &now)
+{
+    const QDateTime stamp = QDateTime::fromSecsSinceEpoch(now.toSecsSinceEpoch(), Qt::UTC);
+    for (auto it = local.cbegin(); it != local.cend(); ++it) {
+        const QString hash = sync::recordHash(*it);
+        const auto entry = state.ledger.constFind(it.key());
+        if (entry == state.ledger.cend() || entry->hash != hash || entry->deleted) {
+            state.ledger.insert(it.key(), {hash, stamp, false, true, false});
+        }
+    }
+    for (auto it = state.ledger.begin(); it != state.ledger.end(); ++it) {
+        if (!it->deleted && !local.contains(it.key())) {
+            *it = {std::nullopt, stamp, true, true, false};
+        }
+    }
+}
+
+bool applyIncoming(Database &db, const QJsonObject &record, State &state, const QString &team, const std::optional<QString> &account)
+{
+    const QJsonValue keyValue = record.value(QLatin1String("key"));
+    const QJsonValue modifiedValue = record.value(QLatin1String("modified"));
+    if (!keyValue.isString() || !modifiedValue.isDouble() || !std::isfinite(modifiedValue.toDouble())) {
+        return false;
+    }
+    const QString key = keyValue.toString();
+    const qsizetype colon = key.indexOf(u':');
+    const QString kind = colon < 0 ? key : key.left(colon);
+    const QString id = colon < 0 ? QString() : key.mid(colon + 1);
+    const QUuid uuid = QUuid::fromString(id);
+    if (kind.isEmpty() || id.isEmpty() || uuid.isNull()) {
+        return false;
+    }
+    const QDateTime time = sync::dateFromSeconds(modifiedValue.toDouble());
+    const bool deleted = record.value(QLatin1String("deleted")).isBool() && record.value(QLatin1String("deleted")).toBool();
+    const QJsonValue dataValue = record.value(QLatin1String("data"));
+    const std::optional<QByteArray> bytes =
+        dataValue.isObject() ? std::optional(QJsonDocument(dataValue.toObject()).toJson(QJsonDocument::Compact)) : std::nullopt;
+
+    const QJsonValue by = record.value(QLatin1String("by"));
+    if (kind == sessionKind && by.isString() && (!account || by.toString().toLower() != account->toLower())) {
+        // Another member's hours: kept for the team page, never in the data set.
+        if (deleted) {
+            state.others.remove(key);
+        } else if (const auto session = decodeAs<Session>(bytes)) {
+            state.others.insert(key, {by.toString(), session->projectID, session->start, session->end});
+        }
+        return false;
+    }
+    if (kind != projectKind && kind != clientKind && kind != sessionKind) {
+        return false;
+    }
+    const auto entry = state.ledger.constFind(key);
+    if (entry != state.ledger.cend() && entry->modified >= time) {
+        return false;
+    }
+
+    bool changed = false;
+    auto same = [&](const auto &entity) { return entity.id == uuid; };
+    if (kind == projectKind) {
+        const auto found = std::find_if(db.projects.begin(), db.projects.end(), same);
+        // A project of this computer's own, or another team's, is not the team's to change.
+        if (found != db.projects.end() && found->teamID != team) {
+            return false;
+        }
+        if (deleted) {
+            if (found != db.projects.end()) {
+                found->teamID.reset();
+                found->archived = true;
+                changed = true;
+            }
+        } else if (auto project = decodeAs<Project>(bytes)) {
+            project->teamID = team;
+            if (found != db.projects.end()) {
+                project->groupID = found->groupID;
+                project->phases = found->phases;
+                project->currentPhaseID = found->currentPhaseID;
+                project->knownAs = found->knownAs;
+                project->declinedApps = found->declinedApps;
+                // A copy without money leaves the amounts this computer holds.
+                if (project->rate == 0 && !dataValue.toObject().contains(QLatin1String("dayRate"))) {
+                    project->rate = found->rate;
+                    project->pay = found->pay;
+                    project->dayRate = found->dayRate;
+                    project->hoursPerDay = found->hoursPerDay;
+                    project->budgetTotal = found->budgetTotal;
+                }
+                *found = *project;
+            } else {
+                db.projects.append(*project);
+            }
+            changed = true;
+        }
+    } else if (kind == clientKind) {
+        const auto found = std::find_if(db.clients.begin(), db.clients.end(), same);
+        if (found != db.clients.end() && found->teamID != team) {
+            return false;
+        }
+        if (deleted) {
+            if (found != db.clients.end()) {
+                found->teamID.reset();
+                changed = true;
+            }
+        } else if (auto client = decodeAs<Client>(bytes)) {
+            client->teamID = team;
+            if (found != db.clients.end()) {
+                client->notes = found->notes;
+                *found = *client;
+            } else {
+                db.clients.append(*client);
+            }
+            changed = true;
+        }
+    } else {
+        const auto found = std::find_if(db.sessions.begin(), db.sessions.end(), same);
+        // Hours land only on the team's projects and leave the others alone.
+        if (found != db.sessions.end() && !isTeamProject(db, found->projectID, team)) {
+            return false;
+        }
+        if (deleted) {
+            if (found != db.sessions.end()) {
+                db.sessions.erase(found);
+                changed = true;
+            }
+        } else if (auto session = decodeAs<Session>(bytes)) {
+            if (!isTeamProject(db, session->projectID, team)) {
+                return false;
+            }
+            if (found != db.sessions.end()) {
+                session->bundleID = found->bundleID;
+                session->appName = found->appName;
+                session->phaseID = found->phaseID;
+                db.sessions.erase(found);
+            } else {
+                session->bundleID = QStringLiteral("team");
+                session->appName.clear();
+                session->phaseID.reset();
+            }
+            // The sessions stay in order of their start; equal starts keep theirs.
+            const auto place = std::upper_bound(db.sessions.begin(), db.sessions.end(), session->start,
+                                                [](const QDateTime &start, const Session &s) { return start < s.start; });
+            db.sessions.insert(place, *session);
+            changed = true;
+        }
+    }
+    const auto now = localData(db, kind, id, team);
+    state.ledger.insert(key, {now ? std::optional(sync::recordHash(*now)) : std::nullopt, time, !now.has_value(), false, false});
+    return changed;
+}
+
+} // namespace wl::teamsync

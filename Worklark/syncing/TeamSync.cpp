@@ -1,0 +1,259 @@
+#include "TeamSync.h"
+
+#include "accounts/Account.h"
+#include "datastore/Store.h"
+#include "datastore/WritesFrozen.h"
+#include "platform/Clock.h"
+#include "program/ServiceAddress.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QPointer>
+#include <QSet>
+
+namespace wl {
+
+using namespace teamsync;
+
+TeamSync::TeamSync(Setup setup, QObject *parent)
+    : QObject(parent)
+    , m_setup(std::move(setup))
+{
+    if (!m_setup.serviceAddress) {
+        m_setup.serviceAddress = [] { return ServiceAddress::serviceBaseURL(); };
+    }
+    // Leaving a team stops its sync at once, not at the next pass.
+    connect(m_setup.account, &Account::infoChanged, this, [this] {
+        if (const auto &info = m_setup.account->info()) {
+            QStringList teams;
+            for (const AccountTeam &team : info->teams) {
+                teams.append(team.id);
+            }
+            dropGoneTeams(teams);
+        }
+    });
+    m_timer.setInterval(intervalSeconds * 1000);
+    connect(&m_timer, &QTimer::timeout, this, &TeamSync::syncNow);
+    if (m_setup.startTimer) {
+        m_timer.start();
+        QMetaObject::invokeMethod(this, &TeamSync::syncNow, Qt::QueuedConnection);
+    }
+}
+
+void TeamSync::share(const QUuid &projectID, const std::optional<QString> &team)
+{
+    Store *store = m_setup.store;
+    store->setProjectTeam(projectID, team);
+    if (team) {
+        if (const auto project = store->project(projectID); project && project->clientID) {
+            store->setClientTeam(*project->clientID, team);
+        }
+    }
+    QMetaObject::invokeMethod(this, &TeamSync::syncNow, Qt::QueuedConnection);
+}
+
+bool TeamSync::isAccountTeam(const QString &team) const
+{
+    const auto &info = m_setup.account->info();
+    return info && std::any_of(info->teams.cbegin(), info->teams.cend(), [&](const AccountTeam &t) { return t.id == team; });
+}
+
+QString TeamSync::pathOf(const QString &team) const
+{
+    return statePath(m_setup.folder, team);
+}
+
+void TeamSync::syncNow()
+{
+    if (m_running || writesFrozen()) {
+        return;
+    }
+    const auto &info = m_setup.account->info();
+    if (!info) {
+        return;
+    }
+    m_running = true;
+    QStringList teams;
+    for (const AccountTeam &team : info->teams) {
+        teams.append(team.id);
+    }
+    dropGoneTeams(teams);
+    exchange(teams);
+}
+
+void TeamSync::dropGoneTeams(const QStringList &teams)
+{
+    const QSet<QString> current(teams.cbegin(), teams.cend());
+    QSet<QString> gone;
+    const Database &db = m_setup.store->db();
+    for (const Project &project : db.projects) {
+        if (project.teamID && !current.contains(*project.teamID)) {
+            gone.insert(*project.teamID);
+        }
+    }
+    for (const Client &client : db.clients) {
+        if (client.teamID && !current.contains(*client.teamID)) {
+            gone.insert(*client.teamID);
+        }
+    }
+    if (!gone.isEmpty()) {
+        Store::Quiet quiet(*m_setup.store);
+        m_setup.store->update([&](Database &data) {
+            for (Project &project : data.projects) {
+                if (project.teamID && gone.contains(*project.teamID)) {
+                    project.teamID.reset();
+                }
+            }
+            for (Client &client : data.clients) {
+                if (client.teamID && gone.contains(*client.teamID)) {
+                    client.teamID.reset();
+                }
+            }
+        });
+        for (const QString &team : gone) {
+            QFile::remove(pathOf(team));
+        }
+    }
+    // What a left team sent stops showing even when nothing here refers to it.
+    const QStringList known = m_states.keys() + m_others.keys();
+    bool othersGone = false;
+    for (const QString &team : known) {
+        if (!current.contains(team)) {
+            m_states.remove(team);
+            othersGone |= m_others.remove(team) > 0;
+        }
+    }
+    if (othersGone) {
+        Q_EMIT othersChanged();
+    }
+}
+
+State &TeamSync::stateOf(const QString &team)
+{
+    auto it = m_states.find(team);
+    if (it == m_states.end()) {
+        it = m_states.insert(team, loadState(pathOf(team)));
+        publishOthers(team);
+    }
+    return *it;
+}
+
+void TeamSync::publishOthers(const QString &team)
+{
+    const State &state = m_states[team];
+    const QList<TheirSession> others = state.others.values();
+    if (m_others.value(team) != others) {
+        m_others.insert(team, others);
+        Q_EMIT othersChanged();
+    }
+}
+
+void TeamSync::exchange(QStringList teams)
+{
+    // A team left while the pass went on is skipped.
+    while (!teams.isEmpty() && !isAccountTeam(teams.first())) {
+        teams.removeFirst();
+    }
+    if (teams.isEmpty()) {
+        endPass();
+        return;
+    }
+    const QString team = teams.takeFirst();
+    State &state = stateOf(team);
+    const Database &db = m_setup.store->db();
+    const sync::RecordSet local = localRecords(db, team);
+    updateLedger(state, local, m_setup.clock->now());
+    QJsonArray records;
+    QStringList batch;
+    for (auto it = state.ledger.cbegin(); it != state.ledger.cend() && batch.size() < maxBatch; ++it) {
+        if (it->pending && !it->refused) {
+            batch.append(it.key());
+            records.append(recordJSON(it.key(), *it, local));
+        }
+    }
+    QPointer<TeamSync> self(this);
+    m_setup.account->postTeamSync(team, state.cursor, records, [self, team, batch, teams](const std::optional<QJsonObject> &reply) {
+        if (!self) {
+            return;
+        }
+        if (!reply) {
+            self->setProblem(QStringLiteral("Couldn't reach ") + self->m_setup.serviceAddress().host()
+                             + QStringLiteral(". Your team's hours go up as soon as it can."));
+        } else if (self->isAccountTeam(team)) {
+            self->handleReply(team, batch, *reply);
+        }
+        self->exchange(teams);
+    });
+}
+
+void TeamSync::handleReply(const QString &team, const QStringList &batch, const QJsonObject &reply)
+{
+    State &state = stateOf(team);
+    const bool readOnly = reply.value(QLatin1String("read_only")).toBool(false);
+    if (readOnly) {
+        setProblem(QStringLiteral("This team is read-only for now. New hours stay on this computer and go up once the team takes them again."));
+    } else {
+        setProblem(std::nullopt);
+    }
+    QSet<QString> refused;
+    for (const QJsonValue &key : reply.value(QLatin1String("refused")).toArray()) {
+        if (key.isString()) {
+            refused.insert(key.toString());
+        }
+    }
+    if (!readOnly) {
+        for (const QString &key : batch) {
+            const auto entry = state.ledger.find(key);
+            if (entry != state.ledger.end()) {
+                entry->pending = false;
+                entry->refused = entry->refused || refused.contains(key);
+            }
+        }
+    }
+    const QJsonValue recordsValue = reply.value(QLatin1String("records"));
+    QJsonArray incoming = recordsValue.toArray();
+    // A list with anything but objects in it is not taken at all.
+    if (std::any_of(incoming.begin(), incoming.end(), [](const QJsonValue &v) { return !v.isObject(); })) {
+        incoming = {};
+    }
+    if (!incoming.isEmpty()) {
+        const auto &info = m_setup.account->info();
+        const std::optional<QString> account = info ? std::optional(info->id) : std::nullopt;
+        Store::Quiet quiet(*m_setup.store);
+        Database db = m_setup.store->db();
+        bool changed = false;
+        for (const QJsonValue &value : incoming) {
+            changed |= applyIncoming(db, value.toObject(), state, team, account);
+        }
+        if (changed) {
+            m_setup.store->setDb(db);
+        }
+    }
+    const QJsonValue cursor = reply.value(QLatin1String("cursor"));
+    if (cursor.isDouble()) {
+        state.cursor = qint64(cursor.toDouble());
+    }
+    publishOthers(team);
+    saveState(pathOf(team), state);
+}
+
+void TeamSync::endPass()
+{
+    const QDateTime now = m_setup.clock->now();
+    if (m_lastSync != now) {
+        m_lastSync = now;
+        Q_EMIT lastSyncChanged();
+    }
+    m_running = false;
+    Q_EMIT passFinished();
+}
+
+void TeamSync::setProblem(const std::optional<QString> &problem)
+{
+    if (m_problem != problem) {
+        m_problem = problem;
+        Q_EMIT problemChanged();
+    }
+}
+
+} // namespace wl

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "TeamRecords.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QStringList>
+#include <QTimer>
+#include <QUrl>
+
+#include <functional>
+#include <optional>
+
+namespace wl {
+
+class Account;
+class Clock;
+class Store;
+
+// Carries each shared project, its client and this computer's sessions on it to
+// the project's team, and keeps the other members' sessions for the team page.
+// A pass lets go of teams the account left, then exchanges one batch with each
+// team in turn.
+class TeamSync : public QObject
+{
+    Q_OBJECT
+public:
+    struct Setup
+    {
+        Store *store = nullptr;
+        Account *account = nullptr;
+        Clock *clock = nullptr;
+        QString folder; // beside the data file: one state file per team
+        bool startTimer = true; // tests start passes themselves
+        std::function<QUrl()> serviceAddress; // none: the configured address
+    };
+
+    static constexpr int intervalSeconds = 60;
+    static constexpr int maxBatch = 1000;
+
+    explicit TeamSync(Setup setup, QObject *parent = nullptr);
+
+    // One pass; returns at once while one runs or writes are frozen.
+    virtual void syncNow();
+    bool running() const { return m_running; }
+
+    // Shares the project (and its client) with the team, or stops sharing it
+    // (team none, the client stays shared); then a pass starts.
+    void share(const QUuid &projectID, const std::optional<QString> &team);
+
+    const std::optional<QDateTime> &lastSync() const { return m_lastSync; }
+    const std::optional<QString> &problem() const { return m_problem; }
+    // The other members' sessions of the team, in no particular order.
+    QList<teamsync::TheirSession> others(const QString &team) const { return m_others.value(team); }
+    const QHash<QString, teamsync::State> &states() const { return m_states; }
+
+Q_SIGNALS:
+    void othersChanged();
+    void lastSyncChanged();
+    void problemChanged();
+    // A pass has ended, however it ended.
+    void passFinished();
+
+private:
+    void dropGoneTeams(const QStringList &teams);
+    void exchange(QStringList teams);
+    void endPass();
+    void handleReply(const QString &team, const QStringList &batch, const QJsonObject &reply);
+    teamsync::State &stateOf(const QString &team);
+    QString pathOf(const QString &team) const;
+    void publishOthers(const QString &team);
+    void setProblem(const std::optional<QString> &problem);
+    bool isAccountTeam(const QString &team) const;
+
+    Setup m_setup;
+    QTimer m_timer;
+    bool m_running = false;
+    QHash<QString, teamsync::State> m_states;
+    QHash<QString, QList<teamsync::TheirSession>> m_others;
+    std::optional<QDateTime> m_lastSync;
+    std::optional<QString> m_problem;
+};
+
+} // namespace wl

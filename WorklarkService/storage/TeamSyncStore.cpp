@@ -1,0 +1,139 @@
+#include "TeamSyncStore.h"
+
+#include "Database.h"
+
+#include <QSqlQuery>
+#include <QStringList>
+
+namespace wls {
+
+namespace {
+
+QVariant optionalText(const std::optional<QString> &text)
+{
+    return text ? QVariant(*text) : QVariant(QMetaType(QMetaType::QString));
+}
+
+TeamSyncStore::Record readRow(QSqlQuery &rows)
+{
+    TeamSyncStore::Record record;
+    record.key = rows.value(0).toString();
+    record.modified = rows.value(1).toDouble();
+    record.deleted = rows.value(2).toBool();
+    if (!rows.value(3).isNull()) {
+        record.data = rows.value(3).toString();
+    }
+    record.author = rows.value(4).toString();
+    if (!rows.value(5).isNull()) {
+        record.projectID = rows.value(5).toString();
+    }
+    return record;
+}
+
+} // namespace
+
+TeamSyncStore::TeamSyncStore(Database &database)
+    : m_db(database)
+{
+}
+
+qint64 TeamSyncStore::lastSeq(const QString &teamID)
+{
+    const QVariant value = m_db.scalar("SELECT last_seq FROM team_cursors WHERE team_id = ?", {teamID});
+    return value.isNull() ? 0 : value.toLongLong();
+}
+
+qint64 TeamSyncStore::nextSeq(const QString &teamID)
+{
+    m_db.exec("INSERT INTO team_cursors (team_id, last_seq) VALUES (?, 0) ON CONFLICT (team_id) DO NOTHING", {teamID});
+    m_db.exec("UPDATE team_cursors SET last_seq = last_seq + 1 WHERE team_id = ?", {teamID});
+    return lastSeq(teamID);
+}
+
+std::optional<TeamSyncStore::Record> TeamSyncStore::get(const QString &teamID, const QString &key)
+{
+    QSqlQuery &rows = m_db.exec("SELECT record_key, modified, deleted, data, author, project_id FROM team_records"
+                                " WHERE team_id = ? AND record_key = ?",
+                                {teamID, key});
+    std::optional<Record> record;
+    if (rows.next()) {
+        record = readRow(rows);
+    }
+    rows.finish();
+    return record;
+}
+
+bool TeamSyncStore::put(const QString &teamID, const Record &record)
+{
+    const QVariant stored = m_db.scalar("SELECT modified FROM team_records WHERE team_id = ? AND record_key = ?", {teamID, record.key});
+    // Newest wins; an equal date keeps what is stored.
+    if (!stored.isNull() && stored.toDouble() >= record.modified) {
+        return false;
+    }
+    const qint64 seq = nextSeq(teamID);
+    m_db.exec("INSERT INTO team_records (team_id, record_key, modified, deleted, data, author, project_id, seq)"
+              " VALUES (?, ?, ?, ?, ?, ?, ?, ?)"
+              " ON CONFLICT (team_id, record_key) DO UPDATE SET modified = excluded.modified, deleted = excluded.deleted,"
+              " data = excluded.data, author = excluded.author, project_id = excluded.project_id, seq = excluded.seq",
+              {teamID, record.key, record.modified, record.deleted, optionalText(record.data), record.author,
+               optionalText(record.projectID), seq});
+    return true;
+}
+
+bool TeamSyncStore::hasLiveProject(const QString &teamID, const QString &projectID)
+{
+    return !m_db.scalar("SELECT 1 FROM team_records WHERE team_id = ? AND record_key = ? AND NOT deleted",
+                        {teamID, QString(QStringLiteral("project:") + projectID)})
+                .isNull();
+}
+
+TeamSyncStore::Page TeamSyncStore::changesAfter(const QString &teamID, qint64 since, int maxRecords, qint64 maxDataBytes)
+{
+    Page page;
+    qint64 bytes = 0;
+    qint64 lastIncluded = since;
+    bool full = false;
+    QSqlQuery &rows = m_db.exec("SELECT record_key, modified, deleted, data, author, project_id, seq FROM team_records"
+                                " WHERE team_id = ? AND seq > ? ORDER BY seq LIMIT ?",
+                                {teamID, since, maxRecords + 1});
+    while (rows.next()) {
+        Record record = readRow(rows);
+        const qint64 size = record.data ? record.data->toUtf8().size() : 0;
+        // A single record always fits an empty page.
+        if (page.records.size() >= maxRecords || (!page.records.isEmpty() && bytes + size > maxDataBytes)) {
+            full = true;
+            break;
+        }
+        bytes += size;
+        lastIncluded = rows.value(6).toLongLong();
+        page.records.append(record);
+    }
+    rows.finish();
+    page.cursor = full ? lastIncluded : std::max(lastIncluded, lastSeq(teamID));
+    return page;
+}
+
+void TeamSyncStore::resendSessions(const QString &teamID)
+{
+    QStringList keys;
+    QSqlQuery &rows = m_db.exec("SELECT record_key FROM team_records WHERE team_id = ? AND record_key LIKE 'session:%' ORDER BY seq", {teamID});
+    while (rows.next()) {
+        keys.append(rows.value(0).toString());
+    }
+    rows.finish();
+    for (const QString &key : keys) {
+        const qint64 seq = nextSeq(teamID);
+        m_db.exec("UPDATE team_records SET seq = ? WHERE team_id = ? AND record_key = ?", {seq, teamID, key});
+    }
+}
+
+bool TeamSyncStore::readOnly(const QString &teamID)
+{
+    const QVariant limit = m_db.scalar("SELECT people_limit FROM teams WHERE id = ?", {teamID});
+    if (limit.isNull()) {
+        return false;
+    }
+    return m_db.scalar("SELECT COUNT(*) FROM team_members WHERE team_id = ?", {teamID}).toLongLong() > limit.toLongLong();
+}
+
+} // namespace wls
