@@ -60,12 +60,22 @@ QString dateText(const QDateTime &date)
     return utc.time().msec() == 0 ? utc.toString(Qt::ISODate) : utc.toString(Qt::ISODateWithMs);
 }
 
+// Internet date-time with or without fractional seconds; a date alone is not one.
 std::optional<QDateTime> dateFrom(const QJsonValue &value)
 {
     if (!value.isString()) {
         return std::nullopt;
     }
-    return DataCodec::dateFromText(value.toString());
+    const QString text = value.toString();
+    if (const auto whole = DataCodec::dateFromText(text)) {
+        return whole;
+    }
+    static const QRegularExpression fractional(QStringLiteral("^\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d\\.\\d{1,9}Z$"));
+    if (!fractional.match(text).hasMatch()) {
+        return std::nullopt;
+    }
+    const QDateTime date = QDateTime::fromString(text, Qt::ISODateWithMs);
+    return date.isValid() ? std::optional(date.toUTC()) : std::nullopt;
 }
 
 template<typename T>

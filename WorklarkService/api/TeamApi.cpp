@@ -17,6 +17,7 @@
 #include <QRegularExpression>
 #include <QUuid>
 
+#include <algorithm>
 #include <cmath>
 
 namespace wls {
@@ -399,6 +400,10 @@ ApiReply TeamApi::sync(const ApiCall &call)
         TeamSyncStore store(m_db);
         const bool readOnly = store.readOnly(team);
         QJsonArray refused;
+        // A batch comes in no particular order: its projects go first, so that
+        // sessions on a project shared in the same batch find it.
+        std::stable_partition(incoming.begin(), incoming.end(),
+                              [](const SyncStore::Record &r) { return r.key.startsWith(QLatin1String("project:")); });
         if (!readOnly) {
             for (const SyncStore::Record &record : incoming) {
                 if (!takeRecord(store, team, owner.accountID, leader, record)) {

@@ -1,0 +1,508 @@
+#include "ServiceProcess.h"
+#include "TestSupport.h"
+
+#include "accounts/Account.h"
+#include "datastore/DataCodec.h"
+#include "datastore/Store.h"
+#include "platform/Clock.h"
+#include "platform/Settings.h"
+#include "platform/sim/SimServices.h"
+#include "syncing/TeamSync.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace wl::test {
+namespace {
+
+using sync::idText;
+
+QUuid id(int n)
+{
+    return QUuid(QStringLiteral("00000000-0000-0000-0000-%1").arg(n, 12, 10, QLatin1Char('0')));
+}
+
+// One member's program: its own data folder, key, account, store and team sync.
+struct Member
+{
+    Member(ServiceProcess &service, TestClock &clock, const QString &email, const QString &name)
+    {
+        key = service.signIn(email).key;
+        EXPECT_EQ(service.post("api/account", {{"action", "rename"}, {"name", name}}, key).status, 200);
+        secrets.write(QStringLiteral("account-key"), key);
+        Account::Setup accountSetup;
+        accountSetup.clock = &clock;
+        accountSetup.secrets = &secrets;
+        accountSetup.settings = &settings;
+        accountSetup.serviceAddress = [&service] { return service.baseAddress(); };
+        accountSetup.dataFolder = folder.path();
+        account = std::make_unique<Account>(accountSetup);
+        EXPECT_TRUE(waitUntil([&] { return account->info().has_value(); }));
+        store = std::make_unique<Store>(&clock, folder.filePath("data.json"));
+        restart(service, clock);
+    }
+
+    // A new team sync over the same folder, as after the program was started again.
+    void restart(ServiceProcess &service, TestClock &clock)
+    {
+        teamSync.reset();
+        TeamSync::Setup setup;
+        setup.store = store.get();
+        setup.account = account.get();
+        setup.clock = &clock;
+        setup.folder = folder.path();
+        setup.startTimer = false;
+        setup.serviceAddress = [&service] { return service.baseAddress(); };
+        teamSync = std::make_unique<TeamSync>(setup);
+    }
+
+    bool pass()
+    {
+        teamSync->syncNow();
+        return waitUntil([&] { return !teamSync->running(); }, 30000);
+    }
+
+    // The account as the service has it now.
+    bool refresh()
+    {
+        bool done = false;
+        account->refresh();
+        QObject::connect(account.get(), &Account::infoChanged, account.get(), [&] { done = true; });
+        return waitUntil([&] { return done; });
+    }
+
+    void edit(const std::function<void(Database &)> &change) { store->update(change); }
+    std::optional<Project> project(int n) const { return store->project(id(n)); }
+    QString accountID() const { return account->info()->id; }
+    QString stateFile(const QString &team) const { return folder.filePath("team-" + team + ".json"); }
+
+    QTemporaryDir folder;
+    SimSecretStore secrets;
+    Settings settings {folder.filePath(QStringLiteral("settings.ini"))};
+    QString key;
+    std::unique_ptr<Account> account;
+    std::unique_ptr<Store> store;
+    std::unique_ptr<TeamSync> teamSync;
+};
+
+QString key(const char *kind, int n)
+{
+    return QString::fromLatin1(kind) + u':' + idText(id(n));
+}
+
+Session session(int n, int project, const QDateTime &start, int minutes)
+{
+    Session s;
+    s.id = id(n);
+    s.projectID = id(project);
+    s.bundleID = QStringLiteral("com.example.editor");
+    s.appName = QStringLiteral("Editor");
+    s.start = start;
+    s.end = start.addSecs(minutes * 60);
+    return s;
+}
+
+class TeamSyncTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(service.start()) << service.problem().toStdString();
+        clock.set(QDateTime(QDate(2026, 3, 4), QTime(12, 0), Qt::UTC));
+        owner = std::make_unique<Member>(service, clock, "olga@example.org", "Olga");
+        member = std::make_unique<Member>(service, clock, "max@example.org", "Max");
+        const auto created = service.post("api/team", {{"action", "create"}, {"name", "Studio"}}, owner->key);
+        team = created.body->value("team").toString();
+        ASSERT_FALSE(team.isEmpty());
+        ASSERT_EQ(service.post("api/team", {{"action", "invite"}, {"team", team}, {"email", "max@example.org"}}, owner->key).status, 200);
+        const auto token = service.latestInvite("max@example.org");
+        ASSERT_TRUE(token);
+        ASSERT_EQ(service.post("api/team", {{"action", "join"}, {"invite", *token}}, member->key).status, 200);
+        ASSERT_TRUE(owner->refresh());
+        ASSERT_TRUE(member->refresh());
+
+        // The owner's project with a client, money and this computer's own fields.
+        owner->edit([&](Database &db) {
+            Client c;
+            c.id = id(2);
+            c.name = QStringLiteral("Harbour");
+            c.notes = QStringLiteral("pays late");
+            db.clients.append(c);
+            Project p;
+            p.id = id(1);
+            p.name = QStringLiteral("Quay");
+            p.rate = 120;
+            p.clientID = id(2);
+            p.knownAs = {QStringLiteral("quay.psd")};
+            db.projects.append(p);
+            db.sessions.append(session(10, 1, clock.now().addSecs(-7200), 60));
+        });
+        owner->teamSync->share(id(1), team);
+    }
+
+    QJsonObject teamSync(const QString &key, qint64 since, const QJsonArray &records)
+    {
+        const auto answer = service.post("api/team", {{"action", "sync"}, {"team", team}, {"since", since}, {"records", records}}, key);
+        return answer.body.value_or(QJsonObject {{"http", answer.status}});
+    }
+
+    ServiceProcess service;
+    TestClock clock;
+    std::unique_ptr<Member> owner;
+    std::unique_ptr<Member> member;
+    QString team;
+};
+
+TEST_F(TeamSyncTest, TwoMembersSeeEachOthersHoursOnASharedProject)
+{
+    ASSERT_EQ(owner->store->client(id(2))->teamID, team) << "sharing a project shares its client";
+    ASSERT_TRUE(owner->pass());
+    ASSERT_TRUE(member->pass());
+
+    const auto arrived = member->project(1);
+    ASSERT_TRUE(arrived);
+    EXPECT_EQ(arrived->name, "Quay");
+    EXPECT_EQ(arrived->teamID, team);
+    EXPECT_EQ(arrived->rate, 0) << "a plain member's copy carries no money";
+    EXPECT_TRUE(arrived->knownAs.isEmpty()) << "the owner's learned names stay with the owner";
+    EXPECT_EQ(member->store->client(id(2))->notes, "") << "client notes stay with the owner";
+    EXPECT_TRUE(member->teamSync->others(team).isEmpty()) << "without open hours a member sees only their own";
+
+    // The member counts an hour on the shared project.
+    member->edit([&](Database &db) { db.sessions.append(session(20, 1, clock.now().addSecs(-3600), 30)); });
+    ASSERT_TRUE(member->pass());
+    ASSERT_TRUE(owner->pass());
+    const auto theirs = owner->teamSync->others(team);
+    ASSERT_EQ(theirs.size(), 1);
+    EXPECT_EQ(theirs.first().by, member->accountID());
+    EXPECT_EQ(theirs.first().projectID, id(1));
+    EXPECT_EQ(theirs.first().start.secsTo(theirs.first().end), 30 * 60);
+    EXPECT_EQ(owner->store->db().sessions.size(), 1) << "another member's hours never enter the data set";
+
+    // With open hours the member sees the owner's hours too, also those read past before.
+    ASSERT_EQ(service.post("api/team", {{"action", "open_hours"}, {"team", team}, {"open", true}}, owner->key).status, 200);
+    ASSERT_TRUE(member->pass());
+    const auto mine = member->teamSync->others(team);
+    ASSERT_EQ(mine.size(), 1);
+    EXPECT_EQ(mine.first().by, owner->accountID());
+    EXPECT_EQ(member->store->db().sessions.size(), 1);
+
+    // After a restart the saved hours show before any reply.
+    member->restart(service, clock);
+    service.stop();
+    EXPECT_TRUE(member->pass());
+    EXPECT_EQ(member->teamSync->others(team), mine);
+    EXPECT_EQ(member->teamSync->problem(), "Couldn't reach " + service.host() + ". Your team's hours go up as soon as it can.");
+}
+
+TEST_F(TeamSyncTest, MoneyRuleKeepsTheMembersOwnAmounts)
+{
+    ASSERT_TRUE(owner->pass());
+    ASSERT_TRUE(member->pass());
+    member->edit([](Database &db) {
+        db.projects[0].rate = 80;
+        db.projects[0].hoursPerDay = 6;
+    });
+    ASSERT_TRUE(member->pass());
+    clock.advance(10);
+    owner->edit([](Database &db) { db.projects[0].name = "Quay 2"; });
+    ASSERT_TRUE(owner->pass());
+    ASSERT_TRUE(member->pass());
+    EXPECT_EQ(member->project(1)->name, "Quay 2");
+    EXPECT_EQ(member->project(1)->rate, 80);
+    EXPECT_EQ(member->project(1)->hoursPerDay, 6);
+
+    // An admin gets the money as it stands.
+    ASSERT_EQ(service.post("api/team", {{"action", "role"}, {"team", team}, {"account", member->accountID()}, {"role", "admin"}}, owner->key).status,
+              200);
+    clock.advance(10);
+    owner->edit([](Database &db) { db.projects[0].name = "Quay 3"; });
+    ASSERT_TRUE(owner->pass());
+    ASSERT_TRUE(member->pass());
+    EXPECT_EQ(member->project(1)->name, "Quay 3");
+    EXPECT_EQ(member->project(1)->rate, 120);
+}
+
+TEST_F(TeamSyncTest, RefusedKeysAreNotSentAgainUntilTheyChange)
+{
+    ASSERT_TRUE(owner->pass());
+    ASSERT_TRUE(member->pass());
+    clock.advance(10);
+    member->edit([](Database &db) { db.projects[0].name = "Mine now"; });
+    ASSERT_TRUE(member->pass());
+    const QString projectKey = key("project", 1);
+    const auto entry = member->teamSync->states().value(team).ledger.value(projectKey);
+    EXPECT_TRUE(entry.refused) << "a plain member does not shape the team's projects";
+    EXPECT_FALSE(entry.pending);
+    EXPECT_EQ(member->teamSync->problem(), std::nullopt);
+
+    ASSERT_TRUE(member->pass());
+    EXPECT_EQ(member->teamSync->states().value(team).ledger.value(projectKey), entry);
+
+    // A restart reads the refusal back from the file.
+    member->restart(service, clock);
+    ASSERT_TRUE(member->pass());
+    EXPECT_TRUE(member->teamSync->states().value(team).ledger.value(projectKey).refused);
+
+    clock.advance(10);
+    member->edit([](Database &db) { db.projects[0].name = "Mine again"; });
+    member->teamSync->syncNow();
+    ASSERT_TRUE(waitUntil([&] { return !member->teamSync->running(); }));
+    EXPECT_TRUE(member->teamSync->states().value(team).ledger.value(projectKey).refused) << "refused again after the change went up";
+    EXPECT_EQ(owner->project(1)->name, "Quay");
+}
+
+TEST_F(TeamSyncTest, ServiceRefusesWhatTheRoleDoesNotAllow)
+{
+    ASSERT_TRUE(owner->pass());
+    const QString ownSession = key("session", 10);
+    const QString newSession = key("session", 30);
+    auto sessionData = [&](int n, int project) {
+        return QString::fromUtf8(DataCodec::encode(session(n, project, clock.now(), 10)));
+    };
+    struct Case
+    {
+        const char *what;
+        QJsonObject record;
+        bool refused;
+    };
+    const double now = double(clock.now().toSecsSinceEpoch()) + 100;
+    const QList<Case> cases {
+        {"another member's session", {{"key", ownSession}, {"modified", now}, {"data", sessionData(10, 1)}}, true},
+        {"deleting another member's session", {{"key", ownSession}, {"modified", now}, {"deleted", true}}, true},
+        {"a session on a project the team lacks", {{"key", newSession}, {"modified", now}, {"data", sessionData(30, 7)}}, true},
+        {"a client", {{"key", key("client", 2)}, {"modified", now}, {"data", QString("{\"id\":\"" + idText(id(2)) + "\",\"name\":\"X\"}")}}, true},
+        {"a group key", {{"key", key("group", 5)}, {"modified", now}, {"data", QString("{\"id\":\"" + idText(id(5)) + "\"}")}}, true},
+        {"a key without an identifier", {{"key", "session:nothing"}, {"modified", now}, {"deleted", true}}, true},
+        {"data of another record", {{"key", newSession}, {"modified", now}, {"data", sessionData(31, 1)}}, true},
+        {"the member's own session", {{"key", newSession}, {"modified", now}, {"data", sessionData(30, 1)}}, false},
+    };
+    for (const Case &c : cases) {
+        const QJsonObject reply = teamSync(member->key, 0, QJsonArray {c.record});
+        EXPECT_EQ(reply.value("status").toString(), "ok") << c.what;
+        EXPECT_EQ(reply.value("refused").toArray().contains(c.record.value("key")), c.refused) << c.what;
+    }
+    // A session sent before its project in one batch still finds it.
+    Project fresh;
+    fresh.id = id(40);
+    fresh.name = "Pier";
+    const QJsonObject both = teamSync(owner->key, 0,
+                                      QJsonArray {QJsonObject {{"key", key("session", 41)}, {"modified", now}, {"data", QString::fromUtf8(DataCodec::encode(session(41, 40, clock.now(), 5)))}},
+                                                  QJsonObject {{"key", key("project", 40)}, {"modified", now}, {"data", QString::fromUtf8(DataCodec::encode(fresh))}}});
+    EXPECT_EQ(both.value("refused").toArray(), QJsonArray {});
+
+    EXPECT_EQ(service.post("api/team", {{"action", "sync"}, {"team", team}, {"since", 0}, {"records", QJsonArray {}}},
+                           service.signIn("eve@example.org").key)
+                  .status,
+              403)
+        << "an outsider";
+    EXPECT_EQ(teamSync(member->key, -1, {}).value("status").toString(), "bad_request");
+    EXPECT_EQ(service.post("api/team", {{"action", "sync"}, {"team", team}, {"since", 0}, {"records", QJsonArray {}}}, "nonsense").status, 401);
+}
+
+TEST_F(TeamSyncTest, ReadOnlyTeamKeepsTheBatchPendingButStillSendsRecords)
+{
+    ASSERT_TRUE(service.execSql("UPDATE teams SET people_limit = 1"));
+    ASSERT_TRUE(owner->pass());
+    EXPECT_EQ(owner->teamSync->problem(),
+              "This team is read-only for now. New hours stay on this computer and go up once the team takes them again.");
+    const QString projectKey = key("project", 1);
+    EXPECT_TRUE(owner->teamSync->states().value(team).ledger.value(projectKey).pending);
+    ASSERT_TRUE(member->pass());
+    EXPECT_FALSE(member->project(1)) << "nothing went up";
+
+    ASSERT_TRUE(service.execSql("UPDATE teams SET people_limit = NULL"));
+    ASSERT_TRUE(owner->pass());
+    EXPECT_EQ(owner->teamSync->problem(), std::nullopt);
+    EXPECT_FALSE(owner->teamSync->states().value(team).ledger.value(projectKey).pending);
+    ASSERT_TRUE(member->pass());
+    EXPECT_TRUE(member->project(1));
+}
+
+TEST_F(TeamSyncTest, UnsharingArchivesTheProjectForTheTeamAndLeavingStopsAtOnce)
+{
+    ASSERT_TRUE(owner->pass());
+    member->edit([&](Database &db) { db.sessions.append(session(20, 1, clock.now().addSecs(-3600), 30)); });
+    ASSERT_TRUE(member->pass());
+    ASSERT_TRUE(member->project(1));
+    clock.advance(10);
+    owner->teamSync->share(id(1), std::nullopt);
+    EXPECT_EQ(owner->store->client(id(2))->teamID, team) << "unsharing leaves the client shared";
+    ASSERT_TRUE(owner->pass());
+    ASSERT_TRUE(member->pass());
+    const auto gone = member->project(1);
+    ASSERT_TRUE(gone);
+    EXPECT_TRUE(gone->archived);
+    EXPECT_FALSE(gone->teamID);
+    EXPECT_EQ(member->store->db().sessions.size(), 1) << "the member's sessions stay";
+    const auto entry = member->teamSync->states().value(team).ledger.value(key("project", 1));
+    EXPECT_TRUE(entry.deleted);
+    EXPECT_FALSE(entry.pending);
+
+    // Leaving: the client is unshared, without an undo step, and the state file goes, before any pass.
+    ASSERT_TRUE(QFile::exists(member->stateFile(team)));
+    ASSERT_EQ(member->store->client(id(2))->teamID, team);
+    const qsizetype steps = member->store->history().undoStack().size();
+    bool left = false;
+    member->account->removeMember(member->accountID(), team, [&](bool ok) { left = ok; });
+    ASSERT_TRUE(waitUntil([&] { return left; }));
+    EXPECT_FALSE(member->store->client(id(2))->teamID);
+    EXPECT_FALSE(QFile::exists(member->stateFile(team)));
+    EXPECT_EQ(member->store->history().undoStack().size(), steps);
+}
+
+TEST(TeamRecords, TeamFormsLeaveThisComputersOwnFieldsOut)
+{
+    Database db;
+    Project p;
+    p.id = id(1);
+    p.name = "Quay";
+    p.teamID = "T";
+    p.groupID = id(9);
+    p.knownAs = {"quay.psd"};
+    p.declinedApps = {"com.example.mail"};
+    p.archived = true;
+    Project other = p;
+    other.id = id(3);
+    other.teamID = "t"; // another team: letter case counts
+    Client c;
+    c.id = id(2);
+    c.teamID = "T";
+    c.notes = "pays late";
+    Session s = session(10, 1, QDateTime(QDate(2026, 1, 1), QTime(9, 0), Qt::UTC), 30);
+    s.phaseID = id(8);
+    db.projects = {p, other};
+    db.clients = {c};
+    db.sessions = {s, session(11, 3, s.start, 5)};
+
+    const sync::RecordSet records = teamsync::localRecords(db, "T");
+    EXPECT_EQ(records.keys(), (QStringList {key("client", 2), key("project", 1), key("session", 10)}));
+    Project project;
+    ASSERT_TRUE(DataCodec::decode(records.value(key("project", 1)), project));
+    EXPECT_TRUE(project.archived);
+    EXPECT_FALSE(project.groupID || project.teamID);
+    EXPECT_TRUE(project.knownAs.isEmpty() && project.declinedApps.isEmpty());
+    Session sent;
+    ASSERT_TRUE(DataCodec::decode(records.value(key("session", 10)), sent));
+    EXPECT_EQ(sent.bundleID, "team");
+    EXPECT_EQ(sent.appName, "");
+    EXPECT_FALSE(sent.phaseID);
+    EXPECT_FALSE(records.value(key("client", 2)).contains("pays late"));
+}
+
+TEST(TeamRecords, IncomingRecordsActOnlyOnWhatBelongsToTheTeam)
+{
+    Database db;
+    Project mine;
+    mine.id = id(1);
+    mine.name = "Private";
+    Project shared;
+    shared.id = id(3);
+    shared.name = "Shared";
+    shared.teamID = "T";
+    db.projects = {mine, shared};
+    db.sessions = {session(10, 1, QDateTime(QDate(2026, 1, 1), QTime(9, 0), Qt::UTC), 30)};
+    const Database before = db;
+    teamsync::State state;
+    auto incoming = [&](const QString &key, const QJsonValue &data, bool deleted = false) {
+        QJsonObject record {{"key", key}, {"modified", 1.8e9}, {"deleted", deleted}};
+        if (!data.isUndefined()) {
+            record.insert("data", data);
+        }
+        return teamsync::applyIncoming(db, record, state, "T", QStringLiteral("me"));
+    };
+    const QJsonObject takeover = QJsonDocument::fromJson(DataCodec::encode(mine)).object();
+    QJsonObject moved = QJsonDocument::fromJson(DataCodec::encode(db.sessions[0])).object();
+
+    EXPECT_FALSE(incoming(key("project", 1), takeover)) << "a private project with the same identifier";
+    EXPECT_FALSE(incoming(key("project", 1), {}, true)) << "a deletion of a private project";
+    EXPECT_FALSE(incoming(key("session", 10), {}, true)) << "a deletion of a private session";
+    EXPECT_FALSE(incoming(key("session", 10), moved)) << "an update of a private session";
+    moved.insert("id", idText(id(11)));
+    EXPECT_FALSE(incoming(key("session", 11), moved)) << "a new session on a private project";
+    EXPECT_FALSE(incoming(key("group", 4), QJsonObject {{"id", idText(id(4))}}));
+    EXPECT_EQ(db.projects, before.projects);
+    EXPECT_EQ(db.sessions, before.sessions);
+    EXPECT_TRUE(state.ledger.isEmpty());
+
+    // A session of the team's project lands, at its place by start, marked as from the team.
+    moved.insert("projectID", idText(id(3)));
+    moved.insert("start", "2025-12-31T08:00:00Z");
+    EXPECT_TRUE(incoming(key("session", 11), moved));
+    ASSERT_EQ(db.sessions.size(), 2);
+    EXPECT_EQ(db.sessions[0].id, id(11));
+    EXPECT_EQ(db.sessions[0].bundleID, "team");
+    EXPECT_FALSE(state.ledger.value(key("session", 11)).pending);
+
+    // Equal times keep this computer's version; a millisecond later wins.
+    QJsonObject renamed = QJsonDocument::fromJson(DataCodec::encode(shared)).object();
+    renamed.insert("name", "Renamed");
+    state.ledger.insert(key("project", 3), {std::nullopt, QDateTime::fromSecsSinceEpoch(qint64(1.8e9), Qt::UTC), false, true, false});
+    EXPECT_FALSE(incoming(key("project", 3), renamed));
+    QJsonObject later {{"key", key("project", 3)}, {"modified", 1.8e9 + 0.001}, {"data", renamed}};
+    EXPECT_TRUE(teamsync::applyIncoming(db, later, state, "T", QStringLiteral("me")));
+    EXPECT_EQ(db.projects[1].name, "Renamed");
+
+    // Someone else's session goes to others whatever its age; one with our identifier in other case is ours.
+    QJsonObject theirs {{"key", key("session", 12)}, {"modified", 1.0}, {"by", "SOMEONE"}, {"data", moved}};
+    EXPECT_FALSE(teamsync::applyIncoming(db, theirs, state, "T", QStringLiteral("me")));
+    EXPECT_EQ(state.others.value(key("session", 12)).by, "SOMEONE");
+    EXPECT_FALSE(state.ledger.contains(key("session", 12)));
+}
+
+TEST(TeamRecords, StateFilesRoundTripAndDamageGivesTheEmptyState)
+{
+    QTemporaryDir folder;
+    EXPECT_EQ(teamsync::statePath(folder.path(), "../../evil"), "") << "only letters, digits and hyphens name a file";
+    EXPECT_EQ(teamsync::statePath(folder.path(), "a/b"), "");
+    const QString path = teamsync::statePath(folder.path(), "Team-1");
+    EXPECT_EQ(path, QDir(folder.path()).filePath("team-Team-1.json"));
+
+    teamsync::State state;
+    state.cursor = 42;
+    state.ledger.insert("project:X", {QStringLiteral("abc"), QDateTime::fromSecsSinceEpoch(1'700'000'000, Qt::UTC), false, true, false});
+    state.ledger.insert("session:Y", {std::nullopt, QDateTime::fromMSecsSinceEpoch(1'700'000'000'250, Qt::UTC), true, false, true});
+    state.others.insert("session:Z", {"them", id(1), QDateTime::fromSecsSinceEpoch(1'700'000'000, Qt::UTC),
+                                      QDateTime::fromSecsSinceEpoch(1'700'003'600, Qt::UTC)});
+    teamsync::saveState(path, state);
+    EXPECT_EQ(teamsync::loadState(path), state);
+
+    for (const QByteArray &damaged : {QByteArray("{\"cursor\":1,\"ledger\":{}}"),
+                                      QByteArray("{\"cursor\":1,\"ledger\":{\"k\":{\"deleted\":false,\"modified\":\"2026-01-01T00:00:00Z\"}},\"others\":{}}"),
+                                      QByteArray("{\"cursor\":1,\"ledger\":{\"k\":{\"deleted\":false,\"modified\":\"2026-01-01\",\"pending\":true,\"refused\":false}},\"others\":{}}"),
+                                      QByteArray("not json")}) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(damaged);
+        file.close();
+        EXPECT_EQ(teamsync::loadState(path), teamsync::State {}) << damaged.toStdString();
+    }
+}
+
+TEST(TeamRecords, LedgerUpdateMarksWhatChanged)
+{
+    teamsync::State state;
+    const QDateTime t0 = QDateTime::fromSecsSinceEpoch(1'700'000'000, Qt::UTC);
+    teamsync::updateLedger(state, {{"a", "1"}, {"b", "2"}}, t0.addMSecs(400));
+    EXPECT_EQ(state.ledger.value("a").modified, t0) << "stamped to the whole second";
+    state.ledger["a"].pending = false;
+    state.ledger["b"].pending = false;
+    state.ledger["b"].refused = true;
+    state.ledger.insert("gone", {std::nullopt, t0, true, false, true});
+    teamsync::updateLedger(state, {{"a", "1"}, {"b", "2"}}, t0.addSecs(5));
+    EXPECT_FALSE(state.ledger.value("a").pending) << "unchanged";
+    EXPECT_TRUE(state.ledger.value("b").refused) << "a refused version stays refused";
+    EXPECT_TRUE(state.ledger.value("gone").refused) << "a refused deletion stays out";
+    teamsync::updateLedger(state, {{"b", "3"}, {"gone", "4"}}, t0.addSecs(9));
+    EXPECT_TRUE(state.ledger.value("a").deleted && state.ledger.value("a").pending);
+    EXPECT_FALSE(state.ledger.value("b").refused);
+    EXPECT_TRUE(state.ledger.value("gone").pending && !state.ledger.value("gone").deleted) << "reappeared";
+}
+
+} // namespace
+} // namespace wl::test
