@@ -1,18 +1,24 @@
 #include "TeamView.h"
 
+#include "TeamHours.h"
 #include "YouSection.h"
 
 #include "accounts/Account.h"
 #include "datastore/DurationText.h"
 #include "datastore/Store.h"
+#include "exports/SaveFile.h"
+#include "look/ProjectIcon.h"
 #include "look/CapsuleButton.h"
 #include "look/SecondaryText.h"
 #include "look/Symbols.h"
 #include "pictures/Avatar.h"
 #include "pictures/TeamBadge.h"
 #include "platform/Clock.h"
+#include "syncing/TeamSync.h"
 
 #include <QCheckBox>
+#include <QDir>
+#include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QToolButton>
@@ -76,6 +82,15 @@ TeamView::TeamView(const PageContext &context, const QString &teamID, std::funct
     if (Store *store = m_context.services.store) {
         connect(store, &Store::dbChanged, this, &TeamView::rebuild);
     }
+    m_teamSync = m_context.services.teamSync;
+    if (m_teamSync) {
+        connect(m_teamSync, &TeamSync::othersChanged, this, &TeamView::rebuild);
+        connect(m_teamSync, &TeamSync::lastSyncChanged, this, &TeamView::rebuild);
+        connect(m_teamSync, &TeamSync::problemChanged, this, &TeamView::rebuild);
+    }
+    m_chooseFile = [](QWidget *parent, const QString &suggested) {
+        return chooseFileToSave(parent, tr("Export team hours"), suggested, tr("CSV files (*.csv)"), QStringLiteral("csv"));
+    };
     rebuild();
     if (team()) {
         loadPeople();
@@ -165,7 +180,16 @@ void TeamView::rebuild()
     titleFont.setPointSizeF(titleFont.pointSizeF() * 1.6);
     name->setFont(titleFont);
     names->addWidget(name);
-    names->addWidget(text(YouSection::roleWord(shown->role), m_content, QStringLiteral("role"), true));
+    QLabel *role = text(YouSection::roleWord(shown->role), m_content, QStringLiteral("role"));
+    role->setWordWrap(false);
+    QFont roleFont = role->font();
+    roleFont.setPointSizeF(roleFont.pointSizeF() * 0.85);
+    roleFont.setWeight(QFont::DemiBold);
+    role->setFont(roleFont);
+    role->setContentsMargins(8, 3, 8, 3);
+    role->setStyleSheet(QStringLiteral("QLabel { background: rgba(128, 128, 128, 0.16); border-radius: %1px; }")
+                            .arg(role->sizeHint().height() / 2));
+    names->addWidget(role, 0, Qt::AlignLeft);
     if (m_people && m_people->members.size() >= 2) {
         QList<FacePile::Face> faces;
         for (const AccountPeople::Member &member : m_people->members) {
@@ -177,14 +201,20 @@ void TeamView::rebuild()
     head->addStretch(1);
     auto *hours = new QVBoxLayout;
     hours->setSpacing(2);
+    const QList<teamsync::TheirSession> others = m_teamSync ? m_teamSync->others(m_teamID) : QList<teamsync::TheirSession>();
     const double seconds = m_context.services.store && m_context.services.clock
-        ? monthSeconds(m_context.services.store->db(), m_teamID, m_context.services.clock->now())
+        ? teamhours::teamSeconds(m_context.services.store->db(), m_teamID,
+                                 teamhours::chosenMonth(m_context.services.clock->now(), 0), others)
         : 0;
     QLabel *figure = header(formatHours(seconds), m_content);
     figure->setObjectName(QStringLiteral("monthHours"));
     figure->setAlignment(Qt::AlignRight);
+    QFont figureFont = figure->font();
+    figureFont.setPixelSize(28);
+    figure->setFont(figureFont);
     hours->addWidget(figure);
-    QLabel *caption = text(tr("this month"), m_content, {}, true);
+    QLabel *caption = text(leads || shown->openHours.value_or(false) ? tr("this month, everyone") : tr("this month, you"),
+                           m_content, QStringLiteral("monthCaption"), true);
     caption->setAlignment(Qt::AlignRight);
     hours->addWidget(caption);
     head->addLayout(hours);
@@ -199,7 +229,11 @@ void TeamView::rebuild()
         connect(openHours, &QCheckBox::clicked, this, [this, openHours, open](bool on) {
             // The switch follows the account's record once the service has taken the change.
             openHours->setChecked(open);
-            m_account->setOpenHours(m_teamID, on);
+            m_account->setOpenHours(m_teamID, on, [sync = QPointer<TeamSync>(m_teamSync)] {
+                if (sync) {
+                    sync->syncNow();
+                }
+            });
         });
         column->addWidget(openHours);
         column->addWidget(text(open ? tr("The whole team sees who worked on what.")
@@ -207,23 +241,7 @@ void TeamView::rebuild()
                                m_content, QStringLiteral("openHoursCaption"), true));
     }
 
-    // Projects shared with the team.
-    column->addWidget(header(tr("Projects"), m_content));
-    int listed = 0;
-    if (Store *store = m_context.services.store) {
-        for (const Project &project : store->db().projects) {
-            if (project.teamID == m_teamID && !project.archived) {
-                column->addWidget(text(project.name, m_content, QStringLiteral("project")));
-                ++listed;
-            }
-        }
-    }
-    if (listed == 0) {
-        column->addWidget(text(leads ? tr("Share a project with the team from its \u22EF menu, and everyone in the team can "
-                                          "track time on it.")
-                                     : tr("The team hasn't shared any projects yet."),
-                               m_content, QStringLiteral("noProjects"), true));
-    }
+    addProjects(column, *shown, leads);
 
     // People.
     column->addWidget(header(tr("People"), m_content));
@@ -339,6 +357,193 @@ void TeamView::rebuild()
     actions->addStretch(1);
     column->addLayout(actions);
     column->addStretch(1);
+}
+
+QString TeamView::ownID() const
+{
+    return m_account && m_account->info() ? m_account->info()->id.toLower() : QString();
+}
+
+void TeamView::setMonthOffset(int offset)
+{
+    m_monthOffset = std::min(0, offset);
+    rebuild();
+}
+
+void TeamView::addProjects(QVBoxLayout *column, const AccountTeam &shown, bool leads)
+{
+    Store *store = m_context.services.store;
+    const QDateTime now = m_context.services.clock ? m_context.services.clock->now() : QDateTime::currentDateTimeUtc();
+    const teamhours::Month month = teamhours::chosenMonth(now, m_monthOffset);
+
+    // Header row: the month, the steps and the export.
+    auto *top = new QHBoxLayout;
+    QLabel *title = header(m_monthOffset == 0 ? tr("This month") : teamhours::monthTitle(month), m_content);
+    title->setObjectName(QStringLiteral("monthTitle"));
+    top->addWidget(title);
+    top->addStretch(1);
+    auto button = [&](const QString &symbol, const QString &help, const QString &name) {
+        auto *b = new QToolButton(m_content);
+        b->setObjectName(name);
+        b->setIcon(symbolIcon(symbol, palette().color(QPalette::ButtonText)));
+        b->setToolTip(help);
+        b->setAccessibleName(help);
+        b->setAutoRaise(true);
+        top->addWidget(b);
+        return b;
+    };
+    QToolButton *previous = button(QStringLiteral("chevron.left"), tr("Previous month"), QStringLiteral("previousMonth"));
+    connect(previous, &QToolButton::clicked, this, [this] { setMonthOffset(m_monthOffset - 1); });
+    QToolButton *next = button(QStringLiteral("chevron.right"), tr("Next month"), QStringLiteral("nextMonth"));
+    next->setEnabled(m_monthOffset < 0);
+    connect(next, &QToolButton::clicked, this, [this] { setMonthOffset(m_monthOffset + 1); });
+    QToolButton *exporter = button(QStringLiteral("tablecells"), tr("Save this month's team hours as a spreadsheet"),
+                                   QStringLiteral("exportMonth"));
+    exporter->setText(tr("Export…"));
+    connect(exporter, &QToolButton::clicked, this, &TeamView::exportMonth);
+    column->addLayout(top);
+
+    const QList<teamsync::TheirSession> others = m_teamSync ? m_teamSync->others(m_teamID) : QList<teamsync::TheirSession>();
+    const QHash<QString, QString> names = teamhours::memberNames(m_people);
+    QList<AccountPeople::Member> plain;
+    if (m_people) {
+        for (const AccountPeople::Member &member : m_people->members) {
+            if (member.role == QLatin1String("member")) {
+                plain.append(member);
+            }
+        }
+    }
+    int listed = 0;
+    if (store) {
+        for (const Project &project : store->db().projects) {
+            if (project.teamID != m_teamID || project.archived) {
+                continue;
+            }
+            ++listed;
+            const QList<teamhours::PersonHours> rows = teamhours::hoursPerPerson(store->db(), project.id, month, ownID(), names, others);
+            double total = 0;
+            for (const teamhours::PersonHours &row : rows) {
+                total += row.seconds;
+            }
+            const bool open = m_open.contains(project.id);
+            auto *line = new QHBoxLayout;
+            line->setSpacing(8);
+            auto *disclosure = new QToolButton(m_content);
+            disclosure->setObjectName(QStringLiteral("disclose:") + project.name);
+            disclosure->setArrowType(open ? Qt::DownArrow : Qt::RightArrow);
+            disclosure->setAutoRaise(true);
+            const QUuid id = project.id;
+            connect(disclosure, &QToolButton::clicked, this, [this, id] {
+                if (!m_open.remove(id)) {
+                    m_open.insert(id);
+                }
+                rebuild();
+            });
+            line->addWidget(disclosure);
+            line->addWidget(new ProjectIcon(store, project, 18, m_content));
+            line->addWidget(oneLine(text(project.name, m_content, QStringLiteral("project"))));
+            line->addStretch(1);
+            QLabel *sum = oneLine(text(formatHours(total), m_content, QStringLiteral("total:") + project.name));
+            sum->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+            line->addWidget(sum);
+            column->addLayout(line);
+            if (!open) {
+                continue;
+            }
+            auto addLine = [&](QWidget *label, QWidget *value) {
+                auto *row = new QHBoxLayout;
+                row->setContentsMargins(34, 0, 0, 0);
+                row->addWidget(label);
+                row->addStretch(1);
+                row->addWidget(value);
+                column->addLayout(row);
+            };
+            for (const teamhours::PersonHours &row : rows) {
+                addLine(oneLine(text(row.name, m_content, QStringLiteral("person:") + row.id)),
+                        oneLine(text(formatHours(row.seconds), m_content, QStringLiteral("personHours:") + row.id)));
+            }
+            if (shown.role == QLatin1String("owner") || shown.role == QLatin1String("admin")) {
+                const QStringList people = project.people.value_or(QStringList());
+                QStringList working;
+                auto *menu = new QMenu(m_content);
+                if (plain.isEmpty()) {
+                    menu->addAction(tr("Invite people first"))->setEnabled(false);
+                }
+                for (const AccountPeople::Member &member : plain) {
+                    const bool works = people.contains(member.id.toLower()) || people.contains(member.id);
+                    if (works) {
+                        working.append(member.name);
+                    }
+                    QAction *toggle = menu->addAction(member.name);
+                    toggle->setCheckable(true);
+                    toggle->setChecked(works);
+                    const QString person = member.id;
+                    connect(toggle, &QAction::toggled, this, [this, store, id, person](bool on) {
+                        store->setProjectPerson(id, person, on);
+                        if (m_teamSync) {
+                            QMetaObject::invokeMethod(m_teamSync, &TeamSync::syncNow, Qt::QueuedConnection);
+                        }
+                    });
+                }
+                auto *works = new QToolButton(m_content);
+                works->setObjectName(QStringLiteral("worksOn:") + project.name);
+                works->setText(working.isEmpty() ? tr("Only owner and admins") : working.join(QStringLiteral(", ")));
+                works->setAutoRaise(true);
+                works->setPopupMode(QToolButton::InstantPopup);
+                works->setMenu(menu);
+                addLine(oneLine(text(tr("Works on it"), m_content)), works);
+            }
+        }
+    }
+    if (listed == 0) {
+        column->addWidget(text(leads ? tr("Share a project with the team from its \u22EF menu, and everyone in the team can "
+                                          "track time on it.")
+                                     : tr("The team hasn't shared any projects yet."),
+                               m_content, QStringLiteral("noProjects"), true));
+    }
+
+    // Footer: how the team sync stands.
+    if (m_teamSync && m_teamSync->problem()) {
+        QLabel *problem = text(*m_teamSync->problem(), m_content, QStringLiteral("syncStatus"));
+        problem->setStyleSheet(QStringLiteral("color: #E8890C;"));
+        column->addWidget(problem);
+    } else if (m_teamSync && m_teamSync->lastSync()) {
+        column->addWidget(text(teamhours::upToDateText(*m_teamSync->lastSync(), now), m_content, QStringLiteral("syncStatus"), true));
+    }
+}
+
+QString TeamView::csvText() const
+{
+    Store *store = m_context.services.store;
+    if (!store) {
+        return {};
+    }
+    const QDateTime now = m_context.services.clock ? m_context.services.clock->now() : QDateTime::currentDateTimeUtc();
+    const QHash<QString, QString> names = teamhours::memberNames(m_people);
+    QString ownName = names.value(ownID());
+    if (!names.contains(ownID())) {
+        ownName = m_account && m_account->info() && m_account->info()->name ? *m_account->info()->name : QStringLiteral("You");
+    }
+    return teamhours::csvText(store->db(), m_teamID, teamhours::chosenMonth(now, m_monthOffset), ownName, names,
+                              m_teamSync ? m_teamSync->others(m_teamID) : QList<teamsync::TheirSession>());
+}
+
+void TeamView::exportMonth()
+{
+    const std::optional<AccountTeam> shown = team();
+    if (!shown || !m_chooseFile) {
+        return;
+    }
+    const QDateTime now = m_context.services.clock ? m_context.services.clock->now() : QDateTime::currentDateTimeUtc();
+    const QString suggested = QDir(documentsFolder())
+                                  .filePath(fileNameFrom(shown->name + u' ' + teamhours::monthTitle(teamhours::chosenMonth(now, m_monthOffset))
+                                                         + QStringLiteral(".csv")));
+    const QString path = m_chooseFile(this, suggested);
+    if (path.isEmpty()) {
+        return;
+    }
+    // A failed write shows nothing; the file is whole or untouched.
+    writeAtomically(path, csvText().toUtf8());
 }
 
 void TeamView::sendInvite()

@@ -4,6 +4,8 @@
 #include "mainwindow/PageContext.h"
 
 #include <QDateTime>
+#include <QSet>
+#include <QUuid>
 #include <QWidget>
 
 #include <functional>
@@ -14,6 +16,7 @@ class QVBoxLayout;
 namespace wl {
 
 class Account;
+class TeamSync;
 struct Database;
 
 // One team of the signed-in account: its badge, name, the user's role, the
@@ -31,6 +34,15 @@ public:
     // This month's seconds on the team's projects (archived ones included), sessions counted whole by their start.
     static double monthSeconds(const Database &db, const QString &teamID, const QDateTime &now);
 
+    // Which month the projects section shows: 0 this month, -1 the one before.
+    int monthOffset() const { return m_monthOffset; }
+    void setMonthOffset(int offset);
+    // Saves the chosen month's team hours as CSV where the chooser says.
+    void exportMonth();
+    QString csvText() const;
+    using FileChooser = std::function<QString(QWidget *parent, const QString &suggestedPath)>;
+    void setFileChooser(FileChooser chooser) { m_chooseFile = std::move(chooser); }
+
     void loadPeople();
     void sendInvite();
     void rename();
@@ -39,6 +51,8 @@ public:
 
 private:
     void rebuild();
+    void addProjects(class QVBoxLayout *column, const AccountTeam &shown, bool leads);
+    QString ownID() const;
 
     PageContext m_context;
     Account *m_account;
@@ -47,6 +61,10 @@ private:
     std::optional<AccountPeople> m_people;
     QString m_email;              // the invite field
     std::optional<QString> m_sent; // confirmation of the last invitation sent
+    TeamSync *m_teamSync = nullptr;
+    int m_monthOffset = 0;
+    QSet<QUuid> m_open; // project rows shown open
+    FileChooser m_chooseFile;
     QWidget *m_content = nullptr;
     QVBoxLayout *m_layout;
 };
