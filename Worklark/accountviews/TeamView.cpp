@@ -174,7 +174,7 @@ void TeamView::rebuild()
     head->addWidget(new TeamBadge(shown->name, shown->id, 56, m_content), 0, Qt::AlignVCenter);
     auto *names = new QVBoxLayout;
     names->setSpacing(6);
-    QLabel *name = header(shown->name, m_content);
+    QLabel *name = oneLine(header(shown->name, m_content));
     name->setObjectName(QStringLiteral("teamName"));
     QFont titleFont = name->font();
     titleFont.setPointSizeF(titleFont.pointSizeF() * 1.6);
@@ -187,6 +187,7 @@ void TeamView::rebuild()
     roleFont.setWeight(QFont::DemiBold);
     role->setFont(roleFont);
     role->setContentsMargins(8, 3, 8, 3);
+    role->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     role->setStyleSheet(QStringLiteral("QLabel { background: rgba(128, 128, 128, 0.16); border-radius: %1px; }")
                             .arg(role->sizeHint().height() / 2));
     names->addWidget(role, 0, Qt::AlignLeft);
@@ -213,8 +214,8 @@ void TeamView::rebuild()
     figureFont.setPixelSize(28);
     figure->setFont(figureFont);
     hours->addWidget(figure);
-    QLabel *caption = text(leads || shown->openHours.value_or(false) ? tr("this month, everyone") : tr("this month, you"),
-                           m_content, QStringLiteral("monthCaption"), true);
+    QLabel *caption = oneLine(text(leads || shown->openHours.value_or(false) ? tr("this month, everyone") : tr("this month, you"),
+                                   m_content, QStringLiteral("monthCaption"), true));
     caption->setAlignment(Qt::AlignRight);
     hours->addWidget(caption);
     head->addLayout(hours);
