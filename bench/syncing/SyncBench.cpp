@@ -6,6 +6,7 @@
 #include "platform/Settings.h"
 #include "platform/sim/SimServices.h"
 #include "syncing/Sync.h"
+#include "syncing/TeamRecords.h"
 
 #include <QApplication>
 
@@ -95,6 +96,23 @@ void BM_PassWithNothingChanged(benchmark::State &state)
     }
 }
 BENCHMARK(BM_PassWithNothingChanged)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// What every idle team pass does before its request: the team's records and the
+// ledger brought up to them. Worst case: every project of the studio is shared.
+void BM_TeamLedgerUpdateEverythingShared(benchmark::State &state)
+{
+    wl::Database db = wl::bench::sharedStudio().store.db();
+    for (wl::Project &project : db.projects) {
+        project.teamID = QStringLiteral("studio");
+    }
+    wl::teamsync::State team;
+    wl::teamsync::updateLedger(team, wl::teamsync::localRecords(db, QStringLiteral("studio")), QDateTime::currentDateTimeUtc());
+    for (auto _ : state) {
+        wl::teamsync::updateLedger(team, wl::teamsync::localRecords(db, QStringLiteral("studio")), QDateTime::currentDateTimeUtc());
+    }
+    state.counters["records"] = double(team.ledger.size());
+}
+BENCHMARK(BM_TeamLedgerUpdateEverythingShared)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
