@@ -1,5 +1,6 @@
 #include "SyncStore.h"
 
+#include "ChangePage.h"
 #include "Database.h"
 
 #include <QSqlQuery>
@@ -37,33 +38,21 @@ bool SyncStore::put(const QString &accountID, const Record &record)
 
 SyncStore::Page SyncStore::changesAfter(const QString &accountID, qint64 since, int maxRecords, qint64 maxDataBytes)
 {
-    Page page;
-    qint64 bytes = 0;
-    qint64 lastIncluded = since;
-    bool full = false;
+    const qint64 newest = lastSeq(accountID);
     QSqlQuery &rows = m_db.exec("SELECT record_key, modified, deleted, data, seq FROM sync_records"
                                 " WHERE account_id = ? AND seq > ? ORDER BY seq LIMIT ?",
                                 {accountID, since, maxRecords + 1});
-    while (rows.next()) {
+    Page page;
+    page.records = readChangePage<Record>(rows, 4, maxRecords, maxDataBytes, since, newest, page.cursor, [](QSqlQuery &row) {
         Record record;
-        record.key = rows.value(0).toString();
-        record.modified = rows.value(1).toDouble();
-        record.deleted = rows.value(2).toBool();
-        if (!rows.value(3).isNull()) {
-            record.data = rows.value(3).toString();
+        record.key = row.value(0).toString();
+        record.modified = row.value(1).toDouble();
+        record.deleted = row.value(2).toBool();
+        if (!row.value(3).isNull()) {
+            record.data = row.value(3).toString();
         }
-        const qint64 size = record.data ? record.data->toUtf8().size() : 0;
-        // A single record always fits an empty page.
-        if (page.records.size() >= maxRecords || (!page.records.isEmpty() && bytes + size > maxDataBytes)) {
-            full = true;
-            break;
-        }
-        bytes += size;
-        lastIncluded = rows.value(4).toLongLong();
-        page.records.append(record);
-    }
-    rows.finish();
-    page.cursor = full ? lastIncluded : std::max(lastIncluded, lastSeq(accountID));
+        return record;
+    });
     return page;
 }
 

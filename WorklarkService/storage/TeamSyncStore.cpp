@@ -1,5 +1,6 @@
 #include "TeamSyncStore.h"
 
+#include "ChangePage.h"
 #include "Database.h"
 
 #include <QSqlQuery>
@@ -89,27 +90,12 @@ bool TeamSyncStore::hasLiveProject(const QString &teamID, const QString &project
 
 TeamSyncStore::Page TeamSyncStore::changesAfter(const QString &teamID, qint64 since, int maxRecords, qint64 maxDataBytes)
 {
-    Page page;
-    qint64 bytes = 0;
-    qint64 lastIncluded = since;
-    bool full = false;
+    const qint64 newest = lastSeq(teamID);
     QSqlQuery &rows = m_db.exec("SELECT record_key, modified, deleted, data, author, project_id, seq FROM team_records"
                                 " WHERE team_id = ? AND seq > ? ORDER BY seq LIMIT ?",
                                 {teamID, since, maxRecords + 1});
-    while (rows.next()) {
-        Record record = readRow(rows);
-        const qint64 size = record.data ? record.data->toUtf8().size() : 0;
-        // A single record always fits an empty page.
-        if (page.records.size() >= maxRecords || (!page.records.isEmpty() && bytes + size > maxDataBytes)) {
-            full = true;
-            break;
-        }
-        bytes += size;
-        lastIncluded = rows.value(6).toLongLong();
-        page.records.append(record);
-    }
-    rows.finish();
-    page.cursor = full ? lastIncluded : std::max(lastIncluded, lastSeq(teamID));
+    Page page;
+    page.records = readChangePage<Record>(rows, 6, maxRecords, maxDataBytes, since, newest, page.cursor, readRow);
     return page;
 }
 

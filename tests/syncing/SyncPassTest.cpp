@@ -1,4 +1,5 @@
 #include "ServiceProcess.h"
+#include "SignedInComputer.h"
 #include "TestSupport.h"
 
 #include "accounts/Account.h"
@@ -33,20 +34,11 @@ Client client(int n, const QString &name)
 }
 
 // One computer: its own data folder, key, account, store and sync.
-struct Computer
+struct Computer : SignedInComputer
 {
     Computer(ServiceProcess &service, TestClock &clock, const QString &key, const QString &mac)
+        : SignedInComputer(service, clock, key)
     {
-        secrets.write(QStringLiteral("account-key"), key);
-        Account::Setup accountSetup;
-        accountSetup.clock = &clock;
-        accountSetup.secrets = &secrets;
-        accountSetup.settings = &settings;
-        accountSetup.serviceAddress = [&service] { return service.baseAddress(); };
-        accountSetup.dataFolder = folder.path();
-        account = std::make_unique<Account>(accountSetup);
-        EXPECT_TRUE(waitUntil([&] { return account->info().has_value(); }));
-        store = std::make_unique<Store>(&clock, folder.filePath("data.json"));
         restart(service, clock, mac);
     }
 
@@ -72,13 +64,6 @@ struct Computer
         return waitUntil([&] { return !sync->running(); }, 30000);
     }
 
-    void edit(const std::function<void(Database &)> &change) { store->update(change); }
-
-    QTemporaryDir folder;
-    SimSecretStore secrets;
-    Settings settings {folder.filePath(QStringLiteral("settings.ini"))};
-    std::unique_ptr<Account> account;
-    std::unique_ptr<Store> store;
     std::unique_ptr<Sync> sync;
 };
 

@@ -1,4 +1,5 @@
 #include "ServiceProcess.h"
+#include "SignedInComputer.h"
 #include "TestSupport.h"
 
 #include "accounts/Account.h"
@@ -28,23 +29,21 @@ QUuid id(int n)
 }
 
 // One member's program: its own data folder, key, account, store and team sync.
-struct Member
+struct Member : SignedInComputer
 {
     Member(ServiceProcess &service, TestClock &clock, const QString &email, const QString &name)
+        : SignedInComputer(service, clock, namedKey(service, email, name))
     {
-        key = service.signIn(email).key;
-        EXPECT_EQ(service.post("api/account", {{"action", "rename"}, {"name", name}}, key).status, 200);
-        secrets.write(QStringLiteral("account-key"), key);
-        Account::Setup accountSetup;
-        accountSetup.clock = &clock;
-        accountSetup.secrets = &secrets;
-        accountSetup.settings = &settings;
-        accountSetup.serviceAddress = [&service] { return service.baseAddress(); };
-        accountSetup.dataFolder = folder.path();
-        account = std::make_unique<Account>(accountSetup);
-        EXPECT_TRUE(waitUntil([&] { return account->info().has_value(); }));
-        store = std::make_unique<Store>(&clock, folder.filePath("data.json"));
+        key = *secrets.read(QStringLiteral("account-key"));
         restart(service, clock);
+    }
+
+    // Signs in and gives the account a name, as joining a team needs.
+    static QString namedKey(ServiceProcess &service, const QString &email, const QString &name)
+    {
+        const QString key = service.signIn(email).key;
+        EXPECT_EQ(service.post("api/account", {{"action", "rename"}, {"name", name}}, key).status, 200);
+        return key;
     }
 
     // A new team sync over the same folder, as after the program was started again.
@@ -76,17 +75,11 @@ struct Member
         return waitUntil([&] { return done; });
     }
 
-    void edit(const std::function<void(Database &)> &change) { store->update(change); }
     std::optional<Project> project(int n) const { return store->project(id(n)); }
     QString accountID() const { return account->info()->id; }
     QString stateFile(const QString &team) const { return folder.filePath("team-" + team + ".json"); }
 
-    QTemporaryDir folder;
-    SimSecretStore secrets;
-    Settings settings {folder.filePath(QStringLiteral("settings.ini"))};
     QString key;
-    std::unique_ptr<Account> account;
-    std::unique_ptr<Store> store;
     std::unique_ptr<TeamSync> teamSync;
 };
 
