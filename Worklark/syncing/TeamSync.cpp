@@ -11,6 +11,8 @@
 #include <QPointer>
 #include <QSet>
 
+#include <utility>
+
 namespace wl {
 
 using namespace teamsync;
@@ -30,6 +32,10 @@ TeamSync::TeamSync(Setup setup, QObject *parent)
                 teams.append(team.id);
             }
             dropGoneTeams(teams);
+            // At start the account's answer comes after the first pass: that pass runs now.
+            if (std::exchange(m_waitingForInfo, false)) {
+                QMetaObject::invokeMethod(this, &TeamSync::syncNow, Qt::QueuedConnection);
+            }
         }
     });
     m_timer.setInterval(intervalSeconds * 1000);
@@ -70,6 +76,7 @@ void TeamSync::syncNow()
     }
     const auto &info = m_setup.account->info();
     if (!info) {
+        m_waitingForInfo = m_setup.account->hasSession();
         return;
     }
     m_running = true;

@@ -77,6 +77,7 @@ private:
     Setup m_setup;
     QTimer m_timer;
     bool m_running = false;
+    bool m_waitingForInfo = false; // a pass found a key but no account yet
     QHash<QString, teamsync::State> m_states;
     QHash<QString, QList<teamsync::TheirSession>> m_others;
     std::optional<QDateTime> m_lastSync;
