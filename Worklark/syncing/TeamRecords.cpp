@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QRegularExpression>
 #include <QSaveFile>
@@ -76,6 +77,31 @@ std::optional<QDateTime> dateFrom(const QJsonValue &value)
     }
     const QDateTime date = QDateTime::fromString(text, Qt::ISODateWithMs);
     return date.isValid() ? std::optional(date.toUTC()) : std::nullopt;
+}
+
+// Dates may come with fractional seconds; the data set keeps whole ones.
+QJsonValue wholeSecondDates(const QJsonValue &value)
+{
+    static const QRegularExpression fractional(QStringLiteral("^(\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d)\\.\\d{1,9}Z$"));
+    if (value.isString()) {
+        const QRegularExpressionMatch match = fractional.match(value.toString());
+        return match.hasMatch() ? QJsonValue(match.captured(1) + u'Z') : value;
+    }
+    if (value.isArray()) {
+        QJsonArray list = value.toArray();
+        for (auto it = list.begin(); it != list.end(); ++it) {
+            *it = wholeSecondDates(*it);
+        }
+        return list;
+    }
+    if (value.isObject()) {
+        QJsonObject object = value.toObject();
+        for (auto it = object.begin(); it != object.end(); ++it) {
+            *it = wholeSecondDates(*it);
+        }
+        return object;
+    }
+    return value;
 }
 
 template<typename T>
@@ -274,8 +300,9 @@ bool applyIncoming(Database &db, const QJsonObject &record, State &state, const 
     const QDateTime time = sync::dateFromSeconds(modifiedValue.toDouble());
     const bool deleted = record.value(QLatin1String("deleted")).isBool() && record.value(QLatin1String("deleted")).toBool();
     const QJsonValue dataValue = record.value(QLatin1String("data"));
-    const std::optional<QByteArray> bytes =
-        dataValue.isObject() ? std::optional(QJsonDocument(dataValue.toObject()).toJson(QJsonDocument::Compact)) : std::nullopt;
+    const std::optional<QByteArray> bytes = dataValue.isObject()
+        ? std::optional(QJsonDocument(wholeSecondDates(dataValue).toObject()).toJson(QJsonDocument::Compact))
+        : std::nullopt;
 
     const QJsonValue by = record.value(QLatin1String("by"));
     if (kind == sessionKind && by.isString() && (!account || by.toString().toLower() != account->toLower())) {

@@ -127,6 +127,7 @@ void TeamSync::dropGoneTeams(const QStringList &teams)
     for (const QString &team : known) {
         if (!current.contains(team)) {
             m_states.remove(team);
+            m_lookedAt.remove(team);
             othersGone |= m_others.remove(team) > 0;
         }
     }
@@ -167,15 +168,22 @@ void TeamSync::exchange(QStringList teams)
     }
     const QString team = teams.takeFirst();
     State &state = stateOf(team);
-    const Database &db = m_setup.store->db();
-    const sync::RecordSet local = localRecords(db, team);
-    updateLedger(state, local, m_setup.clock->now());
+    const auto waiting = [&state] {
+        return std::any_of(state.ledger.cbegin(), state.ledger.cend(), [](const Entry &e) { return e.pending && !e.refused; });
+    };
     QJsonArray records;
     QStringList batch;
-    for (auto it = state.ledger.cbegin(); it != state.ledger.cend() && batch.size() < maxBatch; ++it) {
-        if (it->pending && !it->refused) {
-            batch.append(it.key());
-            records.append(recordJSON(it.key(), *it, local));
+    // Nothing changed here since the last look and nothing waits: the records need not be built again.
+    const quint64 revision = m_setup.store->revision();
+    if (m_lookedAt.value(team) != revision || waiting()) {
+        const sync::RecordSet local = localRecords(m_setup.store->db(), team);
+        updateLedger(state, local, m_setup.clock->now());
+        m_lookedAt.insert(team, revision);
+        for (auto it = state.ledger.cbegin(); it != state.ledger.cend() && batch.size() < maxBatch; ++it) {
+            if (it->pending && !it->refused) {
+                batch.append(it.key());
+                records.append(recordJSON(it.key(), *it, local));
+            }
         }
     }
     QPointer<TeamSync> self(this);

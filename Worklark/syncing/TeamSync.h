@@ -79,6 +79,7 @@ private:
     bool m_running = false;
     bool m_waitingForInfo = false; // a pass found a key but no account yet
     QHash<QString, teamsync::State> m_states;
+    QHash<QString, quint64> m_lookedAt; // the store's revision at each team's last ledger update
     QHash<QString, QList<teamsync::TheirSession>> m_others;
     std::optional<QDateTime> m_lastSync;
     std::optional<QString> m_problem;

@@ -425,10 +425,11 @@ TEST(TeamRecords, IncomingRecordsActOnlyOnWhatBelongsToTheTeam)
 
     // A session of the team's project lands, at its place by start, marked as from the team.
     moved.insert("projectID", idText(id(3)));
-    moved.insert("start", "2025-12-31T08:00:00Z");
+    moved.insert("start", "2025-12-31T08:00:00.250Z"); // dates may carry fractions
     EXPECT_TRUE(incoming(key("session", 11), moved));
     ASSERT_EQ(db.sessions.size(), 2);
     EXPECT_EQ(db.sessions[0].id, id(11));
+    EXPECT_EQ(db.sessions[0].start, QDateTime(QDate(2025, 12, 31), QTime(8, 0), Qt::UTC));
     EXPECT_EQ(db.sessions[0].bundleID, "team");
     EXPECT_FALSE(state.ledger.value(key("session", 11)).pending);
 
