@@ -94,6 +94,10 @@ TeamView::TeamView(const PageContext &context, const QString &teamID, std::funct
     rebuild();
     if (team()) {
         loadPeople();
+        // Fresh figures for the page; the pass does nothing while one runs.
+        if (m_teamSync) {
+            QMetaObject::invokeMethod(m_teamSync, &TeamSync::syncNow, Qt::QueuedConnection);
+        }
     }
 }
 
