@@ -12,6 +12,14 @@ ElidingLabel::ElidingLabel(const QString &text, QWidget *parent)
     elide();
 }
 
+void ElidingLabel::setFullText(const QString &text)
+{
+    m_fullText = text;
+    setToolTip(text);
+    elide();
+    updateGeometry();
+}
+
 QSize ElidingLabel::minimumSizeHint() const
 {
     return QSize(0, QLabel::minimumSizeHint().height());

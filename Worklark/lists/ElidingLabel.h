@@ -13,6 +13,7 @@ public:
     explicit ElidingLabel(const QString &text, QWidget *parent = nullptr);
 
     QString fullText() const { return m_fullText; }
+    void setFullText(const QString &text);
     QSize minimumSizeHint() const override;
     QSize sizeHint() const override;
 

@@ -1,5 +1,9 @@
 #include "AppMark.h"
 
+#include <QApplication>
+#include <QIcon>
+#include <QWidget>
+
 #include <QPainter>
 #include <QPainterPath>
 
@@ -35,6 +39,19 @@ QImage appMarkImage(const QColor &colour, qreal devicePixelRatio)
     painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
     painter.fillRect(image.rect(), colour);
     return image;
+}
+
+QPixmap applicationIcon(const QWidget *widget, int edge)
+{
+    const qreal ratio = widget->devicePixelRatioF();
+    const QIcon windowIcon = QApplication::windowIcon();
+    if (!windowIcon.isNull()) {
+        return windowIcon.pixmap(QSize(edge, edge), ratio);
+    }
+    const QColor colour = widget->palette().color(QPalette::WindowText);
+    QPixmap mark = QPixmap::fromImage(appMarkImage(colour, ratio * edge / appMarkSize));
+    mark.setDevicePixelRatio(ratio);
+    return mark;
 }
 
 } // namespace wl

@@ -2,6 +2,9 @@
 
 #include <QColor>
 #include <QImage>
+#include <QPixmap>
+
+class QWidget;
 
 namespace wl {
 
@@ -14,5 +17,9 @@ QImage appMarkImage(qreal devicePixelRatio = 1.0);
 QImage appMarkImage(const QColor &colour, qreal devicePixelRatio = 1.0);
 
 constexpr int appMarkSize = 18;
+
+// The program's icon at the given edge: the installed icon, or without one the mark
+// drawn in the widget's text colour.
+QPixmap applicationIcon(const QWidget *widget, int edge);
 
 } // namespace wl

@@ -220,6 +220,47 @@ const QHash<QString, QString> &symbolBodies()
         {QStringLiteral("app.badge"),
          QStringLiteral("<g fill='none' stroke='C' stroke-width='1.3'><rect x='1.5' y='3' width='10' height='10' rx='2.5'/>"
                         "</g><circle cx='12.5' cy='3.5' r='2.5' fill='C'/>")},
+        {QStringLiteral("timer"),
+         QStringLiteral("<g fill='none' stroke='C' stroke-width='1.3' stroke-linecap='round'><circle cx='8' cy='9' r='5.8'/>"
+                        "<line x1='8' y1='9' x2='10.6' y2='6.4'/><line x1='6.2' y1='1.2' x2='9.8' y2='1.2'/>"
+                        "<line x1='8' y1='1.2' x2='8' y2='3.2'/></g>")},
+        {QStringLiteral("sun.max"),
+         QStringLiteral("<circle cx='8' cy='8' r='3' fill='none' stroke='C' stroke-width='1.3'/><g stroke='C' stroke-width='1.3' stroke-linecap='round'>"
+                        "<line x1='8' y1='0.8' x2='8' y2='2.6'/><line x1='8' y1='13.4' x2='8' y2='15.2'/>"
+                        "<line x1='0.8' y1='8' x2='2.6' y2='8'/><line x1='13.4' y1='8' x2='15.2' y2='8'/>"
+                        "<line x1='2.9' y1='2.9' x2='4.2' y2='4.2'/><line x1='11.8' y1='11.8' x2='13.1' y2='13.1'/>"
+                        "<line x1='2.9' y1='13.1' x2='4.2' y2='11.8'/><line x1='11.8' y1='4.2' x2='13.1' y2='2.9'/></g>")},
+        {QStringLiteral("arrow.left.arrow.right"),
+         QStringLiteral("<g fill='none' stroke='C' stroke-width='1.3' stroke-linecap='round' stroke-linejoin='round'>"
+                        "<path d='M2 5h11M10 2l3 3-3 3'/><path d='M14 11H3M6 8l-3 3 3 3'/></g>")},
+        {QStringLiteral("arrow.triangle.2.circlepath"),
+         QStringLiteral("<g fill='none' stroke='C' stroke-width='1.3' stroke-linecap='round' stroke-linejoin='round'>"
+                        "<path d='M2.5 7a5.5 5.5 0 0 1 10-2.5'/><path d='M13.5 9a5.5 5.5 0 0 1-10 2.5'/>"
+                        "<path d='M12.8 1.8v2.9H9.9'/><path d='M3.2 14.2v-2.9h2.9'/></g>")},
+        {QStringLiteral("exclamationmark.arrow.triangle.2.circlepath"),
+         QStringLiteral("<g fill='none' stroke='C' stroke-width='1.3' stroke-linecap='round' stroke-linejoin='round'>"
+                        "<path d='M2.5 7a5.5 5.5 0 0 1 10-2.5'/><path d='M13.5 9a5.5 5.5 0 0 1-10 2.5'/>"
+                        "<path d='M12.8 1.8v2.9H9.9'/><path d='M3.2 14.2v-2.9h2.9'/><line x1='8' y1='5' x2='8' y2='8.5'/></g>"
+                        "<circle cx='8' cy='10.8' r='0.8' fill='C'/>")},
+        {QStringLiteral("externaldrive"),
+         QStringLiteral("<g fill='none' stroke='C' stroke-width='1.3'><rect x='1.5' y='4' width='13' height='8' rx='2'/>"
+                        "<line x1='1.5' y1='8.5' x2='14.5' y2='8.5'/></g><circle cx='11.8' cy='10.3' r='0.8' fill='C'/>")},
+        {QStringLiteral("questionmark.bubble"),
+         QStringLiteral("<g fill='none' stroke='C' stroke-width='1.3' stroke-linecap='round' stroke-linejoin='round'>"
+                        "<path d='M3 2h10a1.5 1.5 0 0 1 1.5 1.5v6.5a1.5 1.5 0 0 1-1.5 1.5H7l-3.5 3v-3H3a1.5 1.5 0 0 1-1.5-1.5V3.5A1.5 1.5 0 0 1 3 2z'/>"
+                        "<path d='M6.4 5.2a1.7 1.7 0 1 1 2.3 1.6c-0.5 0.2-0.7 0.6-0.7 1.1'/></g>"
+                        "<circle cx='8' cy='9.4' r='0.8' fill='C'/>")},
+        {QStringLiteral("exclamationmark.triangle"),
+         QStringLiteral("<g fill='none' stroke='C' stroke-width='1.3' stroke-linejoin='round' stroke-linecap='round'>"
+                        "<path d='M8 1.8l6.5 11.7H1.5z'/><line x1='8' y1='6' x2='8' y2='9.5'/></g>"
+                        "<circle cx='8' cy='11.6' r='0.8' fill='C'/>")},
+        {QStringLiteral("phone"),
+         QStringLiteral("<path d='M4.5 1.8l2 3-1.3 1.6a8.5 8.5 0 0 0 4.4 4.4l1.6-1.3 3 2-1.2 2.2c-6.2 0-11.2-5-11.2-11.2z' "
+                        "fill='none' stroke='C' stroke-width='1.3' stroke-linejoin='round'/>")},
+        {QStringLiteral("ladybug"),
+         QStringLiteral("<g fill='none' stroke='C' stroke-width='1.3' stroke-linecap='round'><ellipse cx='8' cy='9.5' rx='4.8' ry='5'/>"
+                        "<path d='M5.5 5.2a2.5 2.5 0 0 1 5 0'/><line x1='8' y1='5' x2='8' y2='14.5'/>"
+                        "<line x1='3.2' y1='8' x2='1.5' y2='7'/><line x1='12.8' y1='8' x2='14.5' y2='7'/></g>")},
         {QStringLiteral("globe"),
          QStringLiteral("<g fill='none' stroke='C' stroke-width='1.2'><circle cx='8' cy='8' r='6.5'/>"
                         "<ellipse cx='8' cy='8' rx='2.8' ry='6.5'/><line x1='1.5' y1='8' x2='14.5' y2='8'/>"

@@ -3,6 +3,7 @@
 #include "look/CapsuleButton.h"
 #include "look/Palette.h"
 #include "look/SecondaryText.h"
+#include "look/SymbolCapsule.h"
 #include "look/Symbols.h"
 #include "weblinks/EuroCents.h"
 
@@ -19,7 +20,6 @@ namespace wl {
 namespace {
 
 constexpr int calloutPixelSize = 12;
-constexpr int symbolSize = 12;
 
 void useCalloutFont(QWidget *widget)
 {
@@ -48,55 +48,24 @@ QPushButton *linkButton(const QString &text, QWidget *parent)
     return button;
 }
 
-QLabel *passiveLabel(QWidget *parent)
-{
-    auto *label = new QLabel(parent);
-    label->setAttribute(Qt::WA_TransparentForMouseEvents);
-    label->setTextFormat(Qt::PlainText);
-    return label;
-}
-
-QColor capsuleTextColour(const CapsuleButton *button)
-{
-    return button->filled() ? onInkColour(appearanceOf(button->palette()))
-                            : button->palette().color(QPalette::WindowText);
-}
-
-QPixmap symbolPixmap(const QString &name, const QColor &colour, const QWidget *widget)
-{
-    return symbolIcon(name, colour).pixmap(QSize(symbolSize, symbolSize), widget->devicePixelRatioF());
-}
-
-// A capsule sized by its symbol and text, which it draws through its own layout.
-void fitCapsule(CapsuleButton *button)
-{
-    button->layout()->activate();
-    button->setFixedSize(button->layout()->sizeHint());
-}
-
-// A capsule whose content is a symbol beside a text, so both can change later.
-CapsuleButton *symbolCapsule(const QString &text, bool filled, QWidget *parent, QLabel **icon, QLabel **label)
-{
-    auto *button = new CapsuleButton(QString(), filled, parent);
-    button->setAccessibleName(text);
-    const QMarginsF padding = CapsuleButton::padding(button->controlSize());
-    auto *row = new QHBoxLayout(button);
-    row->setContentsMargins(
-        qRound(padding.left()), qRound(padding.top()), qRound(padding.right()), qRound(padding.bottom()));
-    row->setSpacing(5);
-    *icon = passiveLabel(button);
-    *label = passiveLabel(button);
-    (*label)->setText(text);
-    (*label)->setFont(button->QWidget::font());
-    QPalette palette = (*label)->palette();
-    palette.setColor(QPalette::WindowText, capsuleTextColour(button));
-    (*label)->setPalette(palette);
-    row->addWidget(*icon);
-    row->addWidget(*label);
-    return button;
-}
-
 } // namespace
+
+QMenu *recommendShareMenu(QWidget *button, std::function<void()> copy, std::function<void()> email,
+                          QAction **copyAction, QAction **emailAction)
+{
+    auto *menu = new QMenu(button);
+    QAction *copying = menu->addAction(RecommendPopover::tr("Copy link"));
+    QAction *mailing = menu->addAction(RecommendPopover::tr("Email…"));
+    QObject::connect(copying, &QAction::triggered, menu, std::move(copy));
+    QObject::connect(mailing, &QAction::triggered, menu, std::move(email));
+    if (copyAction) {
+        *copyAction = copying;
+    }
+    if (emailAction) {
+        *emailAction = mailing;
+    }
+    return menu;
+}
 
 QString recommendMessage()
 {
@@ -173,11 +142,8 @@ QWidget *RecommendPopover::makeShareButtons()
 
     QLabel *shareText = nullptr;
     m_share = symbolCapsule(tr("Share…"), true, buttons, &m_shareIcon, &shareText);
-    m_shareMenu = new QMenu(m_share);
-    m_shareCopy = m_shareMenu->addAction(tr("Copy link"));
-    m_shareEmail = m_shareMenu->addAction(tr("Email…"));
-    connect(m_shareCopy, &QAction::triggered, this, &RecommendPopover::copyClicked);
-    connect(m_shareEmail, &QAction::triggered, this, &RecommendPopover::emailClicked);
+    m_shareMenu = recommendShareMenu(
+        m_share, [this] { Q_EMIT copyClicked(); }, [this] { Q_EMIT emailClicked(); }, &m_shareCopy, &m_shareEmail);
     connect(m_share, &QAbstractButton::clicked, this,
         [this] { m_shareMenu->popup(m_share->mapToGlobal(QPoint(0, m_share->height() + 2))); });
 

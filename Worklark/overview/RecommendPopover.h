@@ -5,6 +5,7 @@
 #include <QUrl>
 #include <QWidget>
 
+#include <functional>
 #include <optional>
 
 class QAction;
@@ -22,6 +23,9 @@ QString recommendMessage();
 // A new mail with the message and the link as its body, for desktops without a share sheet.
 QUrl recommendMailURL(const QUrl &link);
 // "So far: €5 from 2 friends."; empty while no friend has been counted.
+// The share menu of a recommend button: copy the link, or mail it with the message.
+QMenu *recommendShareMenu(QWidget *button, std::function<void()> copy, std::function<void()> email,
+                          QAction **copyAction = nullptr, QAction **emailAction = nullptr);
 QString referralsSoFarText(const Referrals &referrals, const QLocale &locale = QLocale());
 
 // What the recommend button's popover holds: the offer, the ways to pass the link on,

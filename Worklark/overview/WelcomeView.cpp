@@ -63,20 +63,6 @@ QPushButton *borderlessButton(const QString &text, int pixelSize)
     return button;
 }
 
-QPixmap applicationIcon(const QWidget *widget)
-{
-    const qreal ratio = widget->devicePixelRatioF();
-    const QIcon windowIcon = QApplication::windowIcon();
-    if (!windowIcon.isNull()) {
-        return windowIcon.pixmap(QSize(iconEdge, iconEdge), ratio);
-    }
-    // Without an installed icon, the program's mark drawn at the icon's size.
-    const QColor colour = widget->palette().color(QPalette::WindowText);
-    QPixmap mark = QPixmap::fromImage(appMarkImage(colour, ratio * iconEdge / appMarkSize));
-    mark.setDevicePixelRatio(ratio);
-    return mark;
-}
-
 bool isAlwaysAsk(const Database &db, const QString &bundleID)
 {
     const auto &always = db.preferences.alwaysAsk;
@@ -108,7 +94,7 @@ WelcomeView::WelcomeView(Store *store, Haptics *haptics, std::function<void()> o
     auto *icon = new QLabel;
     icon->setObjectName(QStringLiteral("applicationIcon"));
     icon->setFixedSize(iconEdge, iconEdge);
-    icon->setPixmap(applicationIcon(this));
+    icon->setPixmap(applicationIcon(this, iconEdge));
     column->addWidget(icon, 0, Qt::AlignHCenter);
 
     column->addWidget(makeHeader());

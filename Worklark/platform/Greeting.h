@@ -2,12 +2,21 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace wl {
 
 class Settings;
 
-// The greeting followed by ", " and the user's first name (the first word of the
-// "userName" setting) when one is known; else the greeting alone.
+// The text with blanks (spaces and tabs, not line breaks) taken off both ends.
+QString trimmedBlanks(const QString &text);
+
+// The first word of the "userName" setting (words are split at spaces), or none
+// when it holds none.
+std::optional<QString> firstName(const Settings *settings);
+
+// The greeting followed by ", " and the user's first name when one is known; else
+// the greeting alone.
 QString greetingWithFirstName(const QString &greeting, const Settings *settings);
 
 // Whether the user has given a name in the greeting or the profile ("userName" not empty).

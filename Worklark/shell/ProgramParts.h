@@ -57,6 +57,10 @@ public:
     Store *store() const { return m_store.get(); }
     Tracker *tracker() const { return m_tracker.get(); }
     Asks *asks() const { return m_asks.get(); }
+    Sync *sync() const { return m_sync.get(); }
+    Backups::Service *backups() const { return m_backups.get(); }
+    Updates *updates() const { return m_updates.get(); }
+    const Platform &platform() const { return m_platform; }
 
     // What rings when an undo or redo has nothing to do; the desktop's bell unless replaced.
     void setBell(std::function<void()> bell) { m_bell = std::move(bell); }

@@ -6,6 +6,7 @@
 #include "AppCommands.h"
 #include "MenuBarExtra.h"
 #include "ProgramParts.h"
+#include "SettingsPage.h"
 #include "ShortcutActions.h"
 #include "SingleInstance.h"
 #include "TabReportReceiver.h"
@@ -257,6 +258,7 @@ void WorklarkApp::openMainWindow()
         }
         if (services.store) {
             installListPages(m_mainWindow);
+            installSettingsAndOnboarding(m_mainWindow, services, delegate);
             m_mainWindow->sheets()->setSummaryMaker([services](QWidget *parent, const SummaryRequest &request) {
                 return new SummarySheet(services, request.client, request.period, parent);
             });
