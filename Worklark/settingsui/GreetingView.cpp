@@ -123,7 +123,6 @@ QWidget *GreetingView::nameStep()
     auto enable = [this] { m_continue->setEnabled(!trimmedBlanks(m_name->text()).isEmpty()); };
     enable();
     connect(m_name, &QLineEdit::textChanged, this, enable);
-    connect(m_name, &QLineEdit::returnPressed, this, &GreetingView::continueFromName);
     connect(m_continue, &CapsuleButton::clicked, this, &GreetingView::continueFromName);
 
     m_restore = new QPushButton(tr("Moving from another computer? Restore a backup…"), view);

@@ -320,12 +320,15 @@ void SettingsView::watchTrust()
 void SettingsView::setPickingAlwaysAsk(bool picking)
 {
     m_pickingAlwaysAsk = picking;
-    if (picking && !m_picker && m_parts.services.store) {
+    if (picking && !m_picker && m_parts.services.store && m_parts.catalog) {
         auto *picker = new AppPicker(m_parts.services.store, m_parts.catalog, m_parts.workspace,
                                      m_parts.services.haptics, AppPicker::Target::alwaysAsk(), window());
         picker->setAttribute(Qt::WA_DeleteOnClose);
         picker->setWindowModality(Qt::WindowModal);
-        connect(picker, &QDialog::finished, this, [this] { m_pickingAlwaysAsk = false; });
+        connect(picker, &QDialog::finished, this, [this] {
+            m_pickingAlwaysAsk = false;
+            m_picker = nullptr;
+        });
         m_picker = picker;
         picker->open();
     } else if (!picking && m_picker) {
@@ -344,7 +347,10 @@ void SettingsView::setRemoving(bool removing)
         }
         sheet->setAttribute(Qt::WA_DeleteOnClose);
         sheet->setWindowModality(Qt::WindowModal);
-        connect(sheet, &QDialog::finished, this, [this] { m_removing = false; });
+        connect(sheet, &QDialog::finished, this, [this] {
+            m_removing = false;
+            m_removeSheet = nullptr;
+        });
         m_removeSheet = sheet;
         sheet->open();
     } else if (!removing && m_removeSheet) {

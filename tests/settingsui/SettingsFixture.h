@@ -1,0 +1,72 @@
+#pragma once
+
+#include "TestSupport.h"
+
+#include "datastore/Store.h"
+#include "mainwindow/Navigator.h"
+#include "platform/Clock.h"
+#include "watchers/AppCatalog.h"
+#include "platform/Settings.h"
+#include "platform/sim/SimServices.h"
+#include "platform/sim/SimWorkspace.h"
+#include "settingsui/SettingsParts.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace wl::test {
+
+// A fresh installation: an empty data file, no settings, a desktop that trusts
+// the program, a calendar that has not been asked.
+class SettingsFixture : public ::testing::Test
+{
+protected:
+    SettingsFixture()
+        : store(std::make_unique<Store>(&clock, folder.filePath(QStringLiteral("data.json"))))
+        , settings(folder.filePath(QStringLiteral("settings.ini")))
+    {
+    }
+
+    SettingsParts parts()
+    {
+        SettingsParts made;
+        made.services.store = store.get();
+        made.services.navigator = &navigator;
+        made.services.settings = &settings;
+        made.services.clock = &clock;
+        made.windows = &windows;
+        made.calendar = &calendar;
+        made.loginItem = &loginItem;
+        made.catalog = &AppCatalog::shared();
+        made.requestAccessibility = [this] { calls << QStringLiteral("accessibility"); };
+        made.requestNotifications = [this] { calls << QStringLiteral("notifications"); };
+        made.setLaunchAtLogin = [this](bool on) { loginItem.setEnabled(on); };
+        made.languageOverride = [this] { return language; };
+        made.setLanguageOverride = [this](const QString &code) { language = code; };
+        made.askToRestartForLanguage = [this](QWidget *) { calls << QStringLiteral("restart?"); };
+        return made;
+    }
+
+    // The undo steps the edits so far made.
+    qsizetype undoSteps()
+    {
+        store->commitPendingEdit();
+        return store->history().undoStack().size();
+    }
+
+    QTemporaryDir folder;
+    TestClock clock;
+    std::unique_ptr<Store> store;
+    Settings settings;
+    Navigator navigator;
+    SimWindows windows;
+    SimCalendarSource calendar;
+    SimLoginItem loginItem;
+    QString language;
+    QStringList calls;
+};
+
+} // namespace wl::test
