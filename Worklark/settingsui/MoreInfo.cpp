@@ -37,7 +37,6 @@ MoreInfo::MoreInfo(const QString &text, const QString &title, QWidget *parent)
     m_disclosure->setAutoRaise(true);
     m_disclosure->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     m_disclosure->setArrowType(Qt::RightArrow);
-    m_disclosure->setCheckable(true);
     m_disclosure->setCursor(Qt::PointingHandCursor);
     makeSecondary(m_disclosure);
     layout->addWidget(m_disclosure, 0, Qt::AlignLeft);
@@ -49,7 +48,7 @@ MoreInfo::MoreInfo(const QString &text, const QString &title, QWidget *parent)
     makeSecondary(m_text);
     m_text->hide();
     layout->addWidget(m_text);
-    connect(m_disclosure, &QToolButton::toggled, this, &MoreInfo::setExpanded);
+    connect(m_disclosure, &QToolButton::clicked, this, [this] { setExpanded(!m_expanded); });
 }
 
 void MoreInfo::setExpanded(bool expanded)
@@ -58,7 +57,6 @@ void MoreInfo::setExpanded(bool expanded)
         return;
     }
     m_expanded = expanded;
-    m_disclosure->setChecked(expanded);
     m_disclosure->setArrowType(expanded ? Qt::DownArrow : Qt::RightArrow);
     m_text->setVisible(expanded);
 }

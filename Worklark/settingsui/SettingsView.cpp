@@ -10,6 +10,7 @@
 #include "look/PageColumn.h"
 #include "look/SecondaryText.h"
 #include "platform/Clock.h"
+#include "platform/Log.h"
 #include "platform/Services.h"
 #include "platform/Settings.h"
 #include "platform/Windows.h"
@@ -296,6 +297,9 @@ void SettingsView::askNotifications()
 void SettingsView::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
+    if (!std::exchange(m_logged, true)) {
+        logLine(QStringLiteral("Settings page shown"));
+    }
     watchTrust();
     m_trustTimer.start();
     m_relativeTimer.start();

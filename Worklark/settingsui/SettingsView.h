@@ -142,6 +142,7 @@ private:
     QPointer<QDialog> m_picker;
     QPointer<QDialog> m_removeSheet;
     bool m_refreshing = false;
+    bool m_logged = false;
 };
 
 } // namespace wl

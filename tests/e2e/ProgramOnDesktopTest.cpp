@@ -96,8 +96,11 @@ protected:
         environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), dataPath(QStringLiteral("run")));
         QDir().mkpath(dataPath(QStringLiteral("run")));
         environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        if (m_logToStandardError) {
+            environment.insert(QStringLiteral("WORKLARK_LOG_STDERR"), QStringLiteral("1"));
+        }
         m_program.setProcessEnvironment(environment);
-        m_program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_program.setProcessChannelMode(m_logToStandardError ? QProcess::SeparateChannels : QProcess::ForwardedErrorChannel);
         wl::test::endWithTestProgram(m_program);
         m_program.start(QStringLiteral(WL_PROGRAM), {});
         ASSERT_TRUE(m_program.waitForStarted(startMilliseconds));
@@ -223,6 +226,9 @@ protected:
     QTemporaryDir m_data;
     std::unique_ptr<XcbConnection> m_x;
     QProcess m_program;
+    // The program's log lines are read from its standard error instead of passed on.
+    bool m_logToStandardError = false;
+    QByteArray m_errors;
 };
 
 X11TestDisplay *ProgramOnDesktopTest::s_display = nullptr;
@@ -278,11 +284,52 @@ TEST_F(ProgramOnDesktopTest, FirstRunGreetingComesUpInFrontAndLeavesTheWindowUsa
                                     QString::number(frame.bottom() - 20), QStringLiteral("click"), QStringLiteral("1")}));
     ASSERT_TRUE(waitUntil([&] { return activeTitle() == QStringLiteral("Welcome") && stackingIndex(sheet->id) > stackingIndex(main->id); }));
 
-    // Its button takes Return; then the window itself has the keyboard.
+    // Return does nothing without a name; with one it goes through the tour and the
+    // celebration, each step's button taking Return; then the window has the keyboard.
     ASSERT_TRUE(key(QStringLiteral("Return")));
+    ASSERT_TRUE(s_display->xdotool({QStringLiteral("type"), QStringLiteral("  Anna de Vries")}));
+    for (int step = 0; step < 3; ++step) {
+        QTest::qWait(300);
+        ASSERT_TRUE(ours([](const ClientWindow &window) { return window.title == QStringLiteral("Welcome"); }))
+            << "the greeting closed before its step " << step;
+        ASSERT_TRUE(key(QStringLiteral("Return")));
+    }
     ASSERT_TRUE(waitUntil([&] { return !ours([](const ClientWindow &window) { return window.title == QStringLiteral("Welcome"); }); }));
     EXPECT_TRUE(waitUntil([&] { return activeWindow() == main->id; }));
     EXPECT_FALSE(main->title.isEmpty());
+    ASSERT_TRUE(waitUntil([&] {
+        Settings settings(dataPath(QStringLiteral("settings.ini")));
+        return settings.boolValue(QStringLiteral("greetingCompleted"));
+    }));
+    Settings settings(dataPath(QStringLiteral("settings.ini")));
+    EXPECT_EQ(settings.stringValue(QStringLiteral("userName")), QStringLiteral("Anna de Vries"));
+    EXPECT_TRUE(settings.boolValue(QStringLiteral("seenFeatureTour")));
+    EXPECT_FALSE(settings.contains(QStringLiteral("focusTimer"))) << "the tour's switches were left alone";
+}
+
+TEST_F(ProgramOnDesktopTest, SettingsCommandOpensTheSettingsPage)
+{
+    // With no project the window shows its welcome page whatever is chosen.
+    writeProjectAskedAbout();
+    {
+        Settings settings(dataPath(QStringLiteral("settings.ini")));
+        settings.setValue(QStringLiteral("seenFeatureTour"), true);
+        settings.sync();
+    }
+    m_logToStandardError = true;
+    start();
+    // No tray on this desktop: the main window opens by itself.
+    ASSERT_TRUE(waitUntil([&] { return ours([](const ClientWindow &window) { return !window.utility; }).has_value(); },
+                          startMilliseconds));
+    const auto main = ours([](const ClientWindow &window) { return !window.utility; });
+    ASSERT_TRUE(waitUntil([&] { return activeWindow() == main->id; }, startMilliseconds));
+    EXPECT_FALSE(m_errors.contains("Settings page shown"));
+    ASSERT_TRUE(key(QStringLiteral("ctrl+comma")));
+    EXPECT_TRUE(waitUntil([&] {
+        m_errors += m_program.readAllStandardError();
+        return m_errors.contains("Settings page shown");
+    }, startMilliseconds)) << m_errors.constData();
+    picture(QStringLiteral("settings-page"));
 }
 
 TEST_F(ProgramOnDesktopTest, PromptTakesTheKeyboardFromTheAppInFrontAndStaysAboveItsBackdrop)

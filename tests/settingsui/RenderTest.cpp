@@ -10,6 +10,7 @@
 #include "settingsui/SettingsView.h"
 #include "syncing/Sync.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QLineEdit>
 #include <QPainter>
@@ -18,12 +19,22 @@
 namespace wl::test {
 namespace {
 
+// Layouts settle through posted events.
+void settle()
+{
+    for (int i = 0; i < 5; ++i) {
+        QCoreApplication::processEvents();
+    }
+}
+
 // The whole page, scrolled through, as one tall picture.
 QImage wholePage(SettingsView &page)
 {
+    settle();
     QWidget *content = page.scrollArea()->widget();
     content->adjustSize();
-    content->resize(page.scrollArea()->viewport()->width(), content->sizeHint().height());
+    content->resize(page.scrollArea()->viewport()->width(), content->heightForWidth(page.scrollArea()->viewport()->width()) > 0 ? content->heightForWidth(page.scrollArea()->viewport()->width()) : content->sizeHint().height());
+    settle();
     return content->grab().toImage();
 }
 
@@ -61,6 +72,7 @@ TEST_F(SettingsFixture, RenderSettingsAndOnboarding)
     for (const auto &[name, width] : {std::pair {"settings-smallest.png", 800}, std::pair {"settings-wide.png", 1400}}) {
         page.resize(width, 560);
         page.show();
+        settle();
         EXPECT_TRUE(page.grab().save(into.filePath(name)));
     }
     for (Fold *fold : page.folds()) {
@@ -79,14 +91,17 @@ TEST_F(SettingsFixture, RenderSettingsAndOnboarding)
     settings.remove("focusTimer");
     GreetingView greeting(nullptr, &settings, {});
     greeting.show();
+    settle();
     EXPECT_TRUE(greeting.grab().save(into.filePath("greeting-1-name.png")));
     greeting.nameField()->setText("Anna de Vries");
     greeting.continueFromName();
+    settle();
     greeting.adjustSize();
     EXPECT_TRUE(greeting.grab().save(into.filePath("greeting-3-tour.png")));
     static_cast<FeatureTour *>(greeting.stepView())->finish();
     auto *celebration = static_cast<Celebration *>(greeting.stepView());
     celebration->setProgress(0.35);
+    settle();
     greeting.adjustSize();
     EXPECT_TRUE(greeting.grab().save(into.filePath("greeting-4-burst.png")));
     celebration->setProgress(1);
@@ -104,11 +119,14 @@ TEST_F(SettingsFixture, RenderSettingsAndOnboarding)
     GreetingView signingIn(&account, &settings, {});
     signingIn.show();
     signingIn.continueFromName();
+    settle();
     signingIn.adjustSize();
     EXPECT_TRUE(signingIn.grab().save(into.filePath("greeting-2-account.png")));
 
     FeatureTour whatsNew("New in Worklark", "Plus a few things you might have missed.", &settings, {});
     whatsNew.setFixedWidth(376);
+    whatsNew.show();
+    settle();
     whatsNew.adjustSize();
     EXPECT_TRUE(whatsNew.grab().save(into.filePath("whats-new.png")));
     qunsetenv("WORKLARK_BACKUP_DIR");
