@@ -1,6 +1,7 @@
 #include "SecondaryText.h"
 
 #include <QColor>
+#include <QLabel>
 #include <QPalette>
 #include <QWidget>
 
@@ -21,6 +22,17 @@ void makeSecondary(QWidget *widget)
     palette.setColor(QPalette::ButtonText, secondary);
     palette.setColor(QPalette::Text, secondary);
     widget->setPalette(palette);
+}
+
+QLabel *captionLabel(const QString &text, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    QFont font = label->font();
+    font.setPointSizeF(font.pointSizeF() * 0.85);
+    label->setFont(font);
+    makeSecondary(label);
+    return label;
 }
 
 } // namespace wl

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <QString>
+
 class QColor;
+class QLabel;
+class QString;
 class QPalette;
 class QWidget;
 
@@ -12,5 +16,8 @@ QColor secondaryTextColour(const QPalette &palette);
 // Draws the widget's text dimmed, whether it is shown as a label, a button's
 // text or an editor's text.
 void makeSecondary(QWidget *widget);
+
+// A line of plain text in the caption size and the secondary style.
+QLabel *captionLabel(const QString &text = QString(), QWidget *parent = nullptr);
 
 } // namespace wl

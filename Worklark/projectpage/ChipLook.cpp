@@ -51,17 +51,6 @@ void makeSeeThrough(QLineEdit *field)
     field->setPalette(palette);
 }
 
-QLabel *captionLabel()
-{
-    auto *label = new QLabel;
-    label->setTextFormat(Qt::PlainText);
-    QFont font = label->font();
-    font.setPointSizeF(font.pointSizeF() * 0.85);
-    label->setFont(font);
-    makeSecondary(label);
-    return label;
-}
-
 QIcon chipIcon(AppCatalog *catalog, const QString &bundleID)
 {
     if (catalog) {

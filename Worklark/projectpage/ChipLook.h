@@ -1,5 +1,7 @@
 #pragma once
 
+#include "look/SecondaryText.h"
+
 #include <QIcon>
 
 class QHBoxLayout;
@@ -23,7 +25,5 @@ QHBoxLayout *chipRow(QWidget *chip);
 QToolButton *symbolButton(const QString &symbol, const QString &objectName);
 // A text field without frame or fill, on whatever lies behind it.
 void makeSeeThrough(QLineEdit *field);
-// A caption line under a chip's name.
-QLabel *captionLabel();
 
 } // namespace wl

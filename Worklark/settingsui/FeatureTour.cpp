@@ -78,12 +78,8 @@ FeatureTour::FeatureTour(const QString &title, const QString &subtitle, Settings
         medium.setWeight(QFont::Medium);
         rowTitle->setFont(medium);
         texts->addWidget(rowTitle);
-        auto *rowLine = new QLabel(row.line, this);
+        QLabel *rowLine = captionLabel(row.line, this);
         rowLine->setWordWrap(true);
-        QFont caption = rowLine->font();
-        caption.setPointSizeF(caption.pointSizeF() * 0.85);
-        rowLine->setFont(caption);
-        makeSecondary(rowLine);
         texts->addWidget(rowLine);
         line->addLayout(texts, 1);
         line->addSpacing(8);

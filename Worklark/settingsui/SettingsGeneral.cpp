@@ -10,6 +10,7 @@
 #include "panels/FloatingTimerPlacement.h"
 #include "phaseviews/PhaseDetail.h"
 #include "platform/Clock.h"
+#include "platform/OfferedLanguages.h"
 #include "platform/Settings.h"
 #include "platform/Windows.h"
 #include "projectpage/FlowLayout.h"
@@ -34,21 +35,6 @@ namespace {
 
 constexpr auto showInDockKey = "showInDock";
 constexpr auto floatingTimerKey = "floatingTimerMode";
-
-// The languages offered, each named in its own language.
-const QList<QPair<QString, QString>> &languages()
-{
-    static const QList<QPair<QString, QString>> list {
-        {QStringLiteral("en"), QStringLiteral("English")},
-        {QStringLiteral("de"), QStringLiteral("Deutsch")},
-        {QStringLiteral("es"), QStringLiteral("Español")},
-        {QStringLiteral("fr"), QStringLiteral("Français")},
-        {QStringLiteral("it"), QStringLiteral("Italiano")},
-        {QStringLiteral("nl"), QStringLiteral("Nederlands")},
-        {QStringLiteral("pt-BR"), QStringLiteral("Português (Brasil)")},
-    };
-    return list;
-}
 
 QVBoxLayout *rowsOf(QWidget *content)
 {
@@ -135,8 +121,8 @@ QWidget *SettingsView::general()
         });
 
     QList<QPair<QString, QVariant>> choices {{tr("Same as my computer"), QString()}, {QString(), QVariant()}};
-    for (const auto &[code, name] : languages()) {
-        choices.append({name, code});
+    for (const OfferedLanguage &offered : offeredLanguages()) {
+        choices.append({offered.name, offered.code});
     }
     addPicker(rows, QStringLiteral("language"), tr("Language"), QString(), choices, [this] { return m_language; },
               [this](const QVariant &value) { setLanguageChoice(value.toString()); });
@@ -308,12 +294,7 @@ QWidget *SettingsView::alwaysAskList()
     layout->setSpacing(8);
     auto *title = new QLabel(tr("Always ask in these apps"), block);
     layout->addWidget(title);
-    auto *caption = new QLabel(tr("Even when they have no project."), block);
-    QFont small = caption->font();
-    small.setPointSizeF(small.pointSizeF() * 0.85);
-    caption->setFont(small);
-    makeSecondary(caption);
-    layout->addWidget(caption);
+    layout->addWidget(captionLabel(tr("Even when they have no project."), block));
     Store *store = m_parts.services.store;
     AppCatalog *catalog = m_parts.catalog;
     addLive(

@@ -28,15 +28,9 @@ namespace {
 
 QLabel *lineLabel(const QString &text, QWidget *parent, bool caption)
 {
-    auto *label = new QLabel(text, parent);
+    QLabel *label = caption ? captionLabel(text, parent) : new QLabel(text, parent);
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
-    if (caption) {
-        QFont font = label->font();
-        font.setPointSizeF(font.pointSizeF() * 0.85);
-        label->setFont(font);
-        makeSecondary(label);
-    }
     return label;
 }
 

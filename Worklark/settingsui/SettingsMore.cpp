@@ -53,17 +53,6 @@ QVBoxLayout *rowsOf(QWidget *content)
     return layout;
 }
 
-QLabel *captionLabel(const QString &text, QWidget *parent)
-{
-    auto *label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    QFont font = label->font();
-    font.setPointSizeF(font.pointSizeF() * 0.85);
-    label->setFont(font);
-    makeSecondary(label);
-    return label;
-}
-
 // A status line in orange with a warning symbol, in place of the usual line.
 QWidget *problemLabel(const QString &symbol, QWidget *parent, QLabel **text)
 {

@@ -31,13 +31,8 @@ namespace {
 
 QLabel *secondLine(const QString &text, QWidget *parent)
 {
-    auto *label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
+    QLabel *label = captionLabel(text, parent);
     label->setWordWrap(true);
-    QFont font = label->font();
-    font.setPointSizeF(font.pointSizeF() * 0.85);
-    label->setFont(font);
-    makeSecondary(label);
     return label;
 }
 
@@ -321,20 +316,33 @@ void SettingsView::watchTrust()
     }
 }
 
+void SettingsView::presentSheet(QPointer<QDialog> &slot, bool &flag, QDialog *sheet)
+{
+    if (!sheet) {
+        flag = false;
+        return;
+    }
+    sheet->setAttribute(Qt::WA_DeleteOnClose);
+    sheet->setWindowModality(Qt::WindowModal);
+    // Closing the sheet in any way clears its flag, so it can open again.
+    connect(sheet, &QDialog::finished, this, [&slot, &flag] {
+        flag = false;
+        slot = nullptr;
+    });
+    slot = sheet;
+    sheet->open();
+}
+
 void SettingsView::setPickingAlwaysAsk(bool picking)
 {
     m_pickingAlwaysAsk = picking;
-    if (picking && !m_picker && m_parts.services.store && m_parts.catalog) {
-        auto *picker = new AppPicker(m_parts.services.store, m_parts.catalog, m_parts.workspace,
-                                     m_parts.services.haptics, AppPicker::Target::alwaysAsk(), window());
-        picker->setAttribute(Qt::WA_DeleteOnClose);
-        picker->setWindowModality(Qt::WindowModal);
-        connect(picker, &QDialog::finished, this, [this] {
-            m_pickingAlwaysAsk = false;
-            m_picker = nullptr;
-        });
-        m_picker = picker;
-        picker->open();
+    if (picking && !m_picker) {
+        AppPicker *picker = nullptr;
+        if (m_parts.services.store && m_parts.catalog) {
+            picker = new AppPicker(m_parts.services.store, m_parts.catalog, m_parts.workspace, m_parts.services.haptics,
+                                   AppPicker::Target::alwaysAsk(), window());
+        }
+        presentSheet(m_picker, m_pickingAlwaysAsk, picker);
     } else if (!picking && m_picker) {
         m_picker->close();
     }
@@ -343,24 +351,10 @@ void SettingsView::setPickingAlwaysAsk(bool picking)
 void SettingsView::setRemoving(bool removing)
 {
     m_removing = removing;
-    if (removing && !m_removeSheet && m_parts.removeSheet) {
-        QDialog *sheet = m_parts.removeSheet(window());
-        if (!sheet) {
-            m_removing = false;
-            return;
-        }
-        sheet->setAttribute(Qt::WA_DeleteOnClose);
-        sheet->setWindowModality(Qt::WindowModal);
-        connect(sheet, &QDialog::finished, this, [this] {
-            m_removing = false;
-            m_removeSheet = nullptr;
-        });
-        m_removeSheet = sheet;
-        sheet->open();
+    if (removing && !m_removeSheet) {
+        presentSheet(m_removeSheet, m_removing, m_parts.removeSheet ? m_parts.removeSheet(window()) : nullptr);
     } else if (!removing && m_removeSheet) {
         m_removeSheet->close();
-    } else if (removing && !m_parts.removeSheet) {
-        m_removing = false;
     }
 }
 

@@ -123,6 +123,7 @@ private:
 
     void editPreferences(const std::function<void(Database &)> &change);
     void askNotifications();
+    void presentSheet(QPointer<QDialog> &slot, bool &flag, QDialog *sheet);
     QDateTime now() const;
 
     SettingsParts m_parts;

@@ -58,19 +58,6 @@ bool loadProgramTranslation(QTranslator &translator, const QString &language)
 
 } // namespace
 
-QList<OfferedLanguage> offeredLanguages()
-{
-    return {
-        {QStringLiteral("en"), QStringLiteral("English")},
-        {QStringLiteral("de"), QStringLiteral("Deutsch")},
-        {QStringLiteral("es"), QStringLiteral("Español")},
-        {QStringLiteral("fr"), QStringLiteral("Français")},
-        {QStringLiteral("it"), QStringLiteral("Italiano")},
-        {QStringLiteral("nl"), QStringLiteral("Nederlands")},
-        {QStringLiteral("pt-BR"), QStringLiteral("Português (Brasil)")},
-    };
-}
-
 QString offeredLanguageFor(const QString &entry)
 {
     for (const OfferedLanguage &language : offeredLanguages()) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/OfferedLanguages.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -13,14 +15,6 @@ namespace wl {
 
 class Settings;
 
-// The interface languages the program offers, besides the desktop's own.
-struct OfferedLanguage
-{
-    QString code;
-    QString name; // shown as written in every interface language
-};
-
-QList<OfferedLanguage> offeredLanguages();
 
 // The offered language the user chose, or the empty code for the desktop's language.
 QString languageOverride(const Settings &settings);

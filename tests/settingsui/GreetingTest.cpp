@@ -26,16 +26,7 @@ protected:
         if (keyStored) {
             secrets.write(QStringLiteral("account-key"), QStringLiteral("k-123"));
         }
-        Account::Setup setup;
-        setup.clock = &clock;
-        setup.secrets = &secrets;
-        setup.settings = &settings;
-        setup.dataFolder = folder.path();
-        // Nothing listens here: a refresh fails quietly.
-        setup.serviceAddress = [] { return QUrl(QStringLiteral("http://127.0.0.1:9")); };
-        auto account = std::make_unique<Account>(setup);
-        account->setRequireAccount(required);
-        return account;
+        return SettingsFixture::makeAccount(required);
     }
 
     GreetingView::Hooks hooks()
@@ -46,8 +37,6 @@ protected:
         made.requestNotifications = [this] { calls << QStringLiteral("notifications"); };
         return made;
     }
-
-    SimSecretStore secrets;
 };
 
 TEST_F(GreetingTest, StepsFromNameThroughTourToCelebration)

@@ -107,16 +107,8 @@ TEST_F(SettingsFixture, RenderSettingsAndOnboarding)
     celebration->setProgress(1);
     EXPECT_TRUE(greeting.grab().save(into.filePath("greeting-4-done.png")));
 
-    Account::Setup accountSetup;
-    SimSecretStore secrets;
-    accountSetup.clock = &clock;
-    accountSetup.secrets = &secrets;
-    accountSetup.settings = &settings;
-    accountSetup.dataFolder = folder.path();
-    accountSetup.serviceAddress = [] { return QUrl(QStringLiteral("http://127.0.0.1:9")); };
-    Account account(accountSetup);
-    account.setRequireAccount(true);
-    GreetingView signingIn(&account, &settings, {});
+    auto account = makeAccount(true);
+    GreetingView signingIn(account.get(), &settings, {});
     signingIn.show();
     signingIn.continueFromName();
     settle();

@@ -2,6 +2,7 @@
 
 #include "TestSupport.h"
 
+#include "accounts/Account.h"
 #include "datastore/Store.h"
 #include "mainwindow/Navigator.h"
 #include "platform/Clock.h"
@@ -50,6 +51,20 @@ protected:
         return made;
     }
 
+    // An account whose service is not there: its requests fail quietly.
+    std::unique_ptr<Account> makeAccount(bool required = false)
+    {
+        Account::Setup setup;
+        setup.clock = &clock;
+        setup.secrets = &secrets;
+        setup.settings = &settings;
+        setup.dataFolder = folder.path();
+        setup.serviceAddress = [] { return QUrl(QStringLiteral("http://127.0.0.1:9")); };
+        auto account = std::make_unique<Account>(setup);
+        account->setRequireAccount(required);
+        return account;
+    }
+
     // The undo steps the edits so far made.
     qsizetype undoSteps()
     {
@@ -65,6 +80,7 @@ protected:
     SimWindows windows;
     SimCalendarSource calendar;
     SimLoginItem loginItem;
+    SimSecretStore secrets;
     QString language;
     QStringList calls;
 };

@@ -105,17 +105,10 @@ TEST_F(SettingsViewTest, FoldSummariesOnAFreshInstallAndAfterChanges)
 
 TEST_F(SettingsViewTest, SyncFoldFollowsItsProblemAndTheSwitch)
 {
-    SimSecretStore secrets;
-    Account::Setup accountSetup;
-    accountSetup.clock = &clock;
-    accountSetup.secrets = &secrets;
-    accountSetup.settings = &settings;
-    accountSetup.dataFolder = folder.path();
-    accountSetup.serviceAddress = [] { return QUrl(QStringLiteral("http://127.0.0.1:9")); };
-    Account account(accountSetup);
+    auto account = makeAccount();
     Sync::Setup setup;
     setup.store = store.get();
-    setup.account = &account;
+    setup.account = account.get();
     setup.clock = &clock;
     setup.folder = folder.path();
     setup.startTimer = false;
