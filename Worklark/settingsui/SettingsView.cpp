@@ -53,6 +53,21 @@ QWidget *titleColumn(const QString &title, const QString &second, QWidget *paren
     return column;
 }
 
+// A row of the form: the control's title (and second line) on the left, the control on the right.
+void placeControl(QBoxLayout *into, QWidget *control, const QString &name, const QString &title, const QString &second)
+{
+    auto *row = new QWidget;
+    row->setObjectName(name + QStringLiteral("Row"));
+    auto *layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(10);
+    layout->addWidget(titleColumn(title, second, row), 1);
+    control->setObjectName(name);
+    control->setAccessibleName(title);
+    layout->addWidget(control, 0, Qt::AlignVCenter);
+    into->addWidget(row);
+}
+
 } // namespace
 
 SettingsView::SettingsView(const SettingsParts &parts, QWidget *parent)
@@ -213,17 +228,8 @@ void SettingsView::addLive(QBoxLayout *into, std::function<QString()> key, std::
 QCheckBox *SettingsView::addSwitch(QBoxLayout *into, const QString &name, const QString &title, const QString &second,
                                    std::function<bool()> read, std::function<void(bool)> write)
 {
-    auto *row = new QWidget;
-    row->setObjectName(name + QStringLiteral("Row"));
-    auto *layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(10);
-    layout->addWidget(titleColumn(title, second, row), 1);
-    auto *toggle = new QCheckBox(row);
-    toggle->setObjectName(name);
-    toggle->setAccessibleName(title);
-    layout->addWidget(toggle, 0, Qt::AlignVCenter);
-    into->addWidget(row);
+    auto *toggle = new QCheckBox;
+    placeControl(into, toggle, name, title, second);
     toggle->setChecked(read());
     connect(toggle, &QCheckBox::toggled, this, [this, write](bool on) {
         write(on);
@@ -241,15 +247,8 @@ QComboBox *SettingsView::addPicker(QBoxLayout *into, const QString &name, const 
                                    const QList<QPair<QString, QVariant>> &choices, std::function<QVariant()> read,
                                    std::function<void(const QVariant &)> write)
 {
-    auto *row = new QWidget;
-    row->setObjectName(name + QStringLiteral("Row"));
-    auto *layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(10);
-    layout->addWidget(titleColumn(title, second, row), 1);
-    auto *picker = new QComboBox(row);
-    picker->setObjectName(name);
-    picker->setAccessibleName(title);
+    auto *picker = new QComboBox;
+    placeControl(into, picker, name, title, second);
     for (const auto &[text, value] : choices) {
         if (text.isEmpty()) {
             picker->insertSeparator(picker->count());
@@ -257,8 +256,6 @@ QComboBox *SettingsView::addPicker(QBoxLayout *into, const QString &name, const 
             picker->addItem(text, value);
         }
     }
-    layout->addWidget(picker, 0, Qt::AlignVCenter);
-    into->addWidget(row);
     // A stored value that is none of the choices shows no choice until one is picked.
     auto show = [picker, read = std::move(read)] {
         const QSignalBlocker blocker(picker);
