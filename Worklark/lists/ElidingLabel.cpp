@@ -20,6 +20,12 @@ void ElidingLabel::setFullText(const QString &text)
     updateGeometry();
 }
 
+void ElidingLabel::setElideMode(Qt::TextElideMode mode)
+{
+    m_mode = mode;
+    elide();
+}
+
 QSize ElidingLabel::minimumSizeHint() const
 {
     return QSize(0, QLabel::minimumSizeHint().height());
@@ -40,7 +46,7 @@ void ElidingLabel::elide()
 {
     QString line = m_fullText;
     line.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    setText(fontMetrics().elidedText(line, Qt::ElideRight, std::max(width(), 1)));
+    setText(fontMetrics().elidedText(line, m_mode, std::max(width(), 1)));
 }
 
 } // namespace wl

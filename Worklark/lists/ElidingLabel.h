@@ -14,6 +14,8 @@ public:
 
     QString fullText() const { return m_fullText; }
     void setFullText(const QString &text);
+    // Where the ellipsis goes; the end unless told.
+    void setElideMode(Qt::TextElideMode mode);
     QSize minimumSizeHint() const override;
     QSize sizeHint() const override;
 
@@ -24,6 +26,7 @@ private:
     void elide();
 
     QString m_fullText;
+    Qt::TextElideMode m_mode = Qt::ElideRight;
 };
 
 } // namespace wl

@@ -8,6 +8,7 @@
 #include "backups/BackupService.h"
 #include "datastore/DurationText.h"
 #include "datastore/Store.h"
+#include "lists/ElidingLabel.h"
 #include "look/CapsuleButton.h"
 #include "look/Palette.h"
 #include "look/SecondaryText.h"
@@ -531,10 +532,14 @@ QWidget *SettingsView::backup()
     folderName->setObjectName(QStringLiteral("backupFolderName"));
     folderName->setTextFormat(Qt::PlainText);
     names->addWidget(folderName);
-    QLabel *folderPath = captionLabel(QString(), folderRow);
-    folderPath->setObjectName(QStringLiteral("backupFolderPath"));
     // A long path is cut in its middle and never wraps.
-    folderPath->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    auto *folderPath = new ElidingLabel(QString(), folderRow);
+    folderPath->setObjectName(QStringLiteral("backupFolderPath"));
+    folderPath->setElideMode(Qt::ElideMiddle);
+    QFont caption = folderPath->font();
+    caption.setPointSizeF(caption.pointSizeF() * 0.85);
+    folderPath->setFont(caption);
+    makeSecondary(folderPath);
     names->addWidget(folderPath);
     folder->addLayout(names, 1);
     auto *show = new CapsuleButton(tr("Show"), false, folderRow);
@@ -555,10 +560,7 @@ QWidget *SettingsView::backup()
                                    secondaryTextColour(palette()))
                             .pixmap(18, 18));
         folderName->setText(QFileInfo(path).fileName());
-        const QString shortened = homeShortened(path);
-        folderPath->setToolTip(shortened);
-        folderPath->setText(folderPath->fontMetrics().elidedText(shortened, Qt::ElideMiddle,
-                                                                 std::max(folderPath->width(), 120)));
+        folderPath->setFullText(homeShortened(path));
     });
 
     auto *documents = new QPushButton(tr("Back up to Documents instead"), content);

@@ -361,7 +361,8 @@ TEST_F(SettingsViewTest, AlwaysAskChipsAndThePicker)
 
 TEST_F(SettingsViewTest, BackupFoldFollowsTheService)
 {
-    qputenv("WORKLARK_BACKUP_DIR", folder.filePath("backups").toUtf8());
+    const QString deep = folder.filePath("backups/" + QString("a-rather-long-folder-name/").repeated(8) + "end");
+    qputenv("WORKLARK_BACKUP_DIR", deep.toUtf8());
     Backups::Service backups(store.get(), &settings, &settings, &clock);
     SettingsParts made = parts();
     made.backups = &backups;
@@ -372,6 +373,18 @@ TEST_F(SettingsViewTest, BackupFoldFollowsTheService)
     EXPECT_FALSE(find<QAbstractButton>(page, "restoreBackup")->isEnabled()) << "waits for the restore's hook";
     EXPECT_FALSE(find<QAbstractButton>(page, "chooseBackupFolder")->isEnabled());
     EXPECT_FALSE(shown(find(page, "useDocuments")));
+
+    // A long path is cut in its middle, on one line.
+    page.fold("Backup")->setExpanded(true);
+    page.resize(800, 560);
+    page.show();
+    QCoreApplication::processEvents();
+    auto *path = find<QLabel>(page, "backupFolderPath");
+    EXPECT_TRUE(path->text().contains(QChar(0x2026))) << path->text().toStdString();
+    EXPECT_TRUE(path->text().startsWith(folder.path().left(8)));
+    EXPECT_TRUE(path->text().endsWith("/end"));
+    EXPECT_FALSE(path->wordWrap());
+    EXPECT_EQ(find<QLabel>(page, "backupFolderName")->text(), "end");
 
     test::waitUntil([&] { return true; });
     store->update([](Database &db) { db.projects.append(Project {}); });
