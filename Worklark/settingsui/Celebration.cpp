@@ -1,5 +1,7 @@
 #include "Celebration.h"
 
+#include "GreetingView.h"
+
 #include "look/AppMark.h"
 #include "look/CapsuleButton.h"
 #include "look/SecondaryText.h"
@@ -147,6 +149,9 @@ void Celebration::startBurst()
 void Celebration::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
+    if (!m_burst) {
+        fadeIn(this, 350);
+    }
     startBurst();
 }
 

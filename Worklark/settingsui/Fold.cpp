@@ -70,6 +70,17 @@ Fold::Fold(const QString &title, const QString &icon, bool beta, QWidget *conten
     row->addWidget(chevron, 0, Qt::AlignVCenter);
     layout->addWidget(m_header);
 
+    m_slide.setDuration(500);
+    QEasingCurve spring(QEasingCurve::OutBack);
+    spring.setOvershoot(0.6);
+    m_slide.setEasingCurve(spring);
+    connect(&m_slide, &QVariantAnimation::valueChanged, this, [this](const QVariant &height) {
+        m_content->setMaximumHeight(std::max(0, height.toInt()));
+    });
+    connect(&m_slide, &QVariantAnimation::finished, this, [this] {
+        m_content->setMaximumHeight(QWIDGETSIZE_MAX);
+        m_content->setVisible(m_expanded);
+    });
     if (m_content) {
         m_content->setParent(this);
         m_content->setContentsMargins(iconWidth + 10, 0, 0, 0);
@@ -94,7 +105,20 @@ void Fold::setExpanded(bool expanded)
     const bool changed = m_expanded != expanded;
     m_expanded = expanded;
     if (m_content) {
-        m_content->setVisible(expanded);
+        m_slide.stop();
+        if (changed && isVisible()) {
+            // A spring that barely overshoots, as the header's click asks for.
+            const int full = m_content->sizeHint().height();
+            const int from = expanded ? 0 : m_content->height();
+            m_content->setMaximumHeight(from);
+            m_content->show();
+            m_slide.setStartValue(from);
+            m_slide.setEndValue(expanded ? full : 0);
+            m_slide.start();
+        } else {
+            m_content->setMaximumHeight(QWIDGETSIZE_MAX);
+            m_content->setVisible(expanded);
+        }
     }
     if (auto *chevron = m_header->findChild<QLabel *>(QStringLiteral("foldChevron"))) {
         chevron->setPixmap(symbolIcon(expanded ? QStringLiteral("chevron.down") : QStringLiteral("chevron.right"),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QVariantAnimation>
 #include <QWidget>
 
 #include <optional>
@@ -51,6 +52,8 @@ private:
     std::optional<QString> m_summary;
     bool m_attention = false;
     bool m_expanded = false;
+    // Opening and closing slide the content's height while the fold is on screen.
+    QVariantAnimation m_slide;
 };
 
 } // namespace wl

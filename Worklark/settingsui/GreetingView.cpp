@@ -12,7 +12,9 @@
 #include "platform/Greeting.h"
 #include "platform/Settings.h"
 
+#include <QGraphicsOpacityEffect>
 #include <QKeyEvent>
+#include <QPropertyAnimation>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -28,6 +30,21 @@ constexpr int margin = 32;
 constexpr int iconEdge = 76;
 
 } // namespace
+
+void fadeIn(QWidget *widget, int milliseconds)
+{
+    auto *opacity = new QGraphicsOpacityEffect(widget);
+    opacity->setOpacity(0);
+    widget->setGraphicsEffect(opacity);
+    auto *fade = new QPropertyAnimation(opacity, "opacity", widget);
+    fade->setDuration(milliseconds);
+    fade->setStartValue(0.0);
+    fade->setEndValue(1.0);
+    fade->setEasingCurve(QEasingCurve::OutCubic);
+    // The effect goes when the fade ends, so the step paints as it always does.
+    QObject::connect(fade, &QPropertyAnimation::finished, widget, [widget] { widget->setGraphicsEffect(nullptr); });
+    fade->start(QAbstractAnimation::DeleteWhenStopped);
+}
 
 GreetingView::GreetingView(Account *account, Settings *settings, Hooks hooks, QWidget *parent)
     : QDialog(parent)
@@ -73,6 +90,10 @@ void GreetingView::setStep(Step step)
     m_view->setFixedWidth(greetingWidth - 2 * margin);
     m_layout->addWidget(m_view);
     m_view->show();
+    if (isVisible() && step != Step::done) {
+        // Each new step fades in; the celebration brings its own entrance.
+        fadeIn(m_view, 450);
+    }
     if (m_name) {
         m_name->setFocus();
     }

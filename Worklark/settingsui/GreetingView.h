@@ -11,6 +11,9 @@ class QVBoxLayout;
 namespace wl {
 
 class Account;
+
+// Fades a widget in from transparent.
+void fadeIn(QWidget *widget, int milliseconds);
 class CapsuleButton;
 class Settings;
 

@@ -44,7 +44,7 @@ MoreInfo::MoreInfo(const QString &text, const QString &title, QWidget *parent)
     m_text->setWordWrap(true);
     m_text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // A long text wraps rather than widening the page.
-    m_text->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    m_text->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     makeSecondary(m_text);
     m_text->hide();
     layout->addWidget(m_text);

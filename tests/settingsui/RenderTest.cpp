@@ -75,12 +75,15 @@ TEST_F(SettingsFixture, RenderSettingsAndOnboarding)
         settle();
         EXPECT_TRUE(page.grab().save(into.filePath(name)));
     }
+    // Opened while off screen, so the pictures show them open rather than sliding.
+    page.hide();
     for (Fold *fold : page.folds()) {
         fold->setExpanded(true);
     }
     for (MoreInfo *info : page.findChildren<MoreInfo *>()) {
         info->setExpanded(true);
     }
+    page.show();
     page.resize(800, 560);
     page.refresh();
     EXPECT_TRUE(wholePage(page).save(into.filePath("settings-open-smallest.png")));
@@ -94,12 +97,15 @@ TEST_F(SettingsFixture, RenderSettingsAndOnboarding)
     settle();
     EXPECT_TRUE(greeting.grab().save(into.filePath("greeting-1-name.png")));
     greeting.nameField()->setText("Anna de Vries");
+    greeting.hide();
     greeting.continueFromName();
+    greeting.show();
     settle();
     greeting.adjustSize();
     EXPECT_TRUE(greeting.grab().save(into.filePath("greeting-3-tour.png")));
     static_cast<FeatureTour *>(greeting.stepView())->finish();
     auto *celebration = static_cast<Celebration *>(greeting.stepView());
+    celebration->setGraphicsEffect(nullptr);
     celebration->setProgress(0.35);
     settle();
     greeting.adjustSize();
