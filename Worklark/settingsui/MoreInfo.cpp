@@ -4,7 +4,7 @@
 
 #include <QLabel>
 #include <QToolButton>
-#include <QVBoxLayout>
+#include <QResizeEvent>
 
 namespace wl {
 
@@ -30,25 +30,60 @@ MoreInfo::MoreInfo(const QString &text, const QString &title, QWidget *parent)
 {
     setObjectName(QStringLiteral("moreInfo"));
     setFont(captionFont(font()));
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(4);
+    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
     m_disclosure->setText(title);
     m_disclosure->setAutoRaise(true);
     m_disclosure->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     m_disclosure->setArrowType(Qt::RightArrow);
     m_disclosure->setCursor(Qt::PointingHandCursor);
     makeSecondary(m_disclosure);
-    layout->addWidget(m_disclosure, 0, Qt::AlignLeft);
     m_text->setTextFormat(Qt::PlainText);
     m_text->setWordWrap(true);
     m_text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    // A long text wraps rather than widening the page.
-    m_text->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     makeSecondary(m_text);
     m_text->hide();
-    layout->addWidget(m_text);
     connect(m_disclosure, &QToolButton::clicked, this, [this] { setExpanded(!m_expanded); });
+}
+
+// Laid out by hand: a wrapping text in a box layout asks its height before it
+// knows its width, and the page then keeps too much or too little room for it.
+int MoreInfo::heightForWidth(int width) const
+{
+    const QMargins margins = contentsMargins();
+    const int title = m_disclosure->sizeHint().height();
+    if (!m_expanded) {
+        return margins.top() + title + margins.bottom();
+    }
+    const int inner = std::max(1, width - margins.left() - margins.right());
+    return margins.top() + title + textGap + m_text->heightForWidth(inner) + margins.bottom();
+}
+
+QSize MoreInfo::sizeHint() const
+{
+    const QMargins margins = contentsMargins();
+    const int width = m_disclosure->sizeHint().width() + margins.left() + margins.right();
+    return {width, heightForWidth(std::max(width, 300))};
+}
+
+QSize MoreInfo::minimumSizeHint() const
+{
+    return {m_disclosure->sizeHint().width(), heightForWidth(width())};
+}
+
+void MoreInfo::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    const QRect inner = contentsRect();
+    const QSize title = m_disclosure->sizeHint();
+    m_disclosure->setGeometry(inner.left(), inner.top(), std::min(title.width(), inner.width()), title.height());
+    const int top = inner.top() + title.height() + textGap;
+    m_text->setGeometry(inner.left(), top, inner.width(), m_text->heightForWidth(inner.width()));
+    // A new width may wrap the text onto another number of lines.
+    if (m_expanded && height() != heightForWidth(width())) {
+        updateGeometry();
+    }
 }
 
 void MoreInfo::setExpanded(bool expanded)
@@ -59,6 +94,7 @@ void MoreInfo::setExpanded(bool expanded)
     m_expanded = expanded;
     m_disclosure->setArrowType(expanded ? Qt::DownArrow : Qt::RightArrow);
     m_text->setVisible(expanded);
+    updateGeometry();
 }
 
 } // namespace wl

@@ -21,7 +21,17 @@ public:
     QToolButton *disclosure() const { return m_disclosure; }
     QLabel *textLabel() const { return m_text; }
 
+    // The text's height follows the width it wraps in.
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
+    static constexpr int textGap = 4;
     bool m_expanded = false;
     QToolButton *m_disclosure;
     QLabel *m_text;
