@@ -273,7 +273,11 @@ void MainWindow::refreshContent()
     if (!m_hasServices) {
         return;
     }
-    if (m_services.store->db().projects.isEmpty()) {
+    // Settings stay reachable before the first project exists: the welcome page stands in for
+    // every other page only.
+    const auto selection = m_services.navigator->selection();
+    const bool settingsChosen = selection && selection->kind == Destination::Kind::settings;
+    if (m_services.store->db().projects.isEmpty() && !settingsChosen) {
         if (!m_welcome) {
             if (m_welcomeMaker) {
                 m_welcome = m_welcomeMaker(pageContext(), m_welcomeHost);
@@ -295,7 +299,7 @@ void MainWindow::refreshContent()
         m_welcome = nullptr;
     }
     m_stack->setCurrentWidget(m_split);
-    showPage(resolvePage(m_services.navigator->selection()));
+    showPage(resolvePage(selection));
 }
 
 void MainWindow::showPage(const Destination &page)

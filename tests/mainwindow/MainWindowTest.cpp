@@ -61,6 +61,13 @@ TEST(MainWindow, welcomePageUntilTheFirstProject)
     f.navigator.setSelection(Destination::page(Destination::Kind::calendar));
     EXPECT_TRUE(f.window().showsWelcome());
 
+    // Settings open before the first project exists; leaving them brings the welcome page back.
+    f.navigator.setSelection(Destination::page(Destination::Kind::settings));
+    EXPECT_FALSE(f.window().showsWelcome());
+    EXPECT_EQ(f.shown(), Destination::page(Destination::Kind::settings));
+    f.navigator.setSelection(overview);
+    EXPECT_TRUE(f.window().showsWelcome());
+
     auto *create = f.window().findChild<QPushButton *>(QStringLiteral("createFirstProject"));
     ASSERT_TRUE(create);
     create->click();
