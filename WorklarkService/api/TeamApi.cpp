@@ -231,6 +231,12 @@ ApiReply TeamApi::invite(const KeyOwner &owner, const QJsonObject &body)
     if (teams.hasMemberWithEmail(team, *email)) {
         return ApiReply::refusal(409, QStringLiteral("member"));
     }
+    // The staff set how many people a team may have; at that number invitations stop.
+    const QVariant limit = m_db.scalar("SELECT people_limit FROM teams WHERE id = ?", {team});
+    if (!limit.isNull()
+        && m_db.scalar("SELECT COUNT(*) FROM team_members WHERE team_id = ?", {team}).toLongLong() >= limit.toLongLong()) {
+        return ApiReply::refusal(409, QStringLiteral("team_full"), QStringLiteral("The team has as many people as it may have."));
+    }
     const qint64 time = now();
     if (teams.invitesSince(team, time - 24 * 3600 * 1000) >= m_limits.invitesPerDay) {
         return ApiReply::refusal(429, QStringLiteral("busy"));

@@ -34,7 +34,7 @@ Mailer::Mailer(Settings settings)
 {
 }
 
-QByteArray Mailer::compose(const QString &to, const QString &subject, const QString &text) const
+QByteArray Mailer::compose(const QString &to, const QString &subject, const QString &text, const Attachment *attachment) const
 {
     const QDateTime now = QDateTime::currentDateTimeUtc();
     const QByteArray id = BearerKeys::randomBytes(12).toHex();
@@ -45,6 +45,11 @@ QByteArray Mailer::compose(const QString &to, const QString &subject, const QStr
     message += "Date: " + QLocale::c().toString(now, QStringLiteral("ddd, dd MMM yyyy HH:mm:ss")).toLatin1() + " +0000\r\n";
     message += "Message-ID: <" + id + "@worklark-service>\r\n";
     message += "MIME-Version: 1.0\r\n";
+    const QByteArray boundary = "=_" + id;
+    if (attachment) {
+        message += "Content-Type: multipart/mixed; boundary=\"" + boundary + "\"\r\n\r\n";
+        message += "--" + boundary + "\r\n";
+    }
     message += "Content-Type: text/plain; charset=UTF-8\r\n";
     message += "Content-Transfer-Encoding: 8bit\r\n\r\n";
     QByteArray body = text.toUtf8();
@@ -54,12 +59,23 @@ QByteArray Mailer::compose(const QString &to, const QString &subject, const QStr
     if (!message.endsWith("\r\n")) {
         message += "\r\n";
     }
+    if (attachment) {
+        message += "--" + boundary + "\r\n";
+        message += "Content-Type: " + attachment->type + "\r\n";
+        message += "Content-Transfer-Encoding: base64\r\n";
+        message += "Content-Disposition: attachment; filename=\"" + encodedHeader(attachment->name) + "\"\r\n\r\n";
+        const QByteArray encoded = attachment->data.toBase64();
+        for (qsizetype at = 0; at < encoded.size(); at += 76) {
+            message += encoded.mid(at, 76) + "\r\n";
+        }
+        message += "--" + boundary + "--\r\n";
+    }
     return message;
 }
 
-bool Mailer::send(const QString &to, const QString &subject, const QString &text) const
+bool Mailer::send(const QString &to, const QString &subject, const QString &text, const Attachment *attachment) const
 {
-    const QByteArray message = compose(to, subject, text);
+    const QByteArray message = compose(to, subject, text, attachment);
     return m_settings.command.isEmpty() ? writeToOutbox(message) : runCommand(message);
 }
 

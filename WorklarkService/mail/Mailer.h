@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 namespace wls {
@@ -18,14 +19,23 @@ public:
         QString from = QStringLiteral("Worklark <no-reply@worklark.app>");
     };
 
+    // A file sent along, such as a payout statement.
+    struct Attachment
+    {
+        QString name;
+        QByteArray type; // "application/pdf"
+        QByteArray data;
+    };
+
     explicit Mailer(Settings settings);
 
     // The recipient must be a checked address (no line breaks). False when the mail
     // could not be handed on.
-    bool send(const QString &to, const QString &subject, const QString &text) const;
+    bool send(const QString &to, const QString &subject, const QString &text, const Attachment *attachment = nullptr) const;
 
     // The whole message as it is handed on.
-    QByteArray compose(const QString &to, const QString &subject, const QString &text) const;
+    QByteArray compose(const QString &to, const QString &subject, const QString &text,
+                       const Attachment *attachment = nullptr) const;
 
 private:
     bool writeToOutbox(const QByteArray &message) const;

@@ -147,6 +147,12 @@ void AccountStore::setPhoto(const QString &accountID, const std::optional<QStrin
 void AccountStore::setNews(const QString &accountID, bool on)
 {
     m_db.exec("UPDATE accounts SET news = ? WHERE id = ?", {on, accountID});
+    // The staff's news list says since when; saying yes again keeps the first date.
+    if (on) {
+        m_db.exec("UPDATE accounts SET news_at = ? WHERE id = ? AND news_at IS NULL", {QDateTime::currentMSecsSinceEpoch(), accountID});
+    } else {
+        m_db.exec("UPDATE accounts SET news_at = NULL WHERE id = ?", {accountID});
+    }
 }
 
 bool AccountStore::ownsTeam(const QString &accountID)

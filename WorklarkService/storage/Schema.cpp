@@ -188,6 +188,72 @@ const QList<Migration> &migrations()
                             " PRIMARY KEY (team_id, record_key))"),
              QStringLiteral("CREATE INDEX team_records_seq ON team_records(team_id, seq)"),
          }},
+        // What the staff console reads and changes: a people limit for every team (10, or
+        // its present size when it is larger, so no team turns read-only), when an account
+        // said yes to news, when a computer first synced, and the web site's own lists
+        // (downloads, Windows votes, people who left their address, referral payouts, mail
+        // received at the maker's domain).
+        {7,
+         {
+             QStringLiteral("UPDATE teams SET people_limit = CASE"
+                            " WHEN (SELECT COUNT(*) FROM team_members m WHERE m.team_id = teams.id) > 10"
+                            " THEN (SELECT COUNT(*) FROM team_members m WHERE m.team_id = teams.id) ELSE 10 END"
+                            " WHERE people_limit IS NULL"),
+             QStringLiteral("ALTER TABLE accounts ADD COLUMN news_at BIGINT"),
+             QStringLiteral("ALTER TABLE sync_computers ADD COLUMN first_synced BIGINT"),
+             QStringLiteral("UPDATE sync_computers SET first_synced = synced"),
+             QStringLiteral("CREATE TABLE downloads ("
+                            " id TEXT PRIMARY KEY,"
+                            " visitor TEXT NOT NULL,"
+                            " device TEXT NOT NULL,"
+                            " anyway BOOLEAN NOT NULL DEFAULT FALSE,"
+                            " tap BOOLEAN NOT NULL DEFAULT FALSE,"
+                            " came_from TEXT,"
+                            " country TEXT,"
+                            " at BIGINT NOT NULL)"),
+             QStringLiteral("CREATE INDEX downloads_at ON downloads(at)"),
+             QStringLiteral("CREATE TABLE windows_votes ("
+                            " id TEXT PRIMARY KEY,"
+                            " email TEXT,"
+                            " country TEXT,"
+                            " from_windows BOOLEAN NOT NULL DEFAULT FALSE,"
+                            " at BIGINT NOT NULL)"),
+             QStringLiteral("CREATE TABLE people ("
+                            " id TEXT PRIMARY KEY,"
+                            " email TEXT NOT NULL,"
+                            " name TEXT,"
+                            " kind TEXT NOT NULL,"
+                            " source TEXT,"
+                            " ref TEXT,"
+                            " note TEXT,"
+                            " off BOOLEAN NOT NULL DEFAULT FALSE,"
+                            " launch_mailed BIGINT,"
+                            " at BIGINT NOT NULL)"),
+             QStringLiteral("CREATE INDEX people_at ON people(at)"),
+             // Name, e-mail address and IBAN are copied at the request: the statement keeps
+             // what was paid to whom even when the account changes or goes.
+             QStringLiteral("CREATE TABLE payouts ("
+                            " id TEXT PRIMARY KEY,"
+                            " account_id TEXT REFERENCES accounts(id) ON DELETE SET NULL,"
+                            " name TEXT NOT NULL,"
+                            " email TEXT NOT NULL,"
+                            " iban TEXT NOT NULL,"
+                            " amount_cents BIGINT NOT NULL,"
+                            " asked BIGINT NOT NULL,"
+                            " paid BIGINT,"
+                            " number INTEGER UNIQUE)"),
+             QStringLiteral("CREATE TABLE inbox_mail ("
+                            " id TEXT PRIMARY KEY,"
+                            " sender TEXT NOT NULL,"
+                            " recipients TEXT NOT NULL,"
+                            " copied TEXT NOT NULL DEFAULT '',"
+                            " subject TEXT NOT NULL,"
+                            " body_text TEXT,"
+                            " body_html TEXT,"
+                            " files TEXT NOT NULL DEFAULT '[]',"
+                            " received BIGINT NOT NULL)"),
+             QStringLiteral("CREATE INDEX inbox_mail_received ON inbox_mail(received)"),
+         }},
     };
     return list;
 }

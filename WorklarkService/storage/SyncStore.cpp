@@ -58,9 +58,9 @@ SyncStore::Page SyncStore::changesAfter(const QString &accountID, qint64 since, 
 
 void SyncStore::noteComputer(const QString &accountID, const QString &mac, const QString &name, qint64 syncedMs)
 {
-    m_db.exec("INSERT INTO sync_computers (account_id, mac, name, synced) VALUES (?, ?, ?, ?)"
+    m_db.exec("INSERT INTO sync_computers (account_id, mac, name, synced, first_synced) VALUES (?, ?, ?, ?, ?)"
               " ON CONFLICT (account_id, mac) DO UPDATE SET name = excluded.name, synced = excluded.synced",
-              {accountID, mac, name, syncedMs});
+              {accountID, mac, name, syncedMs, syncedMs});
 }
 
 QList<SyncStore::Computer> SyncStore::otherComputers(const QString &accountID, const QString &mac)

@@ -45,7 +45,7 @@ QString TeamStore::createTeam(const QString &name, const QString &ownerID)
 {
     const QString id = newID();
     const qint64 now = QDateTime::currentMSecsSinceEpoch();
-    m_db.exec("INSERT INTO teams (id, name, created) VALUES (?, ?, ?)", {id, name, now});
+    m_db.exec("INSERT INTO teams (id, name, people_limit, created) VALUES (?, ?, ?, ?)", {id, name, defaultPeopleLimit, now});
     m_db.exec("INSERT INTO team_members (team_id, account_id, role, joined) VALUES (?, ?, 'owner', ?)", {id, ownerID, now});
     return id;
 }

@@ -14,6 +14,9 @@ class Database;
 class TeamStore
 {
 public:
+    // How many people a new team may have; the staff raise it when an owner asks.
+    static constexpr int defaultPeopleLimit = 10;
+
     explicit TeamStore(Database &database);
 
     // The account's role in the team, or none when it is not a member (or there is no such team).
