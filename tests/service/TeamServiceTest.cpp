@@ -180,6 +180,10 @@ TEST_F(TeamServiceTest, TheServiceHoldsEveryRoleWhateverTheProgramShows)
     EXPECT_EQ(team(made.owner.key, QStringLiteral("rename"), {{QStringLiteral("team"), teamID}, {QStringLiteral("name"), QStringLiteral("  ")}}).statusText(), "no_name");
     EXPECT_EQ(team(made.owner.key, QStringLiteral("invite"), {{QStringLiteral("team"), teamID}, {QStringLiteral("email"), QStringLiteral("MEMBER@example.com")}}).statusText(), "member");
     EXPECT_EQ(team(made.owner.key, QStringLiteral("invite"), {{QStringLiteral("team"), teamID}, {QStringLiteral("email"), QStringLiteral("nobody")}}).statusText(), "invalid_email");
+    // At the people limit the staff set, invitations stop.
+    ASSERT_TRUE(service.execSql(QStringLiteral("UPDATE teams SET people_limit = 2")));
+    EXPECT_EQ(team(made.owner.key, QStringLiteral("invite"), {{QStringLiteral("team"), teamID}, {QStringLiteral("email"), QStringLiteral("third@example.com")}}).statusText(), "team_full");
+    ASSERT_TRUE(service.execSql(QStringLiteral("UPDATE teams SET people_limit = 3")));
     EXPECT_EQ(team(made.owner.key, QStringLiteral("create"), {{QStringLiteral("name"), QString()}}).statusText(), "no_name");
     EXPECT_EQ(team(service.signIn(QStringLiteral("nameless@example.com")).key, QStringLiteral("create"), {{QStringLiteral("name"), QStringLiteral("X")}}).statusText(),
               "no_profile_name");
