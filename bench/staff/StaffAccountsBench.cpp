@@ -1,0 +1,111 @@
+#include "api/admin/StaffAction.h"
+#include "mail/Mailer.h"
+#include "storage/Database.h"
+
+#include <QCoreApplication>
+#include <QJsonDocument>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+constexpr int accountCount = 10000;
+constexpr qint64 start = 1700000000000;
+constexpr qint64 dayMs = 24 * 3600 * 1000;
+
+// A service database of 10,000 accounts as a few years of sign-ups leave it: every
+// account signed in on one or two computers, a third syncing, one in ten in a team.
+struct AccountsDatabase
+{
+    AccountsDatabase()
+    {
+        QString error;
+        database = std::make_unique<wls::Database>(*wls::DatabaseTarget::parse(folder.filePath(QStringLiteral("service.sqlite")), &error));
+        if (!database->open(&error)) {
+            qFatal("%s", qPrintable(error));
+        }
+        database->transaction([&] {
+            for (int team = 0; team < accountCount / 50; ++team) {
+                database->exec("INSERT INTO teams (id, name, created) VALUES (?, ?, ?)",
+                               {QStringLiteral("t%1").arg(team), QStringLiteral("Studio %1").arg(team), start + team * dayMs});
+            }
+            for (int index = 0; index < accountCount; ++index) {
+                const QString id = QStringLiteral("a%1").arg(index);
+                const qint64 created = start + qint64(index) * 9000000;
+                database->exec("INSERT INTO accounts (id, email, name, apple, news, created) VALUES (?, ?, ?, ?, ?, ?)",
+                               {id, QStringLiteral("person%1@example.org").arg(index), QStringLiteral("Person %1").arg(index),
+                                index % 3 == 0, index % 4 == 0, created});
+                database->exec("INSERT INTO account_keys (selector, account_id, secret_hash, device, created) VALUES (?, ?, 'h', 'Laptop', ?)",
+                               {QStringLiteral("k%1").arg(index), id, created});
+                if (index % 2 == 0) {
+                    database->exec("INSERT INTO account_keys (selector, account_id, secret_hash, device, created) VALUES (?, ?, 'h', 'Desk', ?)",
+                                   {QStringLiteral("d%1").arg(index), id, created + dayMs});
+                }
+                if (index % 3 == 0) {
+                    database->exec("INSERT INTO sync_computers (account_id, mac, name, synced, first_synced) VALUES (?, ?, 'Desk', ?, ?)",
+                                   {id, QStringLiteral("m%1").arg(index), created + 30 * dayMs, created});
+                }
+                if (index % 10 == 0) {
+                    database->exec("INSERT INTO team_members (team_id, account_id, role, joined) VALUES (?, ?, 'member', ?)",
+                                   {QStringLiteral("t%1").arg(index / 50), id, created});
+                }
+            }
+        });
+    }
+
+    // The answer's body as it goes over the wire.
+    QByteArray answer(const QString &search)
+    {
+        wls::StaffContext context {*database, mailer, start + 4000 * dayMs, QString()};
+        const QJsonObject body {{QStringLiteral("action"), QStringLiteral("accounts")}, {QStringLiteral("search"), search}};
+        const wls::ApiReply reply = database->transaction(
+            [&] { return wls::runStaffAction(*wls::findStaffAction(QStringLiteral("accounts")), context, body); });
+        return QJsonDocument(reply.body).toJson(QJsonDocument::Compact);
+    }
+
+    QTemporaryDir folder;
+    wls::Mailer mailer {wls::Mailer::Settings {{}, folder.filePath(QStringLiteral("outbox")), {}}};
+    std::unique_ptr<wls::Database> database;
+};
+
+AccountsDatabase &data()
+{
+    static AccountsDatabase made;
+    return made;
+}
+
+void serviceAnswersAccounts(benchmark::State &state, const QString &search)
+{
+    AccountsDatabase &database = data();
+    qsizetype bytes = 0;
+    for (auto _ : state) {
+        bytes = database.answer(search).size();
+        benchmark::DoNotOptimize(bytes);
+    }
+    state.counters["answer_kB"] = double(bytes) / 1024.0;
+}
+
+void BM_ServiceAnswersAllAccounts(benchmark::State &state)
+{
+    serviceAnswersAccounts(state, QString());
+}
+BENCHMARK(BM_ServiceAnswersAllAccounts)->Unit(benchmark::kMillisecond);
+
+void BM_ServiceAnswersAccountSearch(benchmark::State &state)
+{
+    serviceAnswersAccounts(state, QStringLiteral("person12"));
+}
+BENCHMARK(BM_ServiceAnswersAccountSearch)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}
