@@ -3,10 +3,11 @@
 namespace wls {
 
 // One line per file of api/admin (its add...Actions function, declared here).
+void addStaffPageActions(AdminActions &actions);
 
 void addAdminActions(AdminActions &actions)
 {
-    Q_UNUSED(actions)
+    addStaffPageActions(actions);
 }
 
 } // namespace wls

@@ -1,33 +1,42 @@
 #include "StaffAction.h"
 
+#include "AdminActions.h"
 #include "http/JsonFields.h"
 #include "storage/Database.h"
 
+#include <QDateTime>
+
 namespace wls {
+
+namespace {
+
+using namespace StaffActions;
+
+const StaffAction staffActions[] = {
+    {"numbers", {}, numbers},
+    {"accounts", {"search"}, accounts},
+    {"teams", {}, teams},
+    {"team_limit", {"team", "limit"}, teamLimit},
+    {"installs", {"filter"}, installs},
+    {"problems", {}, problems},
+    {"person", {"search"}, person},
+    {"inbox", {}, inbox},
+    {"message", {"message"}, message},
+    {"payouts", {}, payouts},
+    {"payout_paid", {"payout"}, payoutPaid},
+    {"payout_statement", {"payout"}, payoutStatement},
+    {"windows", {}, windows},
+    {"news", {}, news},
+    {"people", {"search"}, people},
+    {"waitlist", {}, waitlist},
+    {"launch", {}, launch},
+};
+
+} // namespace
 
 const StaffAction *findStaffAction(const QString &name)
 {
-    using namespace StaffActions;
-    static const StaffAction actions[] = {
-        {"numbers", {}, numbers},
-        {"accounts", {"search"}, accounts},
-        {"teams", {}, teams},
-        {"team_limit", {"team", "limit"}, teamLimit},
-        {"installs", {"filter"}, installs},
-        {"problems", {}, problems},
-        {"person", {"search"}, person},
-        {"inbox", {}, inbox},
-        {"message", {"message"}, message},
-        {"payouts", {}, payouts},
-        {"payout_paid", {"payout"}, payoutPaid},
-        {"payout_statement", {"payout"}, payoutStatement},
-        {"windows", {}, windows},
-        {"news", {}, news},
-        {"people", {"search"}, people},
-        {"waitlist", {}, waitlist},
-        {"launch", {}, launch},
-    };
-    for (const StaffAction &action : actions) {
+    for (const StaffAction &action : staffActions) {
         if (name == QLatin1String(action.name)) {
             return &action;
         }
@@ -52,6 +61,17 @@ ApiReply runStaffAction(const StaffAction &action, StaffContext &context, const 
     ApiReply reply = action.run(context, body);
     reply.action = QStringLiteral("admin ") + QLatin1String(action.name);
     return reply;
+}
+
+void addStaffPageActions(AdminActions &actions)
+{
+    for (const StaffAction &action : staffActions) {
+        actions.add(QLatin1String(action.name), [&action](AdminCall &call) {
+            const QString staffEmail = call.db.scalar("SELECT email FROM accounts WHERE id = ?", {call.staffAccountID}).toString();
+            StaffContext context {call.db, call.mailer, QDateTime::currentMSecsSinceEpoch(), staffEmail};
+            return runStaffAction(action, context, call.body);
+        });
+    }
 }
 
 } // namespace wls
