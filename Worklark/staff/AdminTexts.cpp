@@ -5,8 +5,6 @@
 
 namespace wl {
 
-namespace {
-
 std::optional<QDateTime> internetDateTime(const J &value)
 {
     const auto text = value.string();
@@ -38,6 +36,8 @@ std::optional<QDateTime> internetDateTime(const J &value)
     }
     return QDateTime(date, time, QTimeZone(offset));
 }
+
+namespace {
 
 // The locale's long date without its weekday, with the abbreviated month.
 QString dayMonthYearPattern(const QLocale &locale)

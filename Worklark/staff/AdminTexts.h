@@ -2,15 +2,21 @@
 
 #include "J.h"
 
+#include <QDateTime>
 #include <QLocale>
 #include <QString>
 #include <QTimeZone>
+
+#include <optional>
 
 namespace wl {
 
 // The texts every staff page makes of what the service sends. None fails: a value
 // that can't be read gives "?" or empty text. Dates are shown in the given locale
 // and time zone (the user's, unless a test names others).
+
+// The instant of a strict internet date-time text; none when it is not one.
+std::optional<QDateTime> internetDateTime(const J &value);
 
 // A strict internet date-time text ("2026-12-16T09:30:00Z", a fraction of a second
 // and an offset such as +01:00 allowed) as a day, an abbreviated month and a year.

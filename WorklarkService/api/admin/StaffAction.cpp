@@ -32,6 +32,16 @@ const StaffAction staffActions[] = {
     {"launch", {}, launch},
 };
 
+// The time the staff actions count from. Tests of the console stand the clock still
+// with WORKLARK_SERVICE_NOW (milliseconds since 1970), so "this week" and "gone
+// quiet" don't move under them; a service in use never sets it.
+qint64 staffNow()
+{
+    bool ok = false;
+    const qint64 fixed = qEnvironmentVariable("WORKLARK_SERVICE_NOW").toLongLong(&ok);
+    return ok ? fixed : QDateTime::currentMSecsSinceEpoch();
+}
+
 } // namespace
 
 const StaffAction *findStaffAction(const QString &name)
@@ -50,9 +60,10 @@ ApiReply runStaffAction(const StaffAction &action, StaffContext &context, const 
     known.append("action");
     JsonFields fields(body, known);
     for (const char *field : action.fields) {
-        // Every field of these actions is a text but the new people limit, which the action reads itself.
+        // Every field of these actions is a text but the new people limit, which the action reads
+        // itself; a search or filter left out counts as the empty text.
         if (qstrcmp(field, "limit") != 0) {
-            fields.text(field);
+            fields.optionalText(field);
         }
     }
     if (!fields.ok()) {
@@ -68,7 +79,7 @@ void addStaffPageActions(AdminActions &actions)
     for (const StaffAction &action : staffActions) {
         actions.add(QLatin1String(action.name), [&action](AdminCall &call) {
             const QString staffEmail = call.db.scalar("SELECT email FROM accounts WHERE id = ?", {call.staffAccountID}).toString();
-            StaffContext context {call.db, call.mailer, QDateTime::currentMSecsSinceEpoch(), staffEmail};
+            StaffContext context {call.db, call.mailer, staffNow(), staffEmail};
             return runStaffAction(action, context, call.body);
         });
     }

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QColor>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+#include <QWidget>
+
+class QFormLayout;
+
+namespace wl {
+
+// The grouped form the staff pages are laid out in: sections, each with a small
+// header above a rounded box of rows and an optional footer under it.
+class StaffFormSection : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit StaffFormSection(const QString &header, QWidget *parent = nullptr);
+
+    void setHeader(const QString &header);
+    QString headerText() const;
+    QLabel *headerLabel() const { return m_header; }
+    // Rows are added to the box in order; a divider goes between them.
+    void addRow(QWidget *row);
+    // Removes every row added with addRow since the last clear (the fixed rows
+    // added with addFixedRow stay).
+    void clearRows();
+    void addFixedRow(QWidget *row);
+    QList<QWidget *> rows() const { return m_rows; }
+    void setFooter(QWidget *footer);
+
+private:
+    void addToBox(QWidget *row);
+
+    QLabel *m_header = nullptr;
+    QVBoxLayout *m_box = nullptr;
+    QVBoxLayout *m_footer = nullptr;
+    QList<QWidget *> m_rows;
+};
+
+// A staff page: a scrolling column of sections.
+class StaffForm : public QScrollArea
+{
+    Q_OBJECT
+public:
+    explicit StaffForm(QWidget *parent = nullptr);
+    StaffFormSection *addSection(const QString &header);
+    // A section's place in the column, for sections shown only at times.
+    QVBoxLayout *column() const { return m_column; }
+
+private:
+    QVBoxLayout *m_column = nullptr;
+};
+
+// A row of a label on the left and a value on the right ("Downloads today  12").
+QWidget *staffValueRow(const QString &label, const QString &value, QWidget *parent = nullptr);
+// The value label of such a row.
+QLabel *staffValueOf(QWidget *row);
+
+// A small bordered button as the rows' trailing controls use.
+QPushButton *staffButton(const QString &text, QWidget *parent = nullptr);
+
+QColor staffRed();
+// A plain-text label in a colour (red failures, secondary hints).
+QLabel *staffColouredLabel(const QString &text, const QColor &colour, QWidget *parent = nullptr);
+QColor staffSecondary(const QWidget *widget);
+
+} // namespace wl
