@@ -1,0 +1,294 @@
+#include "AdminAccounts.h"
+
+#include "AdminClient.h"
+#include "AdminTexts.h"
+#include "AdminViews.h"
+#include "StaffForm.h"
+#include "look/SecondaryText.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QToolButton>
+
+namespace wl {
+
+namespace {
+
+QString trimmedBlanks(const QString &text)
+{
+    qsizetype start = 0;
+    qsizetype end = text.size();
+    const auto blank = [](QChar c) { return c == u' ' || c == u'\t'; };
+    while (start < end && blank(text.at(start))) {
+        ++start;
+    }
+    while (end > start && blank(text.at(end - 1))) {
+        --end;
+    }
+    return text.mid(start, end - start);
+}
+
+QString signInWord(const QString &via)
+{
+    if (via == QLatin1String("apple")) {
+        return QStringLiteral("Apple");
+    }
+    if (via == QLatin1String("google")) {
+        return QStringLiteral("Google");
+    }
+    if (via == QLatin1String("email")) {
+        return QStringLiteral("email code");
+    }
+    return via;
+}
+
+// A titled list of the detail: the title small and semibold, the lines dimmed.
+QWidget *detailList(const QString &title, const QStringList &lines, QWidget *parent)
+{
+    auto *list = new QWidget(parent);
+    auto *layout = new QVBoxLayout(list);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
+    QLabel *heading = adminLabel(title, list);
+    QFont bold = adminCaptionFont(heading->font());
+    bold.setWeight(QFont::DemiBold);
+    heading->setFont(bold);
+    layout->addWidget(heading);
+    QLabel *body = adminLabel(lines.isEmpty() ? QStringLiteral("None") : lines.join(u'\n'), list);
+    body->setFont(adminCaptionFont(body->font()));
+    body->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    makeSecondary(body);
+    layout->addWidget(body);
+    return list;
+}
+
+} // namespace
+
+QString installStateWord(const QString &state)
+{
+    return state == QLatin1String("welcome") ? QStringLiteral("just installed") : state;
+}
+
+AdminAccounts::AdminAccounts(AdminClient *admin, QWidget *parent)
+    : QWidget(parent)
+    , m_admin(admin)
+{
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    m_searchField = new QLineEdit(this);
+    m_searchField->setPlaceholderText(QStringLiteral("Search email or name"));
+    m_searchField->setClearButtonEnabled(true);
+    auto *searchRow = new QHBoxLayout;
+    searchRow->setContentsMargins(20, 12, 20, 0);
+    searchRow->addStretch(1);
+    m_searchField->setMinimumWidth(300);
+    searchRow->addWidget(m_searchField);
+    layout->addLayout(searchRow);
+    auto *form = new StaffForm(this);
+    layout->addWidget(form);
+    m_section = form->addSection(QString());
+    m_list = new QWidget;
+    auto *rows = new QVBoxLayout(m_list);
+    rows->setContentsMargins(0, 0, 0, 0);
+    rows->setSpacing(4);
+    m_loading = new Loading(m_list);
+    m_section->addFixedRow(m_loading);
+    m_section->setFooter(new AdminInfo(QStringLiteral("An account is made the first time someone signs in (Apple, Google or an email code).")
+                                       + u' '
+                                       + QStringLiteral("Macs are where they're signed in. News means they said yes to news by email.")));
+    m_wait.setSingleShot(true);
+    m_wait.setInterval(searchWaitMilliseconds);
+    connect(&m_wait, &QTimer::timeout, this, &AdminAccounts::searchTick);
+    connect(m_searchField, &QLineEdit::textChanged, this, &AdminAccounts::setSearch);
+    refresh();
+    load();
+}
+
+void AdminAccounts::setSearch(const QString &search)
+{
+    if (m_searchField->text() != search) {
+        m_searchField->setText(search); // comes back here through textChanged
+        return;
+    }
+    if (search == m_search) {
+        return;
+    }
+    m_search = search;
+    // The older text's load is dropped, whether it still waits or is on its way.
+    m_wait.stop();
+    if (m_call != 0) {
+        m_admin->cancel(m_call);
+        m_call = 0;
+    }
+    if (m_search.isEmpty()) {
+        load();
+    } else {
+        m_wait.start();
+    }
+    m_section->setHeader(header());
+}
+
+void AdminAccounts::searchTick()
+{
+    m_wait.stop();
+    load();
+}
+
+void AdminAccounts::load()
+{
+    if (m_call != 0) {
+        m_admin->cancel(m_call);
+    }
+    m_call = m_admin->request(QStringLiteral("accounts"), {{QStringLiteral("search"), trimmedBlanks(m_search)}}, this,
+                              [this](const AdminClient::Outcome &outcome) {
+                                  m_call = 0;
+                                  if (outcome.ok()) {
+                                      m_accounts = outcome.value["accounts"].array();
+                                      m_failure.reset();
+                                  } else {
+                                      m_failure = outcome.failure;
+                                  }
+                                  refresh();
+                              });
+}
+
+QString AdminAccounts::header() const
+{
+    const qsizetype count = m_accounts ? m_accounts->size() : 0;
+    const QString word = m_search.isEmpty() ? (count == 1 ? QStringLiteral("account") : QStringLiteral("accounts"))
+                                            : (count == 1 ? QStringLiteral("match") : QStringLiteral("matches"));
+    return QString::number(count) + u' ' + word;
+}
+
+QString AdminAccounts::title(const J &account)
+{
+    return account["name"].string().value_or(account["email"].text());
+}
+
+QString AdminAccounts::meta(const J &account)
+{
+    QStringList parts;
+    if (account["name"].string()) {
+        parts.append(account["email"].text());
+    }
+    const QList<J> teams = account["teams"].array();
+    if (!teams.isEmpty()) {
+        QStringList names;
+        for (const J &team : teams) {
+            names.append(team["name"].text());
+        }
+        parts.append(names.join(QStringLiteral(", ")));
+    }
+    const qsizetype macs = std::max(account["macs"].array().size(), account["installs"].array().size());
+    if (macs > 0) {
+        parts.append(QString::number(macs) + (macs == 1 ? QStringLiteral(" Mac") : QStringLiteral(" Macs")));
+    }
+    parts.append(QStringLiteral("since ") + adminDate(account["created"]));
+    parts.append(QStringLiteral("seen ") + adminDate(account["seen"]));
+    return parts.join(QStringLiteral(" · "));
+}
+
+QString AdminAccounts::signInLine(const J &account)
+{
+    return account["email"].text() + QStringLiteral(" · signs in with ") + signInWord(account["via"].text())
+        + (account["news"].toBool() ? QStringLiteral(" · yes to news") : QString());
+}
+
+QStringList AdminAccounts::teamLines(const J &account)
+{
+    QStringList lines;
+    for (const J &team : account["teams"].array()) {
+        lines.append(team["name"].text() + QStringLiteral(" · ") + team["role"].text());
+    }
+    return lines;
+}
+
+QStringList AdminAccounts::macLines(const J &account)
+{
+    QStringList lines;
+    for (const J &mac : account["macs"].array()) {
+        lines.append(mac["device"].string().value_or(QStringLiteral("A Mac")) + QStringLiteral(" · last ") + adminDate(mac["used"]));
+    }
+    for (const J &install : account["installs"].array()) {
+        lines.append(QStringLiteral("Mac ") + install["mac"].text() + QStringLiteral(" · ") + installStateWord(install["state"].text())
+                     + QStringLiteral(" · Worklark ") + install["version"].string().value_or(QStringLiteral("?")) + QStringLiteral(" · seen ")
+                     + adminDate(install["last"]));
+    }
+    return lines;
+}
+
+QWidget *AdminAccounts::accountRow(const J &account)
+{
+    auto *row = new QWidget;
+    auto *layout = new QVBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(4);
+    auto *top = new QHBoxLayout;
+    top->setSpacing(6);
+    auto *disclose = new QToolButton(row);
+    disclose->setArrowType(Qt::RightArrow);
+    disclose->setAutoRaise(true);
+    disclose->setCheckable(true);
+    disclose->setAccessibleName(QStringLiteral("Details"));
+    top->addWidget(disclose, 0, Qt::AlignTop);
+    top->addWidget(new AdminLine({}, title(account), meta(account), std::nullopt, {}, row), 1);
+    layout->addLayout(top);
+    // The detail is made when first opened: a long list stays quick to show.
+    connect(disclose, &QToolButton::toggled, row, [this, row, layout, disclose, account](bool open) {
+        disclose->setArrowType(open ? Qt::DownArrow : Qt::RightArrow);
+        QWidget *detail = row->findChild<QWidget *>(QStringLiteral("detail"), Qt::FindDirectChildrenOnly);
+        if (open && !detail) {
+            detail = new QWidget(row);
+            detail->setObjectName(QStringLiteral("detail"));
+            auto *column = new QVBoxLayout(detail);
+            column->setContentsMargins(28, 4, 0, 4);
+            column->setSpacing(8);
+            QLabel *signIn = adminLabel(signInLine(account), detail);
+            signIn->setFont(adminCaptionFont(signIn->font()));
+            makeSecondary(signIn);
+            column->addWidget(signIn);
+            column->addWidget(detailList(QStringLiteral("Teams"), teamLines(account), detail));
+            column->addWidget(detailList(QStringLiteral("Macs"), macLines(account), detail));
+            auto *buttons = new QHBoxLayout;
+            QPushButton *story = staffButton(QStringLiteral("Story"), detail);
+            QPushButton *copy = staffButton(QStringLiteral("Copy email"), detail);
+            connect(story, &QPushButton::clicked, this, [this, account] { m_admin->setJump(account["email"].text()); });
+            connect(copy, &QPushButton::clicked, this, [account] { QGuiApplication::clipboard()->setText(account["email"].text()); });
+            buttons->addWidget(story);
+            buttons->addWidget(copy);
+            buttons->addStretch(1);
+            column->addLayout(buttons);
+            layout->addWidget(detail);
+        }
+        if (detail) {
+            detail->setVisible(open);
+        }
+    });
+    return row;
+}
+
+void AdminAccounts::refresh()
+{
+    m_section->setHeader(header());
+    m_loading->setFailure(m_failure);
+    m_loading->setLoaded(m_accounts.has_value());
+    auto *rows = static_cast<QVBoxLayout *>(m_list->layout());
+    while (QLayoutItem *item = rows->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    if (!m_accounts) {
+        return;
+    }
+    if (m_accounts->isEmpty()) {
+        rows->addWidget(new Empty(QStringLiteral("No accounts here.")));
+    }
+    for (const AdminRow &row : adminRows(*m_accounts)) {
+        rows->addWidget(accountRow(row.j));
+    }
+}
+
+} // namespace wl
