@@ -1,0 +1,268 @@
+#include "AdminActivity.h"
+
+#include "AdminClient.h"
+#include "AdminTexts.h"
+#include "AdminViews.h"
+#include "StaffForm.h"
+#include "look/SecondaryText.h"
+
+#include <QGraphicsOpacityEffect>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace wl {
+
+namespace {
+
+constexpr int timeColumn = 110;
+
+QString trimmedBlanks(const QString &text)
+{
+    qsizetype start = 0;
+    qsizetype end = text.size();
+    const auto blank = [](QChar c) { return c == u' ' || c == u'\t'; };
+    while (start < end && blank(text.at(start))) {
+        ++start;
+    }
+    while (end > start && blank(text.at(end - 1))) {
+        --end;
+    }
+    return text.mid(start, end - start);
+}
+
+} // namespace
+
+AdminActivity::AdminActivity(AdminClient *admin, QWidget *parent)
+    : QWidget(parent)
+    , m_admin(admin)
+{
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *form = new StaffForm(this);
+    layout->addWidget(form);
+    m_lookup = form->addSection(QString());
+    auto *searchRow = new QWidget;
+    auto *searchLayout = new QHBoxLayout(searchRow);
+    searchLayout->setContentsMargins(0, 0, 0, 0);
+    m_searchField = new QLineEdit(searchRow);
+    m_searchField->setPlaceholderText(QStringLiteral("Email, Mac or ref code"));
+    searchLayout->addWidget(m_searchField, 1);
+    QPushButton *lookUpButton = new QPushButton(QStringLiteral("Look up"), searchRow);
+    searchLayout->addWidget(lookUpButton);
+    m_lookup->addFixedRow(searchRow);
+    m_back = staffButton(QStringLiteral("Back to problems"));
+    auto *backRow = new QWidget;
+    auto *backLayout = new QHBoxLayout(backRow);
+    backLayout->setContentsMargins(0, 0, 0, 0);
+    backLayout->addWidget(m_back);
+    backLayout->addStretch(1);
+    m_back->setParent(backRow);
+    m_lookup->addFixedRow(backRow);
+    m_back->setObjectName(QStringLiteral("backRow"));
+
+    m_section = form->addSection(QString());
+    m_list = new QWidget;
+    auto *rows = new QVBoxLayout(m_list);
+    rows->setContentsMargins(0, 0, 0, 0);
+    rows->setSpacing(6);
+    m_loading = new Loading(m_list);
+    m_section->addFixedRow(m_loading);
+    m_section->setFooter(new AdminInfo(QStringLiteral("Problems are downloads on a phone or PC (the Mac app won't open there) and bug "
+                                                      "reports. Likely bots are greyed out.")));
+
+    connect(m_searchField, &QLineEdit::textChanged, this, [this](const QString &text) { m_search = text; });
+    connect(m_searchField, &QLineEdit::returnPressed, this, &AdminActivity::lookUp);
+    connect(lookUpButton, &QPushButton::clicked, this, &AdminActivity::lookUp);
+    connect(m_back, &QPushButton::clicked, this, &AdminActivity::backToProblems);
+    connect(m_admin, &AdminClient::jumpChanged, this, &AdminActivity::jumped);
+    refresh();
+    takeJump();
+}
+
+void AdminActivity::setSearch(const QString &search)
+{
+    m_search = search;
+    m_searchField->setText(search);
+}
+
+void AdminActivity::takeJump()
+{
+    const std::optional<QString> jump = m_admin->jump();
+    if (jump) {
+        m_admin->setJump(std::nullopt);
+        setSearch(*jump);
+        load(*jump);
+    } else {
+        load(QString());
+    }
+}
+
+void AdminActivity::jumped(const std::optional<QString> &jump)
+{
+    if (jump) {
+        takeJump();
+    }
+}
+
+void AdminActivity::lookUp()
+{
+    load(m_search);
+}
+
+void AdminActivity::backToProblems()
+{
+    setSearch(QString());
+    load(QString());
+}
+
+void AdminActivity::load(const QString &text)
+{
+    const QString trimmed = trimmedBlanks(text);
+    if (trimmed.size() > 2) {
+        m_admin->request(QStringLiteral("person"), {{QStringLiteral("search"), trimmed}}, this, [this, trimmed](const AdminClient::Outcome &outcome) {
+            if (outcome.ok()) {
+                m_events = outcome.value["events"].array();
+                m_person = trimmed;
+                m_failure.reset();
+            } else {
+                m_failure = outcome.failure;
+            }
+            refresh();
+        });
+        return;
+    }
+    m_person.reset();
+    refresh();
+    m_admin->request(QStringLiteral("problems"), {}, this, [this](const AdminClient::Outcome &outcome) {
+        if (outcome.ok()) {
+            m_events = outcome.value["events"].array();
+            m_failure.reset();
+        } else {
+            m_failure = outcome.failure;
+        }
+        refresh();
+    });
+}
+
+QString AdminActivity::header() const
+{
+    return m_person ? QStringLiteral("Everything for %1").arg(*m_person) : QStringLiteral("What went wrong in the last 30 days");
+}
+
+QString AdminActivity::emptyText() const
+{
+    return m_person ? QStringLiteral("Nothing recorded for \"") + *m_person + QStringLiteral("\".") : QStringLiteral("Nothing went wrong in the last 30 days.");
+}
+
+QString AdminActivity::details(const J &event)
+{
+    QStringList parts;
+    if (const auto email = event["email"].string()) {
+        parts.append(*email);
+    }
+    if (const auto mac = event["mac"].string()) {
+        parts.append(QStringLiteral("Mac ") + *mac);
+    }
+    const QString kind = event["kind"].text();
+    const J detail = event["detail"];
+    if (kind == QLatin1String("bug_report")) {
+        if (const auto version = detail["version"].string()) {
+            parts.append(QStringLiteral("Worklark ") + *version + QStringLiteral(" · ") + detail["macOS"].text());
+        }
+    }
+    if (kind == QLatin1String("download")) {
+        if (const auto from = detail["from"].string()) {
+            parts.append(QStringLiteral("from ") + *from);
+        }
+        if (const auto country = detail["country"].string()) {
+            parts.append(QStringLiteral("country ") + *country);
+        }
+    }
+    return parts.join(QStringLiteral(" · "));
+}
+
+QWidget *AdminActivity::eventRow(const J &event)
+{
+    auto *row = new QWidget;
+    auto *layout = new QVBoxLayout(row);
+    layout->setContentsMargins(0, 2, 0, 2);
+    layout->setSpacing(2);
+    const bool bot = adminLikelyBot(event);
+    auto *first = new QHBoxLayout;
+    first->setSpacing(8);
+    QLabel *time = adminLabel(adminDateTime(event["at"]), row);
+    time->setFont(adminCaptionFont(time->font()));
+    time->setFixedWidth(timeColumn);
+    makeSecondary(time);
+    first->addWidget(time, 0, Qt::AlignTop);
+    QColor lineColour = palette().color(QPalette::WindowText);
+    if (bot) {
+        lineColour = staffSecondary(this);
+    } else if (event["problem"].toBool()) {
+        lineColour = staffRed();
+    }
+    QLabel *line = staffColouredLabel(adminEventText(event), lineColour, row);
+    line->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    line->setObjectName(QStringLiteral("eventLine"));
+    first->addWidget(line, 1);
+    layout->addLayout(first);
+    const QString shown = details(event);
+    if (!shown.isEmpty()) {
+        auto *second = new QHBoxLayout;
+        second->addSpacing(timeColumn + 8);
+        const auto email = event["email"].string();
+        // Another person's address is a link that looks them up.
+        if (email && (!m_person || *m_person != *email)) {
+            auto *link = new QPushButton(shown, row);
+            link->setFlat(true);
+            link->setCursor(Qt::PointingHandCursor);
+            link->setFont(adminCaptionFont(link->font()));
+            link->setStyleSheet(QStringLiteral("QPushButton { color: palette(link); text-align: left; border: none; padding: 0; }"));
+            link->setObjectName(QStringLiteral("lookUpLink"));
+            connect(link, &QPushButton::clicked, this, [this, address = *email] {
+                setSearch(address);
+                load(address);
+            });
+            second->addWidget(link);
+        } else {
+            QLabel *plain = adminLabel(shown, row);
+            plain->setFont(adminCaptionFont(plain->font()));
+            makeSecondary(plain);
+            plain->setObjectName(QStringLiteral("details"));
+            second->addWidget(plain);
+        }
+        second->addStretch(1);
+        layout->addLayout(second);
+    }
+    if (bot) {
+        auto *faded = new QGraphicsOpacityEffect(row);
+        faded->setOpacity(0.6);
+        row->setGraphicsEffect(faded);
+    }
+    return row;
+}
+
+void AdminActivity::refresh()
+{
+    m_lookup->setHeader(header());
+    m_back->parentWidget()->setVisible(m_person.has_value());
+    m_loading->setFailure(m_failure);
+    m_loading->setLoaded(m_events.has_value());
+    auto *rows = static_cast<QVBoxLayout *>(m_list->layout());
+    while (QLayoutItem *item = rows->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    if (!m_events) {
+        return;
+    }
+    if (m_events->isEmpty()) {
+        rows->addWidget(new Empty(emptyText()));
+    }
+    for (const AdminRow &row : adminRows(*m_events)) {
+        rows->addWidget(eventRow(row.j));
+    }
+}
+
+} // namespace wl

@@ -1,0 +1,155 @@
+#include "AdminMacs.h"
+
+#include "AdminAccounts.h"
+#include "AdminClient.h"
+#include "AdminTexts.h"
+#include "AdminViews.h"
+#include "StaffForm.h"
+#include "platform/Clock.h"
+
+#include <QButtonGroup>
+#include <QHBoxLayout>
+#include <QPushButton>
+
+namespace wl {
+
+namespace {
+
+constexpr qint64 quietSeconds = 2592000;
+
+} // namespace
+
+AdminMacs::AdminMacs(AdminClient *admin, const Clock &clock, QWidget *parent)
+    : QWidget(parent)
+    , m_admin(admin)
+    , m_clock(clock)
+{
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *form = new StaffForm(this);
+    layout->addWidget(form);
+    m_section = form->addSection(QString());
+
+    auto *picker = new QWidget;
+    auto *pickerLayout = new QHBoxLayout(picker);
+    pickerLayout->setContentsMargins(0, 0, 0, 0);
+    pickerLayout->addWidget(adminLabel(QStringLiteral("Show"), picker));
+    pickerLayout->addStretch(1);
+    auto *group = new QButtonGroup(picker);
+    m_all = new QPushButton(QStringLiteral("All"), picker);
+    m_quiet = new QPushButton(QStringLiteral("Gone quiet"), picker);
+    for (QPushButton *segment : {m_all, m_quiet}) {
+        segment->setCheckable(true);
+        group->addButton(segment);
+        pickerLayout->addWidget(segment);
+    }
+    pickerLayout->setSpacing(0);
+    m_all->setChecked(true);
+    connect(m_all, &QPushButton::clicked, this, [this] { setFilter(QString()); });
+    connect(m_quiet, &QPushButton::clicked, this, [this] { setFilter(QStringLiteral("quiet")); });
+    m_section->addFixedRow(picker);
+
+    m_list = new QWidget;
+    auto *rows = new QVBoxLayout(m_list);
+    rows->setContentsMargins(0, 0, 0, 0);
+    m_loading = new Loading(m_list);
+    m_section->addFixedRow(m_loading);
+    m_section->setFooter(new AdminInfo(QStringLiteral("A Mac shows an email address when it sent a bug report with one. Press Story "
+                                                      "to see everything that happened on it.")));
+    refresh();
+    load();
+}
+
+void AdminMacs::setFilter(const QString &filter)
+{
+    m_all->setChecked(filter.isEmpty());
+    m_quiet->setChecked(!filter.isEmpty());
+    if (filter == m_filter) {
+        return;
+    }
+    m_filter = filter;
+    load();
+}
+
+void AdminMacs::load()
+{
+    // A newer filter drops the older load: it ends without a trace.
+    if (m_call != 0) {
+        m_admin->cancel(m_call);
+    }
+    m_call = m_admin->request(QStringLiteral("installs"), {{QStringLiteral("filter"), m_filter}}, this, [this](const AdminClient::Outcome &outcome) {
+        m_call = 0;
+        if (outcome.ok()) {
+            m_installs = outcome.value["installs"].array();
+            m_failure.reset();
+        } else {
+            m_failure = outcome.failure;
+        }
+        refresh();
+    });
+}
+
+void AdminMacs::story(const J &install)
+{
+    m_admin->setJump(install["email"].string().value_or(install["mac"].text()));
+}
+
+QString AdminMacs::header() const
+{
+    const qsizetype count = m_installs ? m_installs->size() : 0;
+    return QString::number(count) + (count == 1 ? QStringLiteral(" Mac") : QStringLiteral(" Macs")) + QStringLiteral(", from their daily check-in");
+}
+
+bool AdminMacs::goneQuiet(const J &install) const
+{
+    const auto lastSeen = internetDateTime(install["last_seen"]);
+    return !lastSeen || *lastSeen < m_clock.now().addSecs(-quietSeconds);
+}
+
+QString AdminMacs::title(const J &install) const
+{
+    return install["email"].string().value_or(QStringLiteral("Mac ") + install["mac"].text());
+}
+
+QString AdminMacs::meta(const J &install)
+{
+    QString meta = QStringLiteral("First opened ") + adminDate(install["first_seen"]) + QStringLiteral(" · last seen ") + adminDate(install["last_seen"])
+        + QStringLiteral(" · Worklark ") + install["version"].string().value_or(QStringLiteral("?"));
+    if (install["downloaded"].hasValue()) {
+        meta += QStringLiteral(" · downloaded ") + adminDate(install["downloaded"]);
+    }
+    const qint64 problems = install["problems"].toInt();
+    if (problems > 0) {
+        meta += QStringLiteral(" · ") + QString::number(problems) + (problems == 1 ? QStringLiteral(" problem") : QStringLiteral(" problems"));
+    }
+    return meta;
+}
+
+void AdminMacs::refresh()
+{
+    m_section->setHeader(header());
+    m_loading->setFailure(m_failure);
+    m_loading->setLoaded(m_installs.has_value());
+    auto *rows = static_cast<QVBoxLayout *>(m_list->layout());
+    while (QLayoutItem *item = rows->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    if (!m_installs) {
+        return;
+    }
+    if (m_installs->isEmpty()) {
+        rows->addWidget(new Empty(QStringLiteral("No Macs here yet.")));
+    }
+    for (const AdminRow &row : adminRows(*m_installs)) {
+        AdminLine::Tags tags {{installStateWord(row.j["state"].text()), staffSecondary(this)}};
+        if (goneQuiet(row.j)) {
+            tags.append({QStringLiteral("quiet"), staffRed()});
+        }
+        QPushButton *story = staffButton(QStringLiteral("Story"));
+        connect(story, &QPushButton::clicked, this, [this, install = row.j] { this->story(install); });
+        rows->addWidget(new AdminLine(tags, title(row.j), meta(row.j), std::nullopt, {story}));
+    }
+}
+
+} // namespace wl
