@@ -50,16 +50,21 @@ AdminActivity::AdminActivity(AdminClient *admin, QWidget *parent)
     searchLayout->addWidget(m_searchField, 1);
     QPushButton *lookUpButton = new QPushButton(QStringLiteral("Look up"), searchRow);
     searchLayout->addWidget(lookUpButton);
-    m_lookup->addFixedRow(searchRow);
+    // The "Back to problems" row sits under the field in the same row of the form, so
+    // hiding it leaves no divider behind.
+    auto *lookupRows = new QWidget;
+    auto *lookupLayout = new QVBoxLayout(lookupRows);
+    lookupLayout->setContentsMargins(0, 0, 0, 0);
+    lookupLayout->addWidget(searchRow);
     m_back = staffButton(QStringLiteral("Back to problems"));
-    auto *backRow = new QWidget;
+    auto *backRow = new QWidget(lookupRows);
     auto *backLayout = new QHBoxLayout(backRow);
     backLayout->setContentsMargins(0, 0, 0, 0);
     backLayout->addWidget(m_back);
     backLayout->addStretch(1);
     m_back->setParent(backRow);
-    m_lookup->addFixedRow(backRow);
-    m_back->setObjectName(QStringLiteral("backRow"));
+    lookupLayout->addWidget(backRow);
+    m_lookup->addFixedRow(lookupRows);
 
     m_section = form->addSection(QString());
     m_list = new QWidget;
