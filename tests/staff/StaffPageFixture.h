@@ -72,6 +72,11 @@ protected:
     void sql(const QString &statement) { ASSERT_TRUE(service.execSql(statement)) << statement.toStdString(); }
 
     static QString at(qint64 milliseconds) { return QString::number(milliseconds); }
+    // A time as the service writes it.
+    static QByteArray iso(qint64 milliseconds)
+    {
+        return QDateTime::fromMSecsSinceEpoch(milliseconds, Qt::UTC).toString(Qt::ISODateWithMs).toUtf8();
+    }
 
     // Shows the page at a size and saves it where the build keeps its screenshots.
     void render(QWidget &page, const QString &name, QSize size = QSize(760, 900))
