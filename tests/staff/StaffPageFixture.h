@@ -35,11 +35,10 @@ protected:
         const QString email = QStringLiteral("ops@example.com");
         key = service.signIn(email).key;
         ASSERT_EQ(service.runCommand({QStringLiteral("staff"), QStringLiteral("add"), email}, QByteArray("correct horse battery\n")).exitCode, 0);
-        AdminClient::Setup setup;
-        setup.secrets = &secrets;
-        setup.accountKey = [this] { return std::optional<QString>(key); };
-        setup.serviceAddress = [this] { return service.baseAddress(); };
-        admin = std::make_unique<AdminClient>(setup);
+        clientSetup.secrets = &secrets;
+        clientSetup.accountKey = [this] { return std::optional<QString>(key); };
+        clientSetup.serviceAddress = [this] { return service.baseAddress(); };
+        admin = std::make_unique<AdminClient>(clientSetup);
         ASSERT_TRUE(call([&](AdminClient::Done done) {
             return admin->login(QStringLiteral("correct horse battery"), std::nullopt, false, nullptr, std::move(done));
         }).ok());
@@ -96,6 +95,7 @@ protected:
     ServiceProcess service;
     QString key;
     SimSecretStore secrets;
+    AdminClient::Setup clientSetup;
     std::unique_ptr<AdminClient> admin;
     TestClock clock {QDateTime::fromMSecsSinceEpoch(noonMs, Qt::UTC)};
     QStringList confirmations;
