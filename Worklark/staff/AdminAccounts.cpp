@@ -10,6 +10,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QToolButton>
 
 namespace wl {
@@ -89,6 +90,11 @@ AdminAccounts::AdminAccounts(AdminClient *admin, QWidget *parent)
     layout->addLayout(searchRow);
     auto *form = new StaffForm(this);
     layout->addWidget(form);
+    connect(form->verticalScrollBar(), &QScrollBar::valueChanged, this, [this, form](int value) {
+        if (value >= form->verticalScrollBar()->maximum() - form->viewport()->height()) {
+            buildMoreRows();
+        }
+    });
     m_section = form->addSection(QString());
     m_list = new QWidget;
     auto *rows = new QVBoxLayout(m_list);
@@ -286,8 +292,22 @@ void AdminAccounts::refresh()
     if (m_accounts->isEmpty()) {
         rows->addWidget(new Empty(QStringLiteral("No accounts here.")));
     }
-    for (const AdminRow &row : adminRows(*m_accounts)) {
-        rows->addWidget(accountRow(row.j));
+    m_built = 0;
+    buildMoreRows();
+}
+
+void AdminAccounts::buildMoreRows()
+{
+    // Rows are made a screenful at a time, as the list is scrolled towards its end:
+    // a search that finds hundreds of accounts shows its first ones at once.
+    if (!m_accounts) {
+        return;
+    }
+    auto *rows = static_cast<QVBoxLayout *>(m_list->layout());
+    const QList<AdminRow> all = adminRows(*m_accounts);
+    const qsizetype until = std::min<qsizetype>(all.size(), m_built + rowsPerBatch);
+    for (; m_built < until; ++m_built) {
+        rows->addWidget(accountRow(all.at(m_built).j));
     }
 }
 

@@ -23,6 +23,7 @@ class AdminAccounts : public QWidget
     Q_OBJECT
 public:
     static constexpr int searchWaitMilliseconds = 300;
+    static constexpr int rowsPerBatch = 40;
 
     explicit AdminAccounts(AdminClient *admin, QWidget *parent = nullptr);
 
@@ -37,6 +38,8 @@ public:
     QLineEdit *searchField() const { return m_searchField; }
     StaffFormSection *section() const { return m_section; }
     QTimer &searchWait() { return m_wait; }
+    // How many account rows are made so far (they are made as the list is scrolled).
+    qsizetype builtRows() const { return m_built; }
 
     // The texts of one account's row and detail, as shown.
     static QString title(const J &account);
@@ -47,6 +50,7 @@ public:
 
 private:
     void refresh();
+    void buildMoreRows();
     QWidget *accountRow(const J &account);
 
     AdminClient *m_admin;
@@ -55,6 +59,7 @@ private:
     std::optional<QString> m_failure;
     quint64 m_call = 0;
     QTimer m_wait;
+    qsizetype m_built = 0;
 
     QLineEdit *m_searchField = nullptr;
     StaffFormSection *m_section = nullptr;

@@ -1,8 +1,15 @@
+#include "ServiceProcess.h"
+#include "TestSupport.h"
+
 #include "api/admin/StaffAction.h"
 #include "mail/Mailer.h"
+#include "platform/sim/SimServices.h"
+#include "staff/AdminAccounts.h"
+#include "staff/AdminClient.h"
 #include "storage/Database.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QElapsedTimer>
 #include <QJsonDocument>
 #include <QTemporaryDir>
 
@@ -100,12 +107,75 @@ void BM_ServiceAnswersAccountSearch(benchmark::State &state)
 }
 BENCHMARK(BM_ServiceAnswersAccountSearch)->Unit(benchmark::kMillisecond);
 
+// The same 10,000 accounts in a running service, and a staff member logged in on
+// this computer: from making the accounts page to its rows on screen.
+void BM_AccountsPageLoadsFromTheService(benchmark::State &state)
+{
+    wl::test::ServiceProcess service;
+    if (!service.start()) {
+        state.SkipWithError(service.problem().toStdString().c_str());
+        return;
+    }
+    const QString key = service.signIn(QStringLiteral("ops@example.com")).key;
+    service.runCommand({QStringLiteral("staff"), QStringLiteral("add"), QStringLiteral("ops@example.com")}, "correct horse battery\n");
+    for (int batch = 0; batch < accountCount / 1000; ++batch) {
+        QStringList accounts;
+        QStringList keys;
+        QStringList computers;
+        for (int index = batch * 1000; index < (batch + 1) * 1000; ++index) {
+            const qint64 created = start + qint64(index) * 9000000;
+            accounts.append(QStringLiteral("('a%1', 'person%1@example.org', 'Person %1', %2)").arg(index).arg(created));
+            keys.append(QStringLiteral("('k%1', 'a%1', 'h', 'Laptop', %2)").arg(index).arg(created));
+            if (index % 3 == 0) {
+                computers.append(QStringLiteral("('a%1', 'm%1', 'Desk', %2, %2)").arg(index).arg(created));
+            }
+        }
+        service.execSql(QStringLiteral("INSERT INTO accounts (id, email, name, created) VALUES ") + accounts.join(u','));
+        service.execSql(QStringLiteral("INSERT INTO account_keys (selector, account_id, secret_hash, device, created) VALUES ") + keys.join(u','));
+        service.execSql(QStringLiteral("INSERT INTO sync_computers (account_id, mac, name, synced, first_synced) VALUES ") + computers.join(u','));
+    }
+    wl::SimSecretStore secrets;
+    wl::AdminClient::Setup setup;
+    setup.secrets = &secrets;
+    setup.accountKey = [&] { return std::optional<QString>(key); };
+    setup.serviceAddress = [&] { return service.baseAddress(); };
+    wl::AdminClient admin(setup);
+    const auto login = [&](const std::optional<QString> &code) {
+        bool done = false;
+        admin.login(QStringLiteral("correct horse battery"), code, false, nullptr, [&](const wl::AdminClient::Outcome &) { done = true; });
+        wl::test::waitUntil([&] { return done; }, 20000);
+    };
+    login(std::nullopt);
+    login(service.latestStaffCode(QStringLiteral("ops@example.com")));
+    if (!admin.hasPass()) {
+        state.SkipWithError("no staff login");
+        return;
+    }
+    qsizetype rows = 0;
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        wl::AdminAccounts page(&admin);
+        page.resize(900, 800);
+        page.show();
+        wl::test::waitUntil([&] { return page.accounts().has_value(); }, 20000);
+        QCoreApplication::processEvents();
+        rows = page.accounts()->size();
+        state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
+    }
+    state.counters["rows"] = double(rows);
+}
+BENCHMARK(BM_AccountsPageLoadsFromTheService)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char **argv)
 {
-    QCoreApplication application(argc, argv);
+    wl::test::isolateUserFolders();
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
     return 0;
 }

@@ -7,6 +7,8 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QToolButton>
 
 namespace wl::test {
@@ -108,6 +110,30 @@ TEST_F(AdminAccountsTest, AFailedLoadHidesTheListUntilALaterOneSucceeds)
     page.searchTick();
     ASSERT_TRUE(waitUntil([&] { return page.failure().has_value(); }, 35000));
     EXPECT_EQ(page.accounts()->size(), 1); // kept behind the failure
+}
+
+} // namespace
+} // namespace wl::test
+
+namespace wl::test {
+namespace {
+
+TEST_F(AdminAccountsTest, LongListsMakeTheirRowsAsTheyAreScrolledTo)
+{
+    QStringList rows;
+    for (int index = 0; index < 100; ++index) {
+        rows.append(QStringLiteral("('x%1', 'person%1@example.org', %2)").arg(index).arg(noonMs - index * 60000));
+    }
+    sql(QStringLiteral("INSERT INTO accounts (id, email, created) VALUES ") + rows.join(u','));
+    AdminAccounts page(admin.get());
+    ASSERT_TRUE(waitUntil([&] { return page.accounts().has_value(); }, 20000));
+    render(page, QStringLiteral("accounts-long"), QSize(700, 600));
+    EXPECT_EQ(page.header(), QStringLiteral("101 accounts"));
+    EXPECT_EQ(page.builtRows(), AdminAccounts::rowsPerBatch);
+    auto *form = page.findChild<QScrollArea *>();
+    ASSERT_NE(form, nullptr);
+    form->verticalScrollBar()->setValue(form->verticalScrollBar()->maximum());
+    EXPECT_EQ(page.builtRows(), 2 * AdminAccounts::rowsPerBatch);
 }
 
 } // namespace
