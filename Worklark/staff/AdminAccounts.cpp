@@ -4,6 +4,7 @@
 #include "AdminTexts.h"
 #include "AdminViews.h"
 #include "StaffForm.h"
+#include "StaffPageTexts.h"
 #include "look/SecondaryText.h"
 
 #include <QClipboard>
@@ -17,19 +18,6 @@ namespace wl {
 
 namespace {
 
-QString trimmedBlanks(const QString &text)
-{
-    qsizetype start = 0;
-    qsizetype end = text.size();
-    const auto blank = [](QChar c) { return c == u' ' || c == u'\t'; };
-    while (start < end && blank(text.at(start))) {
-        ++start;
-    }
-    while (end > start && blank(text.at(end - 1))) {
-        --end;
-    }
-    return text.mid(start, end - start);
-}
 
 QString signInWord(const QString &via)
 {

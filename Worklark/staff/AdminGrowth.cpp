@@ -26,24 +26,7 @@ namespace {
 
 const QStringList knownSources {QStringLiteral("landing"), QStringLiteral("updates"), QStringLiteral("mac-link"), QStringLiteral("mac-link-updates")};
 
-QString trimmedBlanks(const QString &text)
-{
-    qsizetype start = 0;
-    qsizetype end = text.size();
-    const auto blank = [](QChar c) { return c == u' ' || c == u'\t'; };
-    while (start < end && blank(text.at(start))) {
-        ++start;
-    }
-    while (end > start && blank(text.at(end - 1))) {
-        --end;
-    }
-    return text.mid(start, end - start);
-}
 
-QString euros(qint64 cents)
-{
-    return QStringLiteral("€") + QString::asprintf("%.2f", double(cents) / 100.0);
-}
 
 bool isPaid(const J &payout)
 {
@@ -189,7 +172,7 @@ void AdminGrowth::setNote(const std::optional<QString> &note)
 
 void AdminGrowth::markPaid(const J &payout)
 {
-    if (!confirmAlert(this, QStringLiteral("Sent ") + euros(payout["amount"].toInt()) + QStringLiteral(" to ") + payout["name"].text()
+    if (!confirmAlert(this, QStringLiteral("Sent ") + payoutMoney(payout["amount"].toInt()) + QStringLiteral(" to ") + payout["name"].text()
                                 + QStringLiteral("? They and you get an email with the payout statement (PDF)."),
                       QStringLiteral("Mark as paid"))) {
         return;
@@ -286,7 +269,7 @@ void AdminGrowth::setPeopleKind(const QString &kind)
 
 QString AdminGrowth::payoutTitle(const J &payout)
 {
-    return euros(payout["amount"].toInt()) + QStringLiteral(" · ") + payout["name"].text();
+    return payoutMoney(payout["amount"].toInt()) + QStringLiteral(" · ") + payout["name"].text();
 }
 
 QString AdminGrowth::payoutMeta(const J &payout)

@@ -54,6 +54,13 @@ QByteArray csvText(const QList<QStringList> &lines);
 // "worklark-people-2026-12-15.csv" for that day in UTC.
 QString peopleCsvFileName(const QDate &utcToday);
 
+// A search text as the pages send it: spaces and tabs removed from both ends (line
+// breaks stay).
+QString trimmedBlanks(const QString &text);
+
+// Euro cents with exactly two decimals and a full stop, as payouts show them: "€2.50", "€25.00".
+QString payoutMoney(qint64 cents);
+
 // "1 person", "3 people"-style counts: the number, a blank and the word.
 QString countText(qint64 count, const QString &one, const QString &many);
 
