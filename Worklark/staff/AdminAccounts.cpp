@@ -84,10 +84,7 @@ AdminAccounts::AdminAccounts(AdminClient *admin, QWidget *parent)
         }
     });
     m_section = form->addSection(QString());
-    m_list = new QWidget;
-    auto *rows = new QVBoxLayout(m_list);
-    rows->setContentsMargins(0, 0, 0, 0);
-    rows->setSpacing(4);
+    m_list = staffListColumn();
     m_loading = new Loading(m_list);
     m_section->addFixedRow(m_loading);
     m_section->setFooter(new AdminInfo(QStringLiteral("An account is made the first time someone signs in (Apple, Google or an email code).")
@@ -269,11 +266,8 @@ void AdminAccounts::refresh()
     m_section->setHeader(header());
     m_loading->setFailure(m_failure);
     m_loading->setLoaded(m_accounts.has_value());
-    auto *rows = static_cast<QVBoxLayout *>(m_list->layout());
-    while (QLayoutItem *item = rows->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
+    clearStaffList(m_list);
+    QVBoxLayout *rows = staffListRows(m_list);
     if (!m_accounts) {
         return;
     }
@@ -291,7 +285,7 @@ void AdminAccounts::buildMoreRows()
     if (!m_accounts) {
         return;
     }
-    auto *rows = static_cast<QVBoxLayout *>(m_list->layout());
+    QVBoxLayout *rows = staffListRows(m_list);
     const QList<AdminRow> all = adminRows(*m_accounts);
     const qsizetype until = std::min<qsizetype>(all.size(), m_built + rowsPerBatch);
     for (; m_built < until; ++m_built) {

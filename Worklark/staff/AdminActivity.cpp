@@ -25,10 +25,7 @@ AdminActivity::AdminActivity(AdminClient *admin, QWidget *parent)
     : QWidget(parent)
     , m_admin(admin)
 {
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto *form = new StaffForm(this);
-    layout->addWidget(form);
+    StaffForm *form = staffPageForm(this);
     m_lookup = form->addSection(QString());
     auto *searchRow = new QWidget;
     auto *searchLayout = new QHBoxLayout(searchRow);
@@ -55,10 +52,7 @@ AdminActivity::AdminActivity(AdminClient *admin, QWidget *parent)
     m_lookup->addFixedRow(lookupRows);
 
     m_section = form->addSection(QString());
-    m_list = new QWidget;
-    auto *rows = new QVBoxLayout(m_list);
-    rows->setContentsMargins(0, 0, 0, 0);
-    rows->setSpacing(6);
+    m_list = staffListColumn();
     m_loading = new Loading(m_list);
     m_section->addFixedRow(m_loading);
     m_section->setFooter(new AdminInfo(QStringLiteral("Problems are downloads on a phone or PC (the Mac app won't open there) and bug "
@@ -242,11 +236,8 @@ void AdminActivity::refresh()
     m_back->parentWidget()->setVisible(m_person.has_value());
     m_loading->setFailure(m_failure);
     m_loading->setLoaded(m_events.has_value());
-    auto *rows = static_cast<QVBoxLayout *>(m_list->layout());
-    while (QLayoutItem *item = rows->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
+    clearStaffList(m_list);
+    QVBoxLayout *rows = staffListRows(m_list);
     if (!m_events) {
         return;
     }

@@ -77,10 +77,7 @@ AdminGrowth::AdminGrowth(AdminClient *admin, const Clock &clock, QWidget *parent
     , m_admin(admin)
     , m_clock(clock)
 {
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto *form = new StaffForm(this);
-    layout->addWidget(form);
+    StaffForm *form = staffPageForm(this);
     m_noteSection = form->addSection(QString());
     m_noteLabel = adminLabel(QString());
     m_noteLabel->setWordWrap(true);

@@ -112,10 +112,7 @@ AdminHome::AdminHome(AdminClient *admin, const Clock &clock, QWidget *parent)
     , m_admin(admin)
     , m_clock(clock)
 {
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    m_form = new StaffForm(this);
-    layout->addWidget(m_form);
+    m_form = staffPageForm(this);
     m_today = m_form->addSection(QStringLiteral("Today"));
     m_grid = new QWidget;
     auto *grid = new QGridLayout(m_grid);

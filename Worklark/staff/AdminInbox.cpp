@@ -38,10 +38,7 @@ AdminInbox::AdminInbox(AdminClient *admin, QWidget *parent)
     : QWidget(parent)
     , m_admin(admin)
 {
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto *form = new StaffForm(this);
-    layout->addWidget(form);
+    StaffForm *form = staffPageForm(this);
     m_section = form->addSection(QStringLiteral("Mail sent to addresses at worklark.app, and bug reports from the app"));
     auto *pickerRow = new QWidget;
     auto *pickerLayout = new QHBoxLayout(pickerRow);
@@ -61,10 +58,7 @@ AdminInbox::AdminInbox(AdminClient *admin, QWidget *parent)
     column->setContentsMargins(0, 0, 0, 0);
     m_missingLabel = staffColouredLabel(QString(), staffRed(), body);
     column->addWidget(m_missingLabel);
-    m_list = new QWidget;
-    auto *rows = new QVBoxLayout(m_list);
-    rows->setContentsMargins(0, 0, 0, 0);
-    rows->setSpacing(4);
+    m_list = staffListColumn();
     m_loading = new Loading(m_list, body);
     column->addWidget(m_loading);
     m_section->addFixedRow(body);
@@ -251,11 +245,8 @@ void AdminInbox::refresh()
     m_missingLabel->setVisible(!m_missing.isEmpty());
     m_loading->setFailure(m_failure);
     m_loading->setLoaded(m_items.has_value());
-    auto *rows = static_cast<QVBoxLayout *>(m_list->layout());
-    while (QLayoutItem *item = rows->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
+    clearStaffList(m_list);
+    QVBoxLayout *rows = staffListRows(m_list);
     if (!m_items) {
         return;
     }

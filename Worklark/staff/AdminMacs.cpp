@@ -24,10 +24,7 @@ AdminMacs::AdminMacs(AdminClient *admin, const Clock &clock, QWidget *parent)
     , m_admin(admin)
     , m_clock(clock)
 {
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto *form = new StaffForm(this);
-    layout->addWidget(form);
+    StaffForm *form = staffPageForm(this);
     m_section = form->addSection(QString());
 
     auto *picker = new QWidget;
@@ -49,9 +46,7 @@ AdminMacs::AdminMacs(AdminClient *admin, const Clock &clock, QWidget *parent)
     connect(m_quiet, &QPushButton::clicked, this, [this] { setFilter(QStringLiteral("quiet")); });
     m_section->addFixedRow(picker);
 
-    m_list = new QWidget;
-    auto *rows = new QVBoxLayout(m_list);
-    rows->setContentsMargins(0, 0, 0, 0);
+    m_list = staffListColumn();
     m_loading = new Loading(m_list);
     m_section->addFixedRow(m_loading);
     m_section->setFooter(new AdminInfo(QStringLiteral("A Mac shows an email address when it sent a bug report with one. Press Story "
@@ -130,11 +125,8 @@ void AdminMacs::refresh()
     m_section->setHeader(header());
     m_loading->setFailure(m_failure);
     m_loading->setLoaded(m_installs.has_value());
-    auto *rows = static_cast<QVBoxLayout *>(m_list->layout());
-    while (QLayoutItem *item = rows->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
+    clearStaffList(m_list);
+    QVBoxLayout *rows = staffListRows(m_list);
     if (!m_installs) {
         return;
     }

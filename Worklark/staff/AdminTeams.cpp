@@ -26,10 +26,7 @@ AdminTeams::AdminTeams(AdminClient *admin, QWidget *parent)
     : QWidget(parent)
     , m_admin(admin)
 {
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto *form = new StaffForm(this);
-    layout->addWidget(form);
+    StaffForm *form = staffPageForm(this);
     m_section = form->addSection(QString());
     // The note of a failed change sits above the list, and stays above a failed load too.
     auto *body = new QWidget;
@@ -37,9 +34,7 @@ AdminTeams::AdminTeams(AdminClient *admin, QWidget *parent)
     column->setContentsMargins(0, 0, 0, 0);
     m_noteLabel = staffColouredLabel(QString(), staffRed(), body);
     column->addWidget(m_noteLabel);
-    m_list = new QWidget;
-    auto *rows = new QVBoxLayout(m_list);
-    rows->setContentsMargins(0, 0, 0, 0);
+    m_list = staffListColumn();
     m_loading = new Loading(m_list, body);
     column->addWidget(m_loading);
     m_section->addFixedRow(body);
@@ -185,11 +180,8 @@ void AdminTeams::refresh()
     m_noteLabel->setVisible(m_note.has_value());
     m_loading->setFailure(m_failure);
     m_loading->setLoaded(m_teams.has_value());
-    auto *rows = static_cast<QVBoxLayout *>(m_list->layout());
-    while (QLayoutItem *item = rows->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
+    clearStaffList(m_list);
+    QVBoxLayout *rows = staffListRows(m_list);
     if (!m_teams) {
         return;
     }

@@ -150,6 +150,39 @@ StaffFormSection *StaffForm::addSection(const QString &header)
     return section;
 }
 
+StaffForm *staffPageForm(QWidget *page)
+{
+    auto *layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    auto *form = new StaffForm(page);
+    layout->addWidget(form);
+    return form;
+}
+
+QWidget *staffListColumn()
+{
+    auto *column = new QWidget;
+    auto *rows = new QVBoxLayout(column);
+    rows->setContentsMargins(0, 0, 0, 0);
+    rows->setSpacing(4);
+    return column;
+}
+
+QVBoxLayout *staffListRows(QWidget *column)
+{
+    return static_cast<QVBoxLayout *>(column->layout());
+}
+
+void clearStaffList(QWidget *column)
+{
+    QLayout *rows = column->layout();
+    while (QLayoutItem *item = rows->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+}
+
 QWidget *staffValueRow(const QString &label, const QString &value, QWidget *parent)
 {
     auto *row = new QWidget(parent);

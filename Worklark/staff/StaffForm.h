@@ -54,6 +54,14 @@ private:
     QVBoxLayout *m_column = nullptr;
 };
 
+// The form that fills a page, from its top edge to its bottom edge.
+StaffForm *staffPageForm(QWidget *page);
+// A column for a page's list rows (inside a Loading), and its emptying before the
+// rows are made again.
+QWidget *staffListColumn();
+QVBoxLayout *staffListRows(QWidget *column);
+void clearStaffList(QWidget *column);
+
 // A row of a label on the left and a value on the right ("Downloads today  12").
 QWidget *staffValueRow(const QString &label, const QString &value, QWidget *parent = nullptr);
 // The value label of such a row.
