@@ -52,6 +52,8 @@ public:
     QList<Tile> tiles() const;
     QList<Need> needs() const;
     const std::optional<QString> &failure() const { return m_failure; }
+    // Every answer of the load is in (or the load failed).
+    bool loadEnded() const { return m_stored == answerCount; }
 
     // The widgets, for tests.
     StaffFormSection *todaySection() const { return m_today; }

@@ -68,7 +68,8 @@ TEST_F(AdminGrowthTest, PayoutsAreMarkedPaidAndTheirStatementSaved)
     const J paid = page->payouts()->at(1); // paid ones go last
     EXPECT_EQ(paid["name"].text(), QStringLiteral("Ada"));
     EXPECT_TRUE(AdminGrowth::payoutMeta(paid).contains(QStringLiteral(" · paid ")));
-    ASSERT_NE(button(*page, QStringLiteral("Statement")), nullptr);
+    // Rows made for a shown page appear on the next turn of the event loop.
+    ASSERT_TRUE(waitUntil([&] { return button(*page, QStringLiteral("Statement")) != nullptr; }, 5000));
 
     savePath = saved.filePath(QStringLiteral("statement.pdf"));
     page->statement(paid);

@@ -23,9 +23,7 @@ protected:
     std::unique_ptr<AdminHome> loaded()
     {
         auto page = std::make_unique<AdminHome>(admin.get(), clock);
-        EXPECT_TRUE(waitUntil([&] { return page->summary() != QLatin1String("Today") || page->failure(); }, 20000));
-        // The four lists after "numbers" and "teams" fill in as they come.
-        waitUntil([&] { return page->tiles().size() == 4; }, 3000);
+        EXPECT_TRUE(waitUntil([&] { return page->loadEnded(); }, 20000));
         return page;
     }
 };
