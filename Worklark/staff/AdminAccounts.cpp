@@ -11,7 +11,6 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLineEdit>
-#include <QScrollBar>
 #include <QToolButton>
 
 namespace wl {
@@ -78,11 +77,7 @@ AdminAccounts::AdminAccounts(AdminClient *admin, QWidget *parent)
     layout->addLayout(searchRow);
     auto *form = new StaffForm(this);
     layout->addWidget(form);
-    connect(form->verticalScrollBar(), &QScrollBar::valueChanged, this, [this, form](int value) {
-        if (value >= form->verticalScrollBar()->maximum() - form->viewport()->height()) {
-            buildMoreRows();
-        }
-    });
+    connect(form, &StaffForm::scrolledNearEnd, this, [this] { m_batches.more(); });
     m_section = form->addSection(QString());
     m_list = staffListColumn();
     m_loading = new Loading(m_list);
@@ -268,29 +263,11 @@ void AdminAccounts::refresh()
     m_loading->setLoaded(m_accounts.has_value());
     clearStaffList(m_list);
     QVBoxLayout *rows = staffListRows(m_list);
-    if (!m_accounts) {
-        return;
-    }
-    if (m_accounts->isEmpty()) {
+    const QList<J> accounts = m_accounts.value_or(QList<J>());
+    if (m_accounts && accounts.isEmpty()) {
         rows->addWidget(new Empty(QStringLiteral("No accounts here.")));
     }
-    m_built = 0;
-    buildMoreRows();
-}
-
-void AdminAccounts::buildMoreRows()
-{
-    // Rows are made a screenful at a time, as the list is scrolled towards its end:
-    // a search that finds hundreds of accounts shows its first ones at once.
-    if (!m_accounts) {
-        return;
-    }
-    QVBoxLayout *rows = staffListRows(m_list);
-    const QList<AdminRow> all = adminRows(*m_accounts);
-    const qsizetype until = std::min<qsizetype>(all.size(), m_built + rowsPerBatch);
-    for (; m_built < until; ++m_built) {
-        rows->addWidget(accountRow(all.at(m_built).j));
-    }
+    m_batches.start(accounts.size(), [this, rows, accounts](qsizetype index) { rows->addWidget(accountRow(accounts.at(index))); });
 }
 
 } // namespace wl

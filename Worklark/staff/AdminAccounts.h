@@ -1,6 +1,7 @@
 #pragma once
 
 #include "J.h"
+#include "StaffForm.h"
 
 #include <QTimer>
 #include <QWidget>
@@ -13,7 +14,6 @@ namespace wl {
 
 class AdminClient;
 class Loading;
-class StaffFormSection;
 
 // The staff console's accounts: found by address or name on the service, each with
 // how it signs in, its teams and its computers; "Story" hands the person to the
@@ -23,7 +23,6 @@ class AdminAccounts : public QWidget
     Q_OBJECT
 public:
     static constexpr int searchWaitMilliseconds = 300;
-    static constexpr int rowsPerBatch = 40;
 
     explicit AdminAccounts(AdminClient *admin, QWidget *parent = nullptr);
 
@@ -39,7 +38,7 @@ public:
     StaffFormSection *section() const { return m_section; }
     QTimer &searchWait() { return m_wait; }
     // How many account rows are made so far (they are made as the list is scrolled).
-    qsizetype builtRows() const { return m_built; }
+    qsizetype builtRows() const { return m_batches.built(); }
 
     // The texts of one account's row and detail, as shown.
     static QString title(const J &account);
@@ -50,7 +49,6 @@ public:
 
 private:
     void refresh();
-    void buildMoreRows();
     QWidget *accountRow(const J &account);
 
     AdminClient *m_admin;
@@ -59,7 +57,7 @@ private:
     std::optional<QString> m_failure;
     quint64 m_call = 0;
     QTimer m_wait;
-    qsizetype m_built = 0;
+    StaffRowBatches m_batches;
 
     QLineEdit *m_searchField = nullptr;
     StaffFormSection *m_section = nullptr;

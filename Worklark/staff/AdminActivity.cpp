@@ -26,6 +26,7 @@ AdminActivity::AdminActivity(AdminClient *admin, QWidget *parent)
     , m_admin(admin)
 {
     StaffForm *form = staffPageForm(this);
+    connect(form, &StaffForm::scrolledNearEnd, this, [this] { m_batches.more(); });
     m_lookup = form->addSection(QString());
     auto *searchRow = new QWidget;
     auto *searchLayout = new QHBoxLayout(searchRow);
@@ -238,15 +239,11 @@ void AdminActivity::refresh()
     m_loading->setLoaded(m_events.has_value());
     clearStaffList(m_list);
     QVBoxLayout *rows = staffListRows(m_list);
-    if (!m_events) {
-        return;
-    }
-    if (m_events->isEmpty()) {
+    const QList<J> events = m_events.value_or(QList<J>());
+    if (m_events && events.isEmpty()) {
         rows->addWidget(new Empty(emptyText()));
     }
-    for (const AdminRow &row : adminRows(*m_events)) {
-        rows->addWidget(eventRow(row.j));
-    }
+    m_batches.start(events.size(), [this, rows, events](qsizetype index) { rows->addWidget(eventRow(events.at(index))); });
 }
 
 } // namespace wl

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "J.h"
+#include "StaffForm.h"
 
 #include <QWidget>
 
@@ -13,7 +14,6 @@ namespace wl {
 
 class AdminClient;
 class Loading;
-class StaffFormSection;
 
 // The staff console's activity: what went wrong in the last 30 days, or everything
 // recorded for one person (an address, a computer or a friend code). A person
@@ -55,6 +55,7 @@ private:
     std::optional<QString> m_person;
     std::optional<QList<J>> m_events;
     std::optional<QString> m_failure;
+    StaffRowBatches m_batches;
 
     StaffFormSection *m_lookup = nullptr;
     StaffFormSection *m_section = nullptr;

@@ -78,6 +78,7 @@ AdminGrowth::AdminGrowth(AdminClient *admin, const Clock &clock, QWidget *parent
     , m_clock(clock)
 {
     StaffForm *form = staffPageForm(this);
+    connect(form, &StaffForm::scrolledNearEnd, this, [this] { m_peopleBatches.more(); });
     m_noteSection = form->addSection(QString());
     m_noteLabel = adminLabel(QString());
     m_noteLabel->setWordWrap(true);
@@ -501,19 +502,21 @@ void AdminGrowth::refreshPeople()
     m_peopleSection->setHeader(peopleHeader());
     m_csvButton->setEnabled(!shown.isEmpty());
     m_peopleSection->clearRows();
-    for (const AdminRow &row : adminRows(shown.mid(0, peopleShown))) {
-        const QStringList tags = personTags(row.j);
+    if (m_people && shown.isEmpty()) {
+        m_peopleSection->addRow(new Empty(QStringLiteral("Nobody here yet.")));
+    }
+    const QList<J> listed = shown.mid(0, peopleShown);
+    m_peopleBatches.start(listed.size(), [this, listed](qsizetype index) {
+        const J &person = listed.at(index);
+        const QStringList tags = personTags(person);
         AdminLine::Tags coloured {{tags.first(), staffSecondary(this)}};
         if (tags.size() > 1) {
             coloured.append({tags.at(1), staffRed()});
         }
         QPushButton *copy = staffButton(QStringLiteral("Copy email"));
-        connect(copy, &QPushButton::clicked, this, [email = row.j["email"].text()] { QGuiApplication::clipboard()->setText(email); });
-        m_peopleSection->addRow(new AdminLine(coloured, row.j["email"].text(), personMeta(row.j), std::nullopt, {copy}));
-    }
-    if (m_people && shown.isEmpty()) {
-        m_peopleSection->addRow(new Empty(QStringLiteral("Nobody here yet.")));
-    }
+        connect(copy, &QPushButton::clicked, this, [email = person["email"].text()] { QGuiApplication::clipboard()->setText(email); });
+        m_peopleSection->addRow(new AdminLine(coloured, person["email"].text(), personMeta(person), std::nullopt, {copy}));
+    });
 }
 
 void AdminGrowth::refreshLaunch()

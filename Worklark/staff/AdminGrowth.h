@@ -1,6 +1,7 @@
 #pragma once
 
 #include "J.h"
+#include "StaffForm.h"
 
 #include <QTimer>
 #include <QWidget>
@@ -16,7 +17,6 @@ namespace wl {
 
 class AdminClient;
 class Clock;
-class StaffFormSection;
 
 // The staff console's growth page: referral payouts to send and mark as paid with
 // their statements, the interest in a Windows version, the news list, the people
@@ -68,6 +68,8 @@ public:
     StaffFormSection *windowsSection() const { return m_windowsSection; }
     StaffFormSection *newsSection() const { return m_newsSection; }
     StaffFormSection *peopleSection() const { return m_peopleSection; }
+    // How many person rows are made so far (they are made as the page is scrolled).
+    qsizetype builtPeopleRows() const { return m_peopleBatches.built(); }
 
 private:
     void searchPeople();
@@ -88,6 +90,7 @@ private:
     std::optional<QString> m_note;
     bool m_busy = false;
     quint64 m_searchCall = 0;
+    StaffRowBatches m_peopleBatches;
     QTimer m_wait;
 
     StaffFormSection *m_noteSection = nullptr;

@@ -39,6 +39,7 @@ AdminInbox::AdminInbox(AdminClient *admin, QWidget *parent)
     , m_admin(admin)
 {
     StaffForm *form = staffPageForm(this);
+    connect(form, &StaffForm::scrolledNearEnd, this, [this] { m_batches.more(); });
     m_section = form->addSection(QStringLiteral("Mail sent to addresses at worklark.app, and bug reports from the app"));
     auto *pickerRow = new QWidget;
     auto *pickerLayout = new QHBoxLayout(pickerRow);
@@ -247,15 +248,20 @@ void AdminInbox::refresh()
     m_loading->setLoaded(m_items.has_value());
     clearStaffList(m_list);
     QVBoxLayout *rows = staffListRows(m_list);
-    if (!m_items) {
-        return;
-    }
     const QList<J> listed = shown();
-    if (listed.isEmpty()) {
+    if (m_items && listed.isEmpty()) {
         rows->addWidget(new Empty(QStringLiteral("Nothing here.")));
     }
-    for (const AdminRow &row : adminRows(listed)) {
-        rows->addWidget(itemRow(row.j));
+    // The open row is made with the first rows, wherever it is in the list.
+    qsizetype first = 0;
+    for (qsizetype index = 0; index < listed.size(); ++index) {
+        if (m_open && listed.at(index)["id"].string() == m_open) {
+            first = index + 1;
+        }
+    }
+    m_batches.start(listed.size(), [this, rows, listed](qsizetype index) { rows->addWidget(itemRow(listed.at(index))); });
+    while (m_batches.built() < first) {
+        m_batches.more();
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "J.h"
+#include "StaffForm.h"
 
 #include <QUrl>
 #include <QWidget>
@@ -14,7 +15,6 @@ namespace wl {
 
 class AdminClient;
 class Loading;
-class StaffFormSection;
 
 // The staff console's inbox: mail received at the maker's domain and bug reports,
 // narrowed by kind; one item at a time opens to show its sender, recipients, text
@@ -60,6 +60,7 @@ private:
     std::optional<QString> m_open;
     std::optional<J> m_message;
     quint64 m_messageCall = 0;
+    StaffRowBatches m_batches;
 
     StaffFormSection *m_section = nullptr;
     QComboBox *m_picker = nullptr;

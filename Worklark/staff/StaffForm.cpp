@@ -6,6 +6,7 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QPainter>
+#include <QScrollBar>
 
 namespace wl {
 
@@ -141,6 +142,27 @@ StaffForm::StaffForm(QWidget *parent)
     m_column->setSpacing(18);
     m_column->addStretch(1);
     setWidget(page);
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int value) {
+        if (value >= verticalScrollBar()->maximum() - viewport()->height()) {
+            Q_EMIT scrolledNearEnd();
+        }
+    });
+}
+
+void StaffRowBatches::start(qsizetype count, MakeRow makeRow)
+{
+    m_count = count;
+    m_built = 0;
+    m_makeRow = std::move(makeRow);
+    more();
+}
+
+void StaffRowBatches::more()
+{
+    const qsizetype until = std::min<qsizetype>(m_count, m_built + rowsPerBatch);
+    for (; m_built < until; ++m_built) {
+        m_makeRow(m_built);
+    }
 }
 
 StaffFormSection *StaffForm::addSection(const QString &header)

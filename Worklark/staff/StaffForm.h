@@ -7,6 +7,8 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include <functional>
+
 class QFormLayout;
 
 namespace wl {
@@ -50,8 +52,31 @@ public:
     // A section's place in the column, for sections shown only at times.
     QVBoxLayout *column() const { return m_column; }
 
+Q_SIGNALS:
+    // The last screenful of the form came into view.
+    void scrolledNearEnd();
+
 private:
     QVBoxLayout *m_column = nullptr;
+};
+
+// A long list's rows, made a screenful at a time as the form is scrolled towards its
+// end: a list of hundreds shows its first rows at once.
+class StaffRowBatches
+{
+public:
+    static constexpr int rowsPerBatch = 40;
+    using MakeRow = std::function<void(qsizetype index)>;
+
+    // Forgets the rows made so far (the caller removed them) and makes the first batch.
+    void start(qsizetype count, MakeRow makeRow);
+    void more();
+    qsizetype built() const { return m_built; }
+
+private:
+    qsizetype m_count = 0;
+    qsizetype m_built = 0;
+    MakeRow m_makeRow;
 };
 
 // The form that fills a page, from its top edge to its bottom edge.

@@ -129,11 +129,11 @@ TEST_F(AdminAccountsTest, LongListsMakeTheirRowsAsTheyAreScrolledTo)
     ASSERT_TRUE(waitUntil([&] { return page.accounts().has_value(); }, 20000));
     render(page, QStringLiteral("accounts-long"), QSize(700, 600));
     EXPECT_EQ(page.header(), QStringLiteral("101 accounts"));
-    EXPECT_EQ(page.builtRows(), AdminAccounts::rowsPerBatch);
+    EXPECT_EQ(page.builtRows(), StaffRowBatches::rowsPerBatch);
     auto *form = page.findChild<QScrollArea *>();
     ASSERT_NE(form, nullptr);
     form->verticalScrollBar()->setValue(form->verticalScrollBar()->maximum());
-    EXPECT_EQ(page.builtRows(), 2 * AdminAccounts::rowsPerBatch);
+    EXPECT_EQ(page.builtRows(), 2 * StaffRowBatches::rowsPerBatch);
 }
 
 } // namespace

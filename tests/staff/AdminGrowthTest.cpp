@@ -10,6 +10,7 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
 
 namespace wl::test {
@@ -158,6 +159,28 @@ TEST_F(AdminGrowthTest, WindowsVotesNewsPeopleAndTheirCsv)
     ASSERT_TRUE(waitUntil([&] { return page->people()->size() == 1; }, 20000));
     EXPECT_EQ(page->peopleHeader(), QStringLiteral("People: 0 people who gave the site their email"));
     EXPECT_FALSE(page->csvButton()->isEnabled());
+}
+
+TEST_F(AdminGrowthTest, FourHundredPeopleShowAtMostThreeHundredRowsAndExportAll)
+{
+    QStringList rows;
+    for (int index = 0; index < 400; ++index) {
+        rows.append(QStringLiteral("('p%1', 'person%1@x.org', 'waitlist', %2)").arg(index).arg(noonMs - index * 60000));
+    }
+    sql(QStringLiteral("INSERT INTO people (id, email, kind, at) VALUES ") + rows.join(u','));
+    auto page = loaded();
+    EXPECT_EQ(page->peopleHeader(), QStringLiteral("People: 400 people who gave the site their email"));
+    EXPECT_EQ(page->peopleCsvText().split('\n').size(), 401);
+    // Rows are made as the page is scrolled to them, up to 300.
+    EXPECT_EQ(page->builtPeopleRows(), StaffRowBatches::rowsPerBatch);
+    auto *form = page->findChild<StaffForm *>();
+    ASSERT_NE(form, nullptr);
+    render(*page, QStringLiteral("growth-long"), QSize(700, 600));
+    for (int scroll = 0; scroll < 20; ++scroll) {
+        form->verticalScrollBar()->setValue(form->verticalScrollBar()->maximum());
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(page->builtPeopleRows(), AdminGrowth::peopleShown);
 }
 
 TEST_F(AdminGrowthTest, TheLaunchMailAsksSendsOnceAndReloadsTheWaitlist)
