@@ -5,6 +5,7 @@
 #include "AdminViews.h"
 #include "StaffForm.h"
 #include "StaffPageTexts.h"
+#include "platform/Greeting.h"
 #include "look/Palette.h"
 #include "look/SecondaryText.h"
 #include "platform/Clock.h"

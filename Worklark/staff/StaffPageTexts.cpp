@@ -103,20 +103,6 @@ QString peopleCsvFileName(const QDate &utcToday)
     return QStringLiteral("worklark-people-") + utcToday.toString(Qt::ISODate) + QStringLiteral(".csv");
 }
 
-QString trimmedBlanks(const QString &text)
-{
-    qsizetype start = 0;
-    qsizetype end = text.size();
-    const auto blank = [](QChar c) { return c == u' ' || c == u'\t'; };
-    while (start < end && blank(text.at(start))) {
-        ++start;
-    }
-    while (end > start && blank(text.at(end - 1))) {
-        --end;
-    }
-    return text.mid(start, end - start);
-}
-
 QString payoutMoney(qint64 cents)
 {
     return QStringLiteral("€") + QString::asprintf("%.2f", double(cents) / 100.0);

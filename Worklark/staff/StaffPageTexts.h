@@ -54,10 +54,6 @@ QByteArray csvText(const QList<QStringList> &lines);
 // "worklark-people-2026-12-15.csv" for that day in UTC.
 QString peopleCsvFileName(const QDate &utcToday);
 
-// A search text as the pages send it: spaces and tabs removed from both ends (line
-// breaks stay).
-QString trimmedBlanks(const QString &text);
-
 // Euro cents with exactly two decimals and a full stop, as payouts show them: "€2.50", "€25.00".
 QString payoutMoney(qint64 cents);
 

@@ -151,7 +151,7 @@ TEST_F(StaffActionsTest, TeamLimitIsCheckedStoredAndSurvivesARestart)
     EXPECT_EQ(team.value(QLatin1String("owner")).toString(), QStringLiteral("owner@example.org"));
     EXPECT_EQ(team.value(QLatin1String("members")).toInt(), 1);
     EXPECT_EQ(team.value(QLatin1String("invites")).toInt(), 1);
-    EXPECT_EQ(team.value(QLatin1String("people_limit")).toInt(), 10);
+    EXPECT_TRUE(team.value(QLatin1String("people_limit")).isNull()); // made here without a limit
     EXPECT_EQ(team.value(QLatin1String("created")).toString(), iso(noon - dayMs));
 
     const struct

@@ -31,7 +31,8 @@ ApiReply teams(StaffContext &context, const QJsonObject &)
         list.append(QJsonObject {
             {QStringLiteral("id"), rows.value(0).toString()},
             {QStringLiteral("name"), rows.value(1).toString()},
-            {QStringLiteral("people_limit"), rows.value(2).toLongLong()},
+            // No limit (a team made before limits, never given one) is null.
+            {QStringLiteral("people_limit"), rows.value(2).isNull() ? QJsonValue() : QJsonValue(rows.value(2).toLongLong())},
             {QStringLiteral("created"), StaffJson::time(rows.value(3))},
             {QStringLiteral("owner"), StaffJson::nullableText(rows.value(4))},
             {QStringLiteral("members"), rows.value(5).toLongLong()},
