@@ -29,6 +29,8 @@ TEST(AdminTextsTest, DatesAreStrictInternetDateTimesInTheUsersZone)
     EXPECT_EQ(adminDateTime(text(QStringLiteral("2026-03-05T15:07:30Z")), us, utc), QStringLiteral("Mar 5, 3:07 PM"));
     EXPECT_EQ(adminDateTime(text(QStringLiteral("2026-03-05T15:07:30Z")), QLocale(QLocale::German, QLocale::Germany), utc),
               QStringLiteral("5. März, 15:07"));
+    EXPECT_FALSE(adminDateTime(text(QStringLiteral("2026-03-05T15:07:30Z")), QLocale::c(), utc).contains(QStringLiteral("30")))
+        << "no seconds, even where the locale's short time has them";
     EXPECT_EQ(adminDate(text(QStringLiteral("2026-03-05T15:07:30Z")), QLocale(QLocale::English, QLocale::UnitedKingdom), utc),
               QStringLiteral("5 Mar 2026"));
 
