@@ -96,23 +96,71 @@ void Sync::startPass(const QString &account, bool secondPass)
         m_progress->cursor = 0;
         m_stateChanged = true;
     }
-    const RecordSet local = localRecords(m_setup.store->db());
-    if (updateLedger(m_ledger, local, m_setup.clock->now(), pass->restored)) {
-        m_stateChanged = true;
+    const RecordSet built = followStore(pass->restored);
+    m_editedDuringPass.clear();
+    if (!m_held.isEmpty()) {
+        applyRecords(std::exchange(m_held, {}));
     }
 
-    QList<QJsonObject> chosen;
+    QList<QString> keys;
+    QSet<QString> unbuilt;
     for (auto it = m_ledger.cbegin(); it != m_ledger.cend(); ++it) {
         const auto sent = m_progress->sent.constFind(it.key());
         if (sent != m_progress->sent.cend() && *sent >= it->modified) {
             continue;
         }
-        const auto data = local.constFind(it.key());
-        chosen.append(wireRecord(it.key(), it->modified, it->deleted,
-                                 !it->deleted && data != local.cend() ? std::optional(*data) : std::nullopt));
+        keys.append(it.key());
+        if (!it->deleted && !built.contains(it.key())) {
+            unbuilt.insert(it.key());
+        }
+    }
+    const RecordSet more = unbuilt.isEmpty() ? RecordSet {} : localRecords(m_setup.store->db(), RecordFilter::fromKeys(unbuilt));
+    QList<QJsonObject> chosen;
+    chosen.reserve(keys.size());
+    for (const QString &key : keys) {
+        const Entry &entry = m_ledger.value(key);
+        std::optional<QByteArray> data;
+        if (!entry.deleted) {
+            const auto found = built.constFind(key);
+            if (found != built.cend()) {
+                data = *found;
+            } else if (const auto other = more.constFind(key); other != more.cend()) {
+                data = *other;
+            }
+        }
+        chosen.append(wireRecord(key, entry.modified, entry.deleted, data));
     }
     pass->batches = batches(chosen);
     sendNext(pass);
+}
+
+RecordSet Sync::followStore(bool restored, QSet<QString> *changedKeys)
+{
+    const Database &db = m_setup.store->db();
+    const QDateTime now = m_setup.clock->now();
+    if (restored || !m_seen) {
+        RecordSet local = localRecords(db);
+        if (updateLedger(m_ledger, local, now, restored)) {
+            m_stateChanged = true;
+        }
+        m_seen = db;
+        return local;
+    }
+    const RecordFilter changed = changedRecords(*m_seen, db);
+    // Holding the data set keeps its lists shared until the store next changes one.
+    m_seen = db;
+    if (changed.isEmpty()) {
+        return {};
+    }
+    RecordSet local = localRecords(db, changed);
+    const QSet<QString> keys = updateLedger(m_ledger, local, changed.keys(), now);
+    if (!keys.isEmpty()) {
+        m_stateChanged = true;
+        if (changedKeys) {
+            changedKeys->unite(keys);
+        }
+    }
+    return local;
 }
 
 void Sync::sendNext(std::shared_ptr<Pass> pass)
@@ -135,13 +183,17 @@ void Sync::sendNext(std::shared_ptr<Pass> pass)
 void Sync::handleReply(std::shared_ptr<Pass> pass, const QJsonObject &reply)
 {
     for (const QJsonValue &value : pass->batches.at(pass->next)) {
-        const QString key = value.toObject().value(QLatin1String("key")).toString();
-        const auto entry = m_ledger.constFind(key);
-        if (entry != m_ledger.cend() && m_progress->sent.value(key) != entry->modified) {
-            m_progress->sent.insert(key, entry->modified);
+        // The date the batch carried: the entry may have moved on since it was built.
+        const QJsonObject record = value.toObject();
+        const QString key = record.value(QLatin1String("key")).toString();
+        const QDateTime sentDate = dateFromSeconds(record.value(QLatin1String("modified")).toDouble());
+        if (m_ledger.contains(key) && m_progress->sent.value(key) != sentDate) {
+            m_progress->sent.insert(key, sentDate);
             m_stateChanged = true;
         }
     }
+    // Edits made while the pass waited get their date now, so that no older incoming version replaces them.
+    followStore(false, &m_editedDuringPass);
     QList<Record> incoming;
     for (const QJsonValue &value : reply.value(QLatin1String("records")).toArray()) {
         if (const auto record = parseRecord(value.toObject())) {
@@ -149,13 +201,19 @@ void Sync::handleReply(std::shared_ptr<Pass> pass, const QJsonObject &reply)
         }
     }
     if (pass->restored) {
-        afterRestore(m_ledger, incoming, localRecords(m_setup.store->db()), m_setup.clock->now());
+        QSet<QString> keys;
+        for (const Record &record : incoming) {
+            keys.insert(record.key);
+        }
+        afterRestore(m_ledger, incoming, localRecords(m_setup.store->db(), RecordFilter::fromKeys(keys)), m_setup.clock->now());
         m_stateChanged = true;
         QFile::remove(m_files.restoreMarkerPath);
     }
     applyRecords(incoming);
     const QJsonValue cursor = reply.value(QLatin1String("cursor"));
+    bool advanced = false;
     if (cursor.isDouble() && m_progress->cursor != cursor.toInteger()) {
+        advanced = cursor.toInteger() > m_progress->cursor;
         m_progress->cursor = cursor.toInteger();
         m_stateChanged = true;
     }
@@ -179,6 +237,13 @@ void Sync::handleReply(std::shared_ptr<Pass> pass, const QJsonObject &reply)
     }
 
     if (++pass->next < pass->batches.size()) {
+        sendNext(pass);
+        return;
+    }
+    // The service hands out its changes a page at a time: ask for the next one while
+    // it says more are waiting and the cursor moves on.
+    if (reply.value(QLatin1String("more")).toBool() && advanced) {
+        pass->batches.append(QJsonArray {});
         sendNext(pass);
         return;
     }
@@ -238,6 +303,10 @@ void Sync::applyRecords(const QList<Record> &records)
 {
     QList<const Record *> winners;
     for (const Record &record : records) {
+        if (m_editedDuringPass.contains(record.key)) {
+            m_held.append(record);
+            continue;
+        }
         const auto entry = m_ledger.constFind(record.key);
         if (entry == m_ledger.cend() || record.modified > entry->modified) {
             winners.append(&record);

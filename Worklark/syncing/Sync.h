@@ -8,8 +8,8 @@
 #include <QJsonArray>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QTimer>
-
 #include <QUrl>
 
 #include <functional>
@@ -69,7 +69,9 @@ public:
     const sync::Ledger &ledger() const { return m_ledger; }
     const std::optional<sync::Progress> &progress() const { return m_progress; }
 
-    // Applies, in order, each record newer than this computer's version.
+    // Applies, in order, each record newer than this computer's version. A record of
+    // an entity edited here while the pass waited is held back until the next pass
+    // has dated that edit, and then judged like any other.
     void applyRecords(const QList<sync::Record> &records);
 
     // Batches for the chosen records, as a pass splits them.
@@ -93,6 +95,9 @@ private:
     };
 
     void startPass(const QString &account, bool secondPass);
+    // Brings the ledger up to the store's data set, encoding only the records of
+    // entities changed since it last looked. Returns the records it built.
+    sync::RecordSet followStore(bool restored, QSet<QString> *changedKeys = nullptr);
     void sendNext(std::shared_ptr<Pass> pass);
     void handleReply(std::shared_ptr<Pass> pass, const QJsonObject &reply);
     void endPass(bool completed, bool runSecond, const QString &account);
@@ -110,6 +115,9 @@ private:
     QTimer m_timer;
     bool m_running = false;
     bool m_stateChanged = false; // since the state files were last written
+    std::optional<Database> m_seen; // the data set the ledger was last brought up to
+    QSet<QString> m_editedDuringPass;
+    QList<sync::Record> m_held;
     QHash<QUuid, std::pair<sync::Phasing, QDateTime>> m_waitingProjects;
     QHash<QUuid, QUuid> m_waitingSessions;
     QList<Other> m_others;

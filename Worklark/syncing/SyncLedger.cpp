@@ -175,25 +175,55 @@ void saveProgress(const QString &path, const Progress &progress)
     writeBytes(path, out);
 }
 
+namespace {
+
+// One key of the ledger update; data none: the data set no longer has the record. True when the entry changed.
+bool updateEntry(Ledger &ledger, const QString &key, const QByteArray *data, const QDateTime &stamp, bool restored)
+{
+    const auto found = ledger.find(key);
+    if (!data) {
+        if (found == ledger.end() || found->deleted) {
+            return false;
+        }
+        *found = {std::nullopt, stamp, true};
+        return true;
+    }
+    const QString hash = recordHash(*data);
+    if (!restored && found != ledger.end() && found->hash == hash && !found->deleted) {
+        return false;
+    }
+    const bool fresh = found == ledger.end();
+    const QDateTime modified = (fresh && !restored && key.startsWith("setting:")) ? distantPast() : stamp;
+    ledger.insert(key, {hash, modified, false});
+    return true;
+}
+
+} // namespace
+
 bool updateLedger(Ledger &ledger, const RecordSet &local, const QDateTime &now, bool restored)
 {
     bool changed = false;
     const QDateTime stamp = wholeSecond(now);
     for (auto it = local.cbegin(); it != local.cend(); ++it) {
-        const QString hash = recordHash(*it);
-        const auto found = ledger.constFind(it.key());
-        if (!restored && found != ledger.cend() && found->hash == hash && !found->deleted) {
-            continue;
-        }
-        const bool fresh = found == ledger.cend();
-        const QDateTime modified = (fresh && !restored && it.key().startsWith("setting:")) ? distantPast() : stamp;
-        ledger.insert(it.key(), {hash, modified, false});
-        changed = true;
+        changed = updateEntry(ledger, it.key(), &*it, stamp, restored) || changed;
     }
     for (auto it = ledger.begin(); it != ledger.end(); ++it) {
         if (!it->deleted && !local.contains(it.key())) {
             *it = {std::nullopt, stamp, true};
             changed = true;
+        }
+    }
+    return changed;
+}
+
+QSet<QString> updateLedger(Ledger &ledger, const RecordSet &local, const QSet<QString> &keys, const QDateTime &now)
+{
+    QSet<QString> changed;
+    const QDateTime stamp = wholeSecond(now);
+    for (const QString &key : keys) {
+        const auto data = local.constFind(key);
+        if (updateEntry(ledger, key, data != local.cend() ? &*data : nullptr, stamp, false)) {
+            changed.insert(key);
         }
     }
     return changed;

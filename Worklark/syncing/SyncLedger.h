@@ -53,6 +53,9 @@ QDateTime wholeSecond(const QDateTime &date);
 // restored, so every local record is stamped now and wins everywhere.
 // True when an entry changed.
 bool updateLedger(Ledger &ledger, const RecordSet &local, const QDateTime &now, bool restored);
+// The same for the named keys only: local holds those of them the data set still
+// has. Returns the keys whose entries changed.
+QSet<QString> updateLedger(Ledger &ledger, const RecordSet &local, const QSet<QString> &keys, const QDateTime &now);
 
 // Records the service has but the restored data set lacks become tombstones
 // newer than the service's copy.

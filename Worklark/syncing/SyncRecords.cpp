@@ -83,46 +83,226 @@ std::optional<Phasing> decodePhasing(const QByteArray &bytes)
     return plan;
 }
 
-RecordSet localRecords(const Database &db)
+namespace {
+
+QString ruleID(const AppRule &rule)
+{
+    return idText(rule.projectID) + "/" + rule.bundleID;
+}
+
+template<typename T>
+bool wanted(const QSet<T> *set, const T &value)
+{
+    return !set || set->contains(value);
+}
+
+// only: none builds every record.
+RecordSet buildRecords(const Database &db, const RecordFilter *only)
 {
     RecordSet records;
     QHash<QUuid, QMap<QString, QUuid>> phased;
     for (const Session &session : db.sessions) {
-        if (session.phaseID) {
+        if (session.phaseID && wanted(only ? &only->phasings : nullptr, session.projectID)) {
             phased[session.projectID].insert(idText(session.id), *session.phaseID);
         }
-        Session copy = session;
-        copy.phaseID.reset();
-        records.insert("session:" + idText(session.id), DataCodec::encode(copy));
+        if (wanted(only ? &only->sessions : nullptr, session.id)) {
+            Session copy = session;
+            copy.phaseID.reset();
+            records.insert("session:" + idText(session.id), DataCodec::encode(copy));
+        }
     }
     for (const Project &project : db.projects) {
-        Project copy = project;
-        copy.phases.clear();
-        copy.currentPhaseID.reset();
-        copy.teamID.reset();
-        copy.people.reset();
-        records.insert("project:" + idText(project.id), DataCodec::encode(copy));
-        const QMap<QString, QUuid> sessions = phased.value(project.id);
-        if (!project.phases.isEmpty() || project.currentPhaseID || !sessions.isEmpty()) {
-            records.insert("phasing:" + idText(project.id), encodePhasing({project.phases, project.currentPhaseID, sessions}));
+        if (wanted(only ? &only->projects : nullptr, project.id)) {
+            Project copy = project;
+            copy.phases.clear();
+            copy.currentPhaseID.reset();
+            copy.teamID.reset();
+            copy.people.reset();
+            records.insert("project:" + idText(project.id), DataCodec::encode(copy));
+        }
+        if (wanted(only ? &only->phasings : nullptr, project.id)) {
+            const QMap<QString, QUuid> sessions = phased.value(project.id);
+            if (!project.phases.isEmpty() || project.currentPhaseID || !sessions.isEmpty()) {
+                records.insert("phasing:" + idText(project.id), encodePhasing({project.phases, project.currentPhaseID, sessions}));
+            }
         }
     }
     for (const Client &client : db.clients) {
-        Client copy = client;
-        copy.teamID.reset();
-        records.insert("client:" + idText(client.id), DataCodec::encode(copy));
+        if (wanted(only ? &only->clients : nullptr, client.id)) {
+            Client copy = client;
+            copy.teamID.reset();
+            records.insert("client:" + idText(client.id), DataCodec::encode(copy));
+        }
     }
     for (const ProjectGroup &group : db.groups) {
-        records.insert("group:" + idText(group.id), DataCodec::encode(group));
+        if (wanted(only ? &only->groups : nullptr, group.id)) {
+            records.insert("group:" + idText(group.id), DataCodec::encode(group));
+        }
     }
     for (const AppRule &rule : db.rules) {
-        records.insert("rule:" + idText(rule.projectID) + "/" + rule.bundleID, DataCodec::encode(rule));
+        const QString id = ruleID(rule);
+        if (wanted(only ? &only->rules : nullptr, id)) {
+            records.insert("rule:" + id, DataCodec::encode(rule));
+        }
     }
     for (const Phase &phase : db.phases) {
-        records.insert("phase:" + idText(phase.id), DataCodec::encode(phase));
+        if (wanted(only ? &only->phases : nullptr, phase.id)) {
+            records.insert("phase:" + idText(phase.id), DataCodec::encode(phase));
+        }
     }
-    records.insert("setting:currency", QJsonDocument(QJsonArray{db.preferences.currency}).toJson(QJsonDocument::Compact).mid(1).chopped(1));
+    if (!only || only->currency) {
+        records.insert("setting:currency", QJsonDocument(QJsonArray{db.preferences.currency}).toJson(QJsonDocument::Compact).mid(1).chopped(1));
+    }
     return records;
+}
+
+// Marks every entity of the stretch where two lists differ: the common start and
+// end are skipped, and inside, entities are matched by identity. mark is called
+// with each version that changed, appeared or disappeared.
+template<typename T, typename KeyOf, typename Mark>
+void markChanged(const QList<T> &before, const QList<T> &after, KeyOf keyOf, Mark mark)
+{
+    if (before.size() == after.size() && (before.isEmpty() || before.constData() == after.constData())) {
+        return; // still shared: untouched since
+    }
+    qsizetype head = 0;
+    const qsizetype common = std::min(before.size(), after.size());
+    while (head < common && before.at(head) == after.at(head)) {
+        ++head;
+    }
+    qsizetype endBefore = before.size();
+    qsizetype endAfter = after.size();
+    while (endBefore > head && endAfter > head && before.at(endBefore - 1) == after.at(endAfter - 1)) {
+        --endBefore;
+        --endAfter;
+    }
+    using Key = decltype(keyOf(before.first()));
+    QHash<Key, qsizetype> earlier;
+    earlier.reserve(endBefore - head);
+    for (qsizetype i = head; i < endBefore; ++i) {
+        const Key key = keyOf(before.at(i));
+        if (earlier.contains(key)) {
+            mark(before.at(i)); // a repeated identity: which one wins may have changed
+        } else {
+            earlier.insert(key, i);
+        }
+    }
+    for (qsizetype i = head; i < endAfter; ++i) {
+        const T &entity = after.at(i);
+        const auto found = earlier.constFind(keyOf(entity));
+        if (found == earlier.cend()) {
+            mark(entity);
+            continue;
+        }
+        if (!(before.at(*found) == entity)) {
+            mark(before.at(*found));
+            mark(entity);
+        }
+        earlier.erase(found);
+    }
+    for (auto it = earlier.cbegin(); it != earlier.cend(); ++it) {
+        mark(before.at(*it));
+    }
+}
+
+} // namespace
+
+RecordSet localRecords(const Database &db)
+{
+    return buildRecords(db, nullptr);
+}
+
+RecordSet localRecords(const Database &db, const RecordFilter &only)
+{
+    return buildRecords(db, &only);
+}
+
+RecordFilter RecordFilter::fromKeys(const QSet<QString> &keys)
+{
+    RecordFilter filter;
+    for (const QString &key : keys) {
+        const qsizetype colon = key.indexOf(u':');
+        if (colon <= 0) {
+            continue;
+        }
+        const QStringView kind = QStringView(key).left(colon);
+        const QString id = key.mid(colon + 1);
+        if (kind == u"rule") {
+            filter.rules.insert(id);
+            continue;
+        }
+        if (kind == u"setting") {
+            filter.currency = filter.currency || id == u"currency";
+            continue;
+        }
+        const auto uuid = DataCodec::uuidFromText(id);
+        // Records name entities by the upper-case text only.
+        if (!uuid || idText(*uuid) != id) {
+            continue;
+        }
+        QSet<QUuid> *set = kind == u"session" ? &filter.sessions
+                           : kind == u"project" ? &filter.projects
+                           : kind == u"phasing" ? &filter.phasings
+                           : kind == u"client"  ? &filter.clients
+                           : kind == u"group"   ? &filter.groups
+                           : kind == u"phase"   ? &filter.phases
+                                                : nullptr;
+        if (set) {
+            set->insert(*uuid);
+        }
+    }
+    return filter;
+}
+
+bool RecordFilter::isEmpty() const
+{
+    return sessions.isEmpty() && projects.isEmpty() && phasings.isEmpty() && clients.isEmpty() && groups.isEmpty()
+        && phases.isEmpty() && rules.isEmpty() && !currency;
+}
+
+QSet<QString> RecordFilter::keys() const
+{
+    QSet<QString> result;
+    auto add = [&](const char *kind, const QSet<QUuid> &ids) {
+        for (const QUuid &id : ids) {
+            result.insert(QLatin1String(kind) + idText(id));
+        }
+    };
+    add("session:", sessions);
+    add("project:", projects);
+    add("phasing:", phasings);
+    add("client:", clients);
+    add("group:", groups);
+    add("phase:", phases);
+    for (const QString &rule : rules) {
+        result.insert("rule:" + rule);
+    }
+    if (currency) {
+        result.insert("setting:currency");
+    }
+    return result;
+}
+
+RecordFilter changedRecords(const Database &before, const Database &after)
+{
+    RecordFilter changed;
+    auto byId = [](const auto &entity) { return entity.id; };
+    markChanged(before.sessions, after.sessions, byId, [&](const Session &session) {
+        changed.sessions.insert(session.id);
+        if (session.phaseID) {
+            changed.phasings.insert(session.projectID);
+        }
+    });
+    markChanged(before.projects, after.projects, byId, [&](const Project &project) {
+        changed.projects.insert(project.id);
+        changed.phasings.insert(project.id);
+    });
+    markChanged(before.clients, after.clients, byId, [&](const Client &client) { changed.clients.insert(client.id); });
+    markChanged(before.groups, after.groups, byId, [&](const ProjectGroup &group) { changed.groups.insert(group.id); });
+    markChanged(before.rules, after.rules, ruleID, [&](const AppRule &rule) { changed.rules.insert(ruleID(rule)); });
+    markChanged(before.phases, after.phases, byId, [&](const Phase &phase) { changed.phases.insert(phase.id); });
+    changed.currency = before.preferences.currency != after.preferences.currency;
+    return changed;
 }
 
 QString recordHash(const QByteArray &data)

@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QJsonObject>
 #include <QMap>
+#include <QSet>
 #include <QString>
 #include <QUuid>
 
@@ -33,6 +34,32 @@ QString idText(const QUuid &id);
 // Every synced entity of the data set as key -> record data.
 using RecordSet = QMap<QString, QByteArray>;
 RecordSet localRecords(const Database &db);
+
+// Some of the records, named by their entities' identifiers.
+struct RecordFilter
+{
+    QSet<QUuid> sessions;
+    QSet<QUuid> projects;
+    QSet<QUuid> phasings; // by project
+    QSet<QUuid> clients;
+    QSet<QUuid> groups;
+    QSet<QUuid> phases;
+    QSet<QString> rules; // "project id/bundle id"
+    bool currency = false;
+
+    static RecordFilter fromKeys(const QSet<QString> &keys);
+    bool isEmpty() const;
+    // The keys of every record it names, whether the data set holds it or not.
+    QSet<QString> keys() const;
+};
+
+// The named records the data set holds, built exactly as localRecords builds them.
+RecordSet localRecords(const Database &db, const RecordFilter &only);
+
+// The records whose data may differ between two states of the data set: those of
+// every entity that was added, removed or changed (as records compare), and the
+// phasing records of the projects those sessions belong to.
+RecordFilter changedRecords(const Database &before, const Database &after);
 
 // First 12 bytes of SHA-256 as 24 lower-case hex digits: notices changes only.
 QString recordHash(const QByteArray &data);

@@ -115,6 +115,7 @@ ApiReply SyncApi::handle(const ApiCall &call)
         }
         ApiReply reply = ApiReply::ok({{QStringLiteral("records"), records},
                                        {QStringLiteral("cursor"), page.cursor},
+                                       {QStringLiteral("more"), page.more},
                                        {QStringLiteral("macs"), macs}});
         reply.action = QStringLiteral("sync");
         return reply;

@@ -10,6 +10,7 @@ class Database;
 // api/sync: a signed-in computer sends the records it changed and receives every
 // change of its account after the cursor it names, plus the account's other
 // computers. The service keeps the newest version of each record per account.
+// Changes come a page at a time; "more" says another page is waiting.
 class SyncApi final : public ApiArea
 {
 public:

@@ -53,6 +53,8 @@ SyncStore::Page SyncStore::changesAfter(const QString &accountID, qint64 since, 
         }
         return record;
     });
+    // A full page stops before the newest change.
+    page.more = page.cursor < newest;
     return page;
 }
 

@@ -32,6 +32,7 @@ public:
     {
         QList<Record> records;
         qint64 cursor = 0;
+        bool more = false; // changes after cursor did not fit
     };
     // The changes after since, oldest first, within the limits; cursor is the last
     // change returned, or the account's newest when none remain.

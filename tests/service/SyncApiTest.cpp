@@ -95,6 +95,7 @@ TEST_F(SyncApiTest, RepliesInPagesWithinTheLimits)
     ASSERT_EQ(sync(ann.key, "A", 0, many).status, 200);
 
     QList<int> pages;
+    QList<bool> more;
     qint64 cursor = 0;
     for (int round = 0; round < 5; ++round) {
         const auto answer = sync(ann.key, "B", cursor, {});
@@ -104,9 +105,11 @@ TEST_F(SyncApiTest, RepliesInPagesWithinTheLimits)
             break;
         }
         pages.append(count);
+        more.append(answer.body->value("more").toBool());
     }
     // Two big records fill the first page by size (a third would pass 3,000,000 bytes); then 2,000 records.
     EXPECT_EQ(pages, (QList<int> {2, 2000, 1}));
+    EXPECT_EQ(more, (QList<bool> {true, true, false}));
 }
 
 TEST_F(SyncApiTest, RefusesMalformedRequestsAndMissingKeys)

@@ -148,12 +148,13 @@ TEST_F(SyncPassTest, SendsInBatchesAndCarriesTheCursor)
     EXPECT_FALSE(a.sync->problem());
     EXPECT_EQ(a.sync->progress()->sent.size(), 4500);
 
+    // The service hands its changes out in pages of 2,000: one pass asks until none are left.
     Computer b(service, clock, key, "B");
-    // The service hands its changes out in pages; a few passes bring all of them.
-    for (int i = 0; i < 4 && b.store->db().clients.size() < 4499; ++i) {
-        ASSERT_TRUE(b.pass());
-    }
+    const int beforeB = syncRequests();
+    ASSERT_TRUE(b.pass());
+    EXPECT_EQ(syncRequests(), beforeB + 3);
     EXPECT_EQ(b.store->db().clients.size(), 4499);
+    EXPECT_FALSE(b.sync->problem());
 }
 
 TEST(SyncBatches, SplitByCountAndSize)
