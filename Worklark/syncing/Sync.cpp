@@ -26,11 +26,42 @@ Sync::Sync(Setup setup, QObject *parent)
     if (!m_setup.serviceAddress) {
         m_setup.serviceAddress = [] { return ServiceAddress::serviceBaseURL(); };
     }
+    m_writer.setMaxThreadCount(1); // writes land in the order they were started
+    findUnsent();
     m_timer.setInterval(intervalSeconds * 1000);
     connect(&m_timer, &QTimer::timeout, this, &Sync::syncNow);
     if (m_setup.startTimer) {
         m_timer.start();
         QMetaObject::invokeMethod(this, &Sync::syncNow, Qt::QueuedConnection);
+    }
+}
+
+Sync::~Sync()
+{
+    waitForWrites();
+}
+
+void Sync::waitForWrites()
+{
+    m_writer.waitForDone();
+}
+
+void Sync::noteUnsent(const QString &key)
+{
+    const auto entry = m_ledger.constFind(key);
+    const auto sent = m_progress ? m_progress->sent.constFind(key) : QHash<QString, QDateTime>::const_iterator {};
+    if (entry != m_ledger.cend() && (!m_progress || sent == m_progress->sent.cend() || *sent < entry->modified)) {
+        m_unsent.insert(key);
+    } else {
+        m_unsent.remove(key);
+    }
+}
+
+void Sync::findUnsent()
+{
+    m_unsent.clear();
+    for (auto it = m_ledger.cbegin(); it != m_ledger.cend(); ++it) {
+        noteUnsent(it.key());
     }
 }
 
@@ -87,6 +118,7 @@ void Sync::startPass(const QString &account, bool secondPass)
     if (!m_progress || m_progress->account != account) {
         m_progress = Progress {account, 0, {}};
         m_stateChanged = true;
+        findUnsent();
     }
     auto pass = std::make_shared<Pass>();
     pass->account = account;
@@ -102,16 +134,11 @@ void Sync::startPass(const QString &account, bool secondPass)
         applyRecords(std::exchange(m_held, {}));
     }
 
-    QList<QString> keys;
+    const QList<QString> keys = m_unsent.values();
     QSet<QString> unbuilt;
-    for (auto it = m_ledger.cbegin(); it != m_ledger.cend(); ++it) {
-        const auto sent = m_progress->sent.constFind(it.key());
-        if (sent != m_progress->sent.cend() && *sent >= it->modified) {
-            continue;
-        }
-        keys.append(it.key());
-        if (!it->deleted && !built.contains(it.key())) {
-            unbuilt.insert(it.key());
+    for (const QString &key : keys) {
+        if (!m_ledger.value(key).deleted && !built.contains(key)) {
+            unbuilt.insert(key);
         }
     }
     const RecordSet more = unbuilt.isEmpty() ? RecordSet {} : localRecords(m_setup.store->db(), RecordFilter::fromKeys(unbuilt));
@@ -142,6 +169,7 @@ RecordSet Sync::followStore(bool restored, QSet<QString> *changedKeys)
         RecordSet local = localRecords(db);
         if (updateLedger(m_ledger, local, now, restored)) {
             m_stateChanged = true;
+            findUnsent();
         }
         m_seen = db;
         return local;
@@ -154,6 +182,9 @@ RecordSet Sync::followStore(bool restored, QSet<QString> *changedKeys)
     }
     RecordSet local = localRecords(db, changed);
     const QSet<QString> keys = updateLedger(m_ledger, local, changed.keys(), now);
+    for (const QString &key : keys) {
+        noteUnsent(key);
+    }
     if (!keys.isEmpty()) {
         m_stateChanged = true;
         if (changedKeys) {
@@ -190,6 +221,7 @@ void Sync::handleReply(std::shared_ptr<Pass> pass, const QJsonObject &reply)
         if (m_ledger.contains(key) && m_progress->sent.value(key) != sentDate) {
             m_progress->sent.insert(key, sentDate);
             m_stateChanged = true;
+            noteUnsent(key);
         }
     }
     // Edits made while the pass waited get their date now, so that no older incoming version replaces them.
@@ -207,6 +239,9 @@ void Sync::handleReply(std::shared_ptr<Pass> pass, const QJsonObject &reply)
         }
         afterRestore(m_ledger, incoming, localRecords(m_setup.store->db(), RecordFilter::fromKeys(keys)), m_setup.clock->now());
         m_stateChanged = true;
+        for (const QString &key : keys) {
+            noteUnsent(key);
+        }
         QFile::remove(m_files.restoreMarkerPath);
     }
     applyRecords(incoming);
@@ -277,10 +312,13 @@ void Sync::saveState()
         return;
     }
     m_stateChanged = false;
-    saveLedger(m_files.ledgerPath, m_ledger);
-    if (m_progress) {
-        saveProgress(m_files.progressPath, *m_progress);
-    }
+    // The copies share their data with ours until the next pass changes an entry, by when the write is done.
+    m_writer.start([files = m_files, ledger = m_ledger, progress = m_progress] {
+        saveLedger(files.ledgerPath, ledger);
+        if (progress) {
+            saveProgress(files.progressPath, *progress);
+        }
+    });
 }
 
 void Sync::setProblem(const std::optional<QString> &problem)
@@ -324,6 +362,7 @@ void Sync::applyRecords(const QList<Record> &records)
             if (m_progress) {
                 m_progress->sent.insert(record->key, record->modified);
             }
+            noteUnsent(record->key);
         }
     });
 }

@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QSet>
+#include <QThreadPool>
 #include <QTimer>
 #include <QUrl>
 
@@ -48,6 +49,7 @@ public:
     static constexpr qint64 maxRecordBytes = 2'000'000;
 
     explicit Sync(Setup setup, QObject *parent = nullptr);
+    ~Sync() override;
 
     // WORKLARK_MAC, else the first 16 characters of the machine identifier.
     static QString macIDFrom(const QString &environmentMac, const QString &machineIdentifier);
@@ -65,6 +67,9 @@ public:
     const QList<Other> &others() const { return m_others; }
     const std::optional<QDateTime> &lastSync() const { return m_lastSync; }
     const std::optional<QString> &problem() const { return m_problem; }
+
+    // The state files are written on a worker; this waits for the writes started so far.
+    void waitForWrites();
 
     const sync::Ledger &ledger() const { return m_ledger; }
     const std::optional<sync::Progress> &progress() const { return m_progress; }
@@ -103,6 +108,9 @@ private:
     void endPass(bool completed, bool runSecond, const QString &account);
     void fail();
     void saveState();
+    // Keeps the keys to send (ledger entry newer than its sent date) without a look at every entry.
+    void noteUnsent(const QString &key);
+    void findUnsent();
     void setProblem(const std::optional<QString> &problem);
     void setLastSync(const QDateTime &when);
     bool applyIncoming(Database &db, const sync::Record &record);
@@ -115,6 +123,8 @@ private:
     QTimer m_timer;
     bool m_running = false;
     bool m_stateChanged = false; // since the state files were last written
+    QSet<QString> m_unsent;
+    QThreadPool m_writer;
     std::optional<Database> m_seen; // the data set the ledger was last brought up to
     QSet<QString> m_editedDuringPass;
     QList<sync::Record> m_held;

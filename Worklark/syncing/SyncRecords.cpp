@@ -6,6 +6,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 
+#include <algorithm>
 #include <cmath>
 
 namespace wl::sync {
@@ -36,7 +37,12 @@ QByteArray encodePhasing(const Phasing &plan)
             out += ',';
         }
         first = false;
-        out += QJsonDocument(QJsonArray{it.key()}).toJson(QJsonDocument::Compact).mid(1).chopped(1);
+        const bool plain = std::all_of(it.key().cbegin(), it.key().cend(), [](QChar c) {
+            return (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || c == u'-';
+        });
+        // Session ids need no escaping; anything else goes through the JSON writer.
+        out += plain ? '"' + it.key().toLatin1() + '"'
+                     : QJsonDocument(QJsonArray{it.key()}).toJson(QJsonDocument::Compact).mid(1).chopped(1);
         out += ":\"" + idText(it.value()).toLatin1() + '"';
     }
     out += "}}";
@@ -158,7 +164,8 @@ RecordSet buildRecords(const Database &db, const RecordFilter *only)
 
 // Marks every entity of the stretch where two lists differ: the common start and
 // end are skipped, and inside, entities are matched by identity. mark is called
-// with each version that changed, appeared or disappeared.
+// with the earlier and the later version of each entity that changed (none where
+// it appeared or disappeared).
 template<typename T, typename KeyOf, typename Mark>
 void markChanged(const QList<T> &before, const QList<T> &after, KeyOf keyOf, Mark mark)
 {
@@ -177,12 +184,13 @@ void markChanged(const QList<T> &before, const QList<T> &after, KeyOf keyOf, Mar
         --endAfter;
     }
     using Key = decltype(keyOf(before.first()));
+    const T *const none = nullptr;
     QHash<Key, qsizetype> earlier;
     earlier.reserve(endBefore - head);
     for (qsizetype i = head; i < endBefore; ++i) {
         const Key key = keyOf(before.at(i));
         if (earlier.contains(key)) {
-            mark(before.at(i)); // a repeated identity: which one wins may have changed
+            mark(&before.at(i), none); // a repeated identity: which one wins may have changed
         } else {
             earlier.insert(key, i);
         }
@@ -191,17 +199,16 @@ void markChanged(const QList<T> &before, const QList<T> &after, KeyOf keyOf, Mar
         const T &entity = after.at(i);
         const auto found = earlier.constFind(keyOf(entity));
         if (found == earlier.cend()) {
-            mark(entity);
+            mark(none, &entity);
             continue;
         }
         if (!(before.at(*found) == entity)) {
-            mark(before.at(*found));
-            mark(entity);
+            mark(&before.at(*found), &entity);
         }
         earlier.erase(found);
     }
     for (auto it = earlier.cbegin(); it != earlier.cend(); ++it) {
-        mark(before.at(*it));
+        mark(&before.at(*it), none);
     }
 }
 
@@ -287,20 +294,43 @@ RecordFilter changedRecords(const Database &before, const Database &after)
 {
     RecordFilter changed;
     auto byId = [](const auto &entity) { return entity.id; };
-    markChanged(before.sessions, after.sessions, byId, [&](const Session &session) {
-        changed.sessions.insert(session.id);
-        if (session.phaseID) {
-            changed.phasings.insert(session.projectID);
+    // Both versions' identities: a record keeps its key, but a repeated one may swap.
+    auto both = [](QSet<QUuid> &set) {
+        return [&set](const auto *earlier, const decltype(earlier) later) {
+            for (const auto *entity : {earlier, later}) {
+                if (entity) {
+                    set.insert(entity->id);
+                }
+            }
+        };
+    };
+    markChanged(before.sessions, after.sessions, byId, [&](const Session *earlier, const Session *later) {
+        both(changed.sessions)(earlier, later);
+        // Counting moves a session's end: its project's phase plan stays as it was.
+        if (earlier && later && earlier->projectID == later->projectID && earlier->phaseID == later->phaseID
+            && earlier->id == later->id) {
+            return;
+        }
+        for (const Session *session : {earlier, later}) {
+            if (session && session->phaseID) {
+                changed.phasings.insert(session->projectID);
+            }
         }
     });
-    markChanged(before.projects, after.projects, byId, [&](const Project &project) {
-        changed.projects.insert(project.id);
-        changed.phasings.insert(project.id);
+    markChanged(before.projects, after.projects, byId, [&](const Project *earlier, const Project *later) {
+        both(changed.projects)(earlier, later);
+        both(changed.phasings)(earlier, later);
     });
-    markChanged(before.clients, after.clients, byId, [&](const Client &client) { changed.clients.insert(client.id); });
-    markChanged(before.groups, after.groups, byId, [&](const ProjectGroup &group) { changed.groups.insert(group.id); });
-    markChanged(before.rules, after.rules, ruleID, [&](const AppRule &rule) { changed.rules.insert(ruleID(rule)); });
-    markChanged(before.phases, after.phases, byId, [&](const Phase &phase) { changed.phases.insert(phase.id); });
+    markChanged(before.clients, after.clients, byId, both(changed.clients));
+    markChanged(before.groups, after.groups, byId, both(changed.groups));
+    markChanged(before.rules, after.rules, ruleID, [&](const AppRule *earlier, const AppRule *later) {
+        for (const AppRule *rule : {earlier, later}) {
+            if (rule) {
+                changed.rules.insert(ruleID(*rule));
+            }
+        }
+    });
+    markChanged(before.phases, after.phases, byId, both(changed.phases));
     changed.currency = before.preferences.currency != after.preferences.currency;
     return changed;
 }

@@ -1,5 +1,6 @@
 #include "ServiceProcess.h"
 #include "TestSupport.h"
+#include "common/StudioData.h"
 #include "common/StudioStore.h"
 
 #include "accounts/Account.h"
@@ -13,27 +14,33 @@
 #include <benchmark/benchmark.h>
 
 #include <ctime>
+#include <map>
 
 namespace {
 
-double threadCpuSeconds()
+double cpuSeconds(clockid_t clock)
 {
     timespec now {};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    clock_gettime(clock, &now);
     return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
 }
 
-// The studio signed in to a running service, with its sync.
+// Years of the generated studio signed in to a running service of its own, with its sync.
 struct Synced
 {
-    Synced()
+    explicit Synced(int years)
+        : store(&clock, folder.filePath(QStringLiteral("data.json")))
     {
+        {
+            wl::Store::Quiet quiet(store);
+            store.setDb(wl::bench::generateStudio(years));
+        }
         if (!service.start()) {
             qFatal("service did not start: %s", qPrintable(service.problem()));
         }
         secrets.write(QStringLiteral("account-key"), service.signIn(QStringLiteral("ann@example.org")).key);
         wl::Account::Setup accountSetup;
-        accountSetup.clock = &studio.clock;
+        accountSetup.clock = &clock;
         accountSetup.secrets = &secrets;
         accountSetup.settings = &settings;
         accountSetup.serviceAddress = [this] { return service.baseAddress(); };
@@ -41,9 +48,9 @@ struct Synced
         account = std::make_unique<wl::Account>(accountSetup);
         wl::test::waitUntil([&] { return account->info().has_value(); });
         wl::Sync::Setup setup;
-        setup.store = &studio.store;
+        setup.store = &store;
         setup.account = account.get();
-        setup.clock = &studio.clock;
+        setup.clock = &clock;
         setup.folder = folder.path();
         setup.macID = QStringLiteral("bench");
         setup.macName = QStringLiteral("bench");
@@ -52,50 +59,79 @@ struct Synced
         sync = std::make_unique<wl::Sync>(setup);
     }
 
-    // The pass's CPU time on the program's thread (waiting for the service costs none).
+    // The pass's CPU time on the program's thread (waiting for the service costs none);
+    // lastProcessSeconds adds the other threads, the state files' writer among them.
     double pass()
     {
-        const double start = threadCpuSeconds();
+        const double start = cpuSeconds(CLOCK_THREAD_CPUTIME_ID);
+        const double processStart = cpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
         sync->syncNow();
-        wl::test::waitUntil([&] { return !sync->running(); }, 600000);
+        wl::test::waitUntil([&] { return !sync->running(); }, 3'600'000);
         if (sync->problem()) {
             qFatal("pass failed: %s", qPrintable(*sync->problem()));
         }
-        return threadCpuSeconds() - start;
+        const double seconds = cpuSeconds(CLOCK_THREAD_CPUTIME_ID) - start;
+        sync->waitForWrites();
+        lastProcessSeconds = cpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - processStart;
+        return seconds;
     }
 
-    wl::bench::StudioStore &studio = wl::bench::sharedStudio();
-    wl::test::ServiceProcess service;
+    double lastProcessSeconds = 0;
+
+    wl::TestClock clock {QDateTime(QDate(2026, 2, 27), QTime(16, 0), Qt::UTC)};
     QTemporaryDir folder;
+    wl::Store store;
+    wl::test::ServiceProcess service;
     wl::SimSecretStore secrets;
     wl::Settings settings {folder.filePath(QStringLiteral("settings.ini"))};
     std::unique_ptr<wl::Account> account;
     std::unique_ptr<wl::Sync> sync;
 };
 
-Synced &synced()
+Synced &synced(int years)
 {
-    static Synced instance;
-    return instance;
+    static std::map<int, std::unique_ptr<Synced>> instances;
+    auto &instance = instances[years];
+    if (!instance) {
+        instance = std::make_unique<Synced>(years);
+    }
+    return *instance;
 }
 
 void BM_FirstPassOfTheStudio(benchmark::State &state)
 {
+    Synced &studio = synced(int(state.range(0)));
     for (auto _ : state) {
-        state.SetIterationTime(synced().pass());
-        state.counters["records"] = double(synced().sync->ledger().size());
+        state.SetIterationTime(studio.pass());
+        state.counters["records"] = double(studio.sync->ledger().size());
+        state.counters["all_threads_ms"] = studio.lastProcessSeconds * 1000;
     }
 }
-BENCHMARK(BM_FirstPassOfTheStudio)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstPassOfTheStudio)->Arg(5)->Arg(10)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_PassWithNothingChanged(benchmark::State &state)
 {
-    synced().pass();
+    Synced &studio = synced(int(state.range(0)));
+    studio.pass();
     for (auto _ : state) {
-        state.SetIterationTime(synced().pass());
+        state.SetIterationTime(studio.pass());
+        state.counters["all_threads_ms"] = studio.lastProcessSeconds * 1000;
     }
 }
-BENCHMARK(BM_PassWithNothingChanged)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PassWithNothingChanged)->Arg(5)->Arg(10)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// What a pass meets while the program counts: the latest session grew since the last one.
+void BM_PassAfterCounting(benchmark::State &state)
+{
+    Synced &studio = synced(int(state.range(0)));
+    studio.pass();
+    for (auto _ : state) {
+        wl::bench::extendLatestSession(studio.store);
+        state.SetIterationTime(studio.pass());
+        state.counters["all_threads_ms"] = studio.lastProcessSeconds * 1000;
+    }
+}
+BENCHMARK(BM_PassAfterCounting)->Arg(5)->Arg(10)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // What every idle team pass does before its request: the team's records and the
 // ledger brought up to them. Worst case: every project of the studio is shared.

@@ -130,6 +130,7 @@ TEST_F(SyncPassTest, TwoComputersConvergeThroughEditsDeletionsAndARestart)
     const int before = syncRequests();
     ASSERT_TRUE(a.pass());
     EXPECT_EQ(syncRequests(), before + 1);
+    a.sync->waitForWrites();
     EXPECT_TRUE(a.sync->ledger() == sync::loadLedger(sync::StateFiles(a.folder.path()).ledgerPath));
 }
 
