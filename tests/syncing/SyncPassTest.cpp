@@ -205,6 +205,61 @@ TEST_F(SyncPassTest, AStoppedServiceLosesNothingAndTheNextPassCompletes)
     EXPECT_EQ(clientNames(b), QStringList {"Quay"});
 }
 
+TEST_F(SyncPassTest, AnEditMadeWhileAPassWaitsIsNotReplacedByAnOlderVersion)
+{
+    Computer a(service, clock, key, "A");
+    Computer b(service, clock, key, "B");
+    a.edit([](Database &db) { db.clients = {client(1, "Quay")}; });
+    ASSERT_TRUE(a.pass());
+    ASSERT_TRUE(b.pass());
+
+    clock.advance(60);
+    b.edit([](Database &db) {
+        db.clients[0].name = "Quay (B)";
+        db.clients.append(client(2, "Dock"));
+    });
+    ASSERT_TRUE(b.pass());
+
+    // A's request is under way when the user renames the client there.
+    clock.advance(60);
+    a.sync->syncNow();
+    ASSERT_TRUE(a.sync->running());
+    a.edit([](Database &db) { db.clients[0].name = "Quay (A)"; });
+    ASSERT_TRUE(waitUntil([&] { return !a.sync->running(); }, 30000));
+    EXPECT_EQ(clientNames(a), (QStringList {"Dock", "Quay (A)"}));
+
+    // The later edit wins on both once the next passes have carried it.
+    ASSERT_TRUE(a.pass());
+    ASSERT_TRUE(b.pass());
+    EXPECT_EQ(clientNames(a), (QStringList {"Dock", "Quay (A)"}));
+    EXPECT_EQ(clientNames(b), clientNames(a));
+}
+
+// B's clock runs ahead, so its version is dated later than the edit A makes while its pass waits:
+// that pass leaves the edit alone, and the next one, with the edit dated and sent, decides by date.
+TEST_F(SyncPassTest, AnEditMadeDuringAPassIsKeptForThatPassThenJudgedByDate)
+{
+    TestClock ahead {clock.now().addSecs(300)};
+    Computer a(service, clock, key, "A");
+    Computer b(service, ahead, key, "B");
+    a.edit([](Database &db) { db.clients = {client(1, "Quay")}; });
+    ASSERT_TRUE(a.pass());
+    ASSERT_TRUE(b.pass());
+    b.edit([](Database &db) { db.clients[0].name = "Quay (B)"; });
+    ASSERT_TRUE(b.pass());
+
+    clock.advance(60);
+    a.sync->syncNow();
+    a.edit([](Database &db) { db.clients[0].name = "Quay (A)"; });
+    ASSERT_TRUE(waitUntil([&] { return !a.sync->running(); }, 30000));
+    EXPECT_EQ(clientNames(a), QStringList {"Quay (A)"});
+
+    ASSERT_TRUE(a.pass());
+    ASSERT_TRUE(b.pass());
+    EXPECT_EQ(clientNames(a), QStringList {"Quay (B)"});
+    EXPECT_EQ(clientNames(b), clientNames(a));
+}
+
 TEST_F(SyncPassTest, NoRequestWhenSyncIsOffFrozenOrSignedOut)
 {
     Computer a(service, clock, key, "A");

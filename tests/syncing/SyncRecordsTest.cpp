@@ -6,6 +6,9 @@
 #include <QJsonObject>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <functional>
+
 using namespace wl;
 using namespace wl::sync;
 
@@ -203,4 +206,129 @@ TEST(SyncLedger, AfterRestoreTombstonesWhatTheRestoredSetLacks)
     afterRestore(ledger, incoming, {{"client:Kept", "{}"}}, at(0));
     EXPECT_EQ(ledger.keys(), QStringList{"client:Gone"});
     EXPECT_EQ(ledger.value("client:Gone"), (Entry{std::nullopt, at(102), true}));
+}
+
+namespace {
+
+// A few of everything, with phases, a repeated session id and rules of one project.
+Database richSample()
+{
+    Database db = sample();
+    db.projects[0].phases = {{id(9), 1}};
+    db.projects[0].currentPhaseID = id(9);
+    Project second;
+    second.id = id(4);
+    second.name = "Jetty";
+    db.projects.append(second);
+    for (int i = 0; i < 6; ++i) {
+        Session session = db.sessions[0];
+        session.id = id(20 + i);
+        session.projectID = i % 2 ? id(4) : id(1);
+        session.start = at(1000 * (i + 1));
+        session.end = at(1000 * (i + 1) + 300);
+        session.phaseID = i % 3 == 0 ? std::optional(id(9)) : std::nullopt;
+        db.sessions.append(session);
+    }
+    Session repeated = db.sessions[2];
+    repeated.end = at(9999);
+    db.sessions.append(repeated);
+    ProjectGroup group;
+    group.id = id(5);
+    group.name = "Docks";
+    db.groups = {group};
+    AppRule rule;
+    rule.projectID = id(1);
+    rule.bundleID = "org.example.a";
+    AppRule other = rule;
+    other.bundleID = "org.example.b";
+    db.rules = {rule, other};
+    Phase phase;
+    phase.id = id(9);
+    phase.name = "Design";
+    db.phases = {phase};
+    return db;
+}
+
+} // namespace
+
+// Looking only at the records of changed entities must give the ledger that a look at every record gives.
+TEST(SyncLedger, ChangedRecordsAloneKeepTheLedgerAsAFullLookDoes)
+{
+    struct Case
+    {
+        const char *name;
+        std::function<void(Database &)> edit;
+    };
+    const Case cases[] = {
+        {"nothing", [](Database &) {}},
+        {"counting moves an end", [](Database &db) { db.sessions.last().end = db.sessions.last().end.addSecs(5); }},
+        {"a session in the middle", [](Database &db) {
+             Session session = db.sessions[3];
+             session.id = id(40);
+             session.phaseID = id(9);
+             db.sessions.insert(3, session);
+         }},
+        {"a session deleted", [](Database &db) { db.sessions.removeAt(1); }},
+        {"a phase given and taken", [](Database &db) {
+             db.sessions[2].phaseID = id(9);
+             db.sessions[1].phaseID.reset();
+         }},
+        {"a session moved to another project", [](Database &db) { db.sessions[1].projectID = id(4); }},
+        {"the later of two repeated sessions", [](Database &db) { db.sessions.last().end = at(8888); }},
+        {"the earlier of two repeated sessions removed", [](Database &db) { db.sessions.removeAt(3); }},
+        {"edits at both ends", [](Database &db) {
+             db.sessions.first().end = at(700);
+             db.sessions.last().start = at(10);
+         }},
+        {"sessions reversed", [](Database &db) { std::reverse(db.sessions.begin(), db.sessions.end()); }},
+        {"project phases and name", [](Database &db) {
+             db.projects[0].phases.clear();
+             db.projects[0].currentPhaseID.reset();
+             db.projects[1].name = "Jetty 2";
+         }},
+        {"a project's team only", [](Database &db) { db.projects[1].teamID = "team-1"; }},
+        {"a project deleted", [](Database &db) { db.projects.removeAt(0); }},
+        {"client renamed and another added", [](Database &db) {
+             db.clients[0].name = "Quay 2";
+             Client client;
+             client.id = id(6);
+             db.clients.append(client);
+         }},
+        {"group, rule and phase", [](Database &db) {
+             db.groups[0].name = "Piers";
+             db.rules[1].appName = "B";
+             db.rules.removeAt(0);
+             db.phases[0].name = "Build";
+         }},
+        {"currency", [](Database &db) { db.preferences.currency = "$"; }},
+        {"everything new", [](Database &db) { db = Database {}; }},
+    };
+    for (const Case &c : cases) {
+        const Database before = richSample();
+        Database after = before;
+        c.edit(after);
+        Ledger start;
+        updateLedger(start, localRecords(before), at(0), false);
+
+        Ledger full = start;
+        updateLedger(full, localRecords(after), at(10), false);
+        Ledger followed = start;
+        const RecordFilter changed = changedRecords(before, after);
+        const QSet<QString> keys = updateLedger(followed, localRecords(after, changed), changed.keys(), at(10));
+        EXPECT_EQ(followed, full) << c.name;
+        QSet<QString> differing;
+        for (auto it = full.cbegin(); it != full.cend(); ++it) {
+            if (!(start.value(it.key()) == *it)) {
+                differing.insert(it.key());
+            }
+        }
+        EXPECT_EQ(keys, differing) << c.name;
+    }
+
+    // What counting changes costs one record, and a list nobody touched none.
+    Database counted = richSample();
+    const Database shared = counted;
+    EXPECT_TRUE(changedRecords(shared, counted).isEmpty());
+    counted.sessions[1].end = at(5000); // its project has a phase plan, which counting leaves alone
+    EXPECT_EQ(changedRecords(shared, counted).keys(), QSet<QString> {"session:" + idText(counted.sessions[1].id)});
 }
