@@ -128,8 +128,9 @@ void Sync::startPass(const QString &account, bool secondPass)
         m_progress->cursor = 0;
         m_stateChanged = true;
     }
-    const RecordSet built = followStore(pass->restored);
+    const RecordSet built = followStore(pass->restored, m_seen);
     m_editedDuringPass.clear();
+    m_applied.reset();
     if (!m_held.isEmpty()) {
         applyRecords(std::exchange(m_held, {}));
     }
@@ -161,22 +162,22 @@ void Sync::startPass(const QString &account, bool secondPass)
     sendNext(pass);
 }
 
-RecordSet Sync::followStore(bool restored, QSet<QString> *changedKeys)
+RecordSet Sync::followStore(bool restored, std::optional<Database> &seen, QSet<QString> *changedKeys)
 {
     const Database &db = m_setup.store->db();
     const QDateTime now = m_setup.clock->now();
-    if (restored || !m_seen) {
+    if (restored || !seen) {
         RecordSet local = localRecords(db);
         if (updateLedger(m_ledger, local, now, restored)) {
             m_stateChanged = true;
             findUnsent();
         }
-        m_seen = db;
+        seen = db;
         return local;
     }
-    const RecordFilter changed = changedRecords(*m_seen, db);
+    const RecordFilter changed = changedRecords(*seen, db);
     // Holding the data set keeps its lists shared until the store next changes one.
-    m_seen = db;
+    seen = db;
     if (changed.isEmpty()) {
         return {};
     }
@@ -225,7 +226,8 @@ void Sync::handleReply(std::shared_ptr<Pass> pass, const QJsonObject &reply)
         }
     }
     // Edits made while the pass waited get their date now, so that no older incoming version replaces them.
-    followStore(false, &m_editedDuringPass);
+    // What earlier replies applied is looked at by the next pass, all at once.
+    followStore(false, m_applied ? m_applied : m_seen, &m_editedDuringPass);
     QList<Record> incoming;
     for (const QJsonValue &value : reply.value(QLatin1String("records")).toArray()) {
         if (const auto record = parseRecord(value.toObject())) {
@@ -245,6 +247,7 @@ void Sync::handleReply(std::shared_ptr<Pass> pass, const QJsonObject &reply)
         QFile::remove(m_files.restoreMarkerPath);
     }
     applyRecords(incoming);
+    m_applied = m_setup.store->db();
     const QJsonValue cursor = reply.value(QLatin1String("cursor"));
     bool advanced = false;
     if (cursor.isDouble() && m_progress->cursor != cursor.toInteger()) {
@@ -289,6 +292,7 @@ void Sync::handleReply(std::shared_ptr<Pass> pass, const QJsonObject &reply)
         startPass(pass->account, true);
         return;
     }
+    m_applied.reset();
     m_running = false;
     Q_EMIT passFinished();
 }
@@ -301,6 +305,7 @@ void Sync::fail()
         setProblem(QStringLiteral("Couldn't reach ") + m_setup.serviceAddress().host() + QStringLiteral(". Worklark tries again in a moment."));
     }
     saveState();
+    m_applied.reset();
     m_running = false;
     Q_EMIT passFinished();
 }
@@ -337,9 +342,105 @@ void Sync::setLastSync(const QDateTime &when)
     }
 }
 
+// The sessions while one reply is applied: a reply may hold thousands of session
+// records, so they are found by identifier, removed by marking and added at the
+// end, and the list is compacted and put in order of start once, when it is done.
+// That ends as removing, appending and sorting record by record would.
+struct Sync::Sessions
+{
+    explicit Sessions(QList<Session> &list)
+        : list(list)
+    {
+    }
+
+    // The first live session with the identifier, or -1.
+    qsizetype find(const QUuid &id)
+    {
+        index();
+        if (repeated.contains(id)) {
+            for (qsizetype i = 0; i < list.size(); ++i) {
+                if (!gone.at(i) && list.at(i).id == id) {
+                    return i;
+                }
+            }
+            return -1;
+        }
+        const auto slot = first.constFind(id);
+        return slot != first.cend() && !gone.at(*slot) ? *slot : -1;
+    }
+
+    void removeAll(const QUuid &id)
+    {
+        for (qsizetype i = find(id); i >= 0; i = find(id)) {
+            gone[i] = true;
+            removed = true;
+        }
+    }
+
+    void append(const Session &session)
+    {
+        index();
+        if (find(session.id) >= 0) {
+            repeated.insert(session.id);
+        } else {
+            first.insert(session.id, list.size());
+        }
+        list.append(session);
+        gone.append(false);
+        appended = true;
+    }
+
+    bool live(qsizetype i) const { return !indexed || !gone.at(i); }
+
+    void finish()
+    {
+        if (removed) {
+            qsizetype kept = 0;
+            for (qsizetype i = 0; i < list.size(); ++i) {
+                if (!gone.at(i)) {
+                    if (kept != i) {
+                        list[kept] = std::move(list[i]);
+                    }
+                    ++kept;
+                }
+            }
+            list.resize(kept);
+        }
+        if (appended) {
+            std::stable_sort(list.begin(), list.end(), [](const Session &a, const Session &b) { return a.start < b.start; });
+        }
+    }
+
+private:
+    void index()
+    {
+        if (indexed) {
+            return;
+        }
+        indexed = true;
+        first.reserve(list.size());
+        for (qsizetype i = 0; i < list.size(); ++i) {
+            if (first.contains(list.at(i).id)) {
+                repeated.insert(list.at(i).id);
+            } else {
+                first.insert(list.at(i).id, i);
+            }
+        }
+        gone.fill(false, list.size());
+    }
+
+    QList<Session> &list;
+    bool indexed = false;
+    QHash<QUuid, qsizetype> first;
+    QSet<QUuid> repeated; // found by looking at every session
+    QList<bool> gone;
+    bool removed = false;
+    bool appended = false;
+};
+
 void Sync::applyRecords(const QList<Record> &records)
 {
-    QList<const Record *> winners;
+    QList<const Record *> candidates;
     for (const Record &record : records) {
         if (m_editedDuringPass.contains(record.key)) {
             m_held.append(record);
@@ -347,23 +448,30 @@ void Sync::applyRecords(const QList<Record> &records)
         }
         const auto entry = m_ledger.constFind(record.key);
         if (entry == m_ledger.cend() || record.modified > entry->modified) {
-            winners.append(&record);
+            candidates.append(&record);
         }
     }
-    if (winners.isEmpty()) {
+    if (candidates.isEmpty()) {
         return;
     }
     m_stateChanged = true;
     // One assignment of the data set for the whole reply, and no undo step.
     Store::Quiet quiet(*m_setup.store);
     m_setup.store->update([&](Database &db) {
-        for (const Record *record : winners) {
-            applyIncoming(db, *record);
+        Sessions sessions(db.sessions);
+        for (const Record *record : candidates) {
+            // An earlier record of this reply may have brought a newer version of the key.
+            const auto entry = m_ledger.constFind(record->key);
+            if (entry != m_ledger.cend() && record->modified <= entry->modified) {
+                continue;
+            }
+            applyIncoming(db, sessions, *record);
             if (m_progress) {
                 m_progress->sent.insert(record->key, record->modified);
             }
             noteUnsent(record->key);
         }
+        sessions.finish();
     });
 }
 
@@ -387,17 +495,16 @@ void removeAll(List &list, Match match)
 
 } // namespace
 
-void Sync::applyPlan(Database &db, Project &project, const Phasing &plan, const QDateTime &planDate)
+void Sync::applyPlan(Database &db, Sessions &sessions, Project &project, const Phasing &plan, const QDateTime &planDate)
 {
     project.phases = plan.phases;
     project.currentPhaseID = plan.current;
-    QSet<QString> present;
-    for (Session &session : db.sessions) {
-        const QString id = idText(session.id);
-        present.insert(id);
-        if (session.projectID != project.id) {
+    for (qsizetype i = 0; i < db.sessions.size(); ++i) {
+        if (!sessions.live(i) || db.sessions.at(i).projectID != project.id) {
             continue;
         }
+        Session &session = db.sessions[i];
+        const QString id = idText(session.id);
         // A session this computer changed after the plan was made keeps its own phase.
         const auto entry = m_ledger.constFind(QStringLiteral("session:") + id);
         if (entry != m_ledger.cend() && entry->modified > planDate) {
@@ -407,15 +514,15 @@ void Sync::applyPlan(Database &db, Project &project, const Phasing &plan, const 
         session.phaseID = phase != plan.sessions.cend() ? std::optional(*phase) : std::nullopt;
     }
     for (auto it = plan.sessions.cbegin(); it != plan.sessions.cend(); ++it) {
-        if (!present.contains(it.key())) {
-            if (const auto uuid = DataCodec::uuidFromText(it.key())) {
-                m_waitingSessions.insert(*uuid, *it);
-            }
+        const auto uuid = DataCodec::uuidFromText(it.key());
+        // Sessions are named by their upper-case text; any other text names none of them.
+        if (uuid && (idText(*uuid) != it.key() || sessions.find(*uuid) < 0)) {
+            m_waitingSessions.insert(*uuid, *it);
         }
     }
 }
 
-bool Sync::applyIncoming(Database &db, const Record &record)
+bool Sync::applyIncoming(Database &db, Sessions &sessions, const Record &record)
 {
     const qsizetype colon = record.key.indexOf(u':');
     if (colon <= 0 || colon == record.key.size() - 1) {
@@ -442,7 +549,10 @@ bool Sync::applyIncoming(Database &db, const Record &record)
         }
         return std::optional<T>();
     };
-    auto sameId = [&](const auto &entity) { return idText(entity.id) == id; };
+    // Entities are named by their upper-case text: compared as identifiers, without making that text for each.
+    const std::optional<QUuid> uuid = DataCodec::uuidFromText(id);
+    const bool named = uuid && idText(*uuid) == id;
+    auto sameId = [&](const auto &entity) { return named && entity.id == *uuid; };
 
     if (kind == u"project") {
         const auto value = decoded.template operator()<Project>();
@@ -464,12 +574,11 @@ bool Sync::applyIncoming(Database &db, const Record &record)
                 const auto waiting = m_waitingProjects.take(project.id);
                 db.projects.append(project);
                 if (!waiting.first.phases.isEmpty() || waiting.first.current || !waiting.first.sessions.isEmpty()) {
-                    applyPlan(db, db.projects.last(), waiting.first, waiting.second);
+                    applyPlan(db, sessions, db.projects.last(), waiting.first, waiting.second);
                 }
             }
         }
     } else if (kind == u"phasing") {
-        const auto uuid = DataCodec::uuidFromText(id);
         if (!uuid) {
             return false;
         }
@@ -482,7 +591,7 @@ bool Sync::applyIncoming(Database &db, const Record &record)
         }
         const auto it = std::find_if(db.projects.begin(), db.projects.end(), [&](const Project &p) { return p.id == *uuid; });
         if (it != db.projects.end()) {
-            applyPlan(db, *it, *plan, record.modified);
+            applyPlan(db, sessions, *it, *plan, record.modified);
         } else if (!deleted) {
             m_waitingProjects.insert(*uuid, {*plan, record.modified});
         }
@@ -532,9 +641,11 @@ bool Sync::applyIncoming(Database &db, const Record &record)
         if (!value) {
             return false;
         }
-        const auto oldIt = std::find_if(db.sessions.cbegin(), db.sessions.cend(), sameId);
-        const std::optional<QUuid> oldPhase = oldIt != db.sessions.cend() ? oldIt->phaseID : std::nullopt;
-        removeAll(db.sessions, sameId);
+        const qsizetype oldSlot = named ? sessions.find(*uuid) : -1;
+        const std::optional<QUuid> oldPhase = oldSlot >= 0 ? db.sessions.at(oldSlot).phaseID : std::nullopt;
+        if (named) {
+            sessions.removeAll(*uuid);
+        }
         if (*value && !deleted) {
             Session session = **value;
             if (oldPhase) {
@@ -544,8 +655,7 @@ bool Sync::applyIncoming(Database &db, const Record &record)
                 session.phaseID = waiting != m_waitingSessions.cend() ? std::optional(*waiting) : std::nullopt;
                 m_waitingSessions.remove(session.id);
             }
-            db.sessions.append(session);
-            std::stable_sort(db.sessions.begin(), db.sessions.end(), [](const Session &a, const Session &b) { return a.start < b.start; });
+            sessions.append(session);
         }
     } else if (kind == u"setting") {
         if (id != u"currency" || !bytes) {

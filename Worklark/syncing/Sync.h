@@ -101,8 +101,9 @@ private:
 
     void startPass(const QString &account, bool secondPass);
     // Brings the ledger up to the store's data set, encoding only the records of
-    // entities changed since it last looked. Returns the records it built.
-    sync::RecordSet followStore(bool restored, QSet<QString> *changedKeys = nullptr);
+    // entities changed since seen (none: every record), which becomes the data set.
+    // Returns the records it built.
+    sync::RecordSet followStore(bool restored, std::optional<Database> &seen, QSet<QString> *changedKeys = nullptr);
     void sendNext(std::shared_ptr<Pass> pass);
     void handleReply(std::shared_ptr<Pass> pass, const QJsonObject &reply);
     void endPass(bool completed, bool runSecond, const QString &account);
@@ -113,8 +114,9 @@ private:
     void findUnsent();
     void setProblem(const std::optional<QString> &problem);
     void setLastSync(const QDateTime &when);
-    bool applyIncoming(Database &db, const sync::Record &record);
-    void applyPlan(Database &db, Project &project, const sync::Phasing &plan, const QDateTime &planDate);
+    struct Sessions;
+    bool applyIncoming(Database &db, Sessions &sessions, const sync::Record &record);
+    void applyPlan(Database &db, Sessions &sessions, Project &project, const sync::Phasing &plan, const QDateTime &planDate);
 
     Setup m_setup;
     sync::StateFiles m_files;
@@ -126,6 +128,8 @@ private:
     QSet<QString> m_unsent;
     QThreadPool m_writer;
     std::optional<Database> m_seen; // the data set the ledger was last brought up to
+    // During a pass, the data set as the last reply left it: what differs is the user's.
+    std::optional<Database> m_applied;
     QSet<QString> m_editedDuringPass;
     QList<sync::Record> m_held;
     QHash<QUuid, std::pair<sync::Phasing, QDateTime>> m_waitingProjects;

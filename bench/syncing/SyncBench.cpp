@@ -25,25 +25,22 @@ double cpuSeconds(clockid_t clock)
     return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
 }
 
-// Years of the generated studio signed in to a running service of its own, with its sync.
-struct Synced
+// One computer signed in to the service: its own data folder, store, account and sync.
+struct Computer
 {
-    explicit Synced(int years)
+    Computer(wl::test::ServiceProcess &service, const QString &key, const QString &mac, const wl::Database &db)
         : store(&clock, folder.filePath(QStringLiteral("data.json")))
     {
         {
             wl::Store::Quiet quiet(store);
-            store.setDb(wl::bench::generateStudio(years));
+            store.setDb(db);
         }
-        if (!service.start()) {
-            qFatal("service did not start: %s", qPrintable(service.problem()));
-        }
-        secrets.write(QStringLiteral("account-key"), service.signIn(QStringLiteral("ann@example.org")).key);
+        secrets.write(QStringLiteral("account-key"), key);
         wl::Account::Setup accountSetup;
         accountSetup.clock = &clock;
         accountSetup.secrets = &secrets;
         accountSetup.settings = &settings;
-        accountSetup.serviceAddress = [this] { return service.baseAddress(); };
+        accountSetup.serviceAddress = [&service] { return service.baseAddress(); };
         accountSetup.dataFolder = folder.path();
         account = std::make_unique<wl::Account>(accountSetup);
         wl::test::waitUntil([&] { return account->info().has_value(); });
@@ -52,10 +49,10 @@ struct Synced
         setup.account = account.get();
         setup.clock = &clock;
         setup.folder = folder.path();
-        setup.macID = QStringLiteral("bench");
-        setup.macName = QStringLiteral("bench");
+        setup.macID = mac;
+        setup.macName = mac;
         setup.startTimer = false;
-        setup.serviceAddress = [this] { return service.baseAddress(); };
+        setup.serviceAddress = [&service] { return service.baseAddress(); };
         sync = std::make_unique<wl::Sync>(setup);
     }
 
@@ -76,16 +73,31 @@ struct Synced
         return seconds;
     }
 
-    double lastProcessSeconds = 0;
-
     wl::TestClock clock {QDateTime(QDate(2026, 2, 27), QTime(16, 0), Qt::UTC)};
     QTemporaryDir folder;
     wl::Store store;
-    wl::test::ServiceProcess service;
     wl::SimSecretStore secrets;
     wl::Settings settings {folder.filePath(QStringLiteral("settings.ini"))};
     std::unique_ptr<wl::Account> account;
     std::unique_ptr<wl::Sync> sync;
+    double lastProcessSeconds = 0;
+};
+
+// Years of the generated studio on a computer signed in to a running service of its own.
+struct Synced
+{
+    explicit Synced(int years)
+    {
+        if (!service.start()) {
+            qFatal("service did not start: %s", qPrintable(service.problem()));
+        }
+        key = service.signIn(QStringLiteral("ann@example.org")).key;
+        studio = std::make_unique<Computer>(service, key, QStringLiteral("studio"), wl::bench::generateStudio(years));
+    }
+
+    wl::test::ServiceProcess service;
+    QString key;
+    std::unique_ptr<Computer> studio;
 };
 
 Synced &synced(int years)
@@ -100,7 +112,7 @@ Synced &synced(int years)
 
 void BM_FirstPassOfTheStudio(benchmark::State &state)
 {
-    Synced &studio = synced(int(state.range(0)));
+    Computer &studio = *synced(int(state.range(0))).studio;
     for (auto _ : state) {
         state.SetIterationTime(studio.pass());
         state.counters["records"] = double(studio.sync->ledger().size());
@@ -111,7 +123,7 @@ BENCHMARK(BM_FirstPassOfTheStudio)->Arg(5)->Arg(10)->Iterations(1)->UseManualTim
 
 void BM_PassWithNothingChanged(benchmark::State &state)
 {
-    Synced &studio = synced(int(state.range(0)));
+    Computer &studio = *synced(int(state.range(0))).studio;
     studio.pass();
     for (auto _ : state) {
         state.SetIterationTime(studio.pass());
@@ -123,7 +135,7 @@ BENCHMARK(BM_PassWithNothingChanged)->Arg(5)->Arg(10)->Iterations(5)->UseManualT
 // What a pass meets while the program counts: the latest session grew since the last one.
 void BM_PassAfterCounting(benchmark::State &state)
 {
-    Synced &studio = synced(int(state.range(0)));
+    Computer &studio = *synced(int(state.range(0))).studio;
     studio.pass();
     for (auto _ : state) {
         wl::bench::extendLatestSession(studio.store);
@@ -149,6 +161,24 @@ void BM_TeamLedgerUpdateEverythingShared(benchmark::State &state)
     state.counters["records"] = double(team.ledger.size());
 }
 BENCHMARK(BM_TeamLedgerUpdateEverythingShared)->Unit(benchmark::kMillisecond);
+
+// A new computer signed in to the account: one pass reads every record, page by page.
+void BM_FirstPassOfANewComputer(benchmark::State &state)
+{
+    Synced &account = synced(int(state.range(0)));
+    account.studio->pass();
+    for (auto _ : state) {
+        Computer fresh(account.service, account.key, QStringLiteral("new"), wl::Database {});
+        state.SetIterationTime(fresh.pass());
+        if (fresh.store.db().sessions.size() != account.studio->store.db().sessions.size()) {
+            state.SkipWithError("the new computer did not get every session");
+        }
+        state.counters["all_threads_ms"] = fresh.lastProcessSeconds * 1000;
+        // The next pass looks at everything the first one brought, once.
+        state.counters["next_pass_ms"] = fresh.pass() * 1000;
+    }
+}
+BENCHMARK(BM_FirstPassOfANewComputer)->Arg(5)->Arg(10)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 
