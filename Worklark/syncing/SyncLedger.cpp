@@ -1,6 +1,7 @@
 #include "SyncLedger.h"
 
 #include "datastore/DataCodec.h"
+#include "datastore/JsonTextWriter.h"
 
 #include <QDir>
 #include <QFile>
@@ -94,84 +95,71 @@ std::optional<Progress> loadProgress(const QString &path)
 
 namespace {
 
-// Written by hand: a ledger holds a record per entity, and building a QJsonObject
-// of that size costs seconds.
-void appendString(QByteArray &out, const QString &text)
-{
-    out += '"';
-    for (const char c : text.toUtf8()) {
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (static_cast<unsigned char>(c) < 0x20) {
-            out += "\\u00";
-            out += "0123456789abcdef"[(c >> 4) & 0xf];
-            out += "0123456789abcdef"[c & 0xf];
-        } else {
-            out += c;
-        }
-    }
-    out += '"';
-}
-
-void writeBytes(const QString &path, const QByteArray &bytes)
+// Written with the data file's own writer: a ledger holds an entry per record, and
+// building a QJsonObject of that size costs seconds.
+void writeBytes(const QString &path, const std::string &bytes)
 {
     QSaveFile file(path);
     if (file.open(QIODevice::WriteOnly)) {
-        file.write(bytes);
+        file.write(bytes.data(), qint64(bytes.size()));
         file.commit();
     }
+}
+
+std::string ledgerText(const Ledger &ledger)
+{
+    std::string out;
+    out.reserve(size_t(ledger.size()) * 110 + 2);
+    JsonTextWriter writer(out);
+    writer.beginObject();
+    for (auto it = ledger.cbegin(); it != ledger.cend(); ++it) {
+        writer.textKey(it.key());
+        writer.beginObject();
+        writer.key("deleted");
+        writer.boolean(it->deleted);
+        if (it->hash) {
+            writer.key("hash");
+            writer.text(*it->hash);
+        }
+        writer.key("modified");
+        writer.date(it->modified);
+        writer.endObject();
+    }
+    writer.endObject();
+    return out;
 }
 
 } // namespace
 
 QByteArray ledgerJson(const Ledger &ledger)
 {
-    QByteArray out;
-    out.reserve(ledger.size() * 110 + 2);
-    out += '{';
-    bool first = true;
-    for (auto it = ledger.cbegin(); it != ledger.cend(); ++it) {
-        if (!first) {
-            out += ',';
-        }
-        first = false;
-        appendString(out, it.key());
-        out += ":{";
-        if (it->hash) {
-            out += "\"hash\":";
-            appendString(out, *it->hash);
-            out += ',';
-        }
-        out += "\"modified\":\"" + DataCodec::dateText(it->modified).toLatin1() + "\",\"deleted\":";
-        out += it->deleted ? "true}" : "false}";
-    }
-    out += '}';
-    return out;
+    const std::string text = ledgerText(ledger);
+    return QByteArray(text.data(), qsizetype(text.size()));
 }
 
 void saveLedger(const QString &path, const Ledger &ledger)
 {
-    writeBytes(path, ledgerJson(ledger));
+    writeBytes(path, ledgerText(ledger));
 }
 
 void saveProgress(const QString &path, const Progress &progress)
 {
-    QByteArray out;
-    out.reserve(progress.sent.size() * 70 + 100);
-    out += "{\"account\":";
-    appendString(out, progress.account);
-    out += ",\"cursor\":" + QByteArray::number(progress.cursor) + ",\"sent\":{";
-    bool first = true;
+    std::string out;
+    out.reserve(size_t(progress.sent.size()) * 70 + 100);
+    JsonTextWriter writer(out);
+    writer.beginObject();
+    writer.key("account");
+    writer.text(progress.account);
+    writer.key("cursor");
+    writer.integer(progress.cursor);
+    writer.key("sent");
+    writer.beginObject();
     for (auto it = progress.sent.cbegin(); it != progress.sent.cend(); ++it) {
-        if (!first) {
-            out += ',';
-        }
-        first = false;
-        appendString(out, it.key());
-        out += ":\"" + DataCodec::dateText(*it).toLatin1() + '"';
+        writer.textKey(it.key());
+        writer.date(*it);
     }
-    out += "}}";
+    writer.endObject();
+    writer.endObject();
     writeBytes(path, out);
 }
 
