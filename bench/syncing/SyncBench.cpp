@@ -110,13 +110,19 @@ Synced &synced(int years)
     return *instance;
 }
 
+// One timed pass: its time on the program's thread, and on all of them as a counter.
+void timePass(benchmark::State &state, Computer &computer)
+{
+    state.SetIterationTime(computer.pass());
+    state.counters["all_threads_ms"] = computer.lastProcessSeconds * 1000;
+}
+
 void BM_FirstPassOfTheStudio(benchmark::State &state)
 {
     Computer &studio = *synced(int(state.range(0))).studio;
     for (auto _ : state) {
-        state.SetIterationTime(studio.pass());
+        timePass(state, studio);
         state.counters["records"] = double(studio.sync->ledger().size());
-        state.counters["all_threads_ms"] = studio.lastProcessSeconds * 1000;
     }
 }
 BENCHMARK(BM_FirstPassOfTheStudio)->Arg(5)->Arg(10)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
@@ -126,8 +132,7 @@ void BM_PassWithNothingChanged(benchmark::State &state)
     Computer &studio = *synced(int(state.range(0))).studio;
     studio.pass();
     for (auto _ : state) {
-        state.SetIterationTime(studio.pass());
-        state.counters["all_threads_ms"] = studio.lastProcessSeconds * 1000;
+        timePass(state, studio);
     }
 }
 BENCHMARK(BM_PassWithNothingChanged)->Arg(5)->Arg(10)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
@@ -139,8 +144,7 @@ void BM_PassAfterCounting(benchmark::State &state)
     studio.pass();
     for (auto _ : state) {
         wl::bench::extendLatestSession(studio.store);
-        state.SetIterationTime(studio.pass());
-        state.counters["all_threads_ms"] = studio.lastProcessSeconds * 1000;
+        timePass(state, studio);
     }
 }
 BENCHMARK(BM_PassAfterCounting)->Arg(5)->Arg(10)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
@@ -169,11 +173,10 @@ void BM_FirstPassOfANewComputer(benchmark::State &state)
     account.studio->pass();
     for (auto _ : state) {
         Computer fresh(account.service, account.key, QStringLiteral("new"), wl::Database {});
-        state.SetIterationTime(fresh.pass());
+        timePass(state, fresh);
         if (fresh.store.db().sessions.size() != account.studio->store.db().sessions.size()) {
             state.SkipWithError("the new computer did not get every session");
         }
-        state.counters["all_threads_ms"] = fresh.lastProcessSeconds * 1000;
         // The next pass looks at everything the first one brought, once.
         state.counters["next_pass_ms"] = fresh.pass() * 1000;
     }
