@@ -143,8 +143,12 @@ void BM_PassAfterCounting(benchmark::State &state)
     Computer &studio = *synced(int(state.range(0))).studio;
     studio.pass();
     for (auto _ : state) {
+        // The first write after a pass copies the session list the pass still shares.
+        const double start = cpuSeconds(CLOCK_THREAD_CPUTIME_ID);
         wl::bench::extendLatestSession(studio.store);
+        const double counting = cpuSeconds(CLOCK_THREAD_CPUTIME_ID) - start;
         timePass(state, studio);
+        state.counters["counting_write_ms"] = counting * 1000;
     }
 }
 BENCHMARK(BM_PassAfterCounting)->Arg(5)->Arg(10)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
