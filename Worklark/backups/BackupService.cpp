@@ -45,6 +45,11 @@ struct Service::Gate
     QMutex writing;
 };
 
+bool testMode()
+{
+    return qEnvironmentVariableIsSet("WORKLARK_DATA");
+}
+
 bool isDue(const std::optional<QDateTime> &lastBackup, const QDateTime &now)
 {
     if (!lastBackup || !lastBackup->isValid())
@@ -74,6 +79,11 @@ Service::Service(Store *store, Settings *defaults, Settings *userSettings, Clock
 }
 
 Service::~Service() = default;
+
+QDateTime Service::now() const
+{
+    return m_clock->now();
+}
 
 void Service::start()
 {
@@ -106,7 +116,7 @@ QString Service::defaultFolder() const
     const QByteArray dir = qgetenv("WORKLARK_BACKUP_DIR");
     if (!dir.isEmpty())
         return QFile::decodeName(dir);
-    if (qEnvironmentVariableIsSet("WORKLARK_DATA"))
+    if (testMode())
         return QDir(QFileInfo(m_store->dataFilePath()).absolutePath()).filePath(QStringLiteral("Worklark Backups"));
     return QDir(homeFromUserDatabase()).filePath(QStringLiteral("Documents/Worklark Backups"));
 }

@@ -16,8 +16,13 @@ namespace wl {
 class Clock;
 class Settings;
 class Store;
+class Tracker;
 
 namespace Backups {
+
+// WORKLARK_DATA is set: backups go beside the test data, the restore puts no
+// settings back and nothing starts the program again.
+bool testMode();
 
 // Automatic backups are due 23 hours after the last; a last backup in the
 // future (a clock that was wrong, a restored settings file) counts as due.
@@ -25,6 +30,15 @@ bool isDue(const std::optional<QDateTime> &lastBackup, const QDateTime &now);
 
 // The settings that travel with a backup, in the order they are read.
 QStringList settingsKeys();
+
+// One line on standard output, flushed at once (the test switches' reports).
+void sayOnStandardOutput(const QString &line);
+
+// The texts of the restore's confirmation.
+QString restoreQuestion(const QDateTime &created);
+QString restoreDetails(const Database &backup, bool replacesLocalData, bool otherComputersToo);
+// The message of a restore that failed: the description and that nothing changed.
+QString restoreFailureText(const QString &description);
 
 // Makes the backups: about once a day, at quit, after a change of folder, on
 // request and before a restore. Lives on the main thread; the writing runs on
@@ -42,6 +56,7 @@ public:
     bool busy() const { return m_busy; }
     QString folderPath() const { return m_folderPath; }
     bool automatic() const { return m_automatic; }
+    QDateTime now() const;
     void setAutomatic(bool on);
 
     // Starts the half-hourly checks and the one a minute after launch.
@@ -63,6 +78,22 @@ public:
     // The folder to open in the file browser and the backup to select there (empty: none).
     QPair<QString, QString> folderToShow() const;
 
+    // Account sync may run in this process (the other computers get a restored data set).
+    void setSyncAllowed(bool allowed) { m_syncAllowed = allowed; }
+    bool syncAllowed() const { return m_syncAllowed; }
+    // Whether the confirmation mentions replacing what is here, and the other computers.
+    bool hasLocalData() const;
+    bool otherComputersGetRestore() const;
+
+    // Backs up what is here, writes the backup's data set over the data file and
+    // freezes writes. done gets none when restored, else the problem; on success
+    // the program must end (the running store still holds the old data).
+    using Restored = std::function<void(std::optional<Problem>)>;
+    void restore(const Found &backup, Tracker *tracker, const Restored &done);
+    // WORKLARK_TEST_RESTORE: restores the backup at path without a question, says
+    // how it went on standard output and quits. Only in test mode.
+    void testRestore(const QString &path, Tracker *tracker, const std::function<void()> &quit);
+
     // For tests: the mount table text handed to each write.
     void setMountInfo(const QString &text) { m_mountInfo = text; }
 
@@ -77,6 +108,8 @@ private:
     std::optional<QString> finish(const WriteOutcome &outcome, bool record);
     WriteRequest request(const Snapshot &snapshot, const QString &suffix, const QString &explicitFolder) const;
     void setProblem(const QString &text);
+    void backUpBeforeRestore(const std::function<void(bool made)> &done);
+    std::optional<Problem> writeRestored(const Found &backup);
 
     struct Gate;
     Store *m_store;
@@ -91,6 +124,7 @@ private:
     bool m_automatic = true;
     QTimer m_timer;
     QString m_mountInfo;
+    bool m_syncAllowed = true;
 };
 
 } // namespace Backups

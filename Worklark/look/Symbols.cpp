@@ -85,6 +85,13 @@ const QHash<QString, QString> &symbolBodies()
          QStringLiteral("<path fill='C' fill-rule='evenodd' d='M1 8a7 7 0 1 0 14 0a7 7 0 1 0-14 0z"
                         "M4.2 8.8L7 11.6l4.9-5.2-1.2-1.2L7 9.2 5.4 7.6z'/>")},
         {QStringLiteral("circle"), QStringLiteral("<circle cx='8' cy='8' r='6.4' fill='none' stroke='C' stroke-width='1.2'/>")},
+        {QStringLiteral("checkmark.circle"),
+         QStringLiteral("<g fill='none' stroke='C' stroke-width='1.2' stroke-linecap='round' stroke-linejoin='round'>"
+                        "<circle cx='8' cy='8' r='6.4'/><path d='M5 8.3l2 2 4-4.3'/></g>")},
+        {QStringLiteral("trash"),
+         QStringLiteral("<g fill='none' stroke='C' stroke-width='1.2' stroke-linecap='round' stroke-linejoin='round'>"
+                        "<path d='M2.5 4h11'/><path d='M6 4V2.5h4V4'/><path d='M3.8 4l.8 9.5h6.8l.8-9.5'/>"
+                        "<path d='M6.6 6.5v4.8M9.4 6.5v4.8'/></g>")},
         {QStringLiteral("return"),
          QStringLiteral("<g fill='none' stroke='C' stroke-width='1.5' stroke-linecap='round' stroke-linejoin='round'>"
                         "<path d='M13.5 3v4.5a2 2 0 0 1-2 2H3'/><path d='M6 6.5l-3 3 3 3'/></g>")},

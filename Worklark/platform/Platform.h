@@ -27,6 +27,7 @@ struct Platform
     Contacts *contacts = nullptr;
     Notifications *notifications = nullptr;
     LoginItem *loginItem = nullptr;
+    FileManager *files = nullptr;
     MachineIdentity *machine = nullptr;
     SecretStore *secrets = nullptr;
     Haptics *haptics = nullptr;

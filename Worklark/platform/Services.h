@@ -135,6 +135,17 @@ public:
     virtual bool setEnabled(bool enabled) = 0;
 };
 
+// The desktop's file manager and trash.
+class FileManager
+{
+public:
+    virtual ~FileManager() = default;
+    // Opens the file manager on the item's folder with the item selected.
+    virtual void showItem(const QString &path) = 0;
+    virtual void openFolder(const QString &path) = 0;
+    virtual bool moveToTrash(const QString &path) = 0;
+};
+
 class MachineIdentity
 {
 public:

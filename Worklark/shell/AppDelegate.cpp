@@ -189,7 +189,13 @@ void AppDelegate::runTestSwitches()
     const bool separateData = qEnvironmentVariableIsSet("WORKLARK_DATA");
     if (qEnvironmentVariableIsSet("WORKLARK_TEST_REMOVE") && separateData) {
         const bool keepHours = qEnvironmentVariable("WORKLARK_TEST_REMOVE") == QStringLiteral("keep");
-        QTimer::singleShot(0, this, [this, keepHours] { m_parts->removeEverything(keepHours); });
+        QTimer::singleShot(0, this, [this, keepHours] {
+            m_parts->removeEverything(keepHours, [weak = QPointer<AppDelegate>(this)] {
+                if (weak) {
+                    weak->quitWithoutAsking();
+                }
+            });
+        });
     }
     // Only with separate data, so a stray variable can never overwrite the user's own hours.
     if (qEnvironmentVariableIsSet("WORKLARK_TEST_RESTORE") && separateData) {

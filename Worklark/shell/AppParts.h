@@ -67,9 +67,15 @@ public:
     virtual void createWeeklyDigest(NotificationAction open) { Q_UNUSED(open) }
 
     // The test switches.
-    virtual void removeEverything(bool keepHours) { Q_UNUSED(keepHours) }
+    // quit ends the program with the quit already confirmed.
+    virtual void removeEverything(bool keepHours, Action quit) { Q_UNUSED(keepHours) Q_UNUSED(quit) }
     virtual void testRestore(const QString &backupFolder, Action completion) { Q_UNUSED(backupFolder) completion(); }
     virtual void addSampleAsks(const QList<SampleAsk> &asks) { Q_UNUSED(asks) }
+
+    // "Restore a backup…" of the welcome page (and the settings); quit ends the program without asking.
+    virtual void chooseAndRestore(Action quit) { Q_UNUSED(quit) }
+    // The removal sheet; none until the backups exist.
+    virtual QWidget *makeRemoveView(Action quit, Action onClose) { Q_UNUSED(quit) Q_UNUSED(onClose) return nullptr; }
 
     // What the delegate asks of the store, the tracker and the account.
     virtual bool storeHasProjects() const { return false; }

@@ -4,7 +4,9 @@
 
 #include "AppParts.h"
 
+#include "backups/Uninstaller.h"
 #include "platform/Platform.h"
+#include "platform/sim/SimServices.h"
 
 #include <QNetworkAccessManager>
 
@@ -121,6 +123,11 @@ public:
     void lowerQuietDepth() override;
     void saveStoreNow() override;
     void ensureBackups() override;
+    Backups::Service *backups() const { return m_backups.get(); }
+    void testRestore(const QString &path, Action completion) override;
+    void chooseAndRestore(Action quit) override;
+    void removeEverything(bool keepHours, Action quit) override;
+    QWidget *makeRemoveView(Action quit, Action onClose) override;
     void backUpAtQuit() override;
     void writeLastWidgetSnapshot() override;
 
@@ -137,6 +144,9 @@ public:
     MainWindowServices mainWindowServices() const override;
 
 private:
+    Uninstaller::Tools removalTools(Action quit);
+    Uninstaller::Places removalPlaces() const;
+
     // Focus, wellbeing and the review request are made on first use; the focus timer's
     // state is mirrored for the tray label and the now card.
     void ensureNudges();
@@ -174,6 +184,7 @@ private:
     std::unique_ptr<WeeklyDigest> m_weeklyDigest;
     std::unique_ptr<Backups::Service> m_backups;
     std::unique_ptr<DiagnosticProbe> m_probe;
+    SimFileManager m_testTrash;
 };
 
 } // namespace wl

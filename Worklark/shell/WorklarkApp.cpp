@@ -46,6 +46,7 @@
 #include "platform/Log.h"
 #include "platform/Paths.h"
 
+#include <QPointer>
 #include <QApplication>
 #include <QDesktopServices>
 #include <QEvent>
@@ -290,7 +291,15 @@ void WorklarkApp::openMainWindow()
                                    workspace = platform.workspace](const QString &bundleID) {
                 return locateApplication(bundleID, folders, workspace);
             };
-            // Restoring a backup waits for the backups to exist; until then the link does nothing.
+            welcomeParts.restoreBackup = [weak = QPointer<AppDelegate>(delegate)] {
+                if (weak) {
+                    weak->parts()->chooseAndRestore([weak] {
+                        if (weak) {
+                            weak->quitWithoutAsking();
+                        }
+                    });
+                }
+            };
             welcomeParts.allowAccessibility = [delegate, windows = platform.windows] {
                 delegate->parts()->requestAccessibility();
                 windows->requestTrust();

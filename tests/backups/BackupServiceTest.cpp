@@ -1,3 +1,4 @@
+#include "BackupFixture.h"
 #include "backups/BackupService.h"
 #include "backups/PropertyList.h"
 
@@ -15,55 +16,7 @@
 using namespace wl;
 using namespace wl::Backups;
 
-namespace {
-
-class BackupService : public ::testing::Test
-{
-protected:
-    BackupService()
-        : m_clock(QDateTime(QDate(2025, 3, 7), QTime(9, 5))),
-          m_store(&m_clock, QDir(m_dir.path()).filePath(QStringLiteral("data.json"))),
-          m_settings(QDir(m_dir.path()).filePath(QStringLiteral("settings.ini")))
-    {
-        qputenv("WORKLARK_BACKUP_DIR", QFile::encodeName(backups()));
-        Database db;
-        Project project;
-        project.id = QUuid::createUuid();
-        project.name = QStringLiteral("Site");
-        db.projects.append(project);
-        Session session;
-        session.id = QUuid::createUuid();
-        session.projectID = project.id;
-        session.start = m_clock.now();
-        session.end = session.start.addSecs(5430);
-        db.sessions.append(session);
-        m_store.setDb(db);
-        m_settings.setValue(QStringLiteral("userName"), QStringLiteral("Ana"));
-        m_settings.setValue(QStringLiteral("showInDock"), false);
-    }
-    ~BackupService() override { qunsetenv("WORKLARK_BACKUP_DIR"); }
-
-    QString backups() const { return QDir(m_dir.path()).filePath(QStringLiteral("Worklark Backups")); }
-
-    std::optional<QString> backUpAndWait(Service &service, bool automatic = false)
-    {
-        bool done = false;
-        std::optional<QString> result;
-        service.backUp(automatic, {}, {}, [&](std::optional<QString> r) {
-            result = r;
-            done = true;
-        });
-        EXPECT_TRUE(test::waitUntil([&] { return done; }));
-        return result;
-    }
-
-    QTemporaryDir m_dir;
-    TestClock m_clock;
-    Store m_store;
-    Settings m_settings;
-};
-
-} // namespace
+using BackupService = wl::test::BackupFixture;
 
 TEST(BackupDue, TwentyThreeHoursOrAClockInTheFuture)
 {

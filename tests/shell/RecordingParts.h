@@ -81,7 +81,7 @@ public:
         note(QStringLiteral("weeklyDigest"));
         digestOpen = std::move(open);
     }
-    void removeEverything(bool keepHours) override
+    void removeEverything(bool keepHours, Action) override
     {
         note(keepHours ? QStringLiteral("remove keep") : QStringLiteral("remove all"));
     }

@@ -2,6 +2,7 @@
 
 #include "AppResolver.h"
 #include "AutostartLoginItem.h"
+#include "DesktopFileManager.h"
 #include "DBusNotifications.h"
 #include "EdsCalendarSource.h"
 #include "ExtensionTabs.h"
@@ -41,6 +42,7 @@ struct LinuxPlatformParts
         , notifications(options.sessionBus, options.ownBundleID)
         , loginItem(options.autostartFile.isEmpty() ? AutostartLoginItem::standardEntryFile(options.ownBundleID) : options.autostartFile,
                     QCoreApplication::applicationFilePath())
+        , files(options.sessionBus)
         , secrets(options.ownBundleID)
         , widgetReloader(options.widgetFolder.isEmpty() ? Paths::sharedContainer(widgetGroup) : options.widgetFolder)
         , documents(WindowDocuments::Sources {&openFiles, RecentFiles::standardFile(), QStringLiteral("/proc"), {}})
@@ -55,6 +57,7 @@ struct LinuxPlatformParts
     SimContacts contacts;
     DBusNotifications notifications;
     AutostartLoginItem loginItem;
+    DesktopFileManager files;
     MachineIdFile machine;
     KeychainSecretStore secrets;
     SimHaptics haptics;
@@ -110,6 +113,7 @@ LinuxPlatform::LinuxPlatform(Clock *clock, std::unique_ptr<XcbConnection> connec
     m_platform.contacts = &m_parts->contacts;
     m_platform.notifications = &m_parts->notifications;
     m_platform.loginItem = &m_parts->loginItem;
+    m_platform.files = &m_parts->files;
     m_platform.machine = &m_parts->machine;
     m_platform.secrets = &m_parts->secrets;
     m_platform.haptics = &m_parts->haptics;

@@ -2,6 +2,7 @@
 
 #include "AppResolver.h"
 #include "AutostartLoginItem.h"
+#include "DesktopFileManager.h"
 #include "DBusNotifications.h"
 #include "GnomeShellWindows.h"
 #include "GuiScreens.h"
@@ -62,6 +63,7 @@ struct WaylandPlatformParts
         : notifications(options.sessionBus, options.ownBundleID)
         , loginItem(options.autostartFile.isEmpty() ? AutostartLoginItem::standardEntryFile(options.ownBundleID) : options.autostartFile,
                     QCoreApplication::applicationFilePath())
+        , files(options.sessionBus)
         , secrets(options.ownBundleID)
         , widgetReloader(options.widgetFolder.isEmpty() ? Paths::sharedContainer(widgetGroup) : options.widgetFolder)
     {
@@ -75,6 +77,7 @@ struct WaylandPlatformParts
     SimContacts contacts;
     DBusNotifications notifications;
     AutostartLoginItem loginItem;
+    DesktopFileManager files;
     MachineIdFile machine;
     KeychainSecretStore secrets;
     SimHaptics haptics;
@@ -162,6 +165,7 @@ WaylandPlatform::WaylandPlatform(Clock *clock, DesktopFamily family, std::unique
     m_platform.contacts = &m_parts->contacts;
     m_platform.notifications = &m_parts->notifications;
     m_platform.loginItem = &m_parts->loginItem;
+    m_platform.files = &m_parts->files;
     m_platform.machine = &m_parts->machine;
     m_platform.secrets = &m_parts->secrets;
     m_platform.haptics = &m_parts->haptics;

@@ -15,6 +15,7 @@ SimPlatform::SimPlatform(Clock *clock)
     m_platform.contacts = &contacts;
     m_platform.notifications = &notifications;
     m_platform.loginItem = &loginItem;
+    m_platform.files = &files;
     m_platform.machine = &machine;
     m_platform.secrets = &secrets;
     m_platform.haptics = &haptics;

@@ -23,6 +23,7 @@ public:
     SimContacts contacts;
     SimNotifications notifications;
     SimLoginItem loginItem;
+    SimFileManager files;
     SimMachineIdentity machine;
     SimSecretStore secrets;
     SimHaptics haptics;

@@ -129,6 +129,23 @@ private:
     bool m_enabled = false;
 };
 
+// Records what was asked of it; nothing is opened and nothing is moved.
+class SimFileManager final : public FileManager
+{
+public:
+    void showItem(const QString &path) override { shown.append(path); }
+    void openFolder(const QString &path) override { opened.append(path); }
+    bool moveToTrash(const QString &path) override
+    {
+        trashed.append(path);
+        return true;
+    }
+
+    QStringList shown;
+    QStringList opened;
+    QStringList trashed;
+};
+
 class SimMachineIdentity final : public MachineIdentity
 {
 public:

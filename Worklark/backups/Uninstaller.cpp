@@ -1,0 +1,227 @@
+#include "Uninstaller.h"
+
+#include "BackupService.h"
+#include "Relaunch.h"
+#include "datastore/WritesFrozen.h"
+#include "platform/Paths.h"
+#include "platform/Services.h"
+#include "platform/Settings.h"
+#include "platform/linux/AutostartLoginItem.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+
+#include <pwd.h>
+#include <unistd.h>
+
+namespace wl::Uninstaller {
+
+namespace {
+
+const QString kOwnID = QStringLiteral("nl.tobrindunhaveld.worklark");
+const QString kWidgetGroup = QStringLiteral("4TZQ8RM2KD.nl.tobrindunhaveld.worklark");
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("Uninstaller", text);
+}
+
+QString userHome()
+{
+    if (const passwd *entry = getpwuid(getuid()); entry && entry->pw_dir && *entry->pw_dir) {
+        return QFile::decodeName(entry->pw_dir);
+    }
+    return QDir::homePath();
+}
+
+QString xdgFolder(const char *variable, const QString &home, const QString &belowHome)
+{
+    const QString value = qEnvironmentVariable(variable);
+    return QDir::cleanPath(!value.isEmpty() && QDir::isAbsolutePath(value) ? value : home + u'/' + belowHome);
+}
+
+bool exists(const QString &path)
+{
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink();
+}
+
+bool inside(const QString &path, const QString &folder)
+{
+    const QString clean = QDir::cleanPath(path);
+    const QString base = QDir::cleanPath(folder);
+    return clean == base || clean.startsWith(base + u'/');
+}
+
+// A program the user put in their own folders; one a package installed for everyone stays.
+bool userInstalled(const QString &file, const QString &home)
+{
+    const QFileInfo info(file);
+    return info.isFile() && inside(info.absoluteFilePath(), home) && QFileInfo(info.absolutePath()).isWritable();
+}
+
+} // namespace
+
+Places Places::standard(const QString &dataFile, const QString &backupsFolder)
+{
+    Places places;
+    const QString home = userHome();
+    const QString data = xdgFolder("XDG_DATA_HOME", home, QStringLiteral(".local/share"));
+    places.testMode = Backups::testMode();
+    places.dataFolder = QFileInfo(dataFile).absolutePath();
+    places.settingsFile = Settings::defaultFile();
+    places.backupsFolder = backupsFolder;
+    if (!places.testMode) {
+        places.widgetFolder = data + u'/' + kWidgetGroup;
+        places.cacheFolder = xdgFolder("XDG_CACHE_HOME", home, QStringLiteral(".cache")) + QStringLiteral("/Worklark");
+        places.logFolder = xdgFolder("XDG_STATE_HOME", home, QStringLiteral(".local/state")) + QStringLiteral("/Worklark");
+        places.autostartEntry = AutostartLoginItem::standardEntryFile(kOwnID);
+        const QString applications = data + QStringLiteral("/applications/");
+        places.menuEntries = {applications + kOwnID + QStringLiteral(".desktop"),
+                              applications + kOwnID + QStringLiteral(".widget.desktop")};
+        QDirIterator icons(data + QStringLiteral("/icons/hicolor"), {kOwnID + QStringLiteral(".*")}, QDir::Files,
+                           QDirIterator::Subdirectories);
+        while (icons.hasNext()) {
+            places.menuEntries.append(icons.next());
+        }
+    }
+    // The program goes to the trash where the user installed it; in test mode the
+    // trash is a sim one, so the built program stays.
+    const QString program = Backups::programToRelaunch();
+    if (places.testMode || userInstalled(program, home)) {
+        places.programFiles.append(program);
+        const QString widget = QFileInfo(program).absolutePath() + QStringLiteral("/worklark-widget");
+        if (qEnvironmentVariable("APPIMAGE").isEmpty() && QFileInfo(widget).isFile()) {
+            places.programFiles.append(widget);
+        }
+    }
+    return places;
+}
+
+QList<Item> items(const Places &places)
+{
+    const QList<Item> candidates = {
+        {{}, tr("Your projects, clients and hours"), {places.dataFolder}, true},
+        {{}, tr("Settings"), {places.settingsFile}, false},
+        {{}, tr("The widget's data"), {places.widgetFolder}, false},
+        {{}, tr("Caches"), {places.cacheFolder}, false},
+        {{}, tr("Logs"), {places.logFolder}, false},
+        {{}, tr("Its menu entries and icon"), places.menuEntries, false},
+    };
+    QList<Item> found;
+    for (Item item : candidates) {
+        item.paths.removeIf([&](const QString &path) {
+            // A test run keeps to its own data folder, whatever the places say.
+            return path.isEmpty() || !exists(path) || (places.testMode && !inside(path, places.dataFolder))
+                || (!places.backupsFolder.isEmpty() && inside(path, places.backupsFolder));
+        });
+        if (!item.paths.isEmpty()) {
+            item.id = QUuid::createUuid();
+            found.append(item);
+        }
+    }
+    return found;
+}
+
+void log(const QString &step)
+{
+    if (qEnvironmentVariableIsSet("WORKLARK_TEST_REMOVE")) {
+        Backups::sayOnStandardOutput(QStringLiteral("REMOVE ") + step);
+    }
+}
+
+void removePath(const QString &path, const QString &kept)
+{
+    const QFileInfo info(path);
+    if (!kept.isEmpty() && inside(path, kept)) {
+        return;
+    }
+    if (info.isSymLink() || !info.isDir()) {
+        QFile::remove(path);
+        return;
+    }
+    const bool holdsKept = !kept.isEmpty() && inside(kept, path);
+    const QFileInfoList entries =
+        QDir(path).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+    for (const QFileInfo &entry : entries) {
+        removePath(entry.filePath(), kept);
+    }
+    if (!holdsKept) {
+        QDir().rmdir(path);
+    }
+}
+
+QStringList lateCleanUpArguments(const QString &settingsFile, const QString &emptyFolder)
+{
+    const QString script = QStringLiteral(
+        "sleep 2; rm -f -- \"$1\" \"$1.lock\"; if [ -n \"$2\" ]; then rmdir -- \"$2\" 2>/dev/null; fi; exit 0");
+    return {QStringLiteral("-c"), script, QStringLiteral("worklark-remove"), settingsFile, emptyFolder};
+}
+
+void removeEverything(bool keepHours, const Places &places, const Tools &tools)
+{
+    freezeWrites();
+    log(QStringLiteral("start"));
+
+    // The autostart entry is the user's real one: a test run leaves it alone.
+    if (!places.testMode) {
+        if (tools.loginItem) {
+            tools.loginItem->setEnabled(false);
+        }
+        if (!places.autostartEntry.isEmpty()) {
+            QFile::remove(places.autostartEntry);
+        }
+    }
+    log(QStringLiteral("login item off"));
+
+    if (tools.settings) {
+        const QStringList keys = tools.settings->allKeys();
+        for (const QString &key : keys) {
+            tools.settings->remove(key);
+        }
+        tools.settings->sync();
+    }
+
+    if (tools.stopLogging && !places.testMode) {
+        tools.stopLogging();
+    }
+    for (const Item &item : items(places)) {
+        if (keepHours && item.isHours) {
+            continue;
+        }
+        for (const QString &path : item.paths) {
+            removePath(path, places.backupsFolder);
+        }
+    }
+    if (tools.secrets) {
+        for (const QString &name : tools.secretNames) {
+            tools.secrets->remove(name);
+        }
+    }
+    log(QStringLiteral("files removed, permissions reset"));
+
+    if (tools.trash) {
+        for (const QString &file : places.programFiles) {
+            tools.trash->moveToTrash(file);
+        }
+    }
+    log(QStringLiteral("app to the Trash, quitting"));
+
+    if (tools.startDetached && !places.settingsFile.isEmpty()) {
+        const QString settingsFolder = QFileInfo(places.settingsFile).absolutePath();
+        const bool folderGoes = !places.testMode || !keepHours;
+        tools.startDetached(QStringLiteral("/bin/sh"),
+                            lateCleanUpArguments(places.settingsFile, folderGoes ? settingsFolder : QString()));
+    }
+    if (tools.exitLater) {
+        tools.exitLater();
+    }
+    if (tools.quit) {
+        tools.quit();
+    }
+}
+
+} // namespace wl::Uninstaller

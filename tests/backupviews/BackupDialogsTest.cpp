@@ -1,0 +1,133 @@
+#include "../backups/BackupFixture.h"
+#include "ScopedEnvironment.h"
+#include "backups/BackupService.h"
+#include "backupviews/BackupDialogs.h"
+#include "datastore/WritesFrozen.h"
+#include "platform/sim/SimServices.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+using namespace wl;
+
+namespace {
+
+// The dialogs answer from a script and note what they were asked.
+class BackupDialogsFlow : public test::BackupFixture
+{
+protected:
+    ~BackupDialogsFlow() override { wl::testing::unfreezeWrites(); }
+
+    BackupDialogs scripted()
+    {
+        BackupDialogs dialogs;
+        dialogs.pick = [this](const BackupDialogs::Panel &panel) {
+            panels.append(panel);
+            return pickAnswer;
+        };
+        dialogs.alert = [this](const QString &message, const QString &details) {
+            alerts.append(message + u'|' + details);
+        };
+        dialogs.confirm = [this](const QString &message, const QString &details) {
+            confirmations.append(message + u'|' + details);
+            return confirmAnswer;
+        };
+        return dialogs;
+    }
+
+    std::optional<QString> pickAnswer;
+    bool confirmAnswer = true;
+    QList<BackupDialogs::Panel> panels;
+    QStringList alerts;
+    QStringList confirmations;
+};
+
+} // namespace
+
+TEST_F(BackupDialogsFlow, ChangeFolderOpensBesideTheFolderAndUsesThePick)
+{
+    Backups::Service service(&m_store, &m_settings, &m_settings, &m_clock);
+    chooseBackupsFolder(service, scripted());
+    ASSERT_EQ(panels.size(), 1);
+    EXPECT_EQ(panels[0].message,
+              QStringLiteral("Choose where Worklark keeps its backups, like a folder on your NAS or an external drive."));
+    EXPECT_EQ(panels[0].button, QStringLiteral("Back Up Here"));
+    EXPECT_EQ(panels[0].startFolder, m_dir.path());
+    EXPECT_FALSE(service.hasChosenFolder()); // cancelled
+
+    const QString nas = QDir(m_dir.path()).filePath(QStringLiteral("nas"));
+    QDir().mkpath(nas);
+    pickAnswer = nas;
+    chooseBackupsFolder(service, scripted());
+    EXPECT_EQ(service.folderPath(), QDir(nas).filePath(QStringLiteral("Worklark Backups")));
+    ASSERT_TRUE(test::waitUntil([&] { return service.lastBackup().has_value(); }));
+}
+
+TEST_F(BackupDialogsFlow, ShowSelectsTheNewestBackupOrOpensTheFolder)
+{
+    Backups::Service service(&m_store, &m_settings, &m_settings, &m_clock);
+    SimFileManager files;
+    showBackupsFolder(service, &files);
+    EXPECT_EQ(files.opened, QStringList {backups()});
+    EXPECT_TRUE(files.shown.isEmpty());
+
+    backUpAndWait(service);
+    m_clock.advance(3600);
+    m_store.setDb([&] { Database db = m_store.db(); db.projects[0].name = QStringLiteral("Changed"); return db; }());
+    const std::optional<QString> newest = backUpAndWait(service);
+    ASSERT_TRUE(newest);
+    showBackupsFolder(service, &files);
+    EXPECT_EQ(files.shown, QStringList {*newest});
+}
+
+TEST_F(BackupDialogsFlow, RestoreRefusesWhatIsNotABackupAndAsksBeforeRestoring)
+{
+    Backups::Service service(&m_store, &m_settings, &m_settings, &m_clock);
+    const std::optional<QString> made = backUpAndWait(service);
+    ASSERT_TRUE(made);
+    bool quit = false;
+    const auto quitAction = [&] { quit = true; };
+
+    const QString empty = QDir(m_dir.path()).filePath(QStringLiteral("empty"));
+    QDir().mkpath(empty);
+    pickAnswer = empty;
+    chooseAndRestore(service, nullptr, quitAction, scripted());
+    ASSERT_EQ(panels.size(), 1);
+    EXPECT_EQ(panels[0].message, QStringLiteral("Choose a backup: a folder starting with “Worklark-data-”, or the "
+                                                 "Worklark Backups folder for the newest one."));
+    EXPECT_EQ(panels[0].button, QStringLiteral("Restore"));
+    EXPECT_EQ(panels[0].startFolder, backups());
+    EXPECT_TRUE(panels[0].filesToo);
+    ASSERT_EQ(alerts.size(), 1);
+    EXPECT_EQ(alerts[0], QStringLiteral("Worklark can't restore this|") + Backups::Problem::notABackup().description);
+    EXPECT_TRUE(confirmations.isEmpty());
+
+    // Answered "Cancel": nothing happens.
+    pickAnswer = *made;
+    confirmAnswer = false;
+    chooseAndRestore(service, nullptr, quitAction, scripted());
+    ASSERT_EQ(confirmations.size(), 1);
+    EXPECT_TRUE(confirmations[0].contains(QStringLiteral("It has 1 projects, 0 clients and ")));
+    EXPECT_TRUE(confirmations[0].contains(QStringLiteral(" It replaces what's in Worklark on this computer now")));
+    EXPECT_FALSE(writesFrozen());
+
+    // "Restore": restored, and the program quits (starting again outside test mode).
+    test::ScopedEnvironment separate("WORKLARK_DATA", m_dir.path());
+    confirmAnswer = true;
+    chooseAndRestore(service, nullptr, quitAction, scripted());
+    ASSERT_TRUE(test::waitUntil([&] { return quit; }));
+    EXPECT_TRUE(writesFrozen());
+    EXPECT_EQ(alerts.size(), 1);
+}
+
+TEST_F(BackupDialogsFlow, NoPanelWhileABackupIsBeingMade)
+{
+    Backups::Service service(&m_store, &m_settings, &m_settings, &m_clock);
+    bool done = false;
+    service.backUp(false, {}, {}, [&](std::optional<QString>) { done = true; });
+    chooseAndRestore(service, nullptr, {}, scripted());
+    EXPECT_TRUE(panels.isEmpty());
+    ASSERT_TRUE(test::waitUntil([&] { return done; }));
+}
