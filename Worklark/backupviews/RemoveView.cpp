@@ -16,6 +16,13 @@ namespace wl {
 
 namespace {
 
+QFont scaled(QFont font, double factor, QFont::Weight weight = QFont::Normal)
+{
+    font.setPointSizeF(font.pointSizeF() * factor);
+    font.setWeight(weight);
+    return font;
+}
+
 QWidget *row(const QString &name, const QString &symbol, bool dimmed, QWidget *parent)
 {
     auto *widget = new QWidget(parent);
@@ -27,6 +34,7 @@ QWidget *row(const QString &name, const QString &symbol, bool dimmed, QWidget *p
     icon->setPixmap(symbolIcon(symbol, colour).pixmap(14, 14));
     auto *text = new QLabel(name, widget);
     text->setTextFormat(Qt::PlainText);
+    text->setFont(scaled(text->font(), 0.92));
     if (dimmed) {
         makeSecondary(text);
     }
@@ -35,12 +43,6 @@ QWidget *row(const QString &name, const QString &symbol, bool dimmed, QWidget *p
     return widget;
 }
 
-QFont scaled(QFont font, double factor, QFont::Weight weight = QFont::Normal)
-{
-    font.setPointSizeF(font.pointSizeF() * factor);
-    font.setWeight(weight);
-    return font;
-}
 
 } // namespace
 
@@ -139,9 +141,12 @@ void RemoveView::rebuildRows()
     // Stands for the autostart entry and the keyring items, which are not files to list.
     m_rows.append({tr("Its start at login and its keyring entries"), QStringLiteral("trash")});
     for (const auto &[name, symbol] : std::as_const(m_rows)) {
-        m_list->addWidget(row(name, symbol, symbol == QStringLiteral("checkmark.circle"), m_list->parentWidget()));
+        QWidget *line = row(name, symbol, symbol == QStringLiteral("checkmark.circle"), m_list->parentWidget());
+        m_list->addWidget(line);
+        line->show();
     }
     m_remove->setText(keep ? tr("Remove Worklark") : tr("Remove Worklark and my hours"));
+    layout()->activate();
 }
 
 void RemoveView::startRemoving()

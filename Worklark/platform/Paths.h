@@ -13,6 +13,7 @@ QString logFolder();      // $XDG_STATE_HOME/Worklark
 QString configFolder();   // $XDG_CONFIG_HOME/Worklark
 QString sharedContainer(const QString &groupIdentifier); // $XDG_DATA_HOME/<group id>
 QString homeFolder();
+QString dataHome();       // $XDG_DATA_HOME
 bool usesSeparateData(); // WORKLARK_DATA is set
 
 } // namespace Paths

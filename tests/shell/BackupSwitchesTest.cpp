@@ -2,6 +2,7 @@
 #include "ScopedEnvironment.h"
 #include "TestSupport.h"
 #include "backups/BackupService.h"
+#include "datastore/DataCodec.h"
 #include "datastore/Store.h"
 #include "platform/Clock.h"
 #include "platform/Settings.h"
@@ -95,12 +96,14 @@ TEST(BackupSwitches, RestoreOfAnEmptyFolderSaysWhyAndChangesNothing)
 {
     ProgramHome home;
     writeData(home.path(QStringLiteral("data/data.json")), QStringLiteral("Here now"));
-    const QByteArray original = bytes(home.path(QStringLiteral("data/data.json")));
     QDir().mkpath(home.path(QStringLiteral("empty")));
     home.set(QStringLiteral("WORKLARK_TEST_RESTORE"), home.path(QStringLiteral("empty")));
 
     EXPECT_EQ(runToEnd(home), (QStringLiteral("RESTORE failed: ") + Backups::Problem::notABackup().description + u'\n').toUtf8());
-    EXPECT_EQ(bytes(home.path(QStringLiteral("data/data.json"))), original);
+    // The program saves its data as it quits; the data is still what was here.
+    const std::optional<Database> after = DataCodec::decodeDatabase(bytes(home.path(QStringLiteral("data/data.json"))));
+    ASSERT_TRUE(after && after->projects.size() == 1);
+    EXPECT_EQ(after->projects[0].name, QStringLiteral("Here now"));
 }
 
 TEST(BackupSwitches, RemoveThroughTheProgramReportsEachStepAndKeepsToTheTestData)
