@@ -63,6 +63,7 @@ BackupDialogs BackupDialogs::standard(QWidget *parent)
         dialog.setOption(QFileDialog::ShowDirsOnly, !panel.filesToo);
         if (panel.filesToo) {
             dialog.setNameFilter(QObject::tr("Backups (*.json)"));
+            dialog.setLabelText(QFileDialog::FileName, QObject::tr("Backup:"));
         }
         dialog.setLabelText(QFileDialog::Accept, panel.button);
         if (dialog.exec() != QDialog::Accepted || dialog.picked.isEmpty()) {

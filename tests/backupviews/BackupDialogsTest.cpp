@@ -5,12 +5,17 @@
 #include "datastore/WritesFrozen.h"
 #include "platform/sim/SimServices.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
 #include <QFile>
 
 #include <gtest/gtest.h>
 
 using namespace wl;
+using wl::Backups::restoreFailureText;
 
 namespace {
 
@@ -130,4 +135,41 @@ TEST_F(BackupDialogsFlow, NoPanelWhileABackupIsBeingMade)
     chooseAndRestore(service, nullptr, {}, scripted());
     EXPECT_TRUE(panels.isEmpty());
     ASSERT_TRUE(test::waitUntil([&] { return done; }));
+}
+
+TEST(BackupDialogsStandard, PanelAndAlertsAsShown)
+{
+    const BackupDialogs dialogs = BackupDialogs::standard(nullptr);
+    // Each dialog is looked at and answered as soon as it is up.
+    const auto answer = [](const QString &picture, const std::function<void(QWidget *)> &reply) {
+        QTimer::singleShot(0, [picture, reply] {
+            QWidget *dialog = QApplication::activeModalWidget();
+            ASSERT_TRUE(dialog);
+            EXPECT_TRUE(dialog->grab().save(QDir(test::testHome()).filePath(picture)));
+            reply(dialog);
+        });
+    };
+    QString pressed;
+    answer(QStringLiteral("restore-question.png"), [&](QWidget *dialog) {
+        auto *box = qobject_cast<QMessageBox *>(dialog);
+        ASSERT_TRUE(box);
+        pressed = box->defaultButton()->text();
+        box->defaultButton()->click();
+    });
+    EXPECT_TRUE(dialogs.confirm(QStringLiteral("Restore the backup from 7 March 2025 09:05?"),
+                                QStringLiteral("It has 4 projects, 2 clients and 12:30 h of work. Worklark opens again "
+                                               "when it's done.")));
+    EXPECT_EQ(pressed, QStringLiteral("Restore"));
+
+    answer(QStringLiteral("restore-failed.png"), [](QWidget *dialog) { dialog->close(); });
+    dialogs.alert(QStringLiteral("Worklark couldn't restore the backup"),
+                  restoreFailureText(QStringLiteral("Couldn't write Worklark's data on this computer.")));
+
+    answer(QStringLiteral("restore-picker.png"), [](QWidget *dialog) { dialog->close(); });
+    BackupDialogs::Panel panel;
+    panel.message = QStringLiteral("Choose a backup");
+    panel.button = QStringLiteral("Restore");
+    panel.startFolder = test::testHome();
+    panel.filesToo = true;
+    EXPECT_FALSE(dialogs.pick(panel));
 }

@@ -1,6 +1,8 @@
 #include "DesktopTestSupport.h"
 #include "X11TestDisplay.h"
 
+#include "backups/BackupService.h"
+#include "datastore/DataCodec.h"
 #include "datastore/Store.h"
 #include "platform/InstalledApp.h"
 #include "platform/Clock.h"
@@ -207,6 +209,46 @@ protected:
     }
 
     // The whole screen as an X window dump, when DESKTOP_PICTURES names a folder (needs xwd).
+    // The centre of the lowest line of link-coloured text in a window: where a link sits
+    // below the rest of a page.
+    std::optional<QPoint> lowestLink(xcb_window_t window)
+    {
+        const QRect frame = geometry(window);
+        xcb_connection_t *connection = m_x->connection();
+        xcb_get_image_reply_t *image = xcb_get_image_reply(
+            connection,
+            xcb_get_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, window, 0, 0, quint16(frame.width()),
+                          quint16(frame.height()), ~0u),
+            nullptr);
+        if (!image) {
+            return std::nullopt;
+        }
+        const quint8 *pixels = xcb_get_image_data(image);
+        const int stride = xcb_get_image_data_length(image) / frame.height();
+        std::optional<QPoint> found;
+        for (int y = frame.height() - 1; y >= 0 && !found; --y) {
+            int count = 0;
+            int sum = 0;
+            for (int x = 0; x < frame.width(); ++x) {
+                const quint8 *pixel = pixels + y * stride + x * 4; // blue, green, red, unused
+                if (pixel[0] > pixel[2] + 80 && pixel[0] > pixel[1] + 40) {
+                    ++count;
+                    sum += x;
+                }
+            }
+            if (count > 3) {
+                found = QPoint(frame.left() + sum / count, frame.top() + y - 3);
+            }
+        }
+        free(image);
+        return found;
+    }
+
+    std::optional<ClientWindow> titled(const QString &start)
+    {
+        return ours([&](const ClientWindow &window) { return window.title.startsWith(start); });
+    }
+
     static void picture(const QString &name)
     {
         const QString folder = qEnvironmentVariable("DESKTOP_PICTURES");
@@ -415,4 +457,63 @@ TEST(ProgramCommandLine, HelpPrintsTheUseWithoutStartingAnything)
     for (const char *expected : {"worklark start PROJECT", "worklark://open", "WORKLARK_DATA", "WORKLARK_SELFTEST"}) {
         EXPECT_TRUE(out.contains(QLatin1String(expected))) << expected;
     }
+}
+
+TEST_F(ProgramOnDesktopTest, RestoreFromTheWelcomePageReplacesTheDataAndEndsTheProgram)
+{
+    // A backup made by the program's backups, and a data folder with no project yet.
+    std::optional<QString> made;
+    {
+        TestClock clock;
+        Store store(&clock, dataPath(QStringLiteral("source/data.json")));
+        test::addCountingProject(store, QStringLiteral("Moved over"));
+        Settings settings(dataPath(QStringLiteral("source/settings.ini")));
+        qputenv("WORKLARK_BACKUP_DIR", QFile::encodeName(dataPath(QStringLiteral("backups"))));
+        Backups::Service service(&store, &settings, &settings, &clock);
+        bool done = false;
+        service.backUp(false, {}, {}, [&](std::optional<QString> result) {
+            made = result;
+            done = true;
+        });
+        ASSERT_TRUE(waitUntil([&] { return done; }));
+        qunsetenv("WORKLARK_BACKUP_DIR");
+        ASSERT_TRUE(made);
+    }
+    Settings settings(dataPath(QStringLiteral("settings.ini")));
+    settings.setValue(QStringLiteral("greetingCompleted"), true);
+    settings.sync();
+    start();
+    ASSERT_TRUE(waitUntil([&] { return titled(QStringLiteral("Worklark")).has_value(); }, startMilliseconds));
+    const ClientWindow main = *titled(QStringLiteral("Worklark"));
+
+    // The link under "Create your first project" opens the backup picker.
+    std::optional<QPoint> link;
+    ASSERT_TRUE(waitUntil([&] { return (link = lowestLink(main.id)).has_value(); }, startMilliseconds));
+    picture(QStringLiteral("restore-welcome"));
+    const QString chooser = QStringLiteral("Choose a backup");
+    ASSERT_TRUE(s_display->xdotool({QStringLiteral("mousemove"), QString::number(link->x()), QString::number(link->y()),
+                                    QStringLiteral("click"), QStringLiteral("1")}));
+    ASSERT_TRUE(waitUntil([&] { return titled(chooser) && activeTitle().startsWith(chooser); }, startMilliseconds))
+        << "clicked at " << link->x() << "," << link->y() << "; active: " << activeTitle().toStdString();
+    picture(QStringLiteral("restore-picker"));
+    ASSERT_TRUE(s_display->xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("5"), *made}));
+    const QString question = QStringLiteral("Restore the backup from ");
+    ASSERT_TRUE(waitUntil([&] {
+        if (titled(chooser)) {
+            key(QStringLiteral("Return")); // a completion list may take the first one
+        }
+        return titled(question).has_value();
+    }, startMilliseconds));
+    picture(QStringLiteral("restore-question"));
+    ASSERT_TRUE(waitUntil([&] { return activeTitle().startsWith(question); }));
+    ASSERT_TRUE(key(QStringLiteral("Return")));
+
+    // Restored; the program ends by itself (with separate data it does not start again).
+    ASSERT_TRUE(m_program.waitForFinished(startMilliseconds));
+    EXPECT_EQ(m_program.exitCode(), 0);
+    QFile restored(dataPath(QStringLiteral("data.json")));
+    ASSERT_TRUE(restored.open(QIODevice::ReadOnly));
+    const std::optional<Database> db = DataCodec::decodeDatabase(restored.readAll());
+    ASSERT_TRUE(db && db->projects.size() == 1);
+    EXPECT_EQ(db->projects[0].name, QStringLiteral("Moved over"));
 }
