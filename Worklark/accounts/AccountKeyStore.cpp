@@ -13,23 +13,10 @@ AccountKeyStore::AccountKeyStore(SecretStore *secrets, QString keyName, QString 
 {
 }
 
-namespace {
-
-QString secretName(const QString &name, const std::optional<QString> &separateDataFolder)
-{
-    return separateDataFolder ? name + u' ' + *separateDataFolder : name;
-}
-
-} // namespace
-
 QString AccountKeyStore::keyNameFor(const std::optional<QString> &separateDataFolder)
 {
-    return secretName(QStringLiteral("account-key"), separateDataFolder);
-}
-
-QString AccountKeyStore::staffPassNameFor(const std::optional<QString> &separateDataFolder)
-{
-    return secretName(QStringLiteral("staff-pass"), separateDataFolder);
+    const QString name = QStringLiteral("account-key");
+    return separateDataFolder ? name + u' ' + *separateDataFolder : name;
 }
 
 std::optional<QString> AccountKeyStore::readKey()

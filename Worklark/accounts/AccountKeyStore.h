@@ -19,8 +19,6 @@ public:
 
     // "account-key", or "account-key <folder>" for a separate data folder.
     static QString keyNameFor(const std::optional<QString> &separateDataFolder);
-    // The staff console's pass, named by the same rule ("staff-pass", "staff-pass <folder>").
-    static QString staffPassNameFor(const std::optional<QString> &separateDataFolder);
 
     // Looked up at every call; nothing is kept in memory.
     std::optional<QString> readKey();

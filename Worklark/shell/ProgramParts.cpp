@@ -14,6 +14,7 @@
 
 #include "accounts/Account.h"
 #include "accounts/AccountKeyStore.h"
+#include "staff/AdminPass.h"
 #include "backups/BackupService.h"
 #include "backupviews/BackupDialogs.h"
 #include "backupviews/RemoveView.h"
@@ -722,7 +723,7 @@ Uninstaller::Tools ProgramParts::removalTools(Action quit)
     tools.settings = m_settings;
     const std::optional<QString> separate =
         Paths::usesSeparateData() ? std::optional<QString>(Paths::dataFolder()) : std::nullopt;
-    tools.secretNames = {AccountKeyStore::keyNameFor(separate), AccountKeyStore::staffPassNameFor(separate)};
+    tools.secretNames = {AccountKeyStore::keyNameFor(separate), adminPassNameFor(separate)};
     tools.stopLogging = [] { PlacesLog::install(nullptr); };
     tools.startDetached = [](const QString &program, const QStringList &arguments) {
         QProcess::startDetached(program, arguments);

@@ -14,6 +14,23 @@
 
 namespace wl::test {
 
+// A data set of one project with one session of the given length.
+inline Database oneProject(const QString &name, const QDateTime &start, qint64 seconds)
+{
+    Database db;
+    Project project;
+    project.id = QUuid::createUuid();
+    project.name = name;
+    db.projects.append(project);
+    Session session;
+    session.id = QUuid::createUuid();
+    session.projectID = project.id;
+    session.start = start;
+    session.end = start.addSecs(seconds);
+    db.sessions.append(session);
+    return db;
+}
+
 // A store with one project and an hour and a half of work, settings with two of
 // the kept keys, and backups going to a private folder.
 class BackupFixture : public ::testing::Test
@@ -25,18 +42,7 @@ protected:
           m_settings(QDir(m_dir.path()).filePath(QStringLiteral("settings.ini")))
     {
         qputenv("WORKLARK_BACKUP_DIR", QFile::encodeName(backups()));
-        Database db;
-        Project project;
-        project.id = QUuid::createUuid();
-        project.name = QStringLiteral("Site");
-        db.projects.append(project);
-        Session session;
-        session.id = QUuid::createUuid();
-        session.projectID = project.id;
-        session.start = m_clock.now();
-        session.end = session.start.addSecs(5430);
-        db.sessions.append(session);
-        m_store.setDb(db);
+        m_store.setDb(oneProject(QStringLiteral("Site"), m_clock.now(), 5430));
         m_settings.setValue(QStringLiteral("userName"), QStringLiteral("Ana"));
         m_settings.setValue(QStringLiteral("showInDock"), false);
     }

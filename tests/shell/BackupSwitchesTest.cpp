@@ -1,3 +1,4 @@
+#include "../backups/BackupFixture.h"
 #include "ProgramHome.h"
 #include "ScopedEnvironment.h"
 #include "TestSupport.h"
@@ -31,18 +32,7 @@ void writeData(const QString &path, const QString &projectName)
     QDir().mkpath(QFileInfo(path).absolutePath());
     TestClock clock(QDateTime(QDate(2025, 3, 7), QTime(9, 5)));
     Store store(&clock, path);
-    Database db;
-    Project project;
-    project.id = QUuid::createUuid();
-    project.name = projectName;
-    db.projects.append(project);
-    Session session;
-    session.id = QUuid::createUuid();
-    session.projectID = project.id;
-    session.start = clock.now();
-    session.end = session.start.addSecs(3600);
-    db.sessions.append(session);
-    store.setDb(db);
+    store.setDb(test::oneProject(projectName, clock.now(), 3600));
     store.saveNow();
     store.waitForWrites();
 }
