@@ -111,6 +111,16 @@ TEST_F(BackupRestore, SyncSwitchesStayThisComputersAndTheMarkerFollowsAccountSyn
         service.setSyncAllowed(true);
         EXPECT_EQ(service.otherComputersGetRestore(), c.hereAccountSync);
     }
+    // Four backups of what was here, all in the same minute: numbered behind the suffix.
+    QStringList names;
+    for (const Listed &listed : list(backups())) {
+        names.append(QFileInfo(listed.folder).fileName());
+    }
+    names.sort();
+    EXPECT_EQ(names, (QStringList {QStringLiteral("Worklark-data-2025-03-07-0905-before-restore"),
+                                   QStringLiteral("Worklark-data-2025-03-07-0905-before-restore-2"),
+                                   QStringLiteral("Worklark-data-2025-03-07-0905-before-restore-3"),
+                                   QStringLiteral("Worklark-data-2025-03-07-0905-before-restore-4")}));
 }
 
 TEST_F(BackupRestore, OnlyTheFiveSettingsComeBackAndNoBackupWithoutLocalData)
