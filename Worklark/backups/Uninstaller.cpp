@@ -71,7 +71,8 @@ Places Places::standard(const QString &dataFile, const QString &backupsFolder)
     const QString home = userHome();
     const QString data = xdgFolder("XDG_DATA_HOME", home, QStringLiteral(".local/share"));
     places.testMode = Backups::testMode();
-    places.dataFolder = QFileInfo(dataFile).absolutePath();
+    // In test mode the separate data folder itself.
+    places.dataFolder = places.testMode ? Paths::dataFolder() : QFileInfo(dataFile).absolutePath();
     places.settingsFile = Settings::defaultFile();
     places.backupsFolder = backupsFolder;
     if (!places.testMode) {

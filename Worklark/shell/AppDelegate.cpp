@@ -125,6 +125,19 @@ std::function<void()> AppDelegate::openAppAction()
     };
 }
 
+std::function<void()> AppDelegate::restoreBackupAction()
+{
+    return [weak = QPointer<AppDelegate>(this)] {
+        if (weak) {
+            weak->m_parts->chooseAndRestore([weak] {
+                if (weak) {
+                    weak->quitWithoutAsking();
+                }
+            });
+        }
+    };
+}
+
 QList<AppDelegate::LaunchStep> AppDelegate::launchSteps()
 {
     auto step = [](const QString &name, std::function<void()> run) {

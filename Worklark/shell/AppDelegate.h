@@ -97,6 +97,8 @@ public:
     bool applicationShouldTerminate(std::optional<QuitReason::Code> reason);
     bool confirmQuit();
     void quitWithoutAsking();
+    // "Restore a backup…" wherever it is offered: pick, confirm, restore, start again.
+    std::function<void()> restoreBackupAction();
     void applicationWillTerminate();
 
     // Ways in from outside.

@@ -123,7 +123,6 @@ public:
     void lowerQuietDepth() override;
     void saveStoreNow() override;
     void ensureBackups() override;
-    Backups::Service *backups() const { return m_backups.get(); }
     void testRestore(const QString &path, Action completion) override;
     void chooseAndRestore(Action quit) override;
     void removeEverything(bool keepHours, Action quit) override;

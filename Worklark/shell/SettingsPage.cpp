@@ -8,6 +8,7 @@
 #include "Updates.h"
 
 #include "backups/BackupService.h"
+#include "backupviews/BackupDialogs.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/Navigator.h"
 #include "platform/Settings.h"
@@ -16,6 +17,7 @@
 #include "settingsui/SettingsView.h"
 #include "watchers/AppCatalog.h"
 
+#include <QApplication>
 #include <QDesktopServices>
 #include <QDialog>
 #include <QProcess>
@@ -61,10 +63,20 @@ SettingsParts settingsPartsFor(const PageContext &context, AppDelegate *delegate
             };
         }
         if (Backups::Service *backups = program->backups()) {
-            // The folder in the file browser; picking another folder and restoring come
-            // with the restore work and fill their hooks there.
-            parts.showBackupFolder = [backups] {
-                QDesktopServices::openUrl(QUrl::fromLocalFile(backups->folderToShow().first));
+            parts.chooseBackupFolder = [backups] {
+                chooseBackupsFolder(*backups, BackupDialogs::standard(QApplication::activeWindow()));
+            };
+            parts.showBackupFolder = [backups, files = platform.files] { showBackupsFolder(*backups, files); };
+            parts.restoreBackup = delegate->restoreBackupAction();
+            parts.removeSheet = [program, delegate](QWidget *parent) {
+                auto *sheet = new QDialog(parent);
+                sheet->setWindowTitle(SettingsView::tr("Remove Worklark"));
+                auto *layout = new QVBoxLayout(sheet);
+                layout->setContentsMargins(0, 0, 0, 0);
+                layout->setSizeConstraint(QLayout::SetFixedSize);
+                layout->addWidget(program->makeRemoveView([delegate] { delegate->quitWithoutAsking(); },
+                                                          [sheet] { sheet->reject(); }));
+                return sheet;
             };
         }
         parts.openSupportMail = [program](const QString &subject) { program->openSupportMail(subject); };
@@ -107,10 +119,10 @@ void installSettingsAndOnboarding(MainWindow *window, const MainWindowServices &
                          });
     MainWindowSheets *sheets = window->sheets();
     sheets->setSheetMaker(MainWindowSheets::Sheet::greeting,
-                          [services](QWidget *parent, const std::function<void()> &done) {
+                          [services, delegate](QWidget *parent, const std::function<void()> &done) {
                               GreetingView::Hooks hooks;
                               hooks.onDone = done;
-                              // Restoring a backup comes with the restore work; until then the link does nothing.
+                              hooks.restoreBackup = delegate->restoreBackupAction();
                               return new GreetingView(services.account, services.settings, hooks, parent);
                           });
     sheets->setSheetMaker(MainWindowSheets::Sheet::whatsNew,

@@ -291,15 +291,7 @@ void WorklarkApp::openMainWindow()
                                    workspace = platform.workspace](const QString &bundleID) {
                 return locateApplication(bundleID, folders, workspace);
             };
-            welcomeParts.restoreBackup = [weak = QPointer<AppDelegate>(delegate)] {
-                if (weak) {
-                    weak->parts()->chooseAndRestore([weak] {
-                        if (weak) {
-                            weak->quitWithoutAsking();
-                        }
-                    });
-                }
-            };
+            welcomeParts.restoreBackup = delegate->restoreBackupAction();
             welcomeParts.allowAccessibility = [delegate, windows = platform.windows] {
                 delegate->parts()->requestAccessibility();
                 windows->requestTrust();

@@ -3,6 +3,7 @@
 #include "datastore/Store.h"
 #include "menubar/MenuBarLabel.h"
 #include "panels/CornerCard.h"
+#include "backupviews/RemoveView.h"
 #include "shell/ProgramParts.h"
 #include "summaries/Focus.h"
 #include "summaries/ReviewAsk.h"
@@ -11,6 +12,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
 
@@ -152,4 +154,26 @@ TEST(ProgramParts, NudgesReachTheTrayTheCornerCardAndTheRouter)
     fixture.sim.notifications.answer(QStringLiteral("budget-X-80"), QString());
     QCoreApplication::processEvents();
     EXPECT_EQ(routed, QStringList {QStringLiteral("budget-X-80")});
+}
+
+TEST(ProgramParts, RemovalSheetListsOnlyTheTestDataAndNamesTheBackupsFolder)
+{
+    PartsFixture fixture;
+    fixture.parts->addProject();
+    fixture.store()->saveNow();
+    fixture.store()->waitForWrites();
+    // The removal itself ends the process, so it is run through the built program (BackupSwitches).
+    std::unique_ptr<QWidget> widget(fixture.parts->makeRemoveView({}, {}));
+    auto *sheet = qobject_cast<RemoveView *>(widget.get());
+    ASSERT_TRUE(sheet);
+    QStringList names;
+    for (const auto &row : sheet->rows()) {
+        names.append(row.first);
+    }
+    EXPECT_EQ(names, (QStringList {QStringLiteral("Your projects, clients and hours"), QStringLiteral("Settings"),
+                                   QStringLiteral("Its start at login and its keyring entries")}));
+    const QList<QLabel *> labels = sheet->findChildren<QLabel *>();
+    EXPECT_TRUE(std::any_of(labels.begin(), labels.end(), [](const QLabel *label) {
+        return label->text() == QStringLiteral("Your backups in “Worklark Backups” stay where they are.");
+    }));
 }
