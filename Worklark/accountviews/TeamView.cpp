@@ -1,6 +1,7 @@
 #include "TeamView.h"
 
 #include "TeamHours.h"
+#include "TextPrompt.h"
 #include "YouSection.h"
 
 #include "accounts/Account.h"
@@ -9,6 +10,9 @@
 #include "exports/SaveFile.h"
 #include "look/ProjectIcon.h"
 #include "look/CapsuleButton.h"
+#include "look/MoreInfo.h"
+#include "look/PageColumn.h"
+#include "look/Palette.h"
 #include "look/SecondaryText.h"
 #include "look/Symbols.h"
 #include "pictures/Avatar.h"
@@ -29,6 +33,7 @@
 #include <QInputDialog>
 #include <QPointer>
 #include <QProgressBar>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace wl {
@@ -54,6 +59,23 @@ QLabel *oneLine(QLabel *label)
     return label;
 }
 
+// The caption font.
+QLabel *small(QLabel *label)
+{
+    QFont font = label->font();
+    font.setPointSizeF(font.pointSizeF() * 0.85);
+    label->setFont(font);
+    return label;
+}
+
+QLabel *orange(QLabel *label)
+{
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, systemOrange());
+    label->setPalette(palette);
+    return label;
+}
+
 QLabel *header(const QString &value, QWidget *parent)
 {
     QLabel *label = text(value, parent);
@@ -71,9 +93,13 @@ TeamView::TeamView(const PageContext &context, const QString &teamID, std::funct
     , m_account(context.services.account)
     , m_teamID(teamID)
     , m_onGone(std::move(onGone))
-    , m_layout(new QVBoxLayout(this))
 {
     setObjectName(QStringLiteral("teamView"));
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto *area = new QScrollArea(this);
+    outer->addWidget(area);
+    m_layout = makePageColumn(area, 620, 24);
     if (m_account) {
         connect(m_account, &Account::infoChanged, this, &TeamView::rebuild);
         connect(m_account, &Account::busyChanged, this, &TeamView::rebuild);
@@ -145,13 +171,13 @@ void TeamView::loadPeople()
 void TeamView::rebuild()
 {
     delete m_content;
-    m_content = new QWidget(this);
-    m_content->setMaximumWidth(620);
+    m_content = new QWidget;
     m_layout->addWidget(m_content);
     auto *column = new QVBoxLayout(m_content);
     column->setSpacing(14);
 
     const std::optional<AccountTeam> shown = team();
+    setWindowTitle(shown ? shown->name : QString());
     if (!shown) {
         column->addStretch(1);
         auto *symbol = new QLabel(m_content);
@@ -340,8 +366,19 @@ void TeamView::rebuild()
         column->addWidget(text(*m_sent, m_content, QStringLiteral("sent"), true));
     }
     if (m_account->message()) {
-        column->addWidget(text(*m_account->message(), m_content, QStringLiteral("message"), true));
+        column->addWidget(orange(text(*m_account->message(), m_content, QStringLiteral("message"))));
     }
+    auto *more = new MoreInfo(
+        tr("More info"),
+        tr("Everyone in the team sees its projects and their own hours on them; the owner and admins see everyone's. "
+           "With \"%1\" on, everyone also sees each other's hours on the projects they work on. Only the project and "
+           "the times go to the team. Everyone's own projects, apps and documents stay on their computer.")
+            .arg(tr("Everyone sees all hours")),
+        m_content);
+    more->setObjectName(QStringLiteral("peopleInfo"));
+    more->setExpanded(m_peopleInfoOpen);
+    connect(more, &MoreInfo::expandedChanged, this, [this](bool open) { m_peopleInfoOpen = open; });
+    column->addWidget(more);
 
     // Team actions.
     auto *actions = new QHBoxLayout;
@@ -362,6 +399,18 @@ void TeamView::rebuild()
     actions->addStretch(1);
     column->addLayout(actions);
     column->addStretch(1);
+}
+
+QString TeamView::ownMemberID() const
+{
+    if (m_people) {
+        for (const AccountPeople::Member &member : m_people->members) {
+            if (member.you) {
+                return member.id;
+            }
+        }
+    }
+    return m_account && m_account->info() ? m_account->info()->id : QString();
 }
 
 QString TeamView::ownID() const
@@ -509,11 +558,9 @@ void TeamView::addProjects(QVBoxLayout *column, const AccountTeam &shown, bool l
 
     // Footer: how the team sync stands.
     if (m_teamSync && m_teamSync->problem()) {
-        QLabel *problem = text(*m_teamSync->problem(), m_content, QStringLiteral("syncStatus"));
-        problem->setStyleSheet(QStringLiteral("color: #E8890C;"));
-        column->addWidget(problem);
+        column->addWidget(small(orange(text(*m_teamSync->problem(), m_content, QStringLiteral("syncStatus")))));
     } else if (m_teamSync && m_teamSync->lastSync()) {
-        column->addWidget(text(teamhours::upToDateText(*m_teamSync->lastSync(), now), m_content, QStringLiteral("syncStatus"), true));
+        column->addWidget(small(text(teamhours::upToDateText(*m_teamSync->lastSync(), now), m_content, QStringLiteral("syncStatus"), true)));
     }
 }
 
@@ -570,14 +617,8 @@ void TeamView::sendInvite()
 void TeamView::rename()
 {
     const std::optional<AccountTeam> shown = team();
-    auto *prompt = new QInputDialog(this);
-    prompt->setObjectName(QStringLiteral("renamePrompt"));
-    prompt->setAttribute(Qt::WA_DeleteOnClose);
-    prompt->setWindowTitle(tr("Rename team"));
-    prompt->setLabelText(tr("Name"));
-    prompt->setOkButtonText(tr("Rename"));
-    prompt->setTextValue(shown ? shown->name : QString());
-    prompt->setWindowModality(Qt::WindowModal);
+    QInputDialog *prompt = textPrompt(this, QStringLiteral("renamePrompt"), tr("Rename team"), tr("Name"), tr("Rename"),
+                                      tr("Name"), shown ? shown->name : QString());
     connect(prompt, &QInputDialog::textValueSelected, this, [this](const QString &name) { m_account->renameTeam(m_teamID, name); });
     prompt->open();
 }
@@ -585,14 +626,10 @@ void TeamView::rename()
 void TeamView::deleteTeam()
 {
     const std::optional<AccountTeam> shown = team();
-    auto *prompt = new QInputDialog(this);
-    prompt->setObjectName(QStringLiteral("deletePrompt"));
-    prompt->setAttribute(Qt::WA_DeleteOnClose);
-    prompt->setWindowTitle(tr("Delete %1?").arg(shown ? shown->name : QString()));
-    prompt->setLabelText(tr("Everyone leaves the team, and what it shares is deleted. Type the team's name to confirm. "
-                            "Hours on each person's computer stay there."));
-    prompt->setOkButtonText(tr("Delete team"));
-    prompt->setWindowModality(Qt::WindowModal);
+    QInputDialog *prompt = textPrompt(this, QStringLiteral("deletePrompt"), tr("Delete %1?").arg(shown ? shown->name : QString()),
+                                      tr("Everyone leaves the team, and what it shares is deleted. Type the team's name to "
+                                         "confirm. Hours on each person's computer stay there."),
+                                      tr("Delete team"), tr("Team name"));
     connect(prompt, &QInputDialog::textValueSelected, this, [this](const QString &typed) {
         m_account->deleteTeam(m_teamID, typed, [self = QPointer(this)](bool deleted) {
             if (self && deleted && self->m_onGone) {
@@ -617,10 +654,11 @@ void TeamView::leave()
     box->addButton(QMessageBox::Cancel);
     box->setWindowModality(Qt::WindowModal);
     connect(box, &QMessageBox::finished, this, [this, box, leaveButton] {
-        if (box->clickedButton() != leaveButton || !m_account->info()) {
+        const QString self = ownMemberID();
+        if (box->clickedButton() != leaveButton || self.isEmpty()) {
             return;
         }
-        m_account->removeMember(m_account->info()->id, m_teamID, [self = QPointer(this)](bool left) {
+        m_account->removeMember(self, m_teamID, [self = QPointer(this)](bool left) {
             if (self && left && self->m_onGone) {
                 self->m_onGone();
             }

@@ -53,6 +53,8 @@ private:
     void rebuild();
     void addProjects(class QVBoxLayout *column, const AccountTeam &shown, bool leads);
     QString ownID() const;
+    // The user's own account id: their entry among the loaded people, else the account's.
+    QString ownMemberID() const;
 
     PageContext m_context;
     Account *m_account;
@@ -66,7 +68,8 @@ private:
     QSet<QUuid> m_open; // project rows shown open
     FileChooser m_chooseFile;
     QWidget *m_content = nullptr;
-    QVBoxLayout *m_layout;
+    QVBoxLayout *m_layout = nullptr;
+    bool m_peopleInfoOpen = false; // kept across rebuilds
 };
 
 } // namespace wl

@@ -1,7 +1,10 @@
 #include "YouSection.h"
 
+#include "TextPrompt.h"
+
 #include "accounts/Account.h"
 #include "look/CapsuleButton.h"
+#include "look/MoreInfo.h"
 #include "look/SecondaryText.h"
 #include "mainwindow/Navigator.h"
 #include "pictures/Avatar.h"
@@ -234,27 +237,21 @@ void YouSection::rebuild()
 
     auto *footer = new QVBoxLayout;
     footer->setSpacing(6);
-    auto *more = new QToolButton(m_content);
+    auto *more = new MoreInfo(tr("More info"),
+                              tr("Teams work through your account. Your projects and hours stay on this computer as "
+                                 "always; only what you track on a team's projects goes to that team."),
+                              m_content);
     more->setObjectName(QStringLiteral("moreInfo"));
-    more->setText(tr("More info"));
-    more->setAutoRaise(true);
-    more->setCheckable(true);
-    more->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    more->setArrowType(Qt::RightArrow);
-    QLabel *moreText = caption(tr("Teams work through your account. Your projects and hours stay on this computer as "
-                                  "always; only what you track on a team's projects goes to that team."),
-                               m_content);
-    moreText->setVisible(false);
-    connect(more, &QToolButton::toggled, moreText, [more, moreText](bool open) {
-        moreText->setVisible(open);
-        more->setArrowType(open ? Qt::DownArrow : Qt::RightArrow);
-    });
+    more->setExpanded(m_moreInfoOpen);
+    connect(more, &MoreInfo::expandedChanged, this, [this](bool open) { m_moreInfoOpen = open; });
     footer->addWidget(more);
-    footer->addWidget(moreText);
     if (m_account->isSignedIn()) {
         auto *remove = new QPushButton(tr("Delete account…"), m_content);
         remove->setObjectName(QStringLiteral("deleteAccount"));
         remove->setFlat(true);
+        QFont small = remove->font();
+        small.setPointSizeF(small.pointSizeF() * 0.85);
+        remove->setFont(small);
         connect(remove, &QPushButton::clicked, this, &YouSection::confirmDelete);
         footer->addWidget(remove, 0, Qt::AlignLeft);
     }
@@ -271,14 +268,8 @@ void YouSection::beginStartTeam()
     if (m_naming) {
         return;
     }
-    m_naming = new QInputDialog(this);
-    m_naming->setObjectName(QStringLiteral("startTeamPrompt"));
-    m_naming->setAttribute(Qt::WA_DeleteOnClose);
-    m_naming->setWindowTitle(tr("Start a team"));
-    m_naming->setLabelText(tr("Next you can invite your people."));
-    m_naming->setOkButtonText(tr("Start"));
-    m_naming->setTextValue(QString());
-    m_naming->setWindowModality(Qt::WindowModal);
+    m_naming = textPrompt(this, QStringLiteral("startTeamPrompt"), tr("Start a team"), tr("Next you can invite your people."),
+                          tr("Start"), tr("Studio name"));
     connect(m_naming, &QInputDialog::textValueSelected, this, &YouSection::startTeam);
     connect(m_naming, &QObject::destroyed, this, [this] { m_naming = nullptr; });
     m_naming->open();

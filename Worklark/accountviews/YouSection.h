@@ -47,6 +47,7 @@ private:
     QWidget *m_content = nullptr;
     QInputDialog *m_naming = nullptr;
     QMessageBox *m_confirmingDelete = nullptr;
+    bool m_moreInfoOpen = false; // kept across rebuilds
 };
 
 } // namespace wl
