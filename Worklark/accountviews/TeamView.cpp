@@ -1,7 +1,7 @@
 #include "TeamView.h"
 
 #include "TeamHours.h"
-#include "TextPrompt.h"
+#include "FormParts.h"
 #include "YouSection.h"
 
 #include "accounts/Account.h"
@@ -266,10 +266,9 @@ void TeamView::rebuild()
                 }
             });
         });
-        column->addWidget(openHours);
-        column->addWidget(text(open ? tr("The whole team sees who worked on what.")
-                                    : tr("Off: people see only their own. You see everyone's."),
-                               m_content, QStringLiteral("openHoursCaption"), true));
+        column->addLayout(switchWithCaption(openHours, small(text(open ? tr("The whole team sees who worked on what.")
+                                                                          : tr("Off: people see only their own. You see everyone's."),
+                                                                     m_content, QStringLiteral("openHoursCaption"), true))));
     }
 
     addProjects(column, *shown, leads);

@@ -1,6 +1,6 @@
 #include "YouSection.h"
 
-#include "TextPrompt.h"
+#include "FormParts.h"
 
 #include "accounts/Account.h"
 #include "look/CapsuleButton.h"
@@ -170,8 +170,7 @@ void YouSection::rebuild()
         news->setObjectName(QStringLiteral("news"));
         news->setChecked(info->news.value_or(false));
         connect(news, &QCheckBox::clicked, this, [this](bool on) { m_account->setNews(on); });
-        rows->addWidget(news);
-        rows->addWidget(caption(tr("New features and offers, now and then."), m_content));
+        rows->addLayout(switchWithCaption(news, caption(tr("New features and offers, now and then."), m_content)));
 
         for (const AccountTeam &team : info->teams) {
             auto *teamRow = new QPushButton(m_content);

@@ -20,7 +20,7 @@ MoreInfo::MoreInfo(const QString &title, const QString &text, QWidget *parent)
     column->setSpacing(4);
     m_toggle->setText(title);
     m_toggle->setFont(caption);
-    m_toggle->setCheckable(true);
+    // A plain disclosure: the arrow says whether it is open, not a pressed-in button.
     m_toggle->setAutoRaise(true);
     m_toggle->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     m_toggle->setArrowType(Qt::RightArrow);
@@ -32,21 +32,23 @@ MoreInfo::MoreInfo(const QString &title, const QString &text, QWidget *parent)
     m_text->hide();
     column->addWidget(m_toggle, 0, Qt::AlignLeft);
     column->addWidget(m_text);
-    connect(m_toggle, &QToolButton::toggled, this, [this](bool open) {
-        m_toggle->setArrowType(open ? Qt::DownArrow : Qt::RightArrow);
-        m_text->setVisible(open);
-        Q_EMIT expandedChanged(open);
-    });
+    connect(m_toggle, &QToolButton::clicked, this, [this] { setExpanded(!isExpanded()); });
 }
 
 bool MoreInfo::isExpanded() const
 {
-    return m_toggle->isChecked();
+    return m_expanded;
 }
 
 void MoreInfo::setExpanded(bool expanded)
 {
-    m_toggle->setChecked(expanded);
+    if (expanded == m_expanded) {
+        return;
+    }
+    m_expanded = expanded;
+    m_toggle->setArrowType(expanded ? Qt::DownArrow : Qt::RightArrow);
+    m_text->setVisible(expanded);
+    Q_EMIT expandedChanged(expanded);
 }
 
 } // namespace wl

@@ -27,6 +27,7 @@ Q_SIGNALS:
 private:
     QToolButton *m_toggle;
     QLabel *m_text;
+    bool m_expanded = false;
 };
 
 } // namespace wl

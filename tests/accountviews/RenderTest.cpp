@@ -4,6 +4,7 @@
 #include "accountviews/SignInSheet.h"
 #include "accountviews/TeamView.h"
 #include "accountviews/YouSection.h"
+#include "look/MoreInfo.h"
 #include "mainwindow/Navigator.h"
 #include "pictures/TeamBadge.h"
 
@@ -49,6 +50,7 @@ TEST_F(AccountTest, RenderAccountViews)
     refreshed->setInfo(info);
     Navigator navigator;
     YouSection section(refreshed.get(), &navigator, &settings);
+    section.findChild<MoreInfo *>(QStringLiteral("moreInfo"))->setExpanded(true);
     section.resize(460, section.sizeHint().height());
     EXPECT_TRUE(section.grab().save(into.filePath(QStringLiteral("you-section.png"))));
 
@@ -63,7 +65,8 @@ TEST_F(AccountTest, RenderAccountViews)
     pageContext.services.account = refreshed.get();
     TeamView team(pageContext, *teamID, {});
     ASSERT_TRUE(waitUntil([&] { return team.people().has_value(); }));
-    team.resize(640, 480);
+    team.findChild<MoreInfo *>(QStringLiteral("peopleInfo"))->setExpanded(true);
+    team.resize(640, 600);
     EXPECT_TRUE(team.grab().save(into.filePath(QStringLiteral("team-page.png"))));
 
     QList<FacePile::Face> faces;

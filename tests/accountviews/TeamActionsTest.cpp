@@ -4,7 +4,7 @@
 #include "look/MoreInfo.h"
 #include "look/Palette.h"
 
-#include <QDialogButtonBox>
+#include <QDir>
 #include <QInputDialog>
 #include <QJsonArray>
 #include <QLabel>
@@ -152,6 +152,7 @@ TEST_F(TeamActionsTest, DeleteNeedsTheExactNameAtTheService)
     prompt = dialog<QInputDialog>(view, "deletePrompt");
     ASSERT_TRUE(prompt);
     EXPECT_EQ(prompt->textValue(), "") << "starts empty each time";
+    prompt->grab().save(QDir(qEnvironmentVariable("WL_ACCOUNT_PICTURES", testHome())).filePath(QStringLiteral("delete-team.png")));
     prompt->setTextValue(QStringLiteral("north studio"));
     press(prompt, QStringLiteral("Delete team"));
     ASSERT_TRUE(waitUntil([&] { return label(view, "message") == "Type the team's name exactly to delete it."; }));

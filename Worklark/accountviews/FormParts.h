@@ -2,7 +2,10 @@
 
 #include <QString>
 
+class QCheckBox;
 class QInputDialog;
+class QLabel;
+class QVBoxLayout;
 class QWidget;
 
 namespace wl {
@@ -11,5 +14,9 @@ namespace wl {
 // deleted when it closes. The message stands above the field and wraps.
 QInputDialog *textPrompt(QWidget *parent, const QString &objectName, const QString &title, const QString &message,
                          const QString &action, const QString &fieldName, const QString &text = {});
+
+// A switch whose label has a second, smaller line: the caption sits two points
+// below the switch's text and starts where that text starts.
+QVBoxLayout *switchWithCaption(QCheckBox *toggle, QLabel *caption);
 
 } // namespace wl

@@ -1,8 +1,11 @@
-#include "TextPrompt.h"
+#include "FormParts.h"
 
+#include <QCheckBox>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStyle>
+#include <QVBoxLayout>
 
 namespace wl {
 
@@ -24,8 +27,22 @@ QInputDialog *textPrompt(QWidget *parent, const QString &objectName, const QStri
         field->setPlaceholderText(fieldName);
         field->setAccessibleName(fieldName);
     }
+    prompt->setMinimumWidth(380); // a longer message reads as lines, not a column of words
     prompt->setWindowModality(Qt::WindowModal);
     return prompt;
+}
+
+QVBoxLayout *switchWithCaption(QCheckBox *toggle, QLabel *caption)
+{
+    auto *column = new QVBoxLayout;
+    column->setSpacing(2);
+    column->addWidget(toggle);
+    const QStyle *style = toggle->style();
+    caption->setContentsMargins(style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, toggle)
+                                    + style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, toggle),
+                                0, 0, 0);
+    column->addWidget(caption);
+    return column;
 }
 
 } // namespace wl
