@@ -21,13 +21,13 @@ QInputDialog *textPrompt(QWidget *parent, const QString &objectName, const QStri
     prompt->setTextValue(text);
     if (auto *label = prompt->findChild<QLabel *>()) {
         label->setWordWrap(true);
+        label->setMinimumWidth(340); // a longer message reads as lines, not a column of words
         label->setTextFormat(Qt::PlainText);
     }
     if (auto *field = prompt->findChild<QLineEdit *>()) {
         field->setPlaceholderText(fieldName);
         field->setAccessibleName(fieldName);
     }
-    prompt->setMinimumWidth(380); // a longer message reads as lines, not a column of words
     prompt->setWindowModality(Qt::WindowModal);
     return prompt;
 }
