@@ -8,6 +8,8 @@
 #include "tracking/Tracker.h"
 
 #include <QDBusConnection>
+#include <QProcess>
+#include <QTest>
 #include <QTemporaryDir>
 #include <QUuid>
 
@@ -53,6 +55,22 @@ inline void tickFor(TestClock &clock, Tracker &tracker, double seconds)
         clock.advance(5);
         tracker.tick();
     }
+}
+
+// The whole screen as an X window dump, when DESKTOP_PICTURES names a folder (needs xwd).
+inline void desktopPicture(const X11TestDisplay &display, const QString &name)
+{
+    const QString folder = qEnvironmentVariable("DESKTOP_PICTURES");
+    if (folder.isEmpty()) {
+        return;
+    }
+    // Only when pictures are asked for: the program paints a moment after it maps a window.
+    QTest::qWait(1500);
+    QProcess xwd;
+    xwd.setProcessEnvironment(display.environment());
+    xwd.setStandardOutputFile(folder + QLatin1Char('/') + name + QStringLiteral(".xwd"));
+    xwd.start(QStringLiteral("xwd"), {QStringLiteral("-root"), QStringLiteral("-silent")});
+    xwd.waitForFinished(10000);
 }
 
 } // namespace wl::test

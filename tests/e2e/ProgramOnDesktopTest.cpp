@@ -208,7 +208,6 @@ protected:
         return result;
     }
 
-    // The whole screen as an X window dump, when DESKTOP_PICTURES names a folder (needs xwd).
     // The centre of the lowest line of link-coloured text in a window: where a link sits
     // below the rest of a page.
     std::optional<QPoint> lowestLink(xcb_window_t window)
@@ -249,20 +248,7 @@ protected:
         return ours([&](const ClientWindow &window) { return window.title.startsWith(start); });
     }
 
-    static void picture(const QString &name)
-    {
-        const QString folder = qEnvironmentVariable("DESKTOP_PICTURES");
-        if (folder.isEmpty()) {
-            return;
-        }
-        // Only when pictures are asked for: the program paints a moment after it maps a window.
-        QTest::qWait(1500);
-        QProcess xwd;
-        xwd.setProcessEnvironment(s_display->environment());
-        xwd.setStandardOutputFile(folder + QLatin1Char('/') + name + QStringLiteral(".xwd"));
-        xwd.start(QStringLiteral("xwd"), {QStringLiteral("-root"), QStringLiteral("-silent")});
-        xwd.waitForFinished(10000);
-    }
+    static void picture(const QString &name) { desktopPicture(*s_display, name); }
 
     static X11TestDisplay *s_display;
     QTemporaryDir m_data;

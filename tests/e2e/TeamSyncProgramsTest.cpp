@@ -1,3 +1,4 @@
+#include "DesktopTestSupport.h"
 #include "ServiceProcess.h"
 #include "X11TestDisplay.h"
 
@@ -159,6 +160,7 @@ TEST(TeamSyncPrograms, TwoMembersProgramsSeeEachOthersHoursThroughOneService)
 
     olgasProgram.start();
     ASSERT_TRUE(waitUntil([&] { return olgasProgram.sent(team, olgasKey); }, passMilliseconds)) << "Olga's hour went up";
+    desktopPicture(display, QStringLiteral("signed-in-sidebar"));
     maxsProgram.start();
     ASSERT_TRUE(waitUntil([&] { return maxsProgram.othersBy(team, olgasKey) == olga.account.value("id").toString(); }, passMilliseconds))
         << "Max's program sees Olga's hour";
