@@ -20,6 +20,7 @@
 #include "platform/Clock.h"
 #include "syncing/TeamSync.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFontDatabase>
@@ -170,6 +171,10 @@ void TeamView::loadPeople()
 
 void TeamView::rebuild()
 {
+    // Typing in the invite field goes on while a request starts or ends and the rows are made again.
+    const auto *typing = qobject_cast<const QLineEdit *>(QApplication::focusWidget());
+    const bool inviting = typing && m_content && m_content->isAncestorOf(typing) && typing->objectName() == QLatin1String("inviteEmail");
+    const int cursor = inviting ? typing->cursorPosition() : 0;
     delete m_content;
     m_content = new QWidget;
     m_layout->addWidget(m_content);
@@ -356,6 +361,10 @@ void TeamView::rebuild()
             send->setEnabled(typed.contains(u'@') && !m_account->busy());
         });
         connect(field, &QLineEdit::returnPressed, this, &TeamView::sendInvite);
+        if (inviting) {
+            field->setFocus();
+            field->setCursorPosition(cursor);
+        }
         connect(send, &QAbstractButton::clicked, this, &TeamView::sendInvite);
         row->addWidget(field, 1);
         row->addWidget(send);

@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTest>
 
 namespace wl::test {
 namespace {
@@ -103,7 +104,14 @@ TEST_F(TeamViewTest, TheOwnerSeesTheSwitchAndTheirPeople)
     field->setText(QStringLiteral("bo example"));
     EXPECT_FALSE(view.findChild<QAbstractButton *>(QStringLiteral("invite"))->isEnabled());
     field->setText(QStringLiteral("  bo@example.org "));
+    // The page is made again while the request runs; the field keeps the keyboard.
+    view.show();
+    view.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
+    field->setFocus();
     view.findChild<QAbstractButton *>(QStringLiteral("invite"))->click();
+    ASSERT_TRUE(waitUntil([&] { return account->busy(); }));
+    EXPECT_TRUE(view.findChild<QLineEdit *>(QStringLiteral("inviteEmail"))->hasFocus());
     ASSERT_TRUE(waitUntil([&] { return label(view, "sent") == "Invite sent to bo@example.org."; }));
     ASSERT_TRUE(waitUntil([&] { return view.people() && view.people()->invites.size() == 1; }));
     EXPECT_EQ(label(view, "pending"), "bo@example.org");
