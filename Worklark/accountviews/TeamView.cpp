@@ -377,7 +377,6 @@ void TeamView::rebuild()
         column->addWidget(orange(text(*m_account->message(), m_content, QStringLiteral("message"))));
     }
     auto *more = new MoreInfo(
-        tr("More info"),
         tr("Everyone in the team sees its projects and their own hours on them; the owner and admins see everyone's. "
            "With \"%1\" on, everyone also sees each other's hours on the projects they work on. Only the project and "
            "the times go to the team. Everyone's own projects, apps and documents stay on their computer.")

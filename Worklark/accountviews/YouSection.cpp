@@ -236,11 +236,9 @@ void YouSection::rebuild()
 
     auto *footer = new QVBoxLayout;
     footer->setSpacing(6);
-    auto *more = new MoreInfo(tr("More info"),
-                              tr("Teams work through your account. Your projects and hours stay on this computer as "
+    auto *more = new MoreInfo(tr("Teams work through your account. Your projects and hours stay on this computer as "
                                  "always; only what you track on a team's projects goes to that team."),
                               m_content);
-    more->setObjectName(QStringLiteral("moreInfo"));
     more->setExpanded(m_moreInfoOpen);
     connect(more, &MoreInfo::expandedChanged, this, [this](bool open) { m_moreInfoOpen = open; });
     footer->addWidget(more);

@@ -4,50 +4,97 @@
 
 #include <QLabel>
 #include <QToolButton>
-#include <QVBoxLayout>
+#include <QResizeEvent>
 
 namespace wl {
 
-MoreInfo::MoreInfo(const QString &title, const QString &text, QWidget *parent)
+namespace {
+
+QFont captionFont(QFont font)
+{
+    font.setPointSizeF(font.pointSizeF() * 0.85);
+    return font;
+}
+
+} // namespace
+
+MoreInfo::MoreInfo(const QString &text, QWidget *parent)
+    : MoreInfo(text, tr("More info"), parent)
+{
+}
+
+MoreInfo::MoreInfo(const QString &text, const QString &title, QWidget *parent)
     : QWidget(parent)
-    , m_toggle(new QToolButton(this))
+    , m_disclosure(new QToolButton(this))
     , m_text(new QLabel(text, this))
 {
-    QFont caption = font();
-    caption.setPointSizeF(caption.pointSizeF() * 0.85);
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(4);
-    m_toggle->setText(title);
-    m_toggle->setFont(caption);
-    // A plain disclosure: the arrow says whether it is open, not a pressed-in button.
-    m_toggle->setAutoRaise(true);
-    m_toggle->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    m_toggle->setArrowType(Qt::RightArrow);
+    setObjectName(QStringLiteral("moreInfo"));
+    setFont(captionFont(font()));
+    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
+    m_disclosure->setText(title);
+    m_disclosure->setAutoRaise(true);
+    m_disclosure->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    m_disclosure->setArrowType(Qt::RightArrow);
+    m_disclosure->setCursor(Qt::PointingHandCursor);
+    makeSecondary(m_disclosure);
     m_text->setTextFormat(Qt::PlainText);
     m_text->setWordWrap(true);
-    m_text->setFont(caption);
     m_text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     makeSecondary(m_text);
     m_text->hide();
-    column->addWidget(m_toggle, 0, Qt::AlignLeft);
-    column->addWidget(m_text);
-    connect(m_toggle, &QToolButton::clicked, this, [this] { setExpanded(!isExpanded()); });
+    connect(m_disclosure, &QToolButton::clicked, this, [this] { setExpanded(!m_expanded); });
 }
 
-bool MoreInfo::isExpanded() const
+// Laid out by hand: a wrapping text in a box layout asks its height before it
+// knows its width, and the page then keeps too much or too little room for it.
+int MoreInfo::heightForWidth(int width) const
 {
-    return m_expanded;
+    const QMargins margins = contentsMargins();
+    const int title = m_disclosure->sizeHint().height();
+    if (!m_expanded) {
+        return margins.top() + title + margins.bottom();
+    }
+    const int inner = std::max(1, width - margins.left() - margins.right());
+    return margins.top() + title + textGap + m_text->heightForWidth(inner) + margins.bottom();
+}
+
+QSize MoreInfo::sizeHint() const
+{
+    const QMargins margins = contentsMargins();
+    const int width = m_disclosure->sizeHint().width() + margins.left() + margins.right();
+    return {width, heightForWidth(std::max(width, 300))};
+}
+
+QSize MoreInfo::minimumSizeHint() const
+{
+    return {m_disclosure->sizeHint().width(), heightForWidth(width())};
+}
+
+void MoreInfo::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    const QRect inner = contentsRect();
+    const QSize title = m_disclosure->sizeHint();
+    m_disclosure->setGeometry(inner.left(), inner.top(), std::min(title.width(), inner.width()), title.height());
+    const int top = inner.top() + title.height() + textGap;
+    m_text->setGeometry(inner.left(), top, inner.width(), m_text->heightForWidth(inner.width()));
+    // A new width may wrap the text onto another number of lines.
+    if (m_expanded && height() != heightForWidth(width())) {
+        updateGeometry();
+    }
 }
 
 void MoreInfo::setExpanded(bool expanded)
 {
-    if (expanded == m_expanded) {
+    if (m_expanded == expanded) {
         return;
     }
     m_expanded = expanded;
-    m_toggle->setArrowType(expanded ? Qt::DownArrow : Qt::RightArrow);
+    m_disclosure->setArrowType(expanded ? Qt::DownArrow : Qt::RightArrow);
     m_text->setVisible(expanded);
+    updateGeometry();
     Q_EMIT expandedChanged(expanded);
 }
 

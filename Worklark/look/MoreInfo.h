@@ -7,27 +7,38 @@ class QToolButton;
 
 namespace wl {
 
-// A disclosure in the caption font, closed at first; opened, it shows its text
-// dimmed at full width. Views that rebuild their rows keep the open state
-// themselves (expandedChanged) and hand it back with setExpanded.
+// A "More info" disclosure in the small caption type: closed it is its title alone;
+// opened it shows its text below, wrapping within the row's width.
 class MoreInfo : public QWidget
 {
     Q_OBJECT
 public:
-    MoreInfo(const QString &title, const QString &text, QWidget *parent = nullptr);
+    MoreInfo(const QString &text, const QString &title, QWidget *parent = nullptr);
+    explicit MoreInfo(const QString &text, QWidget *parent = nullptr);
 
-    bool isExpanded() const;
+    bool expanded() const { return m_expanded; }
     void setExpanded(bool expanded);
-    QToolButton *toggle() const { return m_toggle; }
+    QToolButton *disclosure() const { return m_disclosure; }
     QLabel *textLabel() const { return m_text; }
 
+    // The text's height follows the width it wraps in.
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
 Q_SIGNALS:
+    // Views that make their rows again keep the state through this.
     void expandedChanged(bool expanded);
 
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
-    QToolButton *m_toggle;
-    QLabel *m_text;
+    static constexpr int textGap = 4;
     bool m_expanded = false;
+    QToolButton *m_disclosure;
+    QLabel *m_text;
 };
 
 } // namespace wl

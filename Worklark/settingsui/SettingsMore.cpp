@@ -2,7 +2,7 @@
 #include "SettingsView.h"
 
 #include "Fold.h"
-#include "MoreInfo.h"
+#include "look/MoreInfo.h"
 #include "SettingsTexts.h"
 
 #include "backups/BackupService.h"

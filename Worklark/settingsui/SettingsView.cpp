@@ -1,7 +1,7 @@
 #include "SettingsView.h"
 
 #include "Fold.h"
-#include "MoreInfo.h"
+#include "look/MoreInfo.h"
 
 #include "accountviews/YouSection.h"
 #include "datastore/Store.h"

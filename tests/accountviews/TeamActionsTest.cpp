@@ -218,20 +218,20 @@ TEST_F(TeamActionsTest, PeopleMoreInfoStaysOpenAcrossChanges)
     TeamView view(context, team, {});
     auto *more = view.findChild<MoreInfo *>(QStringLiteral("peopleInfo"));
     ASSERT_TRUE(more);
-    EXPECT_EQ(more->toggle()->text(), "More info");
-    EXPECT_FALSE(more->isExpanded());
+    EXPECT_EQ(more->disclosure()->text(), "More info");
+    EXPECT_FALSE(more->expanded());
     EXPECT_EQ(more->textLabel()->text(),
               "Everyone in the team sees its projects and their own hours on them; the owner and admins see everyone's. "
               "With \"Everyone sees all hours\" on, everyone also sees each other's hours on the projects they work on. "
               "Only the project and the times go to the team. Everyone's own projects, apps and documents stay on their "
               "computer.");
-    more->toggle()->click();
+    more->disclosure()->click();
     // The page redraws on every account change; the fold stays as the user left it.
     ASSERT_TRUE(waitUntil([&] { return view.people().has_value(); }));
     account->setInfo(*account->info());
     more = view.findChild<MoreInfo *>(QStringLiteral("peopleInfo"));
     ASSERT_TRUE(more);
-    EXPECT_TRUE(more->isExpanded());
+    EXPECT_TRUE(more->expanded());
     EXPECT_FALSE(more->textLabel()->isHidden());
 }
 

@@ -6,7 +6,7 @@
 #include "settingsui/FeatureTour.h"
 #include "settingsui/Fold.h"
 #include "settingsui/GreetingView.h"
-#include "settingsui/MoreInfo.h"
+#include "look/MoreInfo.h"
 #include "settingsui/SettingsView.h"
 #include "syncing/Sync.h"
 

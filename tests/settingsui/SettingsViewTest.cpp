@@ -4,7 +4,7 @@
 #include "backups/BackupService.h"
 #include "look/CapsuleButton.h"
 #include "settingsui/Fold.h"
-#include "settingsui/MoreInfo.h"
+#include "look/MoreInfo.h"
 #include "settingsui/SettingsView.h"
 #include "syncing/Sync.h"
 #include "watchers/views/AccessibilityRow.h"
