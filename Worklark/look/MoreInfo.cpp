@@ -69,7 +69,9 @@ QSize MoreInfo::sizeHint() const
 
 QSize MoreInfo::minimumSizeHint() const
 {
-    return {m_disclosure->sizeHint().width(), heightForWidth(width())};
+    // Made open before it has been laid out (a view making its rows again), it has no width
+    // yet: one word a line would ask for a column of text. Its first width corrects this.
+    return {m_disclosure->sizeHint().width(), heightForWidth(testAttribute(Qt::WA_Resized) ? width() : 300)};
 }
 
 void MoreInfo::resizeEvent(QResizeEvent *event)

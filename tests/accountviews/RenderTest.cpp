@@ -51,7 +51,7 @@ TEST_F(AccountTest, RenderAccountViews)
     Navigator navigator;
     YouSection section(refreshed.get(), &navigator, &settings);
     section.findChild<MoreInfo *>(QStringLiteral("moreInfo"))->setExpanded(true);
-    section.resize(460, section.sizeHint().height());
+    section.resize(460, section.hasHeightForWidth() ? section.heightForWidth(460) : section.sizeHint().height());
     EXPECT_TRUE(section.grab().save(into.filePath(QStringLiteral("you-section.png"))));
 
     refreshed->rename(QStringLiteral("Ann Vos"));
