@@ -1,4 +1,5 @@
 #include "DesktopTestSupport.h"
+#include "ServiceProcess.h"
 #include "X11TestDisplay.h"
 
 #include "backups/BackupService.h"
@@ -91,10 +92,13 @@ protected:
         settings.sync();
     }
 
-    void start()
+    void start(const QList<QPair<QString, QString>> &extra = {})
     {
         QProcessEnvironment environment = s_display->environment();
         environment.insert(QStringLiteral("WORKLARK_DATA"), m_data.path());
+        for (const auto &[name, value] : extra) {
+            environment.insert(name, value);
+        }
         environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), dataPath(QStringLiteral("run")));
         QDir().mkpath(dataPath(QStringLiteral("run")));
         environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
@@ -358,6 +362,38 @@ TEST_F(ProgramOnDesktopTest, SettingsCommandOpensTheSettingsPage)
         return m_errors.contains("Settings page shown");
     }, startMilliseconds)) << m_errors.constData();
     picture(QStringLiteral("settings-page"));
+}
+
+TEST_F(ProgramOnDesktopTest, SignInSheetSignsInByCodeFromTheKeyboard)
+{
+    test::ServiceProcess service;
+    ASSERT_TRUE(service.start()) << service.problem().toStdString();
+    {
+        Settings settings(dataPath(QStringLiteral("settings.ini")));
+        settings.setValue(QStringLiteral("greetingCompleted"), true);
+        settings.setValue(QStringLiteral("floatingTimerMode"), QStringLiteral("never"));
+        settings.sync();
+    }
+    // An account is required and there is none: the sheet comes up in front.
+    start({{QStringLiteral("WORKLARK_API"), service.baseAddress().toString()},
+           {QStringLiteral("WORKLARK_REQUIRE_ACCOUNT"), QStringLiteral("1")}});
+    ASSERT_TRUE(waitUntil([&] { return activeTitle() == QStringLiteral("Sign in"); }, startMilliseconds))
+        << "active: " << activeTitle().toStdString();
+    ASSERT_TRUE(s_display->xdotool({QStringLiteral("type"), QStringLiteral("ann@example.org")}));
+    picture(QStringLiteral("sign-in-sheet"));
+    ASSERT_TRUE(key(QStringLiteral("Return")));
+    std::optional<QString> code;
+    ASSERT_TRUE(waitUntil([&] { return (code = service.latestCode(QStringLiteral("ann@example.org"))).has_value(); }, startMilliseconds));
+
+    // Six digits sign in by themselves: the service takes the code, the sheet goes, and the new
+    // account, which has no name yet, is asked for one.
+    ASSERT_TRUE(s_display->xdotool({QStringLiteral("type"), *code}));
+    EXPECT_TRUE(waitUntil([&] { return service.logCount(QStringLiteral("POST /api/account verify 200")) == 1; }, startMilliseconds));
+    EXPECT_TRUE(waitUntil([&] { return !ours([](const ClientWindow &window) { return window.title == QStringLiteral("Sign in"); }); },
+                          startMilliseconds));
+    EXPECT_TRUE(waitUntil([&] { return activeTitle() == QStringLiteral("Your profile"); }, startMilliseconds))
+        << "active: " << activeTitle().toStdString();
+    picture(QStringLiteral("signed-in"));
 }
 
 TEST_F(ProgramOnDesktopTest, PromptTakesTheKeyboardFromTheAppInFrontAndStaysAboveItsBackdrop)
