@@ -1,11 +1,13 @@
 #include "phases/PhaseSelfTest.h"
 #include "platform/Paths.h"
+#include "platform/Settings.h"
 #include "program/CrashNotes.h"
 #include "program/VersionTexts.h"
 #include "platform/linux/DesktopSession.h"
 #include "shell/ActionsCommandLine.h"
 #include "shell/BrowserHost.h"
 #include "shell/CommandLineHelp.h"
+#include "shell/Language.h"
 #include "shell/SingleInstance.h"
 #include "shell/UnixSignals.h"
 #include "shell/WorklarkApp.h"
@@ -103,6 +105,8 @@ int main(int argc, char *argv[])
     case wl::SingleInstance::Start::run:
         break;
     }
+    // Before the first window, so every text comes out in the chosen or the system language.
+    wl::installTranslators(application, wl::Settings());
     // Only the running instance leaves crash notes, for the bug report to attach.
     wl::installCrashNotes(wl::Paths::logFolder());
 

@@ -16,7 +16,7 @@ int main(int argc, char *argv[])
     QApplication::setDesktopFileName(QStringLiteral("nl.tobrindunhaveld.worklark.widget"));
 
     QTranslator translator;
-    if (translator.load(QLocale(), QStringLiteral("worklark-widget"), QStringLiteral("_"),
+    if (translator.load(QLocale(), QStringLiteral("worklark"), QStringLiteral("_"),
                         QStringLiteral(":/widget/translations"))) {
         QApplication::installTranslator(&translator);
     }

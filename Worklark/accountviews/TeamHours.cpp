@@ -12,14 +12,11 @@ namespace wl::teamhours {
 
 namespace {
 
-QString tr(const char *text)
+// The rest is a plural message, so each translation brings the forms its language needs.
+QString counted(const char *one, const char *many, qint64 n)
 {
-    return QCoreApplication::translate("TeamView", text);
-}
-
-QString tr(const char *one, const char *many, qint64 n)
-{
-    return tr(n == 1 ? one : many).arg(n);
+    return n == 1 ? QCoreApplication::translate("TeamView", one).arg(n)
+                  : QCoreApplication::translate("TeamView", many, nullptr, int(n));
 }
 
 double lengthOf(const QDateTime &start, const QDateTime &end)
@@ -99,7 +96,7 @@ QList<PersonHours> hoursPerPerson(const Database &db, const QUuid &projectID, co
     }
     QList<PersonHours> rows;
     for (const QString &key : order) {
-        const QString name = key == own ? tr("You") : names.value(key, tr("Someone who left"));
+        const QString name = key == own ? QCoreApplication::translate("TeamView", "You") : names.value(key, QCoreApplication::translate("TeamView", "Someone who left"));
         rows.append({key, name, seconds.value(key)});
     }
     sortPeople(rows);
@@ -148,7 +145,7 @@ QString csvText(const Database &db, const QString &teamID, const Month &month, c
     for (const teamsync::TheirSession &theirs : others) {
         if (projectNames.contains(theirs.projectID) && month.contains(theirs.start)) {
             // The file is read by others: these two stay in English.
-            rows.append({names.value(theirs.by.toLower(), QStringLiteral("Someone who left")), theirs.start, theirs.end,
+            rows.append({names.value(theirs.by.toLower(), QCoreApplication::translate("TeamView", "Someone who left")), theirs.start, theirs.end,
                          projectNames.value(theirs.projectID)});
         }
     }
@@ -174,17 +171,17 @@ QString upToDateText(const QDateTime &lastSync, const QDateTime &now)
     const qint64 seconds = std::max<qint64>(0, lastSync.secsTo(now));
     QString when;
     if (seconds < 60) {
-        when = tr("just now");
+        when = QCoreApplication::translate("TeamView", "just now");
     } else if (seconds < 3600) {
-        when = tr("%1 minute ago", "%1 minutes ago", seconds / 60);
+        when = counted(QT_TRANSLATE_NOOP("TeamView", "%1 minute ago"), QT_TRANSLATE_N_NOOP("TeamView", "%n minutes ago"), seconds / 60);
     } else if (seconds < 86400) {
-        when = tr("%1 hour ago", "%1 hours ago", seconds / 3600);
+        when = counted(QT_TRANSLATE_NOOP("TeamView", "%1 hour ago"), QT_TRANSLATE_N_NOOP("TeamView", "%n hours ago"), seconds / 3600);
     } else if (seconds < 2 * 86400) {
-        when = tr("yesterday");
+        when = QCoreApplication::translate("TeamView", "yesterday");
     } else {
-        when = tr("%1 day ago", "%1 days ago", seconds / 86400);
+        when = counted(QT_TRANSLATE_NOOP("TeamView", "%1 day ago"), QT_TRANSLATE_N_NOOP("TeamView", "%n days ago"), seconds / 86400);
     }
-    return tr("Up to date %1").arg(when);
+    return QCoreApplication::translate("TeamView", "Up to date %1").arg(when);
 }
 
 } // namespace wl::teamhours

@@ -82,9 +82,8 @@ QString monthSummary(double monthSeconds, int workedDays)
     if (workedDays == 1) {
         return QCoreApplication::translate("CalendarView", "%1 worked on 1 day").arg(formatClock(monthSeconds));
     }
-    return QCoreApplication::translate("CalendarView", "%1 worked on %2 days")
-        .arg(formatClock(monthSeconds))
-        .arg(workedDays);
+    return QCoreApplication::translate("CalendarView", "%1 worked on %n days", nullptr, int(workedDays))
+        .arg(formatClock(monthSeconds));
 }
 
 } // namespace wl

@@ -38,7 +38,7 @@ QHash<QUuid, ClientsView::Figures> ClientsView::figures(const Store &store, cons
 
 QString ClientsView::projectCountText(qsizetype count)
 {
-    return count == 1 ? tr("1 project") : tr("%1 projects").arg(count);
+    return count == 1 ? tr("1 project") : tr("%n projects", nullptr, int(count));
 }
 
 QList<CollectionItem> ClientsView::items(const QHash<QUuid, double> &seconds)

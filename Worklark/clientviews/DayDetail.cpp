@@ -58,7 +58,7 @@ QString DayDetail::summaryLine(double total, qsizetype entries)
     if (entries == 1) {
         return tr("%1 worked · 1 project").arg(formatClock(total));
     }
-    return tr("%1 worked · %2 projects").arg(formatClock(total)).arg(entries);
+    return tr("%1 worked · %n projects", nullptr, int(entries)).arg(formatClock(total));
 }
 
 DayDetail::DayDetail(Store *store, Tracker *tracker, const CalendarDays &days, const QDate &day,

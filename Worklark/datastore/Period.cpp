@@ -41,23 +41,23 @@ QString periodRawValue(Period period)
 {
     switch (period) {
     case Period::today:
-        return QStringLiteral("Today");
+        return QStringLiteral(QT_TRANSLATE_NOOP("Period", "Today"));
     case Period::thisWeek:
-        return QStringLiteral("This week");
+        return QStringLiteral(QT_TRANSLATE_NOOP("Period", "This week"));
     case Period::lastWeek:
-        return QStringLiteral("Last week");
+        return QStringLiteral(QT_TRANSLATE_NOOP("Period", "Last week"));
     case Period::thisMonth:
-        return QStringLiteral("This month");
+        return QStringLiteral(QT_TRANSLATE_NOOP("Period", "This month"));
     case Period::lastMonth:
-        return QStringLiteral("Last month");
+        return QStringLiteral(QT_TRANSLATE_NOOP("Period", "Last month"));
     case Period::thisYear:
-        return QStringLiteral("This year");
+        return QStringLiteral(QT_TRANSLATE_NOOP("Period", "This year"));
     case Period::lastYear:
-        return QStringLiteral("Last year");
+        return QStringLiteral(QT_TRANSLATE_NOOP("Period", "Last year"));
     case Period::allTime:
         break;
     }
-    return QStringLiteral("All time");
+    return QStringLiteral(QT_TRANSLATE_NOOP("Period", "All time"));
 }
 
 QString periodTitle(Period period)

@@ -40,11 +40,6 @@ QFont bodyFont() { return pageFont(13); }
 QFont bodySemibold() { return pageFont(13, QFont::DemiBold); }
 QFont title3Semibold() { return pageFont(15, QFont::DemiBold); }
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("SummaryPage", text);
-}
-
 } // namespace
 
 SummaryPageDrawing::SummaryPageDrawing(const SummaryData &data, const MoneyText &money)
@@ -113,7 +108,7 @@ void SummaryPageDrawing::layOut(const SummaryData &data, const MoneyText &money)
         const bool repeatsTitle = data.blocks.size() < 2 && block.client && block.client->name == data.title;
         if (!repeatsTitle) {
             const QFontMetricsF metrics(bodySemibold());
-            const QString heading = block.client ? block.client->name : tr("No client");
+            const QString heading = block.client ? block.client->name : QCoreApplication::translate("SummaryPage", "No client");
             addText(QRectF(margin, y, contentWidth, metrics.height()),
                     metrics.elidedText(heading, Qt::ElideRight, contentWidth), bodySemibold(), false,
                     Qt::AlignLeft | Qt::AlignVCenter);
@@ -126,19 +121,19 @@ void SummaryPageDrawing::layOut(const SummaryData &data, const MoneyText &money)
         }
         m_rules.append(QLineF(margin, y + 0.5, width - margin, y + 0.5));
         y += 1 + rowSpacing;
-        y = addRow(y, tr("Total"), bodySemibold(), formatHours(block.totalSeconds()), bodyFont(), false,
+        y = addRow(y, QCoreApplication::translate("SummaryPage", "Total"), bodySemibold(), formatHours(block.totalSeconds()), bodyFont(), false,
                    money(block.totalAmount()), bodySemibold(), moneyWidth);
     }
 
     if (data.blocks.isEmpty()) {
         y += partSpacing;
         const QFontMetricsF metrics(bodyFont());
-        addText(QRectF(margin, y, contentWidth, metrics.height()), tr("No time counted in this period."), bodyFont(),
+        addText(QRectF(margin, y, contentWidth, metrics.height()), QCoreApplication::translate("SummaryPage", "No time counted in this period."), bodyFont(),
                 true, Qt::AlignLeft | Qt::AlignVCenter);
         y += metrics.height();
     } else if (data.blocks.size() >= 2) {
         y += partSpacing;
-        y = addRow(y, tr("All together"), title3Semibold(), formatHours(data.totalSeconds()), bodyFont(), false,
+        y = addRow(y, QCoreApplication::translate("SummaryPage", "All together"), title3Semibold(), formatHours(data.totalSeconds()), bodyFont(), false,
                    money(data.totalAmount()), title3Semibold(), grandMoneyWidth);
     }
     m_height = std::ceil(y + margin);

@@ -156,7 +156,7 @@ GroupView::~GroupView()
 QString GroupView::hoursText(double seconds, Period period, qsizetype projects)
 {
     return projects == 1 ? tr("%1 %2, across 1 project").arg(formatHours(seconds), periodEmptyPhrase(period))
-                         : tr("%1 %2, across %3 projects").arg(formatHours(seconds), periodEmptyPhrase(period)).arg(projects);
+                         : tr("%1 %2, across %n projects", nullptr, int(projects)).arg(formatHours(seconds), periodEmptyPhrase(period));
 }
 
 void GroupView::setPeriod(Period period)

@@ -17,7 +17,7 @@ GroupsPage::GroupsPage(const PageContext &context, QWidget *parent)
 
 QString GroupsPage::projectCount(qsizetype open)
 {
-    return open == 1 ? tr("1 project") : tr("%1 projects").arg(open);
+    return open == 1 ? tr("1 project") : tr("%n projects", nullptr, int(open));
 }
 
 QList<CollectionItem> GroupsPage::items(const QHash<QUuid, double> &seconds)

@@ -12,15 +12,6 @@
 
 namespace wl {
 
-namespace {
-
-QString text(const char *source)
-{
-    return QCoreApplication::translate("ItemLayout", source);
-}
-
-} // namespace
-
 QString itemLayoutRawValue(ItemLayout layout)
 {
     return layout == ItemLayout::gallery ? QStringLiteral("gallery") : QStringLiteral("list");
@@ -46,12 +37,12 @@ void storeItemLayout(Settings *settings, ItemLayout layout)
 SegmentedPicker *makeLayoutPicker(Settings *settings, ItemLayout current)
 {
     const QColor colour = QApplication::palette().color(QPalette::WindowText);
-    auto *picker = new SegmentedPicker(text("View"),
-                                       {{text("List"), symbolIcon(QStringLiteral("list.bullet"), colour)},
-                                        {text("Gallery"), symbolIcon(QStringLiteral("square.grid.2x2"), colour)}},
+    auto *picker = new SegmentedPicker(QCoreApplication::translate("ItemLayout", "View"),
+                                       {{QCoreApplication::translate("ItemLayout", "List"), symbolIcon(QStringLiteral("list.bullet"), colour)},
+                                        {QCoreApplication::translate("ItemLayout", "Gallery"), symbolIcon(QStringLiteral("square.grid.2x2"), colour)}},
                                        static_cast<int>(current));
     picker->setObjectName(QStringLiteral("layoutPicker"));
-    picker->setToolTip(text("Show as a list or as a gallery"));
+    picker->setToolTip(QCoreApplication::translate("ItemLayout", "Show as a list or as a gallery"));
     QObject::connect(picker, &SegmentedPicker::chosen, picker, [settings](int index) {
         storeItemLayout(settings, static_cast<ItemLayout>(index));
     });

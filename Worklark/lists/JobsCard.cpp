@@ -27,7 +27,7 @@ const TimeSpan &allTime()
 
 QString jobsPhrase(qsizetype count)
 {
-    return count == 1 ? JobsCard::tr("1 job") : JobsCard::tr("%1 jobs").arg(count);
+    return count == 1 ? JobsCard::tr("1 job") : JobsCard::tr("%n jobs", nullptr, int(count));
 }
 
 QLabel *rowLabel(const QString &text, const QString &name)

@@ -12,11 +12,6 @@ namespace wl {
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("PayLine", text);
-}
-
 QString oneDigit(double value)
 {
     return QLocale().toString(value, 'f', 1);
@@ -26,13 +21,13 @@ QString termsText(const Store &store, const Project &terms)
 {
     switch (terms.pay) {
     case PayKind::Hourly:
-        return terms.rate > 0 ? tr("%1 per hour · no budget").arg(store.money(terms.rate)) : tr("No rate set");
+        return terms.rate > 0 ? QCoreApplication::translate("PayLine", "%1 per hour · no budget").arg(store.money(terms.rate)) : QCoreApplication::translate("PayLine", "No rate set");
     case PayKind::Daily:
-        return tr("%1 per day · no days agreed").arg(store.money(terms.dayRate));
+        return QCoreApplication::translate("PayLine", "%1 per day · no days agreed").arg(store.money(terms.dayRate));
     case PayKind::Fixed:
         break;
     }
-    return tr("Fixed · no budget set");
+    return QCoreApplication::translate("PayLine", "Fixed · no budget set");
 }
 
 } // namespace
@@ -51,13 +46,13 @@ PayLine payLineFor(const Store &store, const Project &project, double allTimeSec
     const double earned = hours * hourlyRate(terms);
     if (terms.budgetDays > 0) {
         const double difference = std::abs(days - terms.budgetDays);
-        const QString rest = days > terms.budgetDays ? tr("%1 over").arg(oneDigit(difference))
-                                                     : tr("%1 left").arg(oneDigit(difference));
-        return {tr("%1 of %2 days · %3").arg(oneDigit(days), QLocale().toString(terms.budgetDays), rest),
+        const QString rest = days > terms.budgetDays ? QCoreApplication::translate("PayLine", "%1 over").arg(oneDigit(difference))
+                                                     : QCoreApplication::translate("PayLine", "%1 left").arg(oneDigit(difference));
+        return {QCoreApplication::translate("PayLine", "%1 of %2 days · %3").arg(oneDigit(days), QLocale().toString(terms.budgetDays), rest),
                 days / terms.budgetDays};
     }
     if (terms.pay == PayKind::Fixed && terms.budgetTotal > 0) {
-        return {tr("%1 of %2").arg(store.money(earned), store.money(terms.budgetTotal)), earned / terms.budgetTotal};
+        return {QCoreApplication::translate("PayLine", "%1 of %2").arg(store.money(earned), store.money(terms.budgetTotal)), earned / terms.budgetTotal};
     }
     return {termsText(store, terms), std::nullopt};
 }

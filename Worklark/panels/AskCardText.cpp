@@ -11,11 +11,6 @@ namespace wl {
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("AskCard", text);
-}
-
 QString timeOfDay(const QDateTime &time)
 {
     return cardTimeOfDay(time);
@@ -50,9 +45,9 @@ QString askTitle(const Asks::Ask &ask)
 {
     if (const auto *call = std::get_if<Asks::Call>(&ask.kind)) {
         if (!ask.end) {
-            return tr("You're in a %1 call").arg(call->source);
+            return QCoreApplication::translate("AskCard", "You're in a %1 call").arg(call->source);
         }
-        return tr("Your %1 call, %2").arg(call->source, length(ask));
+        return QCoreApplication::translate("AskCard", "Your %1 call, %2").arg(call->source, length(ask));
     }
     if (const auto *event = std::get_if<Asks::Event>(&ask.kind)) {
         return event->title;
@@ -61,24 +56,24 @@ QString askTitle(const Asks::Ask &ask)
         return work->title + QStringLiteral(" · ") + work->app;
     }
     const auto &phone = std::get<Asks::Phone>(ask.kind);
-    return tr("Call with %1, %2").arg(phone.name.value_or(phone.number), length(ask));
+    return QCoreApplication::translate("AskCard", "Call with %1, %2").arg(phone.name.value_or(phone.number), length(ask));
 }
 
 QString askLine(const Asks::Ask &ask, const QDate &today)
 {
     if (std::holds_alternative<Asks::Call>(ask.kind)) {
-        return ask.end ? tr("%1. Which project was it for?").arg(span(ask))
-                       : tr("Since %1. Which project is it for?").arg(span(ask));
+        return ask.end ? QCoreApplication::translate("AskCard", "%1. Which project was it for?").arg(span(ask))
+                       : QCoreApplication::translate("AskCard", "Since %1. Which project is it for?").arg(span(ask));
     }
     if (std::holds_alternative<Asks::Event>(ask.kind)) {
-        return tr("%1. Was this work? For which project?").arg(span(ask));
+        return QCoreApplication::translate("AskCard", "%1. Was this work? For which project?").arg(span(ask));
     }
     if (std::holds_alternative<Asks::Work>(ask.kind)) {
-        return tr("Is this work? For which project? Worklark remembers it for next time.");
+        return QCoreApplication::translate("AskCard", "Is this work? For which project? Worklark remembers it for next time.");
     }
     const QDate day = ask.start.toLocalTime().date();
     const QString weekday = day == today ? QString() : QLocale().dayName(day.dayOfWeek()) + QLatin1Char(' ');
-    return tr("On your phone, %1%2. Which project was it for?").arg(weekday, span(ask));
+    return QCoreApplication::translate("AskCard", "On your phone, %1%2. Which project was it for?").arg(weekday, span(ask));
 }
 
 QString askSymbol(const Asks::Kind &kind)

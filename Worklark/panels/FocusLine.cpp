@@ -186,8 +186,8 @@ void FocusLine::refresh()
 
 QToolButton *makeFocusButton(Focus *focus, Haptics *haptics, QWidget *parent)
 {
-    const QString help = QCoreApplication::translate("wl::FocusLine", "Focus for %1 minutes, then take a break")
-                             .arg(focus->focusMinutes());
+    const QString help = QCoreApplication::translate("wl::FocusLine", "Focus for %n minutes, then take a break", nullptr,
+                                                     int(focus->focusMinutes()));
     QToolButton *button = glassSymbolButton(QStringLiteral("timer"), help, focusButtonSize, parent);
     button->setIconSize(QSize(18, 18));
     QObject::connect(button, &QToolButton::clicked, focus, [focus, haptics] {

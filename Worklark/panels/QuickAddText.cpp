@@ -10,11 +10,6 @@ namespace wl {
 
 namespace {
 
-QString tr(const char *text, const char *comment = nullptr)
-{
-    return QCoreApplication::translate("QuickAdd", text, comment);
-}
-
 } // namespace
 
 bool quickAddLengthValid(int minutes)
@@ -28,7 +23,7 @@ QString quickAddLengthText(int minutes)
         return QString::number(minutes / 60) + QStringLiteral(" h");
     }
     if (minutes < 61) {
-        return tr("%1 m", "Minutes, short").arg(minutes);
+        return QCoreApplication::translate("QuickAdd", "%1 m", "Minutes, short").arg(minutes);
     }
     return QString::number(minutes / 60) + QStringLiteral(" h ") + QString::number(minutes % 60) + QStringLiteral(" m");
 }
@@ -36,22 +31,22 @@ QString quickAddLengthText(int minutes)
 QString quickAddSpanLine(int minutes, const QDateTime &now)
 {
     if (!quickAddLengthValid(minutes)) {
-        return tr("Up to 12 hours");
+        return QCoreApplication::translate("QuickAdd", "Up to 12 hours");
     }
-    return cardTimeOfDay(now.addSecs(-qint64(minutes) * 60)) + tr(" – now");
+    return cardTimeOfDay(now.addSecs(-qint64(minutes) * 60)) + QCoreApplication::translate("QuickAdd", " – now");
 }
 
 QuickAddResult quickAddResult(const QString &kindTitle, double addedSeconds, int minutes, const QString &projectName)
 {
     if (addedSeconds <= 0) {
-        return {tr("Nothing added"), tr("That time was already counted.")};
+        return {QCoreApplication::translate("QuickAdd", "Nothing added"), QCoreApplication::translate("QuickAdd", "That time was already counted.")};
     }
-    const QString headline = kindTitle + tr(" added: ") + formatShortDuration(addedSeconds);
+    const QString headline = kindTitle + QCoreApplication::translate("QuickAdd", " added: ") + formatShortDuration(addedSeconds);
     const double requested = double(minutes) * 60;
     if (addedSeconds < requested - 59) {
-        return {headline, tr("To ") + projectName + tr(". The rest was already counted.")};
+        return {headline, QCoreApplication::translate("QuickAdd", "To ") + projectName + QCoreApplication::translate("QuickAdd", ". The rest was already counted.")};
     }
-    return {headline, tr("To ") + projectName + QStringLiteral(".")};
+    return {headline, QCoreApplication::translate("QuickAdd", "To ") + projectName + QStringLiteral(".")};
 }
 
 } // namespace wl

@@ -32,7 +32,7 @@ RoundCard::RoundCard(const PanelContext &context, const RoundAsk &ask, QWidget *
     row->addWidget(new ProjectIcon(context.store, project, 44, this), 0, Qt::AlignVCenter);
     auto *texts = new QVBoxLayout;
     texts->setSpacing(3);
-    auto *title = plainLabel(tr("Back after %1 days. Feedback round %2?").arg(ask.days).arg(ask.number),
+    auto *title = plainLabel(tr("Back after %n days. Feedback round %1?", nullptr, int(ask.days)).arg(ask.number),
                              TextRole::Title3, this, QFont::DemiBold);
     title->setObjectName(QStringLiteral("title"));
     title->setWordWrap(true);

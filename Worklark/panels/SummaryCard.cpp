@@ -70,7 +70,7 @@ QString SummaryCard::sentence(const Store &store, const RunSummary &summary)
         const auto project = store.project(summary.lines.first().projectID);
         return tr("You stopped working on %1.").arg(project ? project->name : tr("your project"));
     }
-    return tr("You worked on %1 projects this sitting.").arg(summary.lines.size());
+    return tr("You worked on %n projects this sitting.", nullptr, int(summary.lines.size()));
 }
 
 void SummaryCard::close()

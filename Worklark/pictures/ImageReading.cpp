@@ -18,19 +18,14 @@ namespace wl {
 
 namespace {
 
-QString text(const char *source)
-{
-    return QCoreApplication::translate("ImageReading", source);
-}
-
 QString unreadable()
 {
-    return text("This file is not an image Worklark can read.");
+    return QCoreApplication::translate("ImageReading", "This file is not an image Worklark can read.");
 }
 
 QString tooLarge()
 {
-    return text("This image is too large to use. Choose one of at most 64 million pixels.");
+    return QCoreApplication::translate("ImageReading", "This image is too large to use. Choose one of at most 64 million pixels.");
 }
 
 bool isVector(const QByteArray &format)
@@ -73,7 +68,7 @@ ImageRead readImage(QIODevice *device)
     QImage image = reader.read();
     if (image.isNull()) {
         // The decoder stops at the allocation limit too; the reader cannot say which it was.
-        return {{}, text("This image could not be read, or is too large to use.")};
+        return {{}, QCoreApplication::translate("ImageReading", "This image could not be read, or is too large to use.")};
     }
     return {image, {}};
 }
@@ -93,7 +88,7 @@ ImageRead readImageFile(const QString &path)
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        return {{}, text("This file could not be opened.")};
+        return {{}, QCoreApplication::translate("ImageReading", "This file could not be opened.")};
     }
     return readImage(&file);
 }
@@ -139,7 +134,7 @@ ImageChoice imageDataFromFile(const QString &path)
     }
     std::optional<QByteArray> data = downscaledImageData(read.image);
     if (!data) {
-        return {std::nullopt, text("This image could not be made ready for storing.")};
+        return {std::nullopt, QCoreApplication::translate("ImageReading", "This image could not be made ready for storing.")};
     }
     return {std::move(data), {}};
 }
@@ -153,8 +148,8 @@ std::optional<QString> chooseImageFile(QWidget *parent, const QString &message)
     QFileDialog dialog(parent, message);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setNameFilter(text("Images") + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) + QLatin1Char(')'));
-    dialog.setLabelText(QFileDialog::Accept, text("Use Image"));
+    dialog.setNameFilter(QCoreApplication::translate("ImageReading", "Images") + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) + QLatin1Char(')'));
+    dialog.setLabelText(QFileDialog::Accept, QCoreApplication::translate("ImageReading", "Use Image"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return std::nullopt;
     }

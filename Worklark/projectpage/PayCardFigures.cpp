@@ -13,11 +13,6 @@ namespace wl {
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("PayCard", text);
-}
-
 QString oneDigit(double value)
 {
     return QLocale().toString(value, 'f', 1);
@@ -161,7 +156,7 @@ std::optional<QString> payExplanation(const Project &project, const QString &cur
     switch (project.pay) {
     case PayKind::Hourly:
         if (project.rate > 0) {
-            return tr("Every hour you track earns %1.").arg(money(project.rate));
+            return QCoreApplication::translate("PayCard", "Every hour you track earns %1.").arg(money(project.rate));
         }
         return std::nullopt;
     case PayKind::Daily:
@@ -169,19 +164,19 @@ std::optional<QString> payExplanation(const Project &project, const QString &cur
             return std::nullopt;
         }
         if (project.budgetDays > 0) {
-            return tr("%1 days × %2 = %3. Each hour you track is worth %4.")
+            return QCoreApplication::translate("PayCard", "%1 days × %2 = %3. Each hour you track is worth %4.")
                 .arg(plainNumber(project.budgetDays), money(project.dayRate),
                     money(project.budgetDays * project.dayRate), money(hourlyRate(project)));
         }
-        return tr("No limit on days. Each hour you track is worth %1.").arg(money(hourlyRate(project)));
+        return QCoreApplication::translate("PayCard", "No limit on days. Each hour you track is worth %1.").arg(money(hourlyRate(project)));
     case PayKind::Fixed:
         if (project.budgetTotal <= 0) {
             return std::nullopt;
         }
         if (project.budgetDays <= 0) {
-            return tr("Add the days you plan to spend, to see what a day and an hour are worth.");
+            return QCoreApplication::translate("PayCard", "Add the days you plan to spend, to see what a day and an hour are worth.");
         }
-        return tr("%1 over %2 days works out at %3 a day, %4 an hour.")
+        return QCoreApplication::translate("PayCard", "%1 over %2 days works out at %3 a day, %4 an hour.")
             .arg(money(project.budgetTotal), plainNumber(project.budgetDays),
                 money(project.budgetTotal / project.budgetDays), money(hourlyRate(project)));
     }
@@ -192,9 +187,9 @@ QString clientRateLine(const Project &terms, const QString &currency)
 {
     switch (terms.pay) {
     case PayKind::Hourly:
-        return tr("%1 / hour").arg(formatMoney(currency, terms.rate));
+        return QCoreApplication::translate("PayCard", "%1 / hour").arg(formatMoney(currency, terms.rate));
     case PayKind::Daily:
-        return tr("%1 / day · %2 h day").arg(formatMoney(currency, terms.dayRate), plainNumber(terms.hoursPerDay));
+        return QCoreApplication::translate("PayCard", "%1 / day · %2 h day").arg(formatMoney(currency, terms.dayRate), plainNumber(terms.hoursPerDay));
     case PayKind::Fixed:
         break;
     }
@@ -225,22 +220,22 @@ PayProgress payProgress(const Project &terms, double hoursWorked, const QString 
 
     PayProgress progress;
     progress.fraction = budget > 0 ? worked / budget : 0.0;
-    progress.headline = budget > 0 ? tr("%1 of %2 days").arg(oneDigit(worked), plainNumber(budget))
-                                   : tr("%1 days worked").arg(oneDigit(worked));
-    progress.money = moneyBudget ? tr("%1 of %2").arg(money(earned), money(*moneyBudget)) : money(earned);
+    progress.headline = budget > 0 ? QCoreApplication::translate("PayCard", "%1 of %2 days").arg(oneDigit(worked), plainNumber(budget))
+                                   : QCoreApplication::translate("PayCard", "%1 days worked").arg(oneDigit(worked));
+    progress.money = moneyBudget ? QCoreApplication::translate("PayCard", "%1 of %2").arg(money(earned), money(*moneyBudget)) : money(earned);
     progress.showsBar = moneyBudget.has_value() || budget > 0;
     if (progress.over() && budget > 0) {
-        progress.status = tr("Over by %1 days").arg(oneDigit(worked - budget));
+        progress.status = QCoreApplication::translate("PayCard", "Over by %1 days").arg(oneDigit(worked - budget));
         progress.statusOver = true;
     } else if (budget > 0 && progress.fraction >= 0.8) {
-        progress.status = tr("%1 days left").arg(oneDigit(budget - worked));
+        progress.status = QCoreApplication::translate("PayCard", "%1 days left").arg(oneDigit(budget - worked));
     }
     if (terms.pay == PayKind::Fixed && terms.budgetTotal > 0 && h >= 0.5) {
-        progress.worth = tr("Worth %1 per hour so far").arg(money(terms.budgetTotal / h));
+        progress.worth = QCoreApplication::translate("PayCard", "Worth %1 per hour so far").arg(money(terms.budgetTotal / h));
     }
     if (terms.pay == PayKind::Daily && progress.over() && budget > 0 && terms.dayRate > 0 && h > 0) {
         progress.agreedNote
-            = tr("The agreed %1 days now work out at %2 per hour instead of %3")
+            = QCoreApplication::translate("PayCard", "The agreed %1 days now work out at %2 per hour instead of %3")
                   .arg(plainNumber(budget), money(budget * terms.dayRate / h), money(t > 0 ? terms.dayRate / t : 0.0));
     }
     return progress;

@@ -12,11 +12,6 @@ namespace wl::ProjectPageTexts {
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("ProjectView", text);
-}
-
 const QDateTime &distantPast()
 {
     static const QDateTime moment(QDate(1, 1, 1), QTime(0, 0), Qt::UTC);
@@ -43,21 +38,21 @@ QString rateSummary(const Store &store, const Project &project)
     switch (terms.pay) {
     case PayKind::Hourly:
         if (terms.rate <= 0) {
-            return tr("No rate yet");
+            return QCoreApplication::translate("ProjectView", "No rate yet");
         }
-        return client ? tr("%1 / hour from %2").arg(store.money(terms.rate), client->name)
-                       : tr("%1 / hour").arg(store.money(terms.rate));
+        return client ? QCoreApplication::translate("ProjectView", "%1 / hour from %2").arg(store.money(terms.rate), client->name)
+                       : QCoreApplication::translate("ProjectView", "%1 / hour").arg(store.money(terms.rate));
     case PayKind::Daily:
         if (terms.dayRate <= 0) {
-            return tr("No day rate yet");
+            return QCoreApplication::translate("ProjectView", "No day rate yet");
         }
-        return client ? tr("%1 / day from %2").arg(store.money(terms.dayRate), client->name)
-                      : tr("%1 / day").arg(store.money(terms.dayRate));
+        return client ? QCoreApplication::translate("ProjectView", "%1 / day from %2").arg(store.money(terms.dayRate), client->name)
+                      : QCoreApplication::translate("ProjectView", "%1 / day").arg(store.money(terms.dayRate));
     case PayKind::Fixed:
         break;
     }
     // The total is always the project's own.
-    return project.budgetTotal > 0 ? tr("%1 total").arg(store.money(project.budgetTotal)) : tr("No total yet");
+    return project.budgetTotal > 0 ? QCoreApplication::translate("ProjectView", "%1 total").arg(store.money(project.budgetTotal)) : QCoreApplication::translate("ProjectView", "No total yet");
 }
 
 QList<AppRule> sectionRules(const Database &db, const QUuid &projectID, AppRole role)
@@ -83,7 +78,7 @@ QString shortList(const QStringList &names)
 
 QString fileManagerName()
 {
-    return tr("File manager");
+    return QCoreApplication::translate("ProjectView", "File manager");
 }
 
 QString appsSummary(const QList<AppRule> &rules, AppRole role)
@@ -95,7 +90,7 @@ QString appsSummary(const QList<AppRule> &rules, AppRole role)
     for (const AppRule &rule : rules) {
         names.append(rule.appName);
     }
-    return names.isEmpty() ? tr("None") : shortList(names);
+    return names.isEmpty() ? QCoreApplication::translate("ProjectView", "None") : shortList(names);
 }
 
 bool isFolderPlace(const QString &key)
@@ -158,7 +153,7 @@ HeadlineFigures headlineFigures(const Store &store, const Project &project, cons
     figures.money = store.money(store.amount(project.id, figures.seconds));
     const double hoursPerDay = store.projectWithClientTerms(project).hoursPerDay;
     figures.days = hoursPerDay > 0 ? figures.seconds / 3600 / hoursPerDay : 0;
-    figures.context = tr("this month · today %1 · this week %2")
+    figures.context = QCoreApplication::translate("ProjectView", "this month · today %1 · this week %2")
                           .arg(formatClock(seconds(Period::today)), formatClock(seconds(Period::thisWeek)));
     return figures;
 }
@@ -174,12 +169,12 @@ QList<Session> recentSessions(const Store &store, const QUuid &projectID, const 
 
 QString deleteTitle(const QString &name)
 {
-    return tr("Delete “%1”?").arg(name);
+    return QCoreApplication::translate("ProjectView", "Delete “%1”?").arg(name);
 }
 
 QString deleteMessage(double seconds)
 {
-    return tr("Its %1 of recorded time is deleted too. This can't be undone.").arg(formatHours(seconds));
+    return QCoreApplication::translate("ProjectView", "Its %1 of recorded time is deleted too. This can't be undone.").arg(formatHours(seconds));
 }
 
 } // namespace wl::ProjectPageTexts

@@ -12,11 +12,6 @@ namespace wl {
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("RoundsCard", text);
-}
-
 constexpr double minimumBarWidth = 4;
 
 } // namespace
@@ -43,7 +38,7 @@ QString feedbackShareText(const QList<RoundTime> &lines)
     if (!percent) {
         return {};
     }
-    return tr("Feedback took %1% of the time on this project.").arg(*percent);
+    return QCoreApplication::translate("RoundsCard", "Feedback took %1% of the time on this project.").arg(*percent);
 }
 
 double longestRoundLine(const QList<RoundTime> &lines)
@@ -67,25 +62,25 @@ double roundBarWidth(double seconds, double longest, double trackWidth)
 QString roundDurationText(PayKind pay, double hoursPerDay, double seconds)
 {
     if (pay != PayKind::Hourly && hoursPerDay > 0) {
-        return QLocale().toString(seconds / 3600 / hoursPerDay, 'f', 1) + tr(" days");
+        return QLocale().toString(seconds / 3600 / hoursPerDay, 'f', 1) + QCoreApplication::translate("RoundsCard", " days");
     }
     return formatShortDuration(seconds);
 }
 
 QString startRoundButtonText(qint64 n)
 {
-    return tr("Start round %1").arg(n);
+    return QCoreApplication::translate("RoundsCard", "Start round %1").arg(n);
 }
 
 QString startRoundTitle(qint64 n)
 {
-    return tr("Start feedback round %1 from when?").arg(n);
+    return QCoreApplication::translate("RoundsCard", "Start feedback round %1 from when?").arg(n);
 }
 
 QString startRoundMessage(const QString &projectName, qint64 n)
 {
     // One arg() call: a "%1" inside the name must stay as typed.
-    return tr("Time on %1 from then on counts toward round %2. Forgot to start it? Pick the day the changes began.")
+    return QCoreApplication::translate("RoundsCard", "Time on %1 from then on counts toward round %2. Forgot to start it? Pick the day the changes began.")
         .arg(projectName, QString::number(n));
 }
 

@@ -12,11 +12,6 @@ namespace wl {
 
 namespace {
 
-QString translated(const char *text)
-{
-    return QCoreApplication::translate("wl::ProjectList", text);
-}
-
 bool isQuerySpace(QChar character)
 {
     return character == QLatin1Char('\t') || character.category() == QChar::Separator_Space;
@@ -130,9 +125,9 @@ QString runTitle(const ClientRun &run, qsizetype runCount, bool showsRecent)
         return run.client->name;
     }
     if (runCount == 1) {
-        return showsRecent ? translated("More projects") : translated("Projects");
+        return showsRecent ? QCoreApplication::translate("wl::ProjectList", "More projects") : QCoreApplication::translate("wl::ProjectList", "Projects");
     }
-    return translated("No client");
+    return QCoreApplication::translate("wl::ProjectList", "No client");
 }
 
 } // namespace
@@ -193,10 +188,10 @@ QString filterName(const Database &db, const ProjectListFilter &filter)
 {
     if (filter.kind == ProjectListFilter::Kind::Client) {
         const Client *client = findClient(db, filter.id);
-        return client ? client->name : translated("Client");
+        return client ? client->name : QCoreApplication::translate("wl::ProjectList", "Client");
     }
     const ProjectGroup *group = findGroup(db, filter.id);
-    return group ? group->name : translated("Group");
+    return group ? group->name : QCoreApplication::translate("wl::ProjectList", "Group");
 }
 
 ProjectListContent projectListContent(const Database &db, const QList<Project> &recent, const QString &query,
@@ -224,7 +219,7 @@ ProjectListContent projectListContent(const Database &db, const QList<Project> &
 
     QSet<QUuid> listed;
     if (trimmed.isEmpty() && !filter && !recent.isEmpty()) {
-        ProjectListSection section{translated("Recent"), recent.mid(0, projectListRecentLimit)};
+        ProjectListSection section{QCoreApplication::translate("wl::ProjectList", "Recent"), recent.mid(0, projectListRecentLimit)};
         for (const Project &project : std::as_const(section.projects)) {
             listed.insert(project.id);
         }
@@ -244,8 +239,8 @@ ProjectListContent projectListContent(const Database &db, const QList<Project> &
 
     if (content.matching.isEmpty()) {
         content.emptyText = trimmed.isEmpty()
-            ? translated("No open projects here")
-            : translated("No project called “%1”").arg(trimmed);
+            ? QCoreApplication::translate("wl::ProjectList", "No open projects here")
+            : QCoreApplication::translate("wl::ProjectList", "No project called “%1”").arg(trimmed);
     }
     const qsizetype rows = std::max<qsizetype>(1, content.matching.size());
     const qsizetype height = projectListHeaderHeight * content.sections.size() + projectListRowHeight * rows + 16;

@@ -11,15 +11,12 @@ namespace SettingsTexts {
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("wl::SettingsTexts", text);
-}
-
-// English has one form for one and another for the rest; translations bring their own.
+// English has one text for one and another for the rest; the rest is a plural
+// message, so each translation brings the forms its language needs.
 QString counted(qint64 count, const char *one, const char *many)
 {
-    return count == 1 ? tr(one) : tr(many).arg(count);
+    return count == 1 ? QCoreApplication::translate("wl::SettingsTexts", one)
+                      : QCoreApplication::translate("wl::SettingsTexts", many, nullptr, int(count));
 }
 
 } // namespace
@@ -30,53 +27,53 @@ QString relativeTime(const QDateTime &when, const QDateTime &now)
     if (seconds < 0) {
         const qint64 ahead = -seconds;
         if (ahead < 60) {
-            return tr("now");
+            return QCoreApplication::translate("wl::SettingsTexts", "now");
         }
         if (ahead < 3600) {
-            return counted(ahead / 60, "in 1 minute", "in %1 minutes");
+            return counted(ahead / 60, QT_TRANSLATE_NOOP("wl::SettingsTexts", "in 1 minute"), QT_TRANSLATE_N_NOOP("wl::SettingsTexts", "in %n minutes"));
         }
-        return counted(ahead / 3600, "in 1 hour", "in %1 hours");
+        return counted(ahead / 3600, QT_TRANSLATE_NOOP("wl::SettingsTexts", "in 1 hour"), QT_TRANSLATE_N_NOOP("wl::SettingsTexts", "in %n hours"));
     }
     if (seconds < 1) {
-        return tr("now");
+        return QCoreApplication::translate("wl::SettingsTexts", "now");
     }
     if (seconds < 60) {
-        return counted(seconds, "1 second ago", "%1 seconds ago");
+        return counted(seconds, QT_TRANSLATE_NOOP("wl::SettingsTexts", "1 second ago"), QT_TRANSLATE_N_NOOP("wl::SettingsTexts", "%n seconds ago"));
     }
     if (seconds < 3600) {
-        return counted(seconds / 60, "1 minute ago", "%1 minutes ago");
+        return counted(seconds / 60, QT_TRANSLATE_NOOP("wl::SettingsTexts", "1 minute ago"), QT_TRANSLATE_N_NOOP("wl::SettingsTexts", "%n minutes ago"));
     }
     if (seconds < 86400) {
-        return counted(seconds / 3600, "1 hour ago", "%1 hours ago");
+        return counted(seconds / 3600, QT_TRANSLATE_NOOP("wl::SettingsTexts", "1 hour ago"), QT_TRANSLATE_N_NOOP("wl::SettingsTexts", "%n hours ago"));
     }
     const qint64 days = seconds / 86400;
     if (days == 1) {
-        return tr("yesterday");
+        return QCoreApplication::translate("wl::SettingsTexts", "yesterday");
     }
     if (days < 7) {
-        return counted(days, "1 day ago", "%1 days ago");
+        return counted(days, QT_TRANSLATE_NOOP("wl::SettingsTexts", "1 day ago"), QT_TRANSLATE_N_NOOP("wl::SettingsTexts", "%n days ago"));
     }
     if (days < 14) {
-        return tr("last week");
+        return QCoreApplication::translate("wl::SettingsTexts", "last week");
     }
     if (days < 30) {
-        return counted(days / 7, "1 week ago", "%1 weeks ago");
+        return counted(days / 7, QT_TRANSLATE_NOOP("wl::SettingsTexts", "1 week ago"), QT_TRANSLATE_N_NOOP("wl::SettingsTexts", "%n weeks ago"));
     }
     if (days < 60) {
-        return tr("last month");
+        return QCoreApplication::translate("wl::SettingsTexts", "last month");
     }
     if (days < 365) {
-        return counted(days / 30, "1 month ago", "%1 months ago");
+        return counted(days / 30, QT_TRANSLATE_NOOP("wl::SettingsTexts", "1 month ago"), QT_TRANSLATE_N_NOOP("wl::SettingsTexts", "%n months ago"));
     }
     if (days < 730) {
-        return tr("last year");
+        return QCoreApplication::translate("wl::SettingsTexts", "last year");
     }
-    return counted(days / 365, "1 year ago", "%1 years ago");
+    return counted(days / 365, QT_TRANSLATE_NOOP("wl::SettingsTexts", "1 year ago"), QT_TRANSLATE_N_NOOP("wl::SettingsTexts", "%n years ago"));
 }
 
 QString lastBackup(const QDateTime &when, const QDateTime &now)
 {
-    return tr("Last backup %1").arg(relativeTime(when, now));
+    return QCoreApplication::translate("wl::SettingsTexts", "Last backup %1").arg(relativeTime(when, now));
 }
 
 QString syncStatus(const QStringList &others, const std::optional<QDateTime> &lastSync, const QDateTime &now,
@@ -85,38 +82,38 @@ QString syncStatus(const QStringList &others, const std::optional<QDateTime> &la
     const QString names = locale.createSeparatedList(others);
     if (!lastSync) {
         if (others.isEmpty()) {
-            return tr("Syncing\u2026 Sign in on your other computers too.");
+            return QCoreApplication::translate("wl::SettingsTexts", "Syncing\u2026 Sign in on your other computers too.");
         }
-        return tr("Syncing\u2026 with %1.").arg(names);
+        return QCoreApplication::translate("wl::SettingsTexts", "Syncing\u2026 with %1.").arg(names);
     }
     const QString when = relativeTime(*lastSync, now);
     if (others.isEmpty()) {
-        return tr("Synced %1. Sign in on your other computers too.").arg(when);
+        return QCoreApplication::translate("wl::SettingsTexts", "Synced %1. Sign in on your other computers too.").arg(when);
     }
-    return tr("Synced %1 with %2.").arg(when, names);
+    return QCoreApplication::translate("wl::SettingsTexts", "Synced %1 with %2.").arg(when, names);
 }
 
 QString minutes(int count)
 {
     if (count == 1) {
-        return tr("1 minute");
+        return QCoreApplication::translate("wl::SettingsTexts", "1 minute");
     }
-    return tr("%1 minutes").arg(count);
+    return QCoreApplication::translate("wl::SettingsTexts", "%n minutes", nullptr, int(count));
 }
 
 QString switchDelay(int seconds)
 {
     switch (seconds) {
     case 0:
-        return tr("Right away");
+        return QCoreApplication::translate("wl::SettingsTexts", "Right away");
     case 10:
-        return tr("10 seconds");
+        return QCoreApplication::translate("wl::SettingsTexts", "10 seconds");
     case 30:
-        return tr("30 seconds");
+        return QCoreApplication::translate("wl::SettingsTexts", "30 seconds");
     case 60:
-        return tr("1 minute");
+        return QCoreApplication::translate("wl::SettingsTexts", "1 minute");
     case 300:
-        return tr("5 minutes");
+        return QCoreApplication::translate("wl::SettingsTexts", "5 minutes");
     default:
         return QString();
     }
@@ -125,47 +122,47 @@ QString switchDelay(int seconds)
 Summary focusTimer(bool on, int focusMinutes, int breakMinutes)
 {
     if (!on) {
-        return {tr("Off")};
+        return {QCoreApplication::translate("wl::SettingsTexts", "Off")};
     }
-    return {tr("%1 min focus, %2 min break").arg(focusMinutes).arg(breakMinutes)};
+    return {QCoreApplication::translate("wl::SettingsTexts", "%1 min focus, %2 min break").arg(focusMinutes).arg(breakMinutes)};
 }
 
 Summary breakReminder(bool on, int afterMinutes)
 {
     if (!on) {
-        return {tr("Off")};
+        return {QCoreApplication::translate("wl::SettingsTexts", "Off")};
     }
-    return {tr("After %1 without a break").arg(formatHoursFromMinutes(afterMinutes))};
+    return {QCoreApplication::translate("wl::SettingsTexts", "After %1 without a break").arg(formatHoursFromMinutes(afterMinutes))};
 }
 
 Summary onOff(bool on)
 {
-    return {on ? tr("On") : tr("Off")};
+    return {on ? QCoreApplication::translate("wl::SettingsTexts", "On") : QCoreApplication::translate("wl::SettingsTexts", "Off")};
 }
 
 Summary money(const QString &currency)
 {
-    return {tr("Currency %1").arg(currency.trimmed())};
+    return {QCoreApplication::translate("wl::SettingsTexts", "Currency %1").arg(currency.trimmed())};
 }
 
 Summary sync(bool accountSync, const std::optional<QString> &problem)
 {
     if (!accountSync) {
-        return {tr("Off")};
+        return {QCoreApplication::translate("wl::SettingsTexts", "Off")};
     }
     if (problem) {
-        return {tr("Needs a look"), true};
+        return {QCoreApplication::translate("wl::SettingsTexts", "Needs a look"), true};
     }
-    return {tr("On")};
+    return {QCoreApplication::translate("wl::SettingsTexts", "On")};
 }
 
 Summary backup(const QString &problem, const std::optional<QDateTime> &last, const QDateTime &now)
 {
     if (!problem.isEmpty()) {
-        return {tr("Needs a look"), true};
+        return {QCoreApplication::translate("wl::SettingsTexts", "Needs a look"), true};
     }
     if (!last) {
-        return {tr("No backup yet")};
+        return {QCoreApplication::translate("wl::SettingsTexts", "No backup yet")};
     }
     return {lastBackup(*last, now)};
 }
@@ -173,28 +170,28 @@ Summary backup(const QString &problem, const std::optional<QDateTime> &last, con
 Summary updates(const std::optional<QString> &available, const QString &versionText)
 {
     if (available) {
-        return {tr("Worklark %1 is available").arg(*available), true};
+        return {QCoreApplication::translate("wl::SettingsTexts", "Worklark %1 is available").arg(*available), true};
     }
-    return {tr("Version %1").arg(versionText)};
+    return {QCoreApplication::translate("wl::SettingsTexts", "Version %1").arg(versionText)};
 }
 
 QString referralEarnings(qint64 earnedCents, qint64 friends, qint64 paidCents, const QLocale &locale)
 {
     const QString earned = formatEuroCents(earnedCents, locale);
-    const QString sentence = friends == 1 ? tr("%1 earned from 1 friend").arg(earned)
-                                          : tr("%1 earned from %2 friends").arg(earned, QString::number(friends));
+    const QString sentence = friends == 1 ? QCoreApplication::translate("wl::SettingsTexts", "%1 earned from 1 friend").arg(earned)
+                                          : QCoreApplication::translate("wl::SettingsTexts", "%1 earned from %n friends", nullptr, int(friends)).arg(earned);
     if (paidCents < 1) {
         return sentence + QLatin1Char('.');
     }
-    return tr("%1, %2 paid out.").arg(sentence, formatEuroCents(paidCents, locale));
+    return QCoreApplication::translate("wl::SettingsTexts", "%1, %2 paid out.").arg(sentence, formatEuroCents(paidCents, locale));
 }
 
 QString celebrationTitle(const std::optional<QString> &firstName)
 {
     if (!firstName || firstName->isEmpty()) {
-        return tr("You're all set.");
+        return QCoreApplication::translate("wl::SettingsTexts", "You're all set.");
     }
-    return tr("You're all set, %1.").arg(*firstName);
+    return QCoreApplication::translate("wl::SettingsTexts", "You're all set, %1.").arg(*firstName);
 }
 
 } // namespace SettingsTexts

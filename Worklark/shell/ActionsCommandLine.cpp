@@ -15,11 +15,6 @@ const QString startCommand = QStringLiteral("start");
 const QString stopCommand = QStringLiteral("stop");
 const QString todayCommand = QStringLiteral("today");
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("ActionsCommandLine", text);
-}
-
 SingleInstance::Reply failed(const QString &text)
 {
     return {false, text};
@@ -64,9 +59,9 @@ std::optional<ProjectEntity> ActionsCommandLine::findProject(const ShortcutActio
         return named.first();
     }
     if (named.isEmpty()) {
-        *problem = tr("Worklark has no project called \u201c%1\u201d.").arg(nameOrID);
+        *problem = QCoreApplication::translate("ActionsCommandLine", "Worklark has no project called \u201c%1\u201d.").arg(nameOrID);
     } else {
-        *problem = tr("More than one project is called \u201c%1\u201d; name it by its identifier.").arg(nameOrID);
+        *problem = QCoreApplication::translate("ActionsCommandLine", "More than one project is called \u201c%1\u201d; name it by its identifier.").arg(nameOrID);
     }
     return std::nullopt;
 }
@@ -82,7 +77,7 @@ std::optional<SingleInstance::Reply> ActionsCommandLine::run(const ShortcutActio
         // An unquoted name arrives as several words.
         const QString nameOrID = rest.join(QLatin1Char(' ')).trimmed();
         if (nameOrID.isEmpty()) {
-            return failed(tr("Name the project to count: worklark start <project>"));
+            return failed(QCoreApplication::translate("ActionsCommandLine", "Name the project to count: worklark start <project>"));
         }
         QString problem;
         const std::optional<ProjectEntity> project = findProject(actions, nameOrID, &problem);
@@ -93,7 +88,7 @@ std::optional<SingleInstance::Reply> ActionsCommandLine::run(const ShortcutActio
         return SingleInstance::Reply {actions.isCounting(project->id), text};
     }
     if (!rest.isEmpty()) {
-        return failed(tr("\u201cworklark %1\u201d takes no arguments.").arg(command));
+        return failed(QCoreApplication::translate("ActionsCommandLine", "\u201cworklark %1\u201d takes no arguments.").arg(command));
     }
     if (command == stopCommand) {
         return SingleInstance::Reply {true, actions.stopCounting()};
@@ -105,7 +100,7 @@ std::optional<SingleInstance::Reply> ActionsCommandLine::run(const ShortcutActio
 int ActionsCommandLine::report(const std::optional<SingleInstance::Reply> &reply, QTextStream &out, QTextStream &error)
 {
     if (!reply) {
-        error << tr("Worklark isn't running.") << '\n';
+        error << QCoreApplication::translate("ActionsCommandLine", "Worklark isn't running.") << '\n';
         error.flush();
         return 1;
     }

@@ -15,11 +15,6 @@ namespace {
 
 constexpr qsizetype kRecentProjects = 20;
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("ShortcutActions", text);
-}
-
 } // namespace
 
 ShortcutActions::ShortcutActions(PartsSource parts, Clock *clock)
@@ -69,14 +64,14 @@ QString ShortcutActions::startCounting(const ProjectEntity &project) const
 {
     const Parts parts = m_parts();
     if (!parts.store || !parts.tracker || !parts.store->project(project.id)) {
-        return tr("That project isn't in Worklark anymore.");
+        return QCoreApplication::translate("ShortcutActions", "That project isn't in Worklark anymore.");
     }
     parts.tracker->start(project.id);
     if (!isCounting(project.id)) {
         // The tracker refuses archived projects; saying "Counting" then would be untrue.
-        return tr("Worklark couldn't start counting on %1.").arg(project.name);
+        return QCoreApplication::translate("ShortcutActions", "Worklark couldn't start counting on %1.").arg(project.name);
     }
-    return tr("Counting on %1.").arg(project.name);
+    return QCoreApplication::translate("ShortcutActions", "Counting on %1.").arg(project.name);
 }
 
 bool ShortcutActions::isCounting(const QUuid &projectID) const
@@ -88,7 +83,7 @@ bool ShortcutActions::isCounting(const QUuid &projectID) const
 QString ShortcutActions::stopCounting() const
 {
     const Parts parts = m_parts();
-    const QString notCounting = tr("Worklark wasn't counting.");
+    const QString notCounting = QCoreApplication::translate("ShortcutActions", "Worklark wasn't counting.");
     if (!parts.store || !parts.tracker) {
         return notCounting;
     }
@@ -98,21 +93,21 @@ QString ShortcutActions::stopCounting() const
         return notCounting;
     }
     parts.tracker->stop(Tracker::StopMode::user);
-    return tr("Stopped counting on %1.").arg(project->name);
+    return QCoreApplication::translate("ShortcutActions", "Stopped counting on %1.").arg(project->name);
 }
 
 ShortcutActions::Answer ShortcutActions::todaysHours() const
 {
     const Parts parts = m_parts();
     if (!parts.store) {
-        return {QString(), tr("Worklark isn't running.")};
+        return {QString(), QCoreApplication::translate("ShortcutActions", "Worklark isn't running.")};
     }
     const QHash<QUuid, double> seconds = parts.store->secondsByProject(localDay(m_clock->now()));
     double total = 0;
     for (const double value : seconds) {
         total += value;
     }
-    const QString text = tr("%1 today, worth %2.")
+    const QString text = QCoreApplication::translate("ShortcutActions", "%1 today, worth %2.")
                              .arg(formatShortDuration(total), parts.store->money(parts.store->totalAmount(seconds)));
     return {text, text};
 }

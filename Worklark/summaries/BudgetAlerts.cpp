@@ -23,11 +23,6 @@ QString label(double threshold)
     return QString::number(int(threshold * 100));
 }
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("wl::BudgetAlerts", text);
-}
-
 bool usesDays(const Project &terms)
 {
     return terms.budgetDays > 0 && terms.pay != PayKind::Hourly;
@@ -65,17 +60,17 @@ BudgetAlertText budgetAlertText(const Project &terms, double threshold, double d
         const QString worked = locale.toString(days, 'f', 1);
         const QString agreed = locale.toString(terms.budgetDays, 'g', QLocale::FloatingPointShortest);
         if (full) {
-            return {tr("%1 is over its %2 days").arg(terms.name, agreed),
-                    tr("You've now worked %1 days on it. Time to talk to the client, or to wrap up.").arg(worked)};
+            return {QCoreApplication::translate("wl::BudgetAlerts", "%1 is over its %2 days").arg(terms.name, agreed),
+                    QCoreApplication::translate("wl::BudgetAlerts", "You've now worked %1 days on it. Time to talk to the client, or to wrap up.").arg(worked)};
         }
-        return {tr("%1: %2 of %3 days").arg(terms.name, worked, agreed),
-                tr("That's 80% of the days agreed. Good moment to check how much is left to do.")};
+        return {QCoreApplication::translate("wl::BudgetAlerts", "%1: %2 of %3 days").arg(terms.name, worked, agreed),
+                QCoreApplication::translate("wl::BudgetAlerts", "That's 80% of the days agreed. Good moment to check how much is left to do.")};
     }
-    const QString body = tr("Open Worklark to see where the time went.");
+    const QString body = QCoreApplication::translate("wl::BudgetAlerts", "Open Worklark to see where the time went.");
     if (full) {
-        return {tr("%1 is over budget").arg(terms.name), body};
+        return {QCoreApplication::translate("wl::BudgetAlerts", "%1 is over budget").arg(terms.name), body};
     }
-    return {tr("%1 is at 80% of its budget").arg(terms.name), body};
+    return {QCoreApplication::translate("wl::BudgetAlerts", "%1 is at 80% of its budget").arg(terms.name), body};
 }
 
 BudgetAlerts::BudgetAlerts(Store *store, ActiveProject activeProject, Settings *settings, Notifications *notifications,

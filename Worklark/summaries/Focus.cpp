@@ -101,13 +101,13 @@ void Focus::tick()
         startBreak();
         const bool longBreak = m_rounds % roundsPerLongBreak == 0;
         announce(doneID, longBreak ? tr("Time for a longer break") : tr("Time for a break"),
-                 tr("%1 minutes. Stand up, look away from the screen.").arg(breakMinutes()));
+                 tr("%n minutes. Stand up, look away from the screen.", nullptr, int(breakMinutes())));
     } else {
         m_phase.reset();
         m_breakOver = true;
         m_timer.stop();
         Q_EMIT changed();
-        announce(breakOverID, tr("Break's over"), tr("Click to start the next %1 minutes.").arg(focusMinutes()));
+        announce(breakOverID, tr("Break's over"), tr("Click to start the next %n minutes.", nullptr, int(focusMinutes())));
     }
     if (m_haptics) {
         m_haptics->perform(QStringLiteral("alignment"));

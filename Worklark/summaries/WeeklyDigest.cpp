@@ -23,11 +23,6 @@ constexpr int digestHour = 9;
 // Less than a minute of last week is not worth a digest.
 constexpr double shortestWeekSeconds = 60;
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("wl::WeeklyDigest", text);
-}
-
 } // namespace
 
 QString digestWeekKey(const QDateTime &moment)
@@ -40,7 +35,7 @@ QString digestWeekKey(const QDateTime &moment)
 DigestText digestText(const Store &store, const SummaryData &lastWeek, const Settings *settings)
 {
     const double seconds = lastWeek.totalSeconds();
-    const QString title = greetingWithFirstName(tr("Last week"), settings) + QStringLiteral(": ") + formatHours(seconds)
+    const QString title = greetingWithFirstName(QCoreApplication::translate("wl::WeeklyDigest", "Last week"), settings) + QStringLiteral(": ") + formatHours(seconds)
         + QStringLiteral(" · ") + store.money(lastWeek.totalAmount());
 
     QList<SummaryData::Line> lines;
@@ -53,8 +48,8 @@ DigestText digestText(const Store &store, const SummaryData &lastWeek, const Set
     for (qsizetype i = 0; i < std::min<qsizetype>(2, lines.size()); ++i) {
         names.append(lines.at(i).project.name);
     }
-    const QString body = tr("Mostly %1. Click for the summary.")
-                             .arg(names.join(QLatin1Char(' ') + tr("and") + QLatin1Char(' ')));
+    const QString body = QCoreApplication::translate("wl::WeeklyDigest", "Mostly %1. Click for the summary.")
+                             .arg(names.join(QLatin1Char(' ') + QCoreApplication::translate("wl::WeeklyDigest", "and") + QLatin1Char(' ')));
     return {title, body};
 }
 

@@ -22,11 +22,6 @@ const QString recapKey = QStringLiteral("morningRecap");
 const QString shownDayKey = QStringLiteral("recapShownDay");
 constexpr int appsShown = 3;
 
-QString tr(const char *text, const char *comment = nullptr)
-{
-    return QCoreApplication::translate("wl::Wellbeing", text, comment);
-}
-
 TimeSpan dayInterval(const QDate &day)
 {
     return TimeSpan {day.startOfDay().toUTC(), day.addDays(1).startOfDay().toUTC()};
@@ -130,22 +125,22 @@ QString recapTitle(const Wellbeing::Recap &recap, const QDateTime &now)
     const QString duration = formatShortDuration(recap.active);
     const QDate day = recap.day.toLocalTime().date();
     if (day == now.toLocalTime().date().addDays(-1)) {
-        return tr("Yesterday: %1 at your computer").arg(duration);
+        return QCoreApplication::translate("wl::Wellbeing", "Yesterday: %1 at your computer").arg(duration);
     }
     const QLocale locale;
     QString weekday = locale.dayName(day.dayOfWeek(), QLocale::LongFormat);
     if (!weekday.isEmpty()) {
         weekday = locale.toUpper(weekday.left(1)) + weekday.mid(1);
     }
-    return tr("%1: %2 at your computer", "Friday: 6 h 40 m at your computer").arg(weekday, duration);
+    return QCoreApplication::translate("wl::Wellbeing", "%1: %2 at your computer", "Friday: 6 h 40 m at your computer").arg(weekday, duration);
 }
 
 QString recapSubtitle(const Wellbeing::Recap &recap)
 {
     if (recap.onProjects >= 60) {
-        return tr("%1 of it on projects.").arg(formatShortDuration(recap.onProjects));
+        return QCoreApplication::translate("wl::Wellbeing", "%1 of it on projects.").arg(formatShortDuration(recap.onProjects));
     }
-    return tr("None of it on projects.");
+    return QCoreApplication::translate("wl::Wellbeing", "None of it on projects.");
 }
 
 QString recapSpan(const Wellbeing::Recap &recap)
@@ -154,7 +149,7 @@ QString recapSpan(const Wellbeing::Recap &recap)
         return {};
     }
     const QLocale locale;
-    return tr("From %1 to %2")
+    return QCoreApplication::translate("wl::Wellbeing", "From %1 to %2")
         .arg(locale.toString(recap.from->toLocalTime().time(), QLocale::ShortFormat),
              locale.toString(recap.to->toLocalTime().time(), QLocale::ShortFormat));
 }

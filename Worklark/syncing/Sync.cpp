@@ -76,7 +76,7 @@ void Sync::syncNow()
         return;
     }
     if (!m_setup.account->hasSession()) {
-        setProblem(QStringLiteral("Sign in to sync."));
+        setProblem(tr("Sign in to sync."));
         return;
     }
     QString account;
@@ -300,9 +300,9 @@ void Sync::handleReply(std::shared_ptr<Pass> pass, const QJsonObject &reply)
 void Sync::fail()
 {
     if (!m_setup.account->hasSession()) {
-        setProblem(QStringLiteral("Sign in to sync."));
+        setProblem(tr("Sign in to sync."));
     } else {
-        setProblem(QStringLiteral("Couldn't reach ") + m_setup.serviceAddress().host() + QStringLiteral(". Worklark tries again in a moment."));
+        setProblem(tr("Couldn't reach %1. Worklark tries again in a moment.").arg(m_setup.serviceAddress().host()));
     }
     saveState();
     m_applied.reset();

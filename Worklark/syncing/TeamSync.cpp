@@ -192,8 +192,8 @@ void TeamSync::exchange(QStringList teams)
             return;
         }
         if (!reply) {
-            self->setProblem(QStringLiteral("Couldn't reach ") + self->m_setup.serviceAddress().host()
-                             + QStringLiteral(". Your team's hours go up as soon as it can."));
+            self->setProblem(tr("Couldn't reach %1. Your team's hours go up as soon as it can.")
+                                 .arg(self->m_setup.serviceAddress().host()));
         } else if (self->isAccountTeam(team)) {
             self->handleReply(team, batch, *reply);
         }
@@ -206,7 +206,7 @@ void TeamSync::handleReply(const QString &team, const QStringList &batch, const 
     State &state = stateOf(team);
     const bool readOnly = reply.value(QLatin1String("read_only")).toBool(false);
     if (readOnly) {
-        setProblem(QStringLiteral("This team is read-only for now. New hours stay on this computer and go up once the team takes them again."));
+        setProblem(tr("This team is read-only for now. New hours stay on this computer and go up once the team takes them again."));
     } else {
         setProblem(std::nullopt);
     }
