@@ -1,5 +1,6 @@
 #include "TestSupport.h"
 #include "platform/Settings.h"
+#include "settingsui/SettingsTexts.h"
 #include "shell/Language.h"
 
 #include <QApplication>
@@ -10,6 +11,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -141,4 +143,64 @@ TEST(Language, RestartScriptRunsAPathWithBlanksQuotesAndDollarsAsIs)
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_EQ(QString::fromUtf8(written.readAll()).trimmed(), program);
     EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("x"))));
+}
+
+namespace {
+
+void removeInstalledTranslators()
+{
+    for (QTranslator *translator : qApp->findChildren<QTranslator *>(Qt::FindDirectChildrenOnly)) {
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+    }
+}
+
+// The restart question as the program shows it, answered with its rejecting button.
+QStringList restartQuestionTexts()
+{
+    QStringList texts;
+    QTimer::singleShot(0, [&texts] {
+        auto *alert = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        ASSERT_NE(alert, nullptr);
+        texts = QStringList{alert->text()};
+        for (QAbstractButton *button : alert->buttons()) {
+            if (alert->buttonRole(button) == QMessageBox::RejectRole) {
+                texts.append(button->text());
+                button->click();
+            }
+        }
+    });
+    askToRestartForLanguage(nullptr, {});
+    return texts;
+}
+
+} // namespace
+
+// The test program carries a tiny German translation where the program keeps its own.
+TEST(Language, TheChosenLanguagesTranslationAndQtsOwnAreInstalledAtStart)
+{
+    QTemporaryDir folder;
+    Settings settings(folder.filePath(QStringLiteral("settings.ini")));
+    const QStringList english{QStringLiteral("Restart Worklark to change the language?"), QStringLiteral("Later")};
+
+    setLanguageOverride(settings, QStringLiteral("de"));
+    EXPECT_EQ(installTranslators(*qApp, settings), QStringLiteral("de"));
+    EXPECT_EQ(restartQuestionTexts(),
+              (QStringList{QStringLiteral("Worklark neu starten, um die Sprache zu wechseln?"), QStringLiteral("Später")}));
+    EXPECT_EQ(SettingsTexts::minutes(1), QStringLiteral("1 Minute"));
+    EXPECT_EQ(SettingsTexts::minutes(0), QStringLiteral("0 Minuten"));
+    EXPECT_EQ(SettingsTexts::minutes(25), QStringLiteral("25 Minuten"));
+    // Standard buttons come from Qt's own German.
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Abbrechen"));
+    removeInstalledTranslators();
+
+    // English, and a language with no translation here, leave the texts as they are.
+    for (const QString &code : {QStringLiteral("en"), QStringLiteral("fr")}) {
+        setLanguageOverride(settings, code);
+        EXPECT_EQ(installTranslators(*qApp, settings), QString()) << code.toStdString();
+        EXPECT_EQ(restartQuestionTexts(), english) << code.toStdString();
+        EXPECT_EQ(SettingsTexts::minutes(25), QStringLiteral("25 minutes"));
+        EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
+        removeInstalledTranslators();
+    }
 }
