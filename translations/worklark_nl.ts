@@ -73,6 +73,42 @@
         <source>Couldn&apos;t write the backup to “%1”. Is there room on it?</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Restore the backup from %1?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It has %1 projects, %2 clients and %3 of work.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> It replaces what&apos;s in Worklark on this computer now; a backup of that is made first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Your other computers get the restored data too.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Worklark opens again when it&apos;s done.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Nothing was changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Worklark couldn&apos;t make a backup of what&apos;s here now, so it didn&apos;t restore.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Worklark couldn&apos;t encode the backup&apos;s data.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t write Worklark&apos;s data on this computer.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CalendarView</name>
@@ -402,7 +438,7 @@ your own hours):
     <name>Period</name>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Vandaag</translation>
     </message>
     <message>
         <source>This week</source>
@@ -904,6 +940,38 @@ your own hours):
         <source>Worklark cannot follow this desktop</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Backups (*.json)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backup:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose where Worklark keeps its backups, like a folder on your NAS or an external drive.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back Up Here</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose a backup: a folder starting with “%1”, or the Worklark Backups folder for the newest one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Worklark can&apos;t restore this</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Worklark couldn&apos;t restore the backup</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QuickAdd</name>
@@ -992,6 +1060,13 @@ your own hours):
     <name>SessionEditor</name>
     <message>
         <source>Ends before it starts</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SettingsView</name>
+    <message>
+        <source>Remove Worklark</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1228,6 +1303,33 @@ your own hours):
     <message>
         <source>%1 in %2</source>
         <extracomment>A website open in a browser, e.g. &quot;figma.com in Firefox&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Uninstaller</name>
+    <message>
+        <source>Your projects, clients and hours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The widget&apos;s data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Caches</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Logs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Its menu entries and icon</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1758,7 +1860,7 @@ your own hours):
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Vandaag</translation>
     </message>
     <message>
         <source>Go to this month</source>
@@ -1988,7 +2090,7 @@ your own hours):
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Vandaag</translation>
     </message>
     <message>
         <source>Yesterday</source>
@@ -2748,7 +2850,7 @@ your own hours):
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Vandaag</translation>
     </message>
     <message>
         <source>Open Worklark</source>
@@ -2847,7 +2949,7 @@ your own hours):
     </message>
     <message>
         <source>Not counting</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Telt niet</translation>
     </message>
     <message>
         <source>Resume</source>
@@ -3732,6 +3834,37 @@ your own hours):
     </message>
 </context>
 <context>
+    <name>wl::RemoveView</name>
+    <message>
+        <source>Remove Worklark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This is everything Worklark put on this computer. It all goes, and Worklark moves to the Trash and quits.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep my hours, in case I install Worklark again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your backups in “%1” stay where they are.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Its start at login and its keyring entries</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove Worklark and my hours</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>wl::ReviewCard</name>
     <message>
         <source>Enjoying Worklark?</source>
@@ -3830,7 +3963,7 @@ your own hours):
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Vandaag</translation>
     </message>
     <message>
         <source>Yesterday</source>
@@ -4725,7 +4858,7 @@ your own hours):
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Vandaag</translation>
     </message>
     <message>
         <source>Earned today</source>
@@ -5167,7 +5300,7 @@ your own hours):
     <name>wl::TodayTile</name>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Vandaag</translation>
     </message>
 </context>
 <context>

@@ -27,11 +27,6 @@ namespace wl::Backups {
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("Backups", text);
-}
-
 qint64 sessionSeconds(const Database &db)
 {
     qint64 seconds = 0;
@@ -53,27 +48,27 @@ QString restoreQuestion(const QDateTime &created)
 {
     const QLocale locale;
     const QDateTime local = created.toLocalTime();
-    return tr("Restore the backup from %1?")
+    return QCoreApplication::translate("Backups", "Restore the backup from %1?")
         .arg(locale.toString(local.date(), QLocale::LongFormat) + QLatin1Char(' ')
              + locale.toString(local.time(), QLocale::ShortFormat));
 }
 
 QString restoreDetails(const Database &backup, bool replacesLocalData, bool otherComputersToo)
 {
-    QString text = tr("It has %1 projects, %2 clients and %3 of work.")
+    QString text = QCoreApplication::translate("Backups", "It has %1 projects, %2 clients and %3 of work.")
                        .arg(backup.projects.size())
                        .arg(backup.clients.size())
                        .arg(formatHours(double(sessionSeconds(backup))));
     if (replacesLocalData)
-        text += tr(" It replaces what's in Worklark on this computer now; a backup of that is made first.");
+        text += QCoreApplication::translate("Backups", " It replaces what's in Worklark on this computer now; a backup of that is made first.");
     if (otherComputersToo)
-        text += tr(" Your other computers get the restored data too.");
-    return text + tr(" Worklark opens again when it's done.");
+        text += QCoreApplication::translate("Backups", " Your other computers get the restored data too.");
+    return text + QCoreApplication::translate("Backups", " Worklark opens again when it's done.");
 }
 
 QString restoreFailureText(const QString &description)
 {
-    return description + tr(" Nothing was changed.");
+    return description + QCoreApplication::translate("Backups", " Nothing was changed.");
 }
 
 bool Service::hasLocalData() const
@@ -110,7 +105,7 @@ void Service::restore(const Found &backup, Tracker *tracker, const Restored &don
             return write();
         const QString problem = self->problem();
         done(Problem::failed(problem.isEmpty()
-                                 ? tr("Worklark couldn't make a backup of what's here now, so it didn't restore.")
+                                 ? QCoreApplication::translate("Backups", "Worklark couldn't make a backup of what's here now, so it didn't restore.")
                                  : problem));
     });
 }
@@ -135,7 +130,7 @@ std::optional<Problem> Service::writeRestored(const Found &backup)
     restored.preferences.accountSync = here.accountSync;
     const QByteArray bytes = QByteArray::fromStdString(DataCodec::encodeDatabase(restored));
     if (bytes.isEmpty())
-        return Problem::failed(tr("Worklark couldn't encode the backup's data."));
+        return Problem::failed(QCoreApplication::translate("Backups", "Worklark couldn't encode the backup's data."));
 
     const QString path = m_store->dataFilePath();
     QSaveFile file(path);
@@ -145,7 +140,7 @@ std::optional<Problem> Service::writeRestored(const Found &backup)
         written = file.write(bytes) == bytes.size() && file.commit();
     }
     if (!written)
-        return Problem::failed(tr("Couldn't write Worklark's data on this computer."));
+        return Problem::failed(QCoreApplication::translate("Backups", "Couldn't write Worklark's data on this computer."));
     freezeWrites();
     // Counting written since the last save belongs to the data that was replaced.
     QFile::remove(RunningJournal::pathFor(path));

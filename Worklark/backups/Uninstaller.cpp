@@ -24,11 +24,6 @@ namespace {
 const QString kOwnID = QStringLiteral("nl.tobrindunhaveld.worklark");
 const QString kWidgetGroup = QStringLiteral("4TZQ8RM2KD.nl.tobrindunhaveld.worklark");
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("Uninstaller", text);
-}
-
 QString userHome()
 {
     if (const passwd *entry = getpwuid(getuid()); entry && entry->pw_dir && *entry->pw_dir) {
@@ -105,12 +100,12 @@ Places Places::standard(const QString &dataFile, const QString &backupsFolder)
 QList<Item> items(const Places &places)
 {
     const QList<Item> candidates = {
-        {{}, tr("Your projects, clients and hours"), {places.dataFolder}, true},
-        {{}, tr("Settings"), {places.settingsFile}, false},
-        {{}, tr("The widget's data"), {places.widgetFolder}, false},
-        {{}, tr("Caches"), {places.cacheFolder}, false},
-        {{}, tr("Logs"), {places.logFolder}, false},
-        {{}, tr("Its menu entries and icon"), places.menuEntries, false},
+        {{}, QCoreApplication::translate("Uninstaller", "Your projects, clients and hours"), {places.dataFolder}, true},
+        {{}, QCoreApplication::translate("Uninstaller", "Settings"), {places.settingsFile}, false},
+        {{}, QCoreApplication::translate("Uninstaller", "The widget's data"), {places.widgetFolder}, false},
+        {{}, QCoreApplication::translate("Uninstaller", "Caches"), {places.cacheFolder}, false},
+        {{}, QCoreApplication::translate("Uninstaller", "Logs"), {places.logFolder}, false},
+        {{}, QCoreApplication::translate("Uninstaller", "Its menu entries and icon"), places.menuEntries, false},
     };
     QList<Item> found;
     for (Item item : candidates) {
