@@ -36,6 +36,7 @@ int runCountingCommand(int argc, char *argv[])
 {
     QCoreApplication application(argc, argv);
     nameTheProgram();
+    wl::installTranslators(application, wl::Settings());
     wl::SingleInstance instance;
     QTextStream out(stdout);
     QTextStream error(stderr);
