@@ -5231,6 +5231,14 @@ your own hours):
         <source>Leave team</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Everyone in the team sees its projects and their own hours on them; the owner and admins see everyone&apos;s. With &quot;%1&quot; on, everyone also sees each other&apos;s hours on the projects they work on. Only the project and the times go to the team. Everyone&apos;s own projects, apps and documents stay on their computer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Team name</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>wl::TemplateSheet</name>
@@ -5550,10 +5558,6 @@ your own hours):
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>More info</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Teams work through your account. Your projects and hours stay on this computer as always; only what you track on a team&apos;s projects goes to that team.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5583,6 +5587,10 @@ your own hours):
     </message>
     <message>
         <source>Delete Account</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Studio name</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
