@@ -6,8 +6,8 @@
 Each line of the table: context, source, translation (tab-separated). Tabs,
 newlines and backslashes inside a text are written \\t, \\n and \\\\. A plural
 message (a source with %n) takes one translation column per plural form of
-the language (German and Dutch 2, French 2, Portuguese 2, Spanish and
-Italian 3 in Qt 6.4: see the number of <numerusform> lines lupdate wrote).
+the language, as many as the <numerusform> lines lupdate wrote (Qt 6.4
+gives all six of Worklark's other languages two: one, other).
 A filled message loses type="unfinished". A line whose context and source the
 file does not hold is reported and left out; nothing else in the file changes.
 """
