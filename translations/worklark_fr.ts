@@ -5,126 +5,126 @@
     <name>ActionsCommandLine</name>
     <message>
         <source>Worklark has no project called “%1”.</source>
-        <translation type="unfinished"></translation>
+        <translation>Worklark n&apos;a aucun projet nommé « %1 ».</translation>
     </message>
     <message>
         <source>More than one project is called “%1”; name it by its identifier.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plusieurs projets s&apos;appellent « %1 » ; désignez-le par son identifiant.</translation>
     </message>
     <message>
         <source>Name the project to count: worklark start &lt;project&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Indiquez le projet à compter : worklark start &lt;projet&gt;</translation>
     </message>
     <message>
         <source>“worklark %1” takes no arguments.</source>
-        <translation type="unfinished"></translation>
+        <translation>« worklark %1 » ne prend aucun argument.</translation>
     </message>
     <message>
         <source>Worklark isn&apos;t running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Worklark n&apos;est pas lancé.</translation>
     </message>
 </context>
 <context>
     <name>AskCard</name>
     <message>
         <source>You&apos;re in a %1 call</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous êtes en appel %1</translation>
     </message>
     <message>
         <source>Your %1 call, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre appel %1, %2</translation>
     </message>
     <message>
         <source>Call with %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Appel avec %1, %2</translation>
     </message>
     <message>
         <source>%1. Which project was it for?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. Pour quel projet était-ce ?</translation>
     </message>
     <message>
         <source>Since %1. Which project is it for?</source>
-        <translation type="unfinished"></translation>
+        <translation>Depuis %1. Pour quel projet est-ce ?</translation>
     </message>
     <message>
         <source>%1. Was this work? For which project?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. Était-ce du travail ? Pour quel projet ?</translation>
     </message>
     <message>
         <source>Is this work? For which project? Worklark remembers it for next time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Est-ce du travail ? Pour quel projet ? Worklark s&apos;en souviendra la prochaine fois.</translation>
     </message>
     <message>
         <source>On your phone, %1%2. Which project was it for?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sur votre téléphone, %1%2. Pour quel projet était-ce ?</translation>
     </message>
 </context>
 <context>
     <name>Backups</name>
     <message>
         <source>Can&apos;t reach “%1”. Is the drive connected?</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;accéder à « %1 ». Le disque est-il branché ?</translation>
     </message>
     <message>
         <source>That isn&apos;t a Worklark backup. Choose a folder starting with “%1”, or the Worklark Backups folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce n&apos;est pas une sauvegarde Worklark. Choisissez un dossier commençant par « %1 », ou le dossier Sauvegardes Worklark.</translation>
     </message>
     <message>
         <source>Couldn&apos;t write the backup to “%1”. Is there room on it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire la sauvegarde dans « %1 ». Reste-t-il de la place ?</translation>
     </message>
     <message>
         <source>Restore the backup from %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurer la sauvegarde du %1 ?</translation>
     </message>
     <message>
         <source>It has %1 projects, %2 clients and %3 of work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elle contient %1 projets, %2 clients et %3 de travail.</translation>
     </message>
     <message>
         <source> It replaces what&apos;s in Worklark on this computer now; a backup of that is made first.</source>
-        <translation type="unfinished"></translation>
+        <translation> Elle remplace le contenu actuel de Worklark sur cet ordinateur ; une sauvegarde de celui-ci est faite d&apos;abord.</translation>
     </message>
     <message>
         <source> Your other computers get the restored data too.</source>
-        <translation type="unfinished"></translation>
+        <translation> Vos autres ordinateurs reçoivent aussi les données restaurées.</translation>
     </message>
     <message>
         <source> Worklark opens again when it&apos;s done.</source>
-        <translation type="unfinished"></translation>
+        <translation> Worklark se rouvre une fois terminé.</translation>
     </message>
     <message>
         <source> Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation> Rien n&apos;a été modifié.</translation>
     </message>
     <message>
         <source>Worklark couldn&apos;t make a backup of what&apos;s here now, so it didn&apos;t restore.</source>
-        <translation type="unfinished"></translation>
+        <translation>Worklark n&apos;a pas pu sauvegarder les données actuelles, il n&apos;a donc pas restauré.</translation>
     </message>
     <message>
         <source>Worklark couldn&apos;t encode the backup&apos;s data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Worklark n&apos;a pas pu encoder les données de la sauvegarde.</translation>
     </message>
     <message>
         <source>Couldn&apos;t write Worklark&apos;s data on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire les données de Worklark sur cet ordinateur.</translation>
     </message>
 </context>
 <context>
     <name>CalendarView</name>
     <message>
         <source>Nothing counted this month yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien de compté ce mois-ci pour l&apos;instant</translation>
     </message>
     <message>
         <source>%1 worked on 1 day</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de travail sur 1 jour</translation>
     </message>
     <message numerus="yes">
         <source>%1 worked on %n days</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 de travail sur %n jour</numerusform>
+            <numerusform>%1 de travail sur %n jours</numerusform>
         </translation>
     </message>
 </context>
@@ -132,7 +132,7 @@
     <name>CalendarWatcher</name>
     <message>
         <source>No calendar service runs on this computer, so Worklark can&apos;t ask about meetings. It reads the calendars of GNOME and of online accounts through Evolution Data Server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun service d&apos;agenda ne tourne sur cet ordinateur, Worklark ne peut donc pas poser de questions sur les réunions. Il lit les agendas de GNOME et des comptes en ligne via Evolution Data Server.</translation>
     </message>
 </context>
 <context>
@@ -168,7 +168,36 @@ your own hours):
 
   -h, --help                  print this help
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisation : worklark [LIEN]
+       worklark start PROJET | stop | today
+
+Sans argument, Worklark démarre, ou affiche au premier plan la fenêtre de celui déjà lancé.
+
+Actions, traitées par le Worklark en cours (il n&apos;est jamais lancé pour elles) :
+  start PROJET    commencer à compter le projet portant ce nom
+  stop            arrêter de compter
+  today           afficher le temps du jour par projet
+
+Liens (aussi transmis à un Worklark en cours) :
+  worklark://open              afficher la fenêtre
+  worklark://teams             ouvrir les réglages d&apos;équipe
+  worklark://join?invite=CODE  rejoindre une équipe
+  worklark://probe             écrire une sonde de diagnostic
+
+Environnement :
+  WORKLARK_DATA=DOSSIER       garder les données et les réglages dans DOSSIER
+  WORKLARK_API=URL            l&apos;adresse du service (https, ou http vers cette machine uniquement)
+  WORKLARK_LOG_STDERR=1       écrire aussi le journal de diagnostic sur la sortie d&apos;erreur
+
+Options de test (les trois premières seulement avec WORKLARK_DATA, pour ne jamais
+toucher à vos propres heures) :
+  WORKLARK_SELFTEST=phases    lancer l&apos;autotest des phases et quitter
+  WORKLARK_TEST_REMOVE=1|keep tout supprimer au démarrage (keep : garder les heures)
+  WORKLARK_TEST_RESTORE=FICHIER  restaurer la sauvegarde FICHIER et quitter
+  WORKLARK_SAMPLE_ASKS=1      ajouter des exemples de questions à la file
+
+  -h, --help                  afficher cette aide
+</translation>
     </message>
 </context>
 <context>
@@ -176,111 +205,111 @@ your own hours):
     <message>
         <source>%1 h</source>
         <comment>Hours, short: 1.7 h</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 h</translation>
     </message>
     <message>
         <source>%1 s</source>
         <comment>Seconds, short</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 s</translation>
     </message>
     <message>
         <source>%1 h %2 m</source>
         <comment>Hours and minutes, short: 1 h 05 m</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 h %2 min</translation>
     </message>
     <message>
         <source>%1 m</source>
         <comment>Minutes, short</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 min</translation>
     </message>
     <message>
         <source>%1 day</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 jour</translation>
     </message>
     <message>
         <source>%1 days</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 jours</translation>
     </message>
 </context>
 <context>
     <name>FeedbackRounds</name>
     <message>
         <source>Feedback round %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tour de retours %1</translation>
     </message>
     <message>
         <source>All work</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout le travail</translation>
     </message>
     <message>
         <source>Edit</source>
         <comment>The first edit of a project, before feedback rounds</comment>
-        <translation type="unfinished"></translation>
+        <translation>Première version</translation>
     </message>
 </context>
 <context>
     <name>FloatingTimer</name>
     <message>
         <source>Always</source>
-        <translation type="unfinished"></translation>
+        <translation>Toujours</translation>
     </message>
     <message>
         <source>Never</source>
-        <translation type="unfinished"></translation>
+        <translation>Jamais</translation>
     </message>
     <message>
         <source>When the menu bar has no room</source>
-        <translation type="unfinished"></translation>
+        <translation>Quand la barre de menus manque de place</translation>
     </message>
 </context>
 <context>
     <name>ImageReading</name>
     <message>
         <source>This file is not an image Worklark can read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce fichier n&apos;est pas une image lisible par Worklark.</translation>
     </message>
     <message>
         <source>This image is too large to use. Choose one of at most 64 million pixels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette image est trop grande. Choisissez-en une de 64 millions de pixels au plus.</translation>
     </message>
     <message>
         <source>This image could not be read, or is too large to use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette image est illisible ou trop grande.</translation>
     </message>
     <message>
         <source>This file could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir ce fichier.</translation>
     </message>
     <message>
         <source>This image could not be made ready for storing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de préparer cette image pour l&apos;enregistrement.</translation>
     </message>
     <message>
         <source>Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Images</translation>
     </message>
     <message>
         <source>Use Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser l&apos;image</translation>
     </message>
 </context>
 <context>
     <name>ItemLayout</name>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Affichage</translation>
     </message>
     <message>
         <source>List</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste</translation>
     </message>
     <message>
         <source>Gallery</source>
-        <translation type="unfinished"></translation>
+        <translation>Galerie</translation>
     </message>
     <message>
         <source>Show as a list or as a gallery</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher en liste ou en galerie</translation>
     </message>
 </context>
 <context>
@@ -288,861 +317,861 @@ your own hours):
     <message>
         <source>%1 d</source>
         <comment>Days, short: 2.5 d</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 j</translation>
     </message>
 </context>
 <context>
     <name>Language</name>
     <message>
         <source>Restart Worklark to change the language?</source>
-        <translation type="unfinished"></translation>
+        <translation>Redémarrer Worklark pour changer de langue ?</translation>
     </message>
     <message>
         <source>Your projects keep counting where they were.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vos projets continuent d&apos;être comptés là où ils en étaient.</translation>
     </message>
     <message>
         <source>Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Redémarrer</translation>
     </message>
     <message>
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus tard</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>New in Worklark</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveautés de Worklark</translation>
     </message>
     <message>
         <source>Plus a few things you might have missed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Et quelques nouveautés qui vous ont peut-être échappé.</translation>
     </message>
 </context>
 <context>
     <name>PayCard</name>
     <message>
         <source>AGREED</source>
-        <translation type="unfinished"></translation>
+        <translation>CONVENU</translation>
     </message>
     <message>
         <source>Every hour you track earns %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque heure suivie rapporte %1.</translation>
     </message>
     <message>
         <source>%1 days × %2 = %3. Each hour you track is worth %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 jours × %2 = %3. Chaque heure suivie vaut %4.</translation>
     </message>
     <message>
         <source>No limit on days. Each hour you track is worth %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas de limite de jours. Chaque heure suivie vaut %1.</translation>
     </message>
     <message>
         <source>Add the days you plan to spend, to see what a day and an hour are worth.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajoutez les jours prévus pour voir ce que valent une journée et une heure.</translation>
     </message>
     <message>
         <source>%1 over %2 days works out at %3 a day, %4 an hour.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sur %2 jours, soit %3 par jour et %4 de l&apos;heure.</translation>
     </message>
     <message>
         <source>%1 / hour</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / heure</translation>
     </message>
     <message>
         <source>%1 / day · %2 h day</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / jour · journée de %2 h</translation>
     </message>
     <message>
         <source>%1 of %2 days</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sur %2 jours</translation>
     </message>
     <message>
         <source>%1 days worked</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 jours travaillés</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sur %2</translation>
     </message>
     <message>
         <source>Over by %1 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Dépassé de %1 jours</translation>
     </message>
     <message>
         <source>%1 days left</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 jours restants</translation>
     </message>
     <message>
         <source>Worth %1 per hour so far</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de l&apos;heure jusqu&apos;ici</translation>
     </message>
     <message>
         <source>The agreed %1 days now work out at %2 per hour instead of %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Les %1 jours convenus reviennent désormais à %2 de l&apos;heure au lieu de %3</translation>
     </message>
 </context>
 <context>
     <name>PayKind</name>
     <message>
         <source>Per hour</source>
-        <translation type="unfinished"></translation>
+        <translation>À l&apos;heure</translation>
     </message>
     <message>
         <source>Per day</source>
-        <translation type="unfinished"></translation>
+        <translation>À la journée</translation>
     </message>
     <message>
         <source>Fixed total</source>
-        <translation type="unfinished"></translation>
+        <translation>Forfait</translation>
     </message>
 </context>
 <context>
     <name>PayLine</name>
     <message>
         <source>%1 per hour · no budget</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de l&apos;heure · sans budget</translation>
     </message>
     <message>
         <source>No rate set</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun tarif défini</translation>
     </message>
     <message>
         <source>%1 per day · no days agreed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 par jour · aucun jour convenu</translation>
     </message>
     <message>
         <source>Fixed · no budget set</source>
-        <translation type="unfinished"></translation>
+        <translation>Forfait · aucun budget défini</translation>
     </message>
     <message>
         <source>%1 over</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de dépassement</translation>
     </message>
     <message>
         <source>%1 left</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 restant</translation>
     </message>
     <message>
         <source>%1 of %2 days · %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sur %2 jours · %3</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sur %2</translation>
     </message>
 </context>
 <context>
     <name>Period</name>
     <message>
         <source>Today</source>
-        <translation type="unfinished">Aujourd’hui</translation>
+        <translation>Aujourd&apos;hui</translation>
     </message>
     <message>
         <source>This week</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette semaine</translation>
     </message>
     <message>
         <source>Last week</source>
-        <translation type="unfinished"></translation>
+        <translation>La semaine dernière</translation>
     </message>
     <message>
         <source>This month</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce mois-ci</translation>
     </message>
     <message>
         <source>Last month</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mois dernier</translation>
     </message>
     <message>
         <source>This year</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette année</translation>
     </message>
     <message>
         <source>Last year</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;année dernière</translation>
     </message>
     <message>
         <source>All time</source>
-        <translation type="unfinished"></translation>
+        <translation>Depuis toujours</translation>
     </message>
     <message>
         <source>today</source>
         <extracomment>Inside a sentence: No time counted today yet</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>aujourd&apos;hui</translation>
     </message>
     <message>
         <source>this week</source>
         <extracomment>Inside a sentence: No time counted this week yet</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>cette semaine</translation>
     </message>
     <message>
         <source>last week</source>
         <extracomment>Inside a sentence: No time counted last week yet</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>la semaine dernière</translation>
     </message>
     <message>
         <source>this month</source>
         <extracomment>Inside a sentence: No time counted this month yet</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ce mois-ci</translation>
     </message>
     <message>
         <source>last month</source>
         <extracomment>Inside a sentence: No time counted last month yet</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>le mois dernier</translation>
     </message>
     <message>
         <source>this year</source>
         <extracomment>Inside a sentence: No time counted this year yet</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>cette année</translation>
     </message>
     <message>
         <source>last year</source>
         <extracomment>Inside a sentence: No time counted last year yet</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;année dernière</translation>
     </message>
     <message>
         <source>of all time</source>
         <extracomment>Inside a sentence: No time counted of all time yet</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>depuis le début</translation>
     </message>
 </context>
 <context>
     <name>PhaseFigures</name>
     <message>
         <source>%1 of %2 days</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sur %2 jours</translation>
     </message>
     <message>
         <source>Shared with 1 other project: name and apps change there too.</source>
-        <translation type="unfinished"></translation>
+        <translation>Partagée avec 1 autre projet : le nom et les applications y changent aussi.</translation>
     </message>
     <message>
         <source>Shared with %1 other projects: name and apps change there too.</source>
-        <translation type="unfinished"></translation>
+        <translation>Partagée avec %1 autres projets : le nom et les applications y changent aussi.</translation>
     </message>
 </context>
 <context>
     <name>PhaseTemplate</name>
     <message>
         <source>Film production</source>
-        <translation type="unfinished"></translation>
+        <translation>Production de film</translation>
     </message>
     <message>
         <source>Pre-production</source>
-        <translation type="unfinished"></translation>
+        <translation>Préproduction</translation>
     </message>
     <message>
         <source>Script and storyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Scénario et storyboard</translation>
     </message>
     <message>
         <source>Planning and crew</source>
-        <translation type="unfinished"></translation>
+        <translation>Planification et équipe</translation>
     </message>
     <message>
         <source>Shoot</source>
-        <translation type="unfinished"></translation>
+        <translation>Tournage</translation>
     </message>
     <message>
         <source>Post-production</source>
-        <translation type="unfinished"></translation>
+        <translation>Postproduction</translation>
     </message>
     <message>
         <source>Editing</source>
-        <translation type="unfinished"></translation>
+        <translation>Montage</translation>
     </message>
     <message>
         <source>Colour grading</source>
-        <translation type="unfinished"></translation>
+        <translation>Étalonnage</translation>
     </message>
     <message>
         <source>Sound design</source>
-        <translation type="unfinished"></translation>
+        <translation>Conception sonore</translation>
     </message>
     <message>
         <source>Motion graphics</source>
-        <translation type="unfinished"></translation>
+        <translation>Motion design</translation>
     </message>
     <message>
         <source>Delivery</source>
-        <translation type="unfinished"></translation>
+        <translation>Livraison</translation>
     </message>
     <message>
         <source>Web development</source>
-        <translation type="unfinished"></translation>
+        <translation>Développement web</translation>
     </message>
     <message>
         <source>Discovery</source>
-        <translation type="unfinished"></translation>
+        <translation>Découverte</translation>
     </message>
     <message>
         <source>Design</source>
-        <translation type="unfinished"></translation>
+        <translation>Design</translation>
     </message>
     <message>
         <source>Development</source>
-        <translation type="unfinished"></translation>
+        <translation>Développement</translation>
     </message>
     <message>
         <source>Testing and launch</source>
-        <translation type="unfinished"></translation>
+        <translation>Tests et lancement</translation>
     </message>
     <message>
         <source>Product development</source>
-        <translation type="unfinished"></translation>
+        <translation>Développement produit</translation>
     </message>
     <message>
         <source>Research</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche</translation>
     </message>
     <message>
         <source>Prototyping</source>
-        <translation type="unfinished"></translation>
+        <translation>Prototypage</translation>
     </message>
     <message>
         <source>Engineering</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingénierie</translation>
     </message>
     <message>
         <source>Launch</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancement</translation>
     </message>
     <message>
         <source>Brand and graphic design</source>
-        <translation type="unfinished"></translation>
+        <translation>Identité visuelle et graphisme</translation>
     </message>
     <message>
         <source>Briefing and research</source>
-        <translation type="unfinished"></translation>
+        <translation>Brief et recherche</translation>
     </message>
     <message>
         <source>Concepts</source>
-        <translation type="unfinished"></translation>
+        <translation>Pistes créatives</translation>
     </message>
     <message>
         <source>Final artwork</source>
-        <translation type="unfinished"></translation>
+        <translation>Exécution finale</translation>
     </message>
     <message>
         <source>Presentation</source>
-        <translation type="unfinished"></translation>
+        <translation>Présentation</translation>
     </message>
     <message>
         <source>Photography</source>
-        <translation type="unfinished"></translation>
+        <translation>Photographie</translation>
     </message>
     <message>
         <source>Planning</source>
-        <translation type="unfinished"></translation>
+        <translation>Préparation</translation>
     </message>
     <message>
         <source>Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélection</translation>
     </message>
     <message>
         <source>Music and audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Musique et audio</translation>
     </message>
     <message>
         <source>Production</source>
-        <translation type="unfinished"></translation>
+        <translation>Production</translation>
     </message>
     <message>
         <source>Writing</source>
-        <translation type="unfinished"></translation>
+        <translation>Écriture</translation>
     </message>
     <message>
         <source>Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement</translation>
     </message>
     <message>
         <source>Mixing</source>
-        <translation type="unfinished"></translation>
+        <translation>Mixage</translation>
     </message>
     <message>
         <source>Mastering</source>
-        <translation type="unfinished"></translation>
+        <translation>Mastering</translation>
     </message>
     <message>
         <source>Release</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortie</translation>
     </message>
     <message>
         <source>Writing and content</source>
-        <translation type="unfinished"></translation>
+        <translation>Rédaction et contenu</translation>
     </message>
     <message>
         <source>Drafting</source>
-        <translation type="unfinished"></translation>
+        <translation>Rédaction</translation>
     </message>
     <message>
         <source>Publishing</source>
-        <translation type="unfinished"></translation>
+        <translation>Publication</translation>
     </message>
     <message>
         <source>Marketing campaign</source>
-        <translation type="unfinished"></translation>
+        <translation>Campagne marketing</translation>
     </message>
     <message>
         <source>Strategy</source>
-        <translation type="unfinished"></translation>
+        <translation>Stratégie</translation>
     </message>
     <message>
         <source>Content</source>
-        <translation type="unfinished"></translation>
+        <translation>Contenu</translation>
     </message>
     <message>
         <source>Reporting</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilan</translation>
     </message>
     <message>
         <source>Architecture and 3D</source>
-        <translation type="unfinished"></translation>
+        <translation>Architecture et 3D</translation>
     </message>
     <message>
         <source>Concept</source>
-        <translation type="unfinished"></translation>
+        <translation>Concept</translation>
     </message>
     <message>
         <source>Modelling</source>
-        <translation type="unfinished"></translation>
+        <translation>Modélisation</translation>
     </message>
     <message>
         <source>Rendering</source>
-        <translation type="unfinished"></translation>
+        <translation>Rendu</translation>
     </message>
     <message>
         <source>Consulting</source>
-        <translation type="unfinished"></translation>
+        <translation>Conseil</translation>
     </message>
     <message>
         <source>Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse</translation>
     </message>
     <message>
         <source>Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport</translation>
     </message>
 </context>
 <context>
     <name>PlaceReliability</name>
     <message>
         <source>Reliable · read from Resolve&apos;s own log</source>
-        <translation type="unfinished"></translation>
+        <translation>Fiable · lu dans le journal de Resolve</translation>
     </message>
     <message>
         <source>Reliable · follows the project in front, also with several open</source>
-        <translation type="unfinished"></translation>
+        <translation>Fiable · suit le projet au premier plan, même si plusieurs sont ouverts</translation>
     </message>
     <message>
         <source>Reliable · the app says which file is open</source>
-        <translation type="unfinished"></translation>
+        <translation>Fiable · l&apos;application indique le fichier ouvert</translation>
     </message>
     <message>
         <source>Depends on the app · uses its window and the file in it</source>
-        <translation type="unfinished"></translation>
+        <translation>Selon l&apos;application · utilise sa fenêtre et le fichier qu&apos;elle affiche</translation>
     </message>
 </context>
 <context>
     <name>PrivateFiles</name>
     <message>
         <source>not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>pas un fichier ordinaire</translation>
     </message>
     <message>
         <source>larger than %1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>plus de %1 octets</translation>
     </message>
 </context>
 <context>
     <name>ProjectView</name>
     <message>
         <source>No rate yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas encore de tarif</translation>
     </message>
     <message>
         <source>%1 / hour from %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / heure depuis le %2</translation>
     </message>
     <message>
         <source>%1 / hour</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / heure</translation>
     </message>
     <message>
         <source>No day rate yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas encore de tarif journalier</translation>
     </message>
     <message>
         <source>%1 / day from %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / jour depuis le %2</translation>
     </message>
     <message>
         <source>%1 / day</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / jour</translation>
     </message>
     <message>
         <source>%1 total</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 au total</translation>
     </message>
     <message>
         <source>No total yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas encore de total</translation>
     </message>
     <message>
         <source>File manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestionnaire de fichiers</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun</translation>
     </message>
     <message>
         <source>this month · today %1 · this week %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ce mois-ci · aujourd&apos;hui %1 · cette semaine %2</translation>
     </message>
     <message>
         <source>Delete “%1”?</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer « %1 » ?</translation>
     </message>
     <message>
         <source>Its %1 of recorded time is deleted too. This can&apos;t be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Son temps enregistré (%1) est aussi supprimé. Action irréversible.</translation>
     </message>
 </context>
 <context>
     <name>QAction</name>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétablir</translation>
     </message>
 </context>
 <context>
     <name>QMenu</name>
     <message>
         <source>Check for Updates…</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher des mises à jour…</translation>
     </message>
     <message>
         <source>Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages…</translation>
     </message>
     <message>
         <source>New Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau projet</translation>
     </message>
     <message>
         <source>New Group…</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau groupe…</translation>
     </message>
     <message>
         <source>Overview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vue d&apos;ensemble</translation>
     </message>
     <message>
         <source>Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Calendrier</translation>
     </message>
     <message>
         <source>Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Applications</translation>
     </message>
     <message>
         <source>Worklark Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide de Worklark</translation>
     </message>
     <message>
         <source>Email Support…</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrire au support…</translation>
     </message>
     <message>
         <source>Help with Worklark</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide sur Worklark</translation>
     </message>
     <message>
         <source>Report a Bug…</source>
-        <translation type="unfinished"></translation>
+        <translation>Signaler un bug…</translation>
     </message>
     <message>
         <source>Recommend Worklark…</source>
-        <translation type="unfinished"></translation>
+        <translation>Recommander Worklark…</translation>
     </message>
     <message>
         <source>Privacy Policy</source>
-        <translation type="unfinished"></translation>
+        <translation>Politique de confidentialité</translation>
     </message>
     <message>
         <source>Terms</source>
-        <translation type="unfinished"></translation>
+        <translation>Conditions d&apos;utilisation</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fichier</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Édition</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Affichage</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aid&amp;e</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>En pause</translation>
     </message>
     <message>
         <source>Away</source>
-        <translation type="unfinished"></translation>
+        <translation>Absent</translation>
     </message>
     <message>
         <source>Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Concentration</translation>
     </message>
     <message>
         <source>Break</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <source>Not saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Non enregistré : %1</translation>
     </message>
     <message>
         <source>An update is ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Une mise à jour est prête</translation>
     </message>
     <message>
         <source>Only programs that run through XWayland are seen, so most of your work is not counted by itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seuls les programmes passant par XWayland sont visibles, la plupart de votre travail n&apos;est donc pas compté automatiquement.</translation>
     </message>
     <message>
         <source>Windows and the front application are not seen, so nothing is counted by itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les fenêtres et l&apos;application au premier plan ne sont pas visibles, rien n&apos;est donc compté automatiquement.</translation>
     </message>
     <message>
         <source>Worklark follows GNOME (with its extension), KDE Plasma and wlroots compositors such as Sway, and every X11 desktop. You can still start and stop counting by hand.</source>
-        <translation type="unfinished"></translation>
+        <translation>Worklark suit GNOME (avec son extension), KDE Plasma et les compositeurs wlroots comme Sway, ainsi que tout bureau X11. Vous pouvez toujours démarrer et arrêter le comptage à la main.</translation>
     </message>
     <message>
         <source>Worklark cannot follow this desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>Worklark ne peut pas suivre ce bureau</translation>
     </message>
     <message>
         <source>Backups (*.json)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sauvegardes (*.json)</translation>
     </message>
     <message>
         <source>Backup:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sauvegarde :</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurer</translation>
     </message>
     <message>
         <source>Choose where Worklark keeps its backups, like a folder on your NAS or an external drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez où Worklark conserve ses sauvegardes, par exemple un dossier sur votre NAS ou un disque externe.</translation>
     </message>
     <message>
         <source>Back Up Here</source>
-        <translation type="unfinished"></translation>
+        <translation>Sauvegarder ici</translation>
     </message>
     <message>
         <source>Choose a backup: a folder starting with “%1”, or the Worklark Backups folder for the newest one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez une sauvegarde : un dossier commençant par « %1 », ou le dossier Sauvegardes Worklark pour la plus récente.</translation>
     </message>
     <message>
         <source>Worklark can&apos;t restore this</source>
-        <translation type="unfinished"></translation>
+        <translation>Worklark ne peut pas restaurer ceci</translation>
     </message>
     <message>
         <source>Worklark couldn&apos;t restore the backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Worklark n&apos;a pas pu restaurer la sauvegarde</translation>
     </message>
 </context>
 <context>
     <name>QuickAdd</name>
     <message>
         <source>Phone call</source>
-        <translation type="unfinished"></translation>
+        <translation>Appel téléphonique</translation>
     </message>
     <message>
         <source>Video call</source>
-        <translation type="unfinished"></translation>
+        <translation>Appel vidéo</translation>
     </message>
     <message>
         <source>Meeting</source>
-        <translation type="unfinished"></translation>
+        <translation>Réunion</translation>
     </message>
     <message>
         <source>Travel</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacement</translation>
     </message>
     <message>
         <source>Email</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail</translation>
     </message>
     <message>
         <source>Other work</source>
-        <translation type="unfinished"></translation>
+        <translation>Autre travail</translation>
     </message>
     <message>
         <source>%1 m</source>
         <comment>Minutes, short</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 min</translation>
     </message>
     <message>
         <source>Up to 12 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Jusqu&apos;à 12 heures</translation>
     </message>
     <message>
         <source> – now</source>
-        <translation type="unfinished"></translation>
+        <translation> – maintenant</translation>
     </message>
     <message>
         <source>Nothing added</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien n&apos;a été ajouté</translation>
     </message>
     <message>
         <source>That time was already counted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce temps était déjà compté.</translation>
     </message>
     <message>
         <source> added: </source>
-        <translation type="unfinished"></translation>
+        <translation> ajouté : </translation>
     </message>
     <message>
         <source>To </source>
-        <translation type="unfinished"></translation>
+        <translation>À </translation>
     </message>
     <message>
         <source>. The rest was already counted.</source>
-        <translation type="unfinished"></translation>
+        <translation>. Le reste était déjà compté.</translation>
     </message>
 </context>
 <context>
     <name>RoundsCard</name>
     <message>
         <source>Feedback took %1% of the time on this project.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les retours ont pris %1% du temps de ce projet.</translation>
     </message>
     <message>
         <source> days</source>
-        <translation type="unfinished"></translation>
+        <translation> jours</translation>
     </message>
     <message>
         <source>Start round %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancer le tour %1</translation>
     </message>
     <message>
         <source>Start feedback round %1 from when?</source>
-        <translation type="unfinished"></translation>
+        <translation>À partir de quand lancer le tour de retours %1 ?</translation>
     </message>
     <message>
         <source>Time on %1 from then on counts toward round %2. Forgot to start it? Pick the day the changes began.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le temps passé sur %1 à partir de là compte pour le tour %2. Vous avez oublié de le lancer ? Choisissez le jour où les modifications ont commencé.</translation>
     </message>
 </context>
 <context>
     <name>SessionEditor</name>
     <message>
         <source>Ends before it starts</source>
-        <translation type="unfinished"></translation>
+        <translation>Se termine avant de commencer</translation>
     </message>
 </context>
 <context>
     <name>SettingsView</name>
     <message>
         <source>Remove Worklark</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer Worklark</translation>
     </message>
 </context>
 <context>
     <name>ShortcutActions</name>
     <message>
         <source>That project isn&apos;t in Worklark anymore.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce projet n&apos;existe plus dans Worklark.</translation>
     </message>
     <message>
         <source>Worklark couldn&apos;t start counting on %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Worklark n&apos;a pas pu commencer à compter %1.</translation>
     </message>
     <message>
         <source>Counting on %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Comptage de %1.</translation>
     </message>
     <message>
         <source>Worklark wasn&apos;t counting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Worklark ne comptait pas.</translation>
     </message>
     <message>
         <source>Stopped counting on %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Comptage de %1 arrêté.</translation>
     </message>
     <message>
         <source>Worklark isn&apos;t running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Worklark n&apos;est pas lancé.</translation>
     </message>
     <message>
         <source>%1 today, worth %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 aujourd&apos;hui, soit %2.</translation>
     </message>
 </context>
 <context>
     <name>SingleInstance</name>
     <message>
         <source>The running Worklark did not answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le Worklark en cours n&apos;a pas répondu.</translation>
     </message>
 </context>
 <context>
     <name>SummaryData</name>
     <message>
         <source>Your hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Vos heures</translation>
     </message>
 </context>
 <context>
     <name>SummaryPage</name>
     <message>
         <source>No client</source>
-        <translation type="unfinished"></translation>
+        <translation>Sans client</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Total</translation>
     </message>
     <message>
         <source>No time counted in this period.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun temps compté sur cette période.</translation>
     </message>
     <message>
         <source>All together</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous ensemble</translation>
     </message>
 </context>
 <context>
     <name>SummaryPdf</name>
     <message>
         <source>There is no private temporary folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n&apos;y a pas de dossier temporaire privé.</translation>
     </message>
     <message>
         <source>The page could not be drawn.</source>
-        <translation type="unfinished"></translation>
+        <translation>La page n&apos;a pas pu être dessinée.</translation>
     </message>
 </context>
 <context>
@@ -1150,883 +1179,883 @@ your own hours):
     <message>
         <source>Total: %1 · %2</source>
         <comment>Hours, then money</comment>
-        <translation type="unfinished"></translation>
+        <translation>Total : %1 · %2</translation>
     </message>
     <message>
         <source>No client</source>
-        <translation type="unfinished"></translation>
+        <translation>Sans client</translation>
     </message>
 </context>
 <context>
     <name>TeamView</name>
     <message>
         <source>You</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous</translation>
     </message>
     <message>
         <source>Someone who left</source>
-        <translation type="unfinished"></translation>
+        <translation>Un ancien membre</translation>
     </message>
     <message>
         <source>just now</source>
-        <translation type="unfinished"></translation>
+        <translation>à l&apos;instant</translation>
     </message>
     <message>
         <source>%1 minute ago</source>
-        <translation type="unfinished"></translation>
+        <translation>il y a %1 minute</translation>
     </message>
     <message numerus="yes">
         <source>%n minutes ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>il y a %n minute</numerusform>
+            <numerusform>il y a %n minutes</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 hour ago</source>
-        <translation type="unfinished"></translation>
+        <translation>il y a %1 heure</translation>
     </message>
     <message numerus="yes">
         <source>%n hours ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>il y a %n heure</numerusform>
+            <numerusform>il y a %n heures</numerusform>
         </translation>
     </message>
     <message>
         <source>yesterday</source>
-        <translation type="unfinished"></translation>
+        <translation>hier</translation>
     </message>
     <message>
         <source>%1 day ago</source>
-        <translation type="unfinished"></translation>
+        <translation>il y a %1 jour</translation>
     </message>
     <message numerus="yes">
         <source>%n days ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>il y a %n jour</numerusform>
+            <numerusform>il y a %n jours</numerusform>
         </translation>
     </message>
     <message>
         <source>Up to date %1</source>
-        <translation type="unfinished"></translation>
+        <translation>À jour %1</translation>
     </message>
 </context>
 <context>
     <name>Tracker</name>
     <message>
         <source>Feedback round %1 started</source>
-        <translation type="unfinished"></translation>
+        <translation>Tour de retours %1 lancé</translation>
     </message>
     <message>
         <source>Asking again in 10 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle question dans 10 minutes</translation>
     </message>
     <message>
         <source>Still counting</source>
-        <translation type="unfinished"></translation>
+        <translation>Toujours en cours</translation>
     </message>
     <message>
         <source>Now counting</source>
-        <translation type="unfinished"></translation>
+        <translation>Comptage en cours</translation>
     </message>
     <message>
         <source>Away from the computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Absent de l&apos;ordinateur</translation>
     </message>
     <message>
         <source>%1 counts here now</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 compte ici maintenant</translation>
     </message>
     <message>
         <source>%1 closed, but %2 is still open.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est fermé, mais %2 est toujours ouvert.</translation>
     </message>
     <message>
         <source>%1 closed, but %2 are still open.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est fermé, mais %2 sont toujours ouverts.</translation>
     </message>
     <message>
         <source>%1 closed. %2 is still open.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est fermé. %2 est toujours ouvert.</translation>
     </message>
     <message>
         <source>%1 closed. %2 are still open.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est fermé. %2 sont toujours ouverts.</translation>
     </message>
     <message>
         <source>%1 is closed, and you&apos;ve been in %2 for %3 min. Was that for this project?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est fermé, et vous êtes dans %2 depuis %3 min. Était-ce pour ce projet ?</translation>
     </message>
     <message>
         <source>Recognised %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 reconnu</translation>
     </message>
     <message>
         <source>Stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêté</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>En pause</translation>
     </message>
     <message>
         <source>Paused while you&apos;re away</source>
-        <translation type="unfinished"></translation>
+        <translation>En pause pendant votre absence</translation>
     </message>
     <message>
         <source>Allow Worklark to see %1&apos;s tabs</source>
-        <translation type="unfinished"></translation>
+        <translation>Autoriser Worklark à voir les onglets de %1</translation>
     </message>
     <message>
         <source>Paused on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>En pause sur %1</translation>
     </message>
     <message>
         <source>Paused: %1 is on another desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>En pause : %1 est sur un autre bureau</translation>
     </message>
     <message>
         <source>Paused while you&apos;re in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>En pause tant que vous êtes dans %1</translation>
     </message>
     <message>
         <source>Waiting for one of its apps</source>
-        <translation type="unfinished"></translation>
+        <translation>En attente d&apos;une de ses applications</translation>
     </message>
     <message>
         <source>%1 and %2</source>
         <extracomment>A list in a sentence: the first names joined by commas, then the last name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 et %2</translation>
     </message>
     <message>
         <source>%1 in %2</source>
         <extracomment>A website open in a browser, e.g. &quot;figma.com in Firefox&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 dans %2</translation>
     </message>
 </context>
 <context>
     <name>Uninstaller</name>
     <message>
         <source>Your projects, clients and hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Vos projets, clients et heures</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages</translation>
     </message>
     <message>
         <source>The widget&apos;s data</source>
-        <translation type="unfinished"></translation>
+        <translation>Les données du widget</translation>
     </message>
     <message>
         <source>Caches</source>
-        <translation type="unfinished"></translation>
+        <translation>Caches</translation>
     </message>
     <message>
         <source>Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Journaux</translation>
     </message>
     <message>
         <source>Its menu entries and icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Ses entrées de menu et son icône</translation>
     </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>Another Worklark is using this data folder but does not answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un autre Worklark utilise ce dossier de données mais ne répond pas.</translation>
     </message>
 </context>
 <context>
     <name>wl::AccessibilityRow</name>
     <message>
         <source>Worklark can see which project is open</source>
-        <translation type="unfinished"></translation>
+        <translation>Worklark voit quel projet est ouvert</translation>
     </message>
     <message>
         <source>Allow Accessibility to follow your projects</source>
-        <translation type="unfinished"></translation>
+        <translation>Autorisez l&apos;accessibilité pour suivre vos projets</translation>
     </message>
     <message>
         <source>Let Worklark see which project is open</source>
-        <translation type="unfinished"></translation>
+        <translation>Laisser Worklark voir quel projet est ouvert</translation>
     </message>
     <message>
         <source>Allow…</source>
-        <translation type="unfinished"></translation>
+        <translation>Autoriser…</translation>
     </message>
 </context>
 <context>
     <name>wl::Account</name>
     <message>
         <source>Couldn&apos;t save your name. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer votre nom. Réessayez dans un instant.</translation>
     </message>
     <message>
         <source>Couldn&apos;t save the photo. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer la photo. Réessayez dans un instant.</translation>
     </message>
     <message>
         <source>Couldn&apos;t save that. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer. Réessayez dans un instant.</translation>
     </message>
     <message>
         <source>Couldn&apos;t reach %1. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de joindre %1. Réessayez dans un instant.</translation>
     </message>
     <message>
         <source>Your account is deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre compte est supprimé.</translation>
     </message>
     <message>
         <source>You own a team. Delete the team first, then your account.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous êtes propriétaire d&apos;une équipe. Supprimez d&apos;abord l&apos;équipe, puis votre compte.</translation>
     </message>
     <message>
         <source>Couldn&apos;t delete the account. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de supprimer le compte. Réessayez dans un instant.</translation>
     </message>
     <message>
         <source>That invite has expired. Ask for a new one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette invitation a expiré. Demandez-en une nouvelle.</translation>
     </message>
     <message>
         <source>That invite was already used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette invitation a déjà été utilisée.</translation>
     </message>
     <message>
         <source>That invite link doesn&apos;t work. Ask for a new one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce lien d&apos;invitation ne fonctionne pas. Demandez-en un nouveau.</translation>
     </message>
     <message>
         <source>Couldn&apos;t reach %1. Check your connection and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de joindre %1. Vérifiez votre connexion et réessayez.</translation>
     </message>
     <message>
         <source>That doesn&apos;t look like an email address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cela ne ressemble pas à une adresse e-mail.</translation>
     </message>
     <message>
         <source>That&apos;s a few codes in a row. Wait a bit and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trop de codes à la suite. Patientez un peu et réessayez.</translation>
     </message>
     <message>
         <source>Couldn&apos;t send a code (%1). Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;envoyer un code (%1). Réessayez dans un instant.</translation>
     </message>
     <message>
         <source>That code isn&apos;t right. Check the email and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce code est incorrect. Vérifiez l&apos;e-mail et réessayez.</translation>
     </message>
     <message>
         <source>That code has expired. Send a new one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce code a expiré. Demandez-en un nouveau.</translation>
     </message>
     <message>
         <source>Couldn&apos;t sign in. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexion impossible. Réessayez dans un instant.</translation>
     </message>
     <message>
         <source>We need an email address to make your account. Try again and share it, or use your email.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il nous faut une adresse e-mail pour créer votre compte. Réessayez en la partageant, ou utilisez votre e-mail.</translation>
     </message>
     <message>
         <source>Signing in didn&apos;t work. Try again, or use your email.</source>
-        <translation type="unfinished"></translation>
+        <translation>La connexion a échoué. Réessayez, ou utilisez votre e-mail.</translation>
     </message>
     <message>
         <source>Signing in took too long. Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La connexion a pris trop de temps. Réessayez.</translation>
     </message>
     <message>
         <source>Couldn&apos;t reach %1 to join the team. Open the invite link again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de joindre %1 pour rejoindre l&apos;équipe. Rouvrez le lien d&apos;invitation dans un instant.</translation>
     </message>
     <message>
         <source>You&apos;re already in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous faites déjà partie de %1.</translation>
     </message>
     <message>
         <source>You joined %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez rejoint %1.</translation>
     </message>
     <message>
         <source>You joined the team.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez rejoint l&apos;équipe.</translation>
     </message>
     <message>
         <source>Only the team&apos;s owner or an admin can do that.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seul le propriétaire de l&apos;équipe ou un administrateur peut faire cela.</translation>
     </message>
     <message>
         <source>They&apos;re already in the team.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette personne fait déjà partie de l&apos;équipe.</translation>
     </message>
     <message>
         <source>That&apos;s a lot of invites in a row. Try again tomorrow.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trop d&apos;invitations à la suite. Réessayez demain.</translation>
     </message>
     <message>
         <source>The owner can&apos;t leave. Delete the team instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le propriétaire ne peut pas partir. Supprimez plutôt l&apos;équipe.</translation>
     </message>
     <message>
         <source>Type the team&apos;s name exactly to delete it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez exactement le nom de l&apos;équipe pour la supprimer.</translation>
     </message>
     <message>
         <source>Give the team a name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Donnez un nom à l&apos;équipe.</translation>
     </message>
     <message>
         <source>Add your name in your profile first, so the team knows who you are.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajoutez d&apos;abord votre nom dans votre profil, pour que l&apos;équipe sache qui vous êtes.</translation>
     </message>
     <message>
         <source>That didn&apos;t work. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cela n&apos;a pas fonctionné. Réessayez dans un instant.</translation>
     </message>
     <message>
         <source>You were signed out. Sign in again in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez été déconnecté. Reconnectez-vous dans les Réglages.</translation>
     </message>
 </context>
 <context>
     <name>wl::AddTimeButton</name>
     <message>
         <source>Add time</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter du temps</translation>
     </message>
     <message>
         <source>Add time you worked without Worklark counting</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter du temps travaillé sans que Worklark compte</translation>
     </message>
 </context>
 <context>
     <name>wl::AddToProjectButton</name>
     <message>
         <source>Add to project</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter au projet</translation>
     </message>
 </context>
 <context>
     <name>wl::AdminInfo</name>
     <message>
         <source>More info</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus d&apos;infos</translation>
     </message>
 </context>
 <context>
     <name>wl::AdminLogin</name>
     <message>
         <source>Log in once on this Mac. It then opens straight away for 90 days.</source>
-        <translation type="unfinished"></translation>
+        <translation>Connectez-vous une fois sur ce Mac. Il s&apos;ouvrira ensuite directement pendant 90 jours.</translation>
     </message>
     <message>
         <source>Admin password</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe administrateur</translation>
     </message>
     <message>
         <source>6-digit code</source>
-        <translation type="unfinished"></translation>
+        <translation>Code à 6 chiffres</translation>
     </message>
     <message>
         <source>Email me a code instead</source>
-        <translation type="unfinished"></translation>
+        <translation>M&apos;envoyer plutôt un code par e-mail</translation>
     </message>
     <message>
         <source>Log in</source>
-        <translation type="unfinished"></translation>
+        <translation>Se connecter</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Suivant</translation>
     </message>
     <message>
         <source>A code is on its way to your inbox.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un code arrive dans votre boîte de réception.</translation>
     </message>
     <message>
         <source>Enter the code from your authenticator app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez le code de votre application d&apos;authentification.</translation>
     </message>
     <message>
         <source>Sent. Check your inbox.</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyé. Consultez votre boîte de réception.</translation>
     </message>
 </context>
 <context>
     <name>wl::AdminView</name>
     <message>
         <source>More</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus</translation>
     </message>
     <message>
         <source>Forget this Mac</source>
-        <translation type="unfinished"></translation>
+        <translation>Oublier ce Mac</translation>
     </message>
 </context>
 <context>
     <name>wl::AppChip</name>
     <message>
         <source>Remove %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer %1</translation>
     </message>
     <message>
         <source>Choose which websites count</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir quels sites web comptent</translation>
     </message>
 </context>
 <context>
     <name>wl::AppIcons</name>
     <message>
         <source>+%1</source>
-        <translation type="unfinished"></translation>
+        <translation>+%1</translation>
     </message>
 </context>
 <context>
     <name>wl::AppPicker</name>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminé</translation>
     </message>
     <message>
         <source>Search apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher des applications</translation>
     </message>
     <message>
         <source>Add work apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter des applications de travail</translation>
     </message>
     <message>
         <source>Add helper apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter des applications d&apos;appoint</translation>
     </message>
     <message>
         <source>Apps for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Applications pour %1</translation>
     </message>
     <message>
         <source>this phase</source>
-        <translation type="unfinished"></translation>
+        <translation>cette phase</translation>
     </message>
     <message>
         <source>Always ask in these apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Toujours demander dans ces applications</translation>
     </message>
     <message>
         <source>Opening one asks to start this project.</source>
-        <translation type="unfinished"></translation>
+        <translation>En ouvrir une propose de lancer ce projet.</translation>
     </message>
     <message>
         <source>Counted only while this project runs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Comptées seulement quand ce projet est en cours.</translation>
     </message>
     <message>
         <source>Opening one moves the project into this phase.</source>
-        <translation type="unfinished"></translation>
+        <translation>En ouvrir une fait passer le projet à cette phase.</translation>
     </message>
     <message>
         <source>Opening one always asks what you&apos;re working on.</source>
-        <translation type="unfinished"></translation>
+        <translation>En ouvrir une demande toujours sur quoi vous travaillez.</translation>
     </message>
     <message>
         <source>Open now</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvertes</translation>
     </message>
     <message>
         <source>All apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les applications</translation>
     </message>
     <message>
         <source>Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultats</translation>
     </message>
     <message>
         <source>Helper app in this project</source>
-        <translation type="unfinished"></translation>
+        <translation>Application d&apos;appoint de ce projet</translation>
     </message>
     <message>
         <source>Work app in this project</source>
-        <translation type="unfinished"></translation>
+        <translation>Application de travail de ce projet</translation>
     </message>
     <message>
         <source>No app called “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune application nommée « %1 »</translation>
     </message>
 </context>
 <context>
     <name>wl::AppSuggestionCard</name>
     <message>
         <source>this project</source>
-        <translation type="unfinished"></translation>
+        <translation>ce projet</translation>
     </message>
     <message>
         <source>Add %1 to %2?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter %1 à %2 ?</translation>
     </message>
     <message>
         <source>You keep switching between %1 and %2. Its time would count on this project too.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous passez souvent de %1 à %2. Son temps compterait aussi pour ce projet.</translation>
     </message>
     <message>
         <source>Dismiss</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorer</translation>
     </message>
     <message>
         <source>Add %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter %1</translation>
     </message>
 </context>
 <context>
     <name>wl::AppUsageView</name>
     <message>
         <source>Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Applications</translation>
     </message>
     <message>
         <source>in apps %1, while you were at your computer</source>
-        <translation type="unfinished"></translation>
+        <translation>dans les applications %1, quand vous étiez à l&apos;ordinateur</translation>
     </message>
     <message>
         <source>Nothing yet. Worklark counts the app in front whenever you&apos;re at your computer, with or without a project.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien pour l&apos;instant. Worklark compte l&apos;application au premier plan dès que vous êtes à l&apos;ordinateur, avec ou sans projet.</translation>
     </message>
 </context>
 <context>
     <name>wl::AskCard</name>
     <message numerus="yes">
         <source>%n calls on your phone to sort</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n appel sur votre téléphone à classer</numerusform>
+            <numerusform>%n appels sur votre téléphone à classer</numerusform>
         </translation>
     </message>
     <message>
         <source>Other project</source>
-        <translation type="unfinished"></translation>
+        <translation>Autre projet</translation>
     </message>
     <message>
         <source>Not work</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas du travail</translation>
     </message>
 </context>
 <context>
     <name>wl::Asks</name>
     <message>
         <source>%1 call</source>
-        <translation type="unfinished"></translation>
+        <translation>Appel %1</translation>
     </message>
     <message>
         <source>Call with %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Appel avec %1</translation>
     </message>
 </context>
 <context>
     <name>wl::AwayCard</name>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Non</translation>
     </message>
     <message>
         <source>Yes, count it</source>
-        <translation type="unfinished"></translation>
+        <translation>Oui, le compter</translation>
     </message>
     <message>
         <source>You were away %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous étiez absent %1</translation>
     </message>
     <message>
         <source>%1 – %2, during %3. Count this time?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 – %2, pendant %3. Compter ce temps ?</translation>
     </message>
     <message>
         <source>this project</source>
-        <translation type="unfinished"></translation>
+        <translation>ce projet</translation>
     </message>
 </context>
 <context>
     <name>wl::BetaTag</name>
     <message>
         <source>Beta</source>
-        <translation type="unfinished"></translation>
+        <translation>Bêta</translation>
     </message>
 </context>
 <context>
     <name>wl::BreakCard</name>
     <message>
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus tard</translation>
     </message>
     <message>
         <source>Taking one</source>
-        <translation type="unfinished"></translation>
+        <translation>J&apos;en prends une</translation>
     </message>
 </context>
 <context>
     <name>wl::BudgetAlerts</name>
     <message>
         <source>%1 is over its %2 days</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a dépassé ses %2 jours</translation>
     </message>
     <message>
         <source>You&apos;ve now worked %1 days on it. Time to talk to the client, or to wrap up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous y avez maintenant consacré %1 jours. C&apos;est le moment d&apos;en parler au client, ou de conclure.</translation>
     </message>
     <message>
         <source>%1: %2 of %3 days</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2 sur %3 jours</translation>
     </message>
     <message>
         <source>That&apos;s 80% of the days agreed. Good moment to check how much is left to do.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cela fait 80 % des jours convenus. Bon moment pour voir ce qu&apos;il reste à faire.</translation>
     </message>
     <message>
         <source>Open Worklark to see where the time went.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrez Worklark pour voir où est passé le temps.</translation>
     </message>
     <message>
         <source>%1 is over budget</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a dépassé son budget</translation>
     </message>
     <message>
         <source>%1 is at 80% of its budget</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 atteint 80 % de son budget</translation>
     </message>
 </context>
 <context>
     <name>wl::BugReportSheet</name>
     <message>
         <source>Report a bug</source>
-        <translation type="unfinished"></translation>
+        <translation>Signaler un bug</translation>
     </message>
     <message>
         <source>Tell what happened; Worklark adds the version and your system so you don&apos;t have to.</source>
-        <translation type="unfinished"></translation>
+        <translation>Décrivez ce qui s&apos;est passé ; Worklark ajoute la version et votre système pour vous.</translation>
     </message>
     <message>
         <source>What happened?</source>
-        <translation type="unfinished"></translation>
+        <translation>Que s&apos;est-il passé ?</translation>
     </message>
     <message>
         <source>What did you expect instead? (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Qu&apos;attendiez-vous à la place ? (facultatif)</translation>
     </message>
     <message>
         <source>Attach Worklark&apos;s log of what it saw in your apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Joindre le journal de ce que Worklark a vu dans vos applications</translation>
     </message>
     <message>
         <source>Attach the latest crash report (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Joindre le dernier rapport de plantage (%1)</translation>
     </message>
     <message>
         <source>Your email, if you&apos;d like a reply (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre e-mail, si vous souhaitez une réponse (facultatif)</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer</translation>
     </message>
     <message>
         <source>Sending…</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoi…</translation>
     </message>
     <message>
         <source>Sent. Thank you!</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyé. Merci !</translation>
     </message>
     <message>
         <source>Couldn&apos;t send it just now. The report is copied, so you can paste it into an email to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;envoyer pour l&apos;instant. Le rapport est copié, vous pouvez le coller dans un e-mail à %1.</translation>
     </message>
 </context>
 <context>
     <name>wl::CalendarView</name>
     <message>
         <source>Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Calendrier</translation>
     </message>
     <message>
         <source>Previous month</source>
-        <translation type="unfinished"></translation>
+        <translation>Mois précédent</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished">Aujourd’hui</translation>
+        <translation>Aujourd&apos;hui</translation>
     </message>
     <message>
         <source>Go to this month</source>
-        <translation type="unfinished"></translation>
+        <translation>Aller à ce mois-ci</translation>
     </message>
     <message>
         <source>Next month</source>
-        <translation type="unfinished"></translation>
+        <translation>Mois suivant</translation>
     </message>
 </context>
 <context>
     <name>wl::CalendarWatcher</name>
     <message>
         <source>Calendar event</source>
-        <translation type="unfinished"></translation>
+        <translation>Événement d&apos;agenda</translation>
     </message>
 </context>
 <context>
     <name>wl::Celebration</name>
     <message>
         <source>Let&apos;s go</source>
-        <translation type="unfinished"></translation>
+        <translation>C&apos;est parti</translation>
     </message>
 </context>
 <context>
     <name>wl::ClientView</name>
     <message>
         <source>Delete client</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer le client</translation>
     </message>
     <message>
         <source>Client name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du client</translation>
     </message>
     <message>
         <source>Name of the person you work with</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de votre interlocuteur</translation>
     </message>
     <message>
         <source>For invoices and summaries</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour les factures et les récapitulatifs</translation>
     </message>
     <message>
         <source>Address, VAT number, anything useful</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse, numéro de TVA, toute info utile</translation>
     </message>
     <message>
         <source>Contact</source>
-        <translation type="unfinished"></translation>
+        <translation>Contact</translation>
     </message>
     <message>
         <source>Email</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notes</translation>
     </message>
     <message>
         <source>Usual rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarif habituel</translation>
     </message>
     <message>
         <source>Per hour</source>
-        <translation type="unfinished"></translation>
+        <translation>À l&apos;heure</translation>
     </message>
     <message>
         <source>Per day</source>
-        <translation type="unfinished"></translation>
+        <translation>À la journée</translation>
     </message>
     <message>
         <source>/ hour</source>
-        <translation type="unfinished"></translation>
+        <translation>/ heure</translation>
     </message>
     <message>
         <source>Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarif</translation>
     </message>
     <message>
         <source>/ day</source>
-        <translation type="unfinished"></translation>
+        <translation>/ jour</translation>
     </message>
     <message>
         <source>hours</source>
-        <translation type="unfinished"></translation>
+        <translation>heures</translation>
     </message>
     <message>
         <source>Working day</source>
-        <translation type="unfinished"></translation>
+        <translation>Journée de travail</translation>
     </message>
     <message>
         <source>Projects for %1 use it unless they have their own.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les projets de %1 l&apos;utilisent s&apos;ils n&apos;ont pas le leur.</translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>Projects</source>
-        <translation type="unfinished"></translation>
+        <translation>Projets</translation>
     </message>
     <message>
         <source>No projects yet. Link one from its page: the Add client button under its name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun projet pour l&apos;instant. Liez-en un depuis sa page : bouton Ajouter un client sous son nom.</translation>
     </message>
     <message>
         <source>Archived</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivés</translation>
     </message>
     <message>
         <source>Delete “%1”?</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer « %1 » ?</translation>
     </message>
     <message>
         <source>Its projects and their hours stay; they just won&apos;t have a client.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ses projets et leurs heures sont conservés ; ils n&apos;auront simplement plus de client.</translation>
     </message>
     <message>
         <source>All clients</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les clients</translation>
     </message>
     <message>
         <source>More</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus</translation>
     </message>
     <message>
         <source>Edit Logo…</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier le logo…</translation>
     </message>
     <message>
         <source>Remove Logo</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer le logo</translation>
     </message>
     <message>
         <source>Delete client…</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer le client…</translation>
     </message>
 </context>
 <context>
     <name>wl::ClientsView</name>
     <message>
         <source>Clients</source>
-        <translation type="unfinished"></translation>
+        <translation>Clients</translation>
     </message>
     <message>
         <source>1 project</source>
-        <translation type="unfinished"></translation>
+        <translation>1 projet</translation>
     </message>
     <message>
         <source>No clients yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun client pour l&apos;instant</translation>
     </message>
     <message>
         <source>Add the people and companies you work for. Link projects to them, give them a rate once, and see over the months and years what each one brings in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajoutez les personnes et entreprises pour qui vous travaillez. Liez-leur des projets, donnez-leur un tarif une fois pour toutes, et voyez au fil des mois et des années ce que chacun rapporte.</translation>
     </message>
     <message>
         <source>New client</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau client</translation>
     </message>
     <message numerus="yes">
         <source>%n projects</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n projet</numerusform>
+            <numerusform>%n projets</numerusform>
         </translation>
     </message>
 </context>
@@ -2034,40 +2063,40 @@ your own hours):
     <name>wl::DataFileAlerts</name>
     <message>
         <source>Worklark couldn&apos;t read its data</source>
-        <translation type="unfinished"></translation>
+        <translation>Worklark n&apos;a pas pu lire ses données</translation>
     </message>
     <message>
         <source>Nothing was deleted: the old file is kept at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien n&apos;a été supprimé : l&apos;ancien fichier est conservé dans %1.</translation>
     </message>
     <message>
         <source>Worklark couldn&apos;t save your data</source>
-        <translation type="unfinished"></translation>
+        <translation>Worklark n&apos;a pas pu enregistrer vos données</translation>
     </message>
     <message>
         <source>%1 (%2). Worklark keeps your changes while it runs and tries again with every change.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2). Worklark garde vos modifications tant qu&apos;il tourne et réessaie à chaque modification.</translation>
     </message>
 </context>
 <context>
     <name>wl::DayDetail</name>
     <message>
         <source>%1 worked · 1 project</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de travail · 1 projet</translation>
     </message>
     <message>
         <source>Nothing counted on %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien de compté le %1.</translation>
     </message>
     <message>
         <source>Sessions</source>
-        <translation type="unfinished"></translation>
+        <translation>Sessions</translation>
     </message>
     <message numerus="yes">
         <source>%1 worked · %n projects</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 de travail · %n projet</numerusform>
+            <numerusform>%1 de travail · %n projets</numerusform>
         </translation>
     </message>
 </context>
@@ -2075,301 +2104,301 @@ your own hours):
     <name>wl::DayStrip</name>
     <message>
         <source>Nothing counted yet today</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien de compté aujourd&apos;hui pour l&apos;instant</translation>
     </message>
     <message>
         <source>%1 · %2 · %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2 · %3</translation>
     </message>
 </context>
 <context>
     <name>wl::DayTimeline</name>
     <message>
         <source>Not on a project yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas encore sur un projet</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished">Aujourd’hui</translation>
+        <translation>Aujourd&apos;hui</translation>
     </message>
     <message>
         <source>Yesterday</source>
-        <translation type="unfinished"></translation>
+        <translation>Hier</translation>
     </message>
     <message>
         <source>%1 – %2 · %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 – %2 · %3</translation>
     </message>
     <message>
         <source>Forgot to say which project? Add the time here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oublié d&apos;indiquer le projet ? Ajoutez le temps ici.</translation>
     </message>
     <message>
         <source>Everything you did yesterday is on a project.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout ce que vous avez fait hier est sur un projet.</translation>
     </message>
     <message>
         <source>Everything you did today is on a project.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout ce que vous avez fait aujourd&apos;hui est sur un projet.</translation>
     </message>
 </context>
 <context>
     <name>wl::ExportMenu</name>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter</translation>
     </message>
     <message>
         <source>Comma-separated values (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeurs séparées par des virgules (*.csv)</translation>
     </message>
     <message>
         <source>Couldn&apos;t save %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer %1 : %2</translation>
     </message>
     <message>
         <source>Export: summary as PDF, spreadsheet or text</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter : récapitulatif en PDF, tableur ou texte</translation>
     </message>
     <message>
         <source>Export as a spreadsheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter en tableur</translation>
     </message>
     <message>
         <source>Summary as PDF…</source>
-        <translation type="unfinished"></translation>
+        <translation>Récapitulatif en PDF…</translation>
     </message>
     <message>
         <source>Spreadsheet (CSV)…</source>
-        <translation type="unfinished"></translation>
+        <translation>Tableur (CSV)…</translation>
     </message>
     <message>
         <source>Copy summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier le récapitulatif</translation>
     </message>
 </context>
 <context>
     <name>wl::FacePile</name>
     <message>
         <source>+%1</source>
-        <translation type="unfinished"></translation>
+        <translation>+%1</translation>
     </message>
 </context>
 <context>
     <name>wl::FeatureTour</name>
     <message>
         <source>Morning recap</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilan du matin</translation>
     </message>
     <message>
         <source>Each morning, how long you were at your computer yesterday.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque matin, le temps passé à l&apos;ordinateur la veille.</translation>
     </message>
     <message>
         <source>Break reminder</source>
-        <translation type="unfinished"></translation>
+        <translation>Rappel de pause</translation>
     </message>
     <message>
         <source>A gentle nudge after two hours at your computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un petit rappel après deux heures à l&apos;ordinateur.</translation>
     </message>
     <message>
         <source>Focus timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Minuteur de concentration</translation>
     </message>
     <message>
         <source>Work in rounds with short breaks in between.</source>
-        <translation type="unfinished"></translation>
+        <translation>Travaillez par séries avec de courtes pauses entre elles.</translation>
     </message>
     <message>
         <source>Helper apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Applications d&apos;appoint</translation>
     </message>
     <message>
         <source>Firefox, the file manager or Claude count too, and Worklark checks you&apos;re still working.</source>
-        <translation type="unfinished"></translation>
+        <translation>Firefox, le gestionnaire de fichiers ou Claude comptent aussi, et Worklark vérifie que vous travaillez toujours.</translation>
     </message>
     <message>
         <source>Calls and meetings</source>
-        <translation type="unfinished"></translation>
+        <translation>Appels et réunions</translation>
     </message>
     <message>
         <source>In Zoom, Teams or Meet, a small card asks which project.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dans Zoom, Teams ou Meet, une petite carte demande quel projet.</translation>
     </message>
     <message>
         <source>Teams</source>
-        <translation type="unfinished"></translation>
+        <translation>Équipes</translation>
     </message>
     <message>
         <source>Track hours together, with up to five people.</source>
-        <translation type="unfinished"></translation>
+        <translation>Suivez vos heures ensemble, jusqu&apos;à cinq personnes.</translation>
     </message>
     <message>
         <source>Recommend Worklark</source>
-        <translation type="unfinished"></translation>
+        <translation>Recommander Worklark</translation>
     </message>
     <message>
         <source>Friends get 10% off, and you earn credit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vos amis ont 10 % de réduction, et vous gagnez du crédit.</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuer</translation>
     </message>
 </context>
 <context>
     <name>wl::FinderChip</name>
     <message>
         <source>Always counts</source>
-        <translation type="unfinished"></translation>
+        <translation>Compte toujours</translation>
     </message>
     <message>
         <source>Finding and moving files is part of the work, so the file manager counts on every project</source>
-        <translation type="unfinished"></translation>
+        <translation>Trouver et déplacer des fichiers fait partie du travail : le gestionnaire de fichiers compte donc pour tous les projets</translation>
     </message>
 </context>
 <context>
     <name>wl::FinishSheet</name>
     <message>
         <source>1 day</source>
-        <translation type="unfinished"></translation>
+        <translation>1 jour</translation>
     </message>
     <message>
         <source>%1 days</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 jours</translation>
     </message>
     <message>
         <source>You worked **%1** on it</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous y avez travaillé **%1**</translation>
     </message>
     <message>
         <source>, between %1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>, entre le %1 et le %2</translation>
     </message>
     <message>
         <source>You finished in **%1**, right on the %2 you planned.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez terminé en **%1**, pile les %2 prévus.</translation>
     </message>
     <message>
         <source>You finished in **%1**, right on the %2 agreed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez terminé en **%1**, pile les %2 convenus.</translation>
     </message>
     <message>
         <source>You finished in **%1** instead of the %2 you planned, so each day earned **%3** instead of %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez terminé en **%1** au lieu des %2 prévus : chaque jour a donc rapporté **%3** au lieu de %4.</translation>
     </message>
     <message>
         <source>It took **%1** instead of the %2 you planned, so each day earned **%3** instead of %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cela a pris **%1** au lieu des %2 prévus : chaque jour a donc rapporté **%3** au lieu de %4.</translation>
     </message>
     <message>
         <source>You finished in **%1** instead of the %2 agreed. Billing the agreed days, each day worked earned **%3**.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez terminé en **%1** au lieu des %2 convenus. En facturant les jours convenus, chaque jour travaillé a rapporté **%3**.</translation>
     </message>
     <message>
         <source>It took **%1** instead of the %2 agreed. Those extra %3 are worth **%4** at your day rate, so it may be worth billing them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cela a pris **%1** au lieu des %2 convenus. Ces %3 en plus valent **%4** à votre tarif journalier : il peut être utile de les facturer.</translation>
     </message>
     <message>
         <source>Worked</source>
-        <translation type="unfinished"></translation>
+        <translation>Travaillé</translation>
     </message>
     <message>
         <source>Fixed fee</source>
-        <translation type="unfinished"></translation>
+        <translation>Forfait</translation>
     </message>
     <message>
         <source>Planned</source>
-        <translation type="unfinished"></translation>
+        <translation>Prévu</translation>
     </message>
     <message>
         <source>Earned per day</source>
-        <translation type="unfinished"></translation>
+        <translation>Gain par jour</translation>
     </message>
     <message>
         <source>Day rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarif journalier</translation>
     </message>
     <message>
         <source>Agreed</source>
-        <translation type="unfinished"></translation>
+        <translation>Convenu</translation>
     </message>
     <message>
         <source>Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarif</translation>
     </message>
     <message>
         <source>%1 / hour</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / heure</translation>
     </message>
     <message>
         <source>Earned per hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Gain par heure</translation>
     </message>
     <message>
         <source>From – to</source>
-        <translation type="unfinished"></translation>
+        <translation>Du – au</translation>
     </message>
     <message>
         <source>Finished!</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminé !</translation>
     </message>
     <message>
         <source>Well done!</source>
-        <translation type="unfinished"></translation>
+        <translation>Bravo !</translation>
     </message>
     <message>
         <source>%1 is finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est terminé.</translation>
     </message>
     <message>
         <source>Keep it open</source>
-        <translation type="unfinished"></translation>
+        <translation>Le garder ouvert</translation>
     </message>
     <message>
         <source>Undo: the project goes back to your open projects</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler : le projet revient dans vos projets ouverts</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminé</translation>
     </message>
     <message>
         <source>Phases</source>
-        <translation type="unfinished"></translation>
+        <translation>Phases</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sur %2</translation>
     </message>
 </context>
 <context>
     <name>wl::Focus</name>
     <message>
         <source>Time for a longer break</source>
-        <translation type="unfinished"></translation>
+        <translation>C&apos;est l&apos;heure d&apos;une longue pause</translation>
     </message>
     <message>
         <source>Time for a break</source>
-        <translation type="unfinished"></translation>
+        <translation>C&apos;est l&apos;heure d&apos;une pause</translation>
     </message>
     <message>
         <source>Break&apos;s over</source>
-        <translation type="unfinished"></translation>
+        <translation>La pause est finie</translation>
     </message>
     <message numerus="yes">
         <source>%n minutes. Stand up, look away from the screen.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n minute. Levez-vous, quittez l&apos;écran des yeux.</numerusform>
+            <numerusform>%n minutes. Levez-vous, quittez l&apos;écran des yeux.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Click to start the next %n minutes.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Cliquez pour lancer %n minute de plus.</numerusform>
+            <numerusform>Cliquez pour lancer les %n minutes suivantes.</numerusform>
         </translation>
     </message>
 </context>
@@ -2377,41 +2406,41 @@ your own hours):
     <name>wl::FocusLine</name>
     <message>
         <source>Break&apos;s over</source>
-        <translation type="unfinished"></translation>
+        <translation>La pause est finie</translation>
     </message>
     <message>
         <source>Focus %1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>Concentration %1 min</translation>
     </message>
     <message>
         <source>Not now</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas maintenant</translation>
     </message>
     <message>
         <source>Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Concentration</translation>
     </message>
     <message>
         <source>Break</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <source>Take your break now</source>
-        <translation type="unfinished"></translation>
+        <translation>Prendre la pause maintenant</translation>
     </message>
     <message>
         <source>Stop the focus timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter le minuteur de concentration</translation>
     </message>
     <message>
         <source>Skip the break</source>
-        <translation type="unfinished"></translation>
+        <translation>Passer la pause</translation>
     </message>
     <message numerus="yes">
         <source>Focus for %n minutes, then take a break</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Concentration pendant %n minute, puis une pause</numerusform>
+            <numerusform>Concentration pendant %n minutes, puis une pause</numerusform>
         </translation>
     </message>
 </context>
@@ -2419,109 +2448,109 @@ your own hours):
     <name>wl::FoldButton</name>
     <message>
         <source>Fold</source>
-        <translation type="unfinished"></translation>
+        <translation>Replier</translation>
     </message>
     <message>
         <source>Unfold</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplier</translation>
     </message>
 </context>
 <context>
     <name>wl::Greeting</name>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>
     <name>wl::GreetingView</name>
     <message>
         <source>Welcome</source>
-        <translation type="unfinished"></translation>
+        <translation>Bienvenue</translation>
     </message>
     <message>
         <source>Welcome to Worklark</source>
-        <translation type="unfinished"></translation>
+        <translation>Bienvenue dans Worklark</translation>
     </message>
     <message>
         <source>What&apos;s your name?</source>
-        <translation type="unfinished"></translation>
+        <translation>Comment vous appelez-vous ?</translation>
     </message>
     <message>
         <source>Your name</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre nom</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuer</translation>
     </message>
     <message>
         <source>Moving from another computer? Restore a backup…</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous venez d&apos;un autre ordinateur ? Restaurer une sauvegarde…</translation>
     </message>
     <message>
         <source>A few things Worklark does</source>
-        <translation type="unfinished"></translation>
+        <translation>Quelques fonctions de Worklark</translation>
     </message>
     <message>
         <source>You can change all of this later in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous pourrez modifier tout cela plus tard dans les Réglages.</translation>
     </message>
     <message>
         <source>Now go and do some good work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Maintenant, au travail, et faites du bon boulot.</translation>
     </message>
 </context>
 <context>
     <name>wl::GroupIconPicker</name>
     <message>
         <source>Choose Image…</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir une image…</translation>
     </message>
     <message>
         <source>Remove Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer l&apos;image</translation>
     </message>
     <message>
         <source>Choose an image for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir une image pour %1</translation>
     </message>
 </context>
 <context>
     <name>wl::GroupView</name>
     <message>
         <source>Archived</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivés</translation>
     </message>
     <message>
         <source>%1 %2, across 1 project</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2, sur 1 projet</translation>
     </message>
     <message>
         <source>Change the icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Changer l&apos;icône</translation>
     </message>
     <message>
         <source>Group name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du groupe</translation>
     </message>
     <message>
         <source>Projects</source>
-        <translation type="unfinished"></translation>
+        <translation>Projets</translation>
     </message>
     <message>
         <source>New project</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau projet</translation>
     </message>
     <message>
         <source>No projects yet. New projects here start at this group&apos;s rate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun projet pour l&apos;instant. Les nouveaux projets créés ici démarrent au tarif de ce groupe.</translation>
     </message>
     <message numerus="yes">
         <source>%1 %2, across %n projects</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 %2, sur %n projet</numerusform>
+            <numerusform>%1 %2, sur %n projets</numerusform>
         </translation>
     </message>
 </context>
@@ -2529,29 +2558,29 @@ your own hours):
     <name>wl::GroupsPage</name>
     <message>
         <source>Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Groupes</translation>
     </message>
     <message>
         <source>1 project</source>
-        <translation type="unfinished"></translation>
+        <translation>1 projet</translation>
     </message>
     <message>
         <source>No groups yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun groupe pour l&apos;instant</translation>
     </message>
     <message>
         <source>Groups keep related projects together, like a channel you keep making videos for. Projects for a client are already together under Clients.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les groupes rassemblent des projets liés, comme une chaîne pour laquelle vous faites régulièrement des vidéos. Les projets d&apos;un client sont déjà regroupés sous Clients.</translation>
     </message>
     <message>
         <source>New group</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau groupe</translation>
     </message>
     <message numerus="yes">
         <source>%n projects</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n projet</numerusform>
+            <numerusform>%n projets</numerusform>
         </translation>
     </message>
 </context>
@@ -2559,19 +2588,19 @@ your own hours):
     <name>wl::HeadlineNumber</name>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher</translation>
     </message>
     <message>
         <source>Money</source>
-        <translation type="unfinished"></translation>
+        <translation>Argent</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps</translation>
     </message>
     <message>
         <source>Days</source>
-        <translation type="unfinished"></translation>
+        <translation>Jours</translation>
     </message>
 </context>
 <context>
@@ -2579,44 +2608,44 @@ your own hours):
     <message>
         <source>%1 %2</source>
         <comment>1.7 h this week</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
     <name>wl::JobsCard</name>
     <message>
         <source>1 job</source>
-        <translation type="unfinished"></translation>
+        <translation>1 mission</translation>
     </message>
     <message>
         <source>Your jobs take about as long as you sell them (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Vos missions durent à peu près ce que vous les vendez (%1).</translation>
     </message>
     <message>
         <source>On average your jobs take %1% longer than sold (%2). Worth adding to your next quote.</source>
-        <translation type="unfinished"></translation>
+        <translation>En moyenne, vos missions prennent %1% de temps de plus que vendu (%2). À prendre en compte dans votre prochain devis.</translation>
     </message>
     <message>
         <source>On average your jobs take %1% less time than sold (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>En moyenne, vos missions prennent %1% de temps de moins que vendu (%2).</translation>
     </message>
     <message>
         <source>How long jobs really take</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée réelle des missions</translation>
     </message>
     <message>
         <source>%1 sold</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 vendu</translation>
     </message>
     <message>
         <source>%1 real</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 réel</translation>
     </message>
     <message numerus="yes">
         <source>%n jobs</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n mission</numerusform>
+            <numerusform>%n missions</numerusform>
         </translation>
     </message>
 </context>
@@ -2624,1300 +2653,1300 @@ your own hours):
     <name>wl::Loading</name>
     <message>
         <source>Loading…</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement…</translation>
     </message>
 </context>
 <context>
     <name>wl::LogoButton</name>
     <message>
         <source>Move, zoom, change or remove the logo</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacer, zoomer, changer ou supprimer le logo</translation>
     </message>
     <message>
         <source>Add a logo: click, or drop an image here</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un logo : cliquez, ou déposez une image ici</translation>
     </message>
     <message>
         <source>Edit the logo</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier le logo</translation>
     </message>
     <message>
         <source>Add a logo</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un logo</translation>
     </message>
     <message>
         <source>Choose a logo for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir un logo pour %1</translation>
     </message>
     <message>
         <source>Edit Logo…</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier le logo…</translation>
     </message>
     <message>
         <source>Choose Logo…</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir un logo…</translation>
     </message>
     <message>
         <source>Remove Logo</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer le logo</translation>
     </message>
 </context>
 <context>
     <name>wl::LogoEditor</name>
     <message>
         <source>No logo</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun logo</translation>
     </message>
     <message>
         <source>Logo for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Logo de %1</translation>
     </message>
     <message>
         <source>Choose Image…</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir une image…</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser</translation>
     </message>
     <message>
         <source>Remove Logo</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer le logo</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminé</translation>
     </message>
     <message>
         <source>Drag to move it, slide or pinch to zoom.</source>
-        <translation type="unfinished"></translation>
+        <translation>Faites glisser pour déplacer, glissez ou pincez pour zoomer.</translation>
     </message>
     <message>
         <source>Choose a logo for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir un logo pour %1</translation>
     </message>
 </context>
 <context>
     <name>wl::MainWindow</name>
     <message>
         <source>Overview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vue d&apos;ensemble</translation>
     </message>
     <message>
         <source>Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Calendrier</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages</translation>
     </message>
     <message>
         <source>Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Applications</translation>
     </message>
     <message>
         <source>Clients</source>
-        <translation type="unfinished"></translation>
+        <translation>Clients</translation>
     </message>
     <message>
         <source>Admin</source>
-        <translation type="unfinished"></translation>
+        <translation>Admin</translation>
     </message>
     <message>
         <source>Projects</source>
-        <translation type="unfinished"></translation>
+        <translation>Projets</translation>
     </message>
     <message>
         <source>Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Groupes</translation>
     </message>
     <message>
         <source>Archived</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivés</translation>
     </message>
     <message>
         <source>Worklark</source>
-        <translation type="unfinished"></translation>
+        <translation>Worklark</translation>
     </message>
     <message>
         <source>Quit Worklark</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter Worklark</translation>
     </message>
     <message>
         <source>&amp;Worklark</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Worklark</translation>
     </message>
     <message>
         <source>New group</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau groupe</translation>
     </message>
     <message>
         <source>Welcome to Worklark</source>
-        <translation type="unfinished"></translation>
+        <translation>Bienvenue dans Worklark</translation>
     </message>
     <message>
         <source>New project</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau projet</translation>
     </message>
 </context>
 <context>
     <name>wl::MainWindowSheets</name>
     <message>
         <source>Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Récapitulatif</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminé</translation>
     </message>
     <message>
         <source>Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil</translation>
     </message>
     <message>
         <source>Sign in</source>
-        <translation type="unfinished"></translation>
+        <translation>Se connecter</translation>
     </message>
     <message>
         <source>New in Worklark</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveautés de Worklark</translation>
     </message>
     <message>
         <source>Plus a few things you might have missed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Et quelques nouveautés qui vous ont peut-être échappé.</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuer</translation>
     </message>
     <message>
         <source>Welcome</source>
-        <translation type="unfinished"></translation>
+        <translation>Bienvenue</translation>
     </message>
     <message>
         <source>Join %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Rejoindre %1 ?</translation>
     </message>
     <message>
         <source>%1 invited you.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 vous a invité.</translation>
     </message>
     <message>
         <source>Its leaders see your name and email, and the hours you track on its projects.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ses responsables voient votre nom, votre e-mail et les heures que vous suivez sur ses projets.</translation>
     </message>
     <message>
         <source>Join</source>
-        <translation type="unfinished"></translation>
+        <translation>Rejoindre</translation>
     </message>
     <message>
         <source>Not now</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas maintenant</translation>
     </message>
 </context>
 <context>
     <name>wl::MenuBarExtra</name>
     <message>
         <source>Open Worklark</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir Worklark</translation>
     </message>
     <message>
         <source>Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages…</translation>
     </message>
     <message>
         <source>Quit Worklark</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter Worklark</translation>
     </message>
 </context>
 <context>
     <name>wl::MenuView</name>
     <message>
         <source>Switch to</source>
-        <translation type="unfinished"></translation>
+        <translation>Passer à</translation>
     </message>
     <message>
         <source>Start on</source>
-        <translation type="unfinished"></translation>
+        <translation>Commencer sur</translation>
     </message>
     <message>
         <source>Other project…</source>
-        <translation type="unfinished"></translation>
+        <translation>Autre projet…</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished">Aujourd’hui</translation>
+        <translation>Aujourd&apos;hui</translation>
     </message>
     <message>
         <source>Open Worklark</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir Worklark</translation>
     </message>
     <message>
         <source>Add time: a call, a meeting</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter du temps : un appel, une réunion</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages</translation>
     </message>
     <message>
         <source>Get help</source>
-        <translation type="unfinished"></translation>
+        <translation>Obtenir de l&apos;aide</translation>
     </message>
     <message>
         <source>Email support…</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrire au support…</translation>
     </message>
     <message>
         <source>Help with Worklark</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide sur Worklark</translation>
     </message>
     <message>
         <source>Help page</source>
-        <translation type="unfinished"></translation>
+        <translation>Page d&apos;aide</translation>
     </message>
     <message>
         <source>Quit Worklark</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter Worklark</translation>
     </message>
 </context>
 <context>
     <name>wl::MonthlyChart</name>
     <message>
         <source>Per month</source>
-        <translation type="unfinished"></translation>
+        <translation>Par mois</translation>
     </message>
     <message>
         <source>Best: %1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Record : %1 · %2</translation>
     </message>
     <message>
         <source>Average: %1 a month</source>
-        <translation type="unfinished"></translation>
+        <translation>Moyenne : %1 par mois</translation>
     </message>
 </context>
 <context>
     <name>wl::MoreInfo</name>
     <message>
         <source>More info</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus d&apos;infos</translation>
     </message>
 </context>
 <context>
     <name>wl::NamingSheet</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
 </context>
 <context>
     <name>wl::NoticeView</name>
     <message>
         <source>·</source>
-        <translation type="unfinished"></translation>
+        <translation>·</translation>
     </message>
     <message>
         <source>Wrong project?</source>
-        <translation type="unfinished"></translation>
+        <translation>Mauvais projet ?</translation>
     </message>
 </context>
 <context>
     <name>wl::NowCard</name>
     <message>
         <source>In %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dans %1</translation>
     </message>
     <message>
         <source>Starts when you open a project&apos;s work app</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarre quand vous ouvrez une application de travail d&apos;un projet</translation>
     </message>
     <message>
         <source>Give a project its work apps to begin</source>
-        <translation type="unfinished"></translation>
+        <translation>Attribuez des applications de travail à un projet pour commencer</translation>
     </message>
     <message>
         <source>Not counting</source>
-        <translation type="unfinished">Pas de comptage</translation>
+        <translation>Pas de comptage</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Reprendre</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <source>Stop this project</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter ce projet</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrer</translation>
     </message>
     <message>
         <source>Start…</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrer…</translation>
     </message>
     <message>
         <source>%1 today</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 aujourd&apos;hui</translation>
     </message>
 </context>
 <context>
     <name>wl::OverviewView</name>
     <message>
         <source>Overview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vue d&apos;ensemble</translation>
     </message>
     <message>
         <source>No time counted %1 yet. Open one of your work apps and Worklark asks which project to start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun temps compté %1 pour l&apos;instant. Ouvrez une de vos applications de travail et Worklark vous demandera quel projet démarrer.</translation>
     </message>
     <message>
         <source>Only the latest day</source>
-        <translation type="unfinished"></translation>
+        <translation>Seulement le dernier jour</translation>
     </message>
     <message>
         <source>Earlier days</source>
-        <translation type="unfinished"></translation>
+        <translation>Jours précédents</translation>
     </message>
     <message>
         <source>Projects %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Projets %1</translation>
     </message>
 </context>
 <context>
     <name>wl::Palette</name>
     <message>
         <source>Silver</source>
-        <translation type="unfinished"></translation>
+        <translation>Argent</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Bleu</translation>
     </message>
     <message>
         <source>Orange</source>
-        <translation type="unfinished"></translation>
+        <translation>Orange</translation>
     </message>
     <message>
         <source>Pink</source>
-        <translation type="unfinished"></translation>
+        <translation>Rose</translation>
     </message>
     <message>
         <source>Purple</source>
-        <translation type="unfinished"></translation>
+        <translation>Violet</translation>
     </message>
     <message>
         <source>Teal</source>
-        <translation type="unfinished"></translation>
+        <translation>Bleu canard</translation>
     </message>
     <message>
         <source>Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Jaune</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Vert</translation>
     </message>
 </context>
 <context>
     <name>wl::PayCard</name>
     <message>
         <source>Pay</source>
-        <translation type="unfinished"></translation>
+        <translation>Rémunération</translation>
     </message>
     <message>
         <source>Use own rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser un tarif propre</translation>
     </message>
     <message>
         <source>Hourly rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarif horaire</translation>
     </message>
     <message>
         <source>/ hour</source>
-        <translation type="unfinished"></translation>
+        <translation>/ heure</translation>
     </message>
     <message>
         <source>Working day</source>
-        <translation type="unfinished"></translation>
+        <translation>Journée de travail</translation>
     </message>
     <message>
         <source>hours</source>
-        <translation type="unfinished"></translation>
+        <translation>heures</translation>
     </message>
     <message>
         <source>Day rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarif journalier</translation>
     </message>
     <message>
         <source>/ day</source>
-        <translation type="unfinished"></translation>
+        <translation>/ jour</translation>
     </message>
     <message>
         <source>days</source>
-        <translation type="unfinished"></translation>
+        <translation>jours</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Total</translation>
     </message>
     <message>
         <source>Using %1&apos;s rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarif de %1 utilisé</translation>
     </message>
     <message>
         <source>Days agreed</source>
-        <translation type="unfinished"></translation>
+        <translation>Jours convenus</translation>
     </message>
     <message>
         <source>Empty means no limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Vide = sans limite</translation>
     </message>
     <message>
         <source>Days planned</source>
-        <translation type="unfinished"></translation>
+        <translation>Jours prévus</translation>
     </message>
     <message>
         <source>Use %1&apos;s rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser le tarif de %1</translation>
     </message>
 </context>
 <context>
     <name>wl::PeriodMenu</name>
     <message>
         <source>Period</source>
-        <translation type="unfinished"></translation>
+        <translation>Période</translation>
     </message>
 </context>
 <context>
     <name>wl::PeriodTile</name>
     <message>
         <source>Choose the period</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir la période</translation>
     </message>
 </context>
 <context>
     <name>wl::PhaseDetail</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>Planned</source>
-        <translation type="unfinished"></translation>
+        <translation>Prévu</translation>
     </message>
     <message>
         <source>days</source>
-        <translation type="unfinished"></translation>
+        <translation>jours</translation>
     </message>
     <message>
         <source>Working on this now</source>
-        <translation type="unfinished"></translation>
+        <translation>En cours</translation>
     </message>
     <message>
         <source>Work on this now</source>
-        <translation type="unfinished"></translation>
+        <translation>Travailler dessus maintenant</translation>
     </message>
     <message>
         <source>No apps yet. Add the apps this part is done in, or pick it by hand when you start on it. The project&apos;s own apps stay as they are.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas encore d&apos;applications. Ajoutez celles utilisées pour cette partie, ou choisissez-la à la main en commençant. Les applications du projet restent inchangées.</translation>
     </message>
     <message>
         <source>Using one of these moves %1 into %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser l&apos;une d&apos;elles fait passer %1 à %2.</translation>
     </message>
     <message>
         <source>the project</source>
-        <translation type="unfinished"></translation>
+        <translation>le projet</translation>
     </message>
     <message>
         <source>Add app</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une application</translation>
     </message>
     <message>
         <source>Remove %1 from %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer %1 de %2</translation>
     </message>
     <message>
         <source>%1 sites:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sites %1 :</translation>
     </message>
     <message>
         <source>like example.com</source>
-        <translation type="unfinished"></translation>
+        <translation>par ex. example.com</translation>
     </message>
     <message>
         <source>Add a site</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un site</translation>
     </message>
     <message>
         <source>Sub-phases:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sous-phases :</translation>
     </message>
     <message>
         <source>Smaller parts, like Storyboarding or Colour grading:</source>
-        <translation type="unfinished"></translation>
+        <translation>Des parties plus petites, comme Storyboard ou Étalonnage :</translation>
     </message>
     <message>
         <source>Add sub-phase</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une sous-phase</translation>
     </message>
     <message>
         <source>Remove from this project</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer de ce projet</translation>
     </message>
     <message>
         <source>New part of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle partie de %1</translation>
     </message>
 </context>
 <context>
     <name>wl::PhasePicker</name>
     <message>
         <source>Not in a phase</source>
-        <translation type="unfinished"></translation>
+        <translation>Hors phase</translation>
     </message>
 </context>
 <context>
     <name>wl::PhaseQuestion</name>
     <message>
         <source>Which phase was this %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>À quelle phase appartenait ce %1 ?</translation>
     </message>
     <message>
         <source>Filed under %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Classé dans %1</translation>
     </message>
 </context>
 <context>
     <name>wl::PhaseSwitcher</name>
     <message>
         <source>Which phase?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quelle phase ?</translation>
     </message>
     <message>
         <source>Which part of %1 you&apos;re working on</source>
-        <translation type="unfinished"></translation>
+        <translation>Sur quelle partie de %1 vous travaillez</translation>
     </message>
     <message>
         <source>Worklark can&apos;t tell from the apps which part of %1 this is</source>
-        <translation type="unfinished"></translation>
+        <translation>Worklark ne peut pas déduire des applications sur quelle partie de %1 vous êtes</translation>
     </message>
     <message>
         <source>Phase</source>
-        <translation type="unfinished"></translation>
+        <translation>Phase</translation>
     </message>
     <message>
         <source>Which phase is this?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quelle est cette phase ?</translation>
     </message>
 </context>
 <context>
     <name>wl::PhasesCard</name>
     <message>
         <source>For productions with several parts, like pre-production, the shoot and the edit. Worklark sorts your time into each part by the apps you use, so afterwards you see what each part took. Most projects don&apos;t need this.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour les productions en plusieurs parties, comme la préproduction, le tournage et le montage. Worklark répartit votre temps entre les parties selon les applications utilisées, pour voir ensuite ce que chacune a pris. La plupart des projets n&apos;en ont pas besoin.</translation>
     </message>
     <message>
         <source>Turn on with a template…</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer avec un modèle…</translation>
     </message>
     <message>
         <source>Your phases</source>
-        <translation type="unfinished"></translation>
+        <translation>Vos phases</translation>
     </message>
     <message>
         <source>New phase…</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle phase…</translation>
     </message>
     <message>
         <source>Phases</source>
-        <translation type="unfinished"></translation>
+        <translation>Phases</translation>
     </message>
     <message>
         <source>Add phase</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une phase</translation>
     </message>
     <message>
         <source>From a template…</source>
-        <translation type="unfinished"></translation>
+        <translation>À partir d&apos;un modèle…</translation>
     </message>
     <message>
         <source>Turn off phases for this project</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactiver les phases pour ce projet</translation>
     </message>
     <message>
         <source>Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Maintenant</translation>
     </message>
     <message>
         <source>Work on this now</source>
-        <translation type="unfinished"></translation>
+        <translation>Travailler dessus maintenant</translation>
     </message>
     <message>
         <source>Move up</source>
-        <translation type="unfinished"></translation>
+        <translation>Monter</translation>
     </message>
     <message>
         <source>Move down</source>
-        <translation type="unfinished"></translation>
+        <translation>Descendre</translation>
     </message>
     <message>
         <source>Remove from this project</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer de ce projet</translation>
     </message>
     <message>
         <source>Time in apps none of the phases has. Click a session in Recent work to give it a phase.</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps passé dans des applications d&apos;aucune phase. Cliquez sur une session dans Travail récent pour lui donner une phase.</translation>
     </message>
     <message>
         <source>Not in a phase</source>
-        <translation type="unfinished"></translation>
+        <translation>Hors phase</translation>
     </message>
     <message>
         <source>New phase</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle phase</translation>
     </message>
 </context>
 <context>
     <name>wl::PhoneCallsRow</name>
     <message>
         <source>Let Worklark read the call history</source>
-        <translation type="unfinished"></translation>
+        <translation>Autoriser Worklark à lire l&apos;historique des appels</translation>
     </message>
     <message>
         <source>Show Folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le dossier…</translation>
     </message>
     <message>
         <source>More about phone calls</source>
-        <translation type="unfinished"></translation>
+        <translation>En savoir plus sur les appels téléphoniques</translation>
     </message>
     <message>
         <source>Calls on your phone reach a computer only through a call history that the phone&apos;s maker keeps there, and Linux has none. For a call that has to be counted, use Add time in the menu bar and pick Phone call. Calls shorter than a minute, or that come in more than an hour after they ended, aren&apos;t asked about.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les appels du téléphone n&apos;arrivent sur un ordinateur que par un historique que le fabricant du téléphone y conserve, et Linux n&apos;en a pas. Pour un appel à compter, utilisez Ajouter du temps dans la barre de menus et choisissez Appel téléphonique. Les appels de moins d&apos;une minute, ou arrivés plus d&apos;une heure après leur fin, ne donnent pas lieu à une question.</translation>
     </message>
     <message>
         <source>**What Worklark reads:** from each call only when it started, how long it lasted and the number (and the name from Contacts, if you allow that). Never what was said, your messages, photos, mail or files. It&apos;s read on this computer from a copy that&apos;s deleted straight away, and nothing leaves this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>**Ce que Worklark lit :** de chaque appel, seulement l&apos;heure de début, la durée et le numéro (et le nom dans Contacts, si vous l&apos;autorisez). Jamais ce qui a été dit, vos messages, photos, e-mails ou fichiers. La lecture se fait sur cet ordinateur à partir d&apos;une copie supprimée aussitôt, et rien ne quitte cet ordinateur.</translation>
     </message>
     <message>
         <source>The call history is there but Worklark may not read it. Give your user read access to the folder that opens.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;historique des appels est là, mais Worklark n&apos;a pas le droit de le lire. Donnez à votre utilisateur l&apos;accès en lecture au dossier qui s&apos;ouvre.</translation>
     </message>
     <message>
         <source>No call history is available on Linux, so calls on your phone can&apos;t be asked about.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun historique des appels n&apos;est disponible sous Linux : les appels de votre téléphone ne peuvent donc pas donner lieu à une question.</translation>
     </message>
     <message>
         <source>Latest call that reached this computer: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernier appel arrivé sur cet ordinateur : %1.</translation>
     </message>
     <message>
         <source>No calls have reached this computer since you turned this on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun appel n&apos;est arrivé sur cet ordinateur depuis l&apos;activation.</translation>
     </message>
 </context>
 <context>
     <name>wl::ProfilePhotoArea</name>
     <message>
         <source>Choose a photo of yourself</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez une photo de vous</translation>
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom</translation>
     </message>
     <message>
         <source>Drag the photo to place it</source>
-        <translation type="unfinished"></translation>
+        <translation>Faites glisser la photo pour la placer</translation>
     </message>
     <message>
         <source>Remove photo</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer la photo</translation>
     </message>
     <message>
         <source>Change the photo</source>
-        <translation type="unfinished"></translation>
+        <translation>Changer la photo</translation>
     </message>
     <message>
         <source>Add a photo</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une photo</translation>
     </message>
     <message>
         <source>Choose another photo</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir une autre photo</translation>
     </message>
     <message>
         <source>Add photo</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une photo</translation>
     </message>
 </context>
 <context>
     <name>wl::ProfileSheet</name>
     <message>
         <source>Your profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre profil</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>Your full name</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre nom complet</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>Your teams see your name and photo. Nothing else about you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vos équipes voient votre nom et votre photo. Rien d&apos;autre vous concernant.</translation>
     </message>
     <message>
         <source>Your name and photo stay on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre nom et votre photo restent sur cet ordinateur.</translation>
     </message>
     <message>
         <source>Sign in to share your name and photo with your teams…</source>
-        <translation type="unfinished"></translation>
+        <translation>Connectez-vous pour partager votre nom et votre photo avec vos équipes…</translation>
     </message>
 </context>
 <context>
     <name>wl::ProjectChooser</name>
     <message>
         <source>Choose a project</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir un projet</translation>
     </message>
 </context>
 <context>
     <name>wl::ProjectList</name>
     <message>
         <source>Search projects, clients or groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher des projets, clients ou groupes</translation>
     </message>
     <message>
         <source>Show one client or group</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher un client ou un groupe</translation>
     </message>
     <message>
         <source>Show all projects</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher tous les projets</translation>
     </message>
     <message>
         <source>All projects</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les projets</translation>
     </message>
     <message>
         <source>Clients</source>
-        <translation type="unfinished"></translation>
+        <translation>Clients</translation>
     </message>
     <message>
         <source>Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Groupes</translation>
     </message>
     <message>
         <source>More projects</source>
-        <translation type="unfinished"></translation>
+        <translation>Autres projets</translation>
     </message>
     <message>
         <source>Projects</source>
-        <translation type="unfinished"></translation>
+        <translation>Projets</translation>
     </message>
     <message>
         <source>No client</source>
-        <translation type="unfinished"></translation>
+        <translation>Sans client</translation>
     </message>
     <message>
         <source>Client</source>
-        <translation type="unfinished"></translation>
+        <translation>Client</translation>
     </message>
     <message>
         <source>Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Groupe</translation>
     </message>
     <message>
         <source>Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>Récents</translation>
     </message>
     <message>
         <source>No open projects here</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun projet ouvert ici</translation>
     </message>
     <message>
         <source>No project called “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun projet nommé « %1 »</translation>
     </message>
 </context>
 <context>
     <name>wl::ProjectMenu</name>
     <message>
         <source>Delete project…</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer le projet…</translation>
     </message>
     <message>
         <source>Rename…</source>
-        <translation type="unfinished"></translation>
+        <translation>Renommer…</translation>
     </message>
     <message>
         <source>Rename project</source>
-        <translation type="unfinished"></translation>
+        <translation>Renommer le projet</translation>
     </message>
     <message>
         <source>Move to group</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacer vers un groupe</translation>
     </message>
     <message>
         <source>No group</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun groupe</translation>
     </message>
     <message>
         <source>New group…</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau groupe…</translation>
     </message>
     <message>
         <source>New group</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau groupe</translation>
     </message>
     <message>
         <source>Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur</translation>
     </message>
     <message>
         <source>Unarchive</source>
-        <translation type="unfinished"></translation>
+        <translation>Désarchiver</translation>
     </message>
     <message>
         <source>Archive</source>
-        <translation type="unfinished"></translation>
+        <translation>Archiver</translation>
     </message>
     <message>
         <source>Shared by %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Partagé par %1</translation>
     </message>
     <message>
         <source>Share with team</source>
-        <translation type="unfinished"></translation>
+        <translation>Partager avec l&apos;équipe</translation>
     </message>
     <message>
         <source>Not shared</source>
-        <translation type="unfinished"></translation>
+        <translation>Non partagé</translation>
     </message>
 </context>
 <context>
     <name>wl::ProjectView</name>
     <message>
         <source>Opening one of these asks whether to start %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir l&apos;une d&apos;elles propose de démarrer %1.</translation>
     </message>
     <message>
         <source>Counted only while %1 is running. Click a browser to choose which websites count.</source>
-        <translation type="unfinished"></translation>
+        <translation>Comptées seulement quand %1 est en cours. Cliquez sur un navigateur pour choisir quels sites web comptent.</translation>
     </message>
     <message>
         <source>Recent work</source>
-        <translation type="unfinished"></translation>
+        <translation>Travail récent</translation>
     </message>
     <message>
         <source>Archived</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivé</translation>
     </message>
     <message>
         <source>Its hours are kept. It won&apos;t ask to start when its apps open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ses heures sont conservées. Il ne proposera plus de démarrer à l&apos;ouverture de ses applications.</translation>
     </message>
     <message>
         <source>See summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Voir le récapitulatif</translation>
     </message>
     <message>
         <source>Unarchive</source>
-        <translation type="unfinished"></translation>
+        <translation>Désarchiver</translation>
     </message>
     <message>
         <source>Project name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du projet</translation>
     </message>
     <message>
         <source>The client this work is for</source>
-        <translation type="unfinished"></translation>
+        <translation>Le client pour qui ce travail est fait</translation>
     </message>
     <message>
         <source>Pay</source>
-        <translation type="unfinished"></translation>
+        <translation>Rémunération</translation>
     </message>
     <message>
         <source>Work apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Applications de travail</translation>
     </message>
     <message>
         <source>Helper apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Applications d&apos;appoint</translation>
     </message>
     <message>
         <source>Recognised as</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconnu comme</translation>
     </message>
     <message>
         <source>Phases</source>
-        <translation type="unfinished"></translation>
+        <translation>Phases</translation>
     </message>
     <message>
         <source>New project</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau projet</translation>
     </message>
     <message>
         <source>Add client</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un client</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactivé</translation>
     </message>
     <message>
         <source>Add app</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une application</translation>
     </message>
     <message>
         <source>When one of these is open in a work app, Worklark knows it&apos;s this project and doesn&apos;t ask. Remove one it got wrong.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quand l&apos;un d&apos;eux est ouvert dans une application de travail, Worklark sait qu&apos;il s&apos;agit de ce projet et ne pose pas de question. Retirez celui qui a été mal reconnu.</translation>
     </message>
     <message>
         <source>Forget %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Oublier %1</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrer</translation>
     </message>
     <message>
         <source>Finish project</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminer le projet</translation>
     </message>
     <message>
         <source>Mark this project as done and see how it went</source>
-        <translation type="unfinished"></translation>
+        <translation>Marquer ce projet comme terminé et voir comment il s&apos;est passé</translation>
     </message>
     <message>
         <source>More</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter</translation>
     </message>
     <message>
         <source>Stop this project</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter ce projet</translation>
     </message>
     <message>
         <source>Start counting this project now</source>
-        <translation type="unfinished"></translation>
+        <translation>Commencer à compter ce projet maintenant</translation>
     </message>
     <message>
         <source>Delete project and its hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer le projet et ses heures</translation>
     </message>
     <message>
         <source>New client</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau client</translation>
     </message>
     <message>
         <source>No client</source>
-        <translation type="unfinished"></translation>
+        <translation>Sans client</translation>
     </message>
     <message>
         <source>New client…</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau client…</translation>
     </message>
 </context>
 <context>
     <name>wl::ProjectsPage</name>
     <message>
         <source>Archived</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivés</translation>
     </message>
     <message>
         <source>Projects</source>
-        <translation type="unfinished"></translation>
+        <translation>Projets</translation>
     </message>
     <message>
         <source>Nothing archived</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien d&apos;archivé</translation>
     </message>
     <message>
         <source>No projects in progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun projet en cours</translation>
     </message>
     <message>
         <source>Finished projects go here with their hours. Archive one from its menu, or drag it onto Archived in the sidebar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les projets terminés viennent ici avec leurs heures. Archivez-en un depuis son menu, ou faites-le glisser sur Archivés dans la barre latérale.</translation>
     </message>
     <message>
         <source>Start one with New project at the bottom of the sidebar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Créez-en un avec Nouveau projet en bas de la barre latérale.</translation>
     </message>
     <message>
         <source>New project</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau projet</translation>
     </message>
 </context>
 <context>
     <name>wl::QuestionCard</name>
     <message>
         <source>%1 is open</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est ouvert</translation>
     </message>
     <message>
         <source>What are you working on?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sur quoi travaillez-vous ?</translation>
     </message>
     <message>
         <source>%1 today</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 aujourd&apos;hui</translation>
     </message>
     <message>
         <source>Another project</source>
-        <translation type="unfinished"></translation>
+        <translation>Un autre projet</translation>
     </message>
     <message>
         <source>Or start something new</source>
-        <translation type="unfinished"></translation>
+        <translation>Ou commencez quelque chose de nouveau</translation>
     </message>
     <message>
         <source>New project name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du nouveau projet</translation>
     </message>
     <message>
         <source>No group</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun groupe</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrer</translation>
     </message>
     <message>
         <source>Open Worklark</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir Worklark</translation>
     </message>
     <message>
         <source>Not now</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas maintenant</translation>
     </message>
 </context>
 <context>
     <name>wl::QuickAdd</name>
     <message>
         <source>Add time</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter du temps</translation>
     </message>
     <message>
         <source>Back to the menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour au menu</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Personnalisé</translation>
     </message>
     <message>
         <source>min</source>
-        <translation type="unfinished"></translation>
+        <translation>min</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Suivant</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminé</translation>
     </message>
 </context>
 <context>
     <name>wl::RecapCard</name>
     <message>
         <source>Only time you&apos;re using your computer counts. Closing the lid or stepping away stops it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seul le temps où vous utilisez votre ordinateur compte. Fermer le capot ou vous éloigner l&apos;arrête.</translation>
     </message>
     <message>
         <source>Less</source>
-        <translation type="unfinished"></translation>
+        <translation>Moins</translation>
     </message>
     <message>
         <source>More info</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus d&apos;infos</translation>
     </message>
     <message>
         <source>Got it</source>
-        <translation type="unfinished"></translation>
+        <translation>Compris</translation>
     </message>
 </context>
 <context>
     <name>wl::RecommendButton</name>
     <message>
         <source>Recommend Worklark</source>
-        <translation type="unfinished"></translation>
+        <translation>Recommander Worklark</translation>
     </message>
 </context>
 <context>
     <name>wl::RecommendPopover</name>
     <message>
         <source>Copy link</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier le lien</translation>
     </message>
     <message>
         <source>Email…</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail…</translation>
     </message>
     <message>
         <source>So far: %1 from 1 friend.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jusqu&apos;ici : %1 grâce à 1 ami.</translation>
     </message>
     <message>
         <source>So far: %1 from %2 friends.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jusqu&apos;ici : %1 grâce à %2 amis.</translation>
     </message>
     <message>
         <source>More info</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus d&apos;infos</translation>
     </message>
     <message>
         <source>Recommend Worklark</source>
-        <translation type="unfinished"></translation>
+        <translation>Recommander Worklark</translation>
     </message>
     <message>
         <source>Friends get 10% off. You get €2.50 for each one who buys.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vos amis ont 10 % de réduction. Vous recevez 2,50 € pour chaque achat.</translation>
     </message>
     <message>
         <source>Share…</source>
-        <translation type="unfinished"></translation>
+        <translation>Partager…</translation>
     </message>
     <message>
         <source>Your credit adds up and is paid out by bank transfer once it reaches €25. You ask for the payout on your account page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre crédit s&apos;accumule et vous est versé par virement dès qu&apos;il atteint 25 €. Vous demandez le versement sur la page de votre compte.</translation>
     </message>
     <message>
         <source>See your earnings</source>
-        <translation type="unfinished"></translation>
+        <translation>Voir vos gains</translation>
     </message>
     <message>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Copié</translation>
     </message>
 </context>
 <context>
     <name>wl::RemoveView</name>
     <message>
         <source>Remove Worklark</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer Worklark</translation>
     </message>
     <message>
         <source>This is everything Worklark put on this computer. It all goes, and Worklark moves to the Trash and quits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voici tout ce que Worklark a mis sur cet ordinateur. Tout est supprimé, puis Worklark part à la corbeille et se ferme.</translation>
     </message>
     <message>
         <source>Keep my hours, in case I install Worklark again</source>
-        <translation type="unfinished"></translation>
+        <translation>Garder mes heures, au cas où je réinstallerais Worklark</translation>
     </message>
     <message>
         <source>Your backups in “%1” stay where they are.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vos sauvegardes dans « %1 » restent où elles sont.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Its start at login and its keyring entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Son lancement à l&apos;ouverture de session et ses entrées du trousseau</translation>
     </message>
     <message>
         <source>Remove Worklark and my hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer Worklark et mes heures</translation>
     </message>
 </context>
 <context>
     <name>wl::ReviewCard</name>
     <message>
         <source>Enjoying Worklark?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous aimez Worklark ?</translation>
     </message>
     <message>
         <source>A short review on Trustpilot helps other creatives find it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un petit avis sur Trustpilot aide d&apos;autres créatifs à le découvrir.</translation>
     </message>
     <message>
         <source>Not now</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas maintenant</translation>
     </message>
     <message>
         <source>Leave a review</source>
-        <translation type="unfinished"></translation>
+        <translation>Laisser un avis</translation>
     </message>
     <message>
         <source>Something not right? Tell us</source>
-        <translation type="unfinished"></translation>
+        <translation>Un problème ? Dites-le-nous</translation>
     </message>
     <message>
         <source>Feedback on Worklark</source>
-        <translation type="unfinished"></translation>
+        <translation>Avis sur Worklark</translation>
     </message>
 </context>
 <context>
     <name>wl::RoundCard</name>
     <message>
         <source>Now on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Maintenant sur %1</translation>
     </message>
     <message>
         <source>this project</source>
-        <translation type="unfinished"></translation>
+        <translation>ce projet</translation>
     </message>
     <message>
         <source>Got feedback from the client? Start round %1 and Worklark shows what the changes take.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le client vous a fait des retours ? Lancez le tour %1 et Worklark vous montre le temps que prennent les modifications.</translation>
     </message>
     <message>
         <source>Yes, start round %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Oui, lancer le tour %1</translation>
     </message>
     <message>
         <source>No, just carry on</source>
-        <translation type="unfinished"></translation>
+        <translation>Non, continuer</translation>
     </message>
     <message numerus="yes">
         <source>Back after %n days. Feedback round %1?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>De retour après %n jour. Tour de retours %1 ?</numerusform>
+            <numerusform>De retour après %n jours. Tour de retours %1 ?</numerusform>
         </translation>
     </message>
 </context>
@@ -3925,347 +3954,347 @@ your own hours):
     <name>wl::RoundsCard</name>
     <message>
         <source>Feedback rounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Tours de retours</translation>
     </message>
     <message>
         <source>Got feedback from the client? Start a round, and Worklark shows how much time each round of changes takes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le client vous a fait des retours ? Lancez un tour, et Worklark montre le temps que prend chaque série de modifications.</translation>
     </message>
     <message>
         <source>Remove this round</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer ce tour</translation>
     </message>
 </context>
 <context>
     <name>wl::RoundsStartDialog</name>
     <message>
         <source>From now</source>
-        <translation type="unfinished"></translation>
+        <translation>À partir de maintenant</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>wl::SessionEditor</name>
     <message>
         <source>Add time</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter du temps</translation>
     </message>
     <message>
         <source>Edit time</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier le temps</translation>
     </message>
     <message>
         <source>Phase</source>
-        <translation type="unfinished"></translation>
+        <translation>Phase</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished">Aujourd’hui</translation>
+        <translation>Aujourd&apos;hui</translation>
     </message>
     <message>
         <source>Yesterday</source>
-        <translation type="unfinished"></translation>
+        <translation>Hier</translation>
     </message>
     <message>
         <source>Other day…</source>
-        <translation type="unfinished"></translation>
+        <translation>Autre jour…</translation>
     </message>
     <message>
         <source>Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Jour</translation>
     </message>
     <message>
         <source>How long</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée</translation>
     </message>
     <message>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>De</translation>
     </message>
     <message>
         <source>To</source>
-        <translation type="unfinished"></translation>
+        <translation>À</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>Added by hand</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouté à la main</translation>
     </message>
 </context>
 <context>
     <name>wl::SessionRow</name>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>now</source>
-        <translation type="unfinished"></translation>
+        <translation>maintenant</translation>
     </message>
     <message>
         <source>%1 – %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 – %2</translation>
     </message>
     <message>
         <source>Counting now</source>
-        <translation type="unfinished"></translation>
+        <translation>Comptage en cours</translation>
     </message>
     <message>
         <source>Click to change or delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez pour modifier ou supprimer</translation>
     </message>
     <message>
         <source>Edit…</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier…</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
 </context>
 <context>
     <name>wl::SettingsTexts</name>
     <message>
         <source>now</source>
-        <translation type="unfinished"></translation>
+        <translation>maintenant</translation>
     </message>
     <message>
         <source>in 1 minute</source>
-        <translation type="unfinished"></translation>
+        <translation>dans 1 minute</translation>
     </message>
     <message numerus="yes">
         <source>in %n minutes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>dans %n minute</numerusform>
+            <numerusform>dans %n minutes</numerusform>
         </translation>
     </message>
     <message>
         <source>in 1 hour</source>
-        <translation type="unfinished"></translation>
+        <translation>dans 1 heure</translation>
     </message>
     <message numerus="yes">
         <source>in %n hours</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>dans %n heure</numerusform>
+            <numerusform>dans %n heures</numerusform>
         </translation>
     </message>
     <message>
         <source>1 second ago</source>
-        <translation type="unfinished"></translation>
+        <translation>il y a 1 seconde</translation>
     </message>
     <message numerus="yes">
         <source>%n seconds ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>il y a %n seconde</numerusform>
+            <numerusform>il y a %n secondes</numerusform>
         </translation>
     </message>
     <message>
         <source>1 minute ago</source>
-        <translation type="unfinished"></translation>
+        <translation>il y a 1 minute</translation>
     </message>
     <message numerus="yes">
         <source>%n minutes ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>il y a %n minute</numerusform>
+            <numerusform>il y a %n minutes</numerusform>
         </translation>
     </message>
     <message>
         <source>1 hour ago</source>
-        <translation type="unfinished"></translation>
+        <translation>il y a 1 heure</translation>
     </message>
     <message numerus="yes">
         <source>%n hours ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>il y a %n heure</numerusform>
+            <numerusform>il y a %n heures</numerusform>
         </translation>
     </message>
     <message>
         <source>yesterday</source>
-        <translation type="unfinished"></translation>
+        <translation>hier</translation>
     </message>
     <message>
         <source>1 day ago</source>
-        <translation type="unfinished"></translation>
+        <translation>il y a 1 jour</translation>
     </message>
     <message numerus="yes">
         <source>%n days ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>il y a %n jour</numerusform>
+            <numerusform>il y a %n jours</numerusform>
         </translation>
     </message>
     <message>
         <source>last week</source>
-        <translation type="unfinished"></translation>
+        <translation>la semaine dernière</translation>
     </message>
     <message>
         <source>1 week ago</source>
-        <translation type="unfinished"></translation>
+        <translation>il y a 1 semaine</translation>
     </message>
     <message numerus="yes">
         <source>%n weeks ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>il y a %n semaine</numerusform>
+            <numerusform>il y a %n semaines</numerusform>
         </translation>
     </message>
     <message>
         <source>last month</source>
-        <translation type="unfinished"></translation>
+        <translation>le mois dernier</translation>
     </message>
     <message>
         <source>1 month ago</source>
-        <translation type="unfinished"></translation>
+        <translation>il y a 1 mois</translation>
     </message>
     <message numerus="yes">
         <source>%n months ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>il y a %n mois</numerusform>
+            <numerusform>il y a %n mois</numerusform>
         </translation>
     </message>
     <message>
         <source>last year</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;année dernière</translation>
     </message>
     <message>
         <source>1 year ago</source>
-        <translation type="unfinished"></translation>
+        <translation>il y a 1 an</translation>
     </message>
     <message numerus="yes">
         <source>%n years ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>il y a %n an</numerusform>
+            <numerusform>il y a %n ans</numerusform>
         </translation>
     </message>
     <message>
         <source>Last backup %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernière sauvegarde %1</translation>
     </message>
     <message>
         <source>Syncing… Sign in on your other computers too.</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisation… Connectez-vous aussi sur vos autres ordinateurs.</translation>
     </message>
     <message>
         <source>Syncing… with %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisation… avec %1.</translation>
     </message>
     <message>
         <source>Synced %1. Sign in on your other computers too.</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisé %1. Connectez-vous aussi sur vos autres ordinateurs.</translation>
     </message>
     <message>
         <source>Synced %1 with %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisé %1 avec %2.</translation>
     </message>
     <message>
         <source>1 minute</source>
-        <translation type="unfinished"></translation>
+        <translation>1 minute</translation>
     </message>
     <message>
         <source>Right away</source>
-        <translation type="unfinished"></translation>
+        <translation>Immédiatement</translation>
     </message>
     <message>
         <source>10 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>10 secondes</translation>
     </message>
     <message>
         <source>30 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>30 secondes</translation>
     </message>
     <message>
         <source>5 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>5 minutes</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactivé</translation>
     </message>
     <message>
         <source>%1 min focus, %2 min break</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 min de concentration, %2 min de pause</translation>
     </message>
     <message>
         <source>After %1 without a break</source>
-        <translation type="unfinished"></translation>
+        <translation>Après %1 sans pause</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Activé</translation>
     </message>
     <message>
         <source>Currency %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Devise %1</translation>
     </message>
     <message>
         <source>Needs a look</source>
-        <translation type="unfinished"></translation>
+        <translation>À vérifier</translation>
     </message>
     <message>
         <source>No backup yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas encore de sauvegarde</translation>
     </message>
     <message>
         <source>Worklark %1 is available</source>
-        <translation type="unfinished"></translation>
+        <translation>Worklark %1 est disponible</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1</translation>
     </message>
     <message>
         <source>%1 earned from 1 friend</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 gagnés grâce à 1 ami</translation>
     </message>
     <message>
         <source>%1, %2 paid out.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, dont %2 versés.</translation>
     </message>
     <message>
         <source>You&apos;re all set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout est prêt.</translation>
     </message>
     <message>
         <source>You&apos;re all set, %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout est prêt, %1.</translation>
     </message>
     <message numerus="yes">
         <source>%n minutes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n minute</numerusform>
+            <numerusform>%n minutes</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 earned from %n friends</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 gagnés grâce à %n ami</numerusform>
+            <numerusform>%1 gagnés grâce à %n amis</numerusform>
         </translation>
     </message>
 </context>
@@ -4273,679 +4302,679 @@ your own hours):
     <name>wl::SettingsView</name>
     <message>
         <source>Stop always asking in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne plus toujours demander dans %1</translation>
     </message>
     <message>
         <source>Open Worklark at login</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir Worklark à l&apos;ouverture de session</translation>
     </message>
     <message>
         <source>Show in the taskbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher dans la barre des tâches</translation>
     </message>
     <message>
         <source>Floating timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Minuteur flottant</translation>
     </message>
     <message>
         <source>Same as my computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Comme mon ordinateur</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue</translation>
     </message>
     <message>
         <source>Pause when I&apos;m away for</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre en pause après une absence de</translation>
     </message>
     <message>
         <source>When you&apos;re back, Worklark asks whether to count it.</source>
-        <translation type="unfinished"></translation>
+        <translation>À votre retour, Worklark demande s&apos;il faut compter ce temps.</translation>
     </message>
     <message>
         <source>Count time per app, also without a project</source>
-        <translation type="unfinished"></translation>
+        <translation>Compter le temps par application, même sans projet</translation>
     </message>
     <message>
         <source>Fills the Apps list in the sidebar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplit la liste Applications de la barre latérale.</translation>
     </message>
     <message>
         <source>Ask which project when I open a work app</source>
-        <translation type="unfinished"></translation>
+        <translation>Demander le projet quand j&apos;ouvre une application de travail</translation>
     </message>
     <message>
         <source>Ask which project a call is for</source>
-        <translation type="unfinished"></translation>
+        <translation>Demander à quel projet correspond un appel</translation>
     </message>
     <message>
         <source>Ask about calendar events when they end</source>
-        <translation type="unfinished"></translation>
+        <translation>Poser la question sur les événements d&apos;agenda à leur fin</translation>
     </message>
     <message>
         <source>Ask about calls on my phone</source>
-        <translation type="unfinished"></translation>
+        <translation>Poser la question sur les appels de mon téléphone</translation>
     </message>
     <message>
         <source>A nice extra, not something to count on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un petit plus, pas une fonction sur laquelle compter.</translation>
     </message>
     <message>
         <source>Ask about emails and documents</source>
-        <translation type="unfinished"></translation>
+        <translation>Poser la question sur les e-mails et documents</translation>
     </message>
     <message>
         <source>Always ask in these apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Toujours demander dans ces applications</translation>
     </message>
     <message>
         <source>Even when they have no project.</source>
-        <translation type="unfinished"></translation>
+        <translation>Même sans projet associé.</translation>
     </message>
     <message>
         <source>Add app</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une application</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1</translation>
     </message>
     <message>
         <source>Worklark %1 is available</source>
-        <translation type="unfinished"></translation>
+        <translation>Worklark %1 est disponible</translation>
     </message>
     <message>
         <source>Up to date</source>
-        <translation type="unfinished"></translation>
+        <translation>À jour</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre à jour</translation>
     </message>
     <message>
         <source>Check for Updates…</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher des mises à jour…</translation>
     </message>
     <message>
         <source>Get help</source>
-        <translation type="unfinished"></translation>
+        <translation>Obtenir de l&apos;aide</translation>
     </message>
     <message>
         <source>Answered by the person who makes Worklark.</source>
-        <translation type="unfinished"></translation>
+        <translation>Réponse de la personne qui développe Worklark.</translation>
     </message>
     <message>
         <source>Help page</source>
-        <translation type="unfinished"></translation>
+        <translation>Page d&apos;aide</translation>
     </message>
     <message>
         <source>Email support</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrire au support</translation>
     </message>
     <message>
         <source>Help with Worklark</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide sur Worklark</translation>
     </message>
     <message>
         <source>Report a bug</source>
-        <translation type="unfinished"></translation>
+        <translation>Signaler un bug</translation>
     </message>
     <message>
         <source>Report…</source>
-        <translation type="unfinished"></translation>
+        <translation>Signaler…</translation>
     </message>
     <message>
         <source>Recommend Worklark</source>
-        <translation type="unfinished"></translation>
+        <translation>Recommander Worklark</translation>
     </message>
     <message>
         <source>Friends get 10% off, you get €2.50 for each one who buys.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vos amis ont 10 % de réduction, vous recevez 2,50 € pour chaque achat.</translation>
     </message>
     <message>
         <source>Earnings</source>
-        <translation type="unfinished"></translation>
+        <translation>Gains</translation>
     </message>
     <message>
         <source>Share…</source>
-        <translation type="unfinished"></translation>
+        <translation>Partager…</translation>
     </message>
     <message>
         <source>Remove Worklark</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer Worklark</translation>
     </message>
     <message>
         <source>Everything it put on this computer, your hours too.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout ce qu&apos;il a mis sur cet ordinateur, vos heures comprises.</translation>
     </message>
     <message>
         <source>Remove Worklark…</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer Worklark…</translation>
     </message>
     <message>
         <source>Focus timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Minuteur de concentration</translation>
     </message>
     <message>
         <source>Break reminder</source>
-        <translation type="unfinished"></translation>
+        <translation>Rappel de pause</translation>
     </message>
     <message>
         <source>Morning recap</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilan du matin</translation>
     </message>
     <message>
         <source>Project switching</source>
-        <translation type="unfinished"></translation>
+        <translation>Changement de projet</translation>
     </message>
     <message>
         <source>Money</source>
-        <translation type="unfinished"></translation>
+        <translation>Argent</translation>
     </message>
     <message>
         <source>Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisation</translation>
     </message>
     <message>
         <source>Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Sauvegarde</translation>
     </message>
     <message>
         <source>Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Mises à jour</translation>
     </message>
     <message>
         <source>Help and feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide et commentaires</translation>
     </message>
     <message>
         <source>Get help, report a bug, recommend Worklark</source>
-        <translation type="unfinished"></translation>
+        <translation>Obtenir de l&apos;aide, signaler un bug, recommander Worklark</translation>
     </message>
     <message>
         <source>Work for a while, then a reminder to take a break.</source>
-        <translation type="unfinished"></translation>
+        <translation>Travaillez un moment, puis un rappel vous invite à faire une pause.</translation>
     </message>
     <message>
         <source>Focus for</source>
-        <translation type="unfinished"></translation>
+        <translation>Concentration pendant</translation>
     </message>
     <message>
         <source>Break</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <source>Start a round with the timer button next to pause and stop, in the tray menu or on the Overview. When it ends, your break starts and a notification tells you. Every fourth break is three times as long. The focus timer is only a timer: your projects keep counting exactly as they would without it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancez une série avec le bouton minuteur à côté de pause et arrêt, dans le menu de la zone de notification ou dans la Vue d&apos;ensemble. À la fin, votre pause commence et une notification vous prévient. Une pause sur quatre est trois fois plus longue. Le minuteur de concentration n&apos;est qu&apos;un minuteur : vos projets sont comptés exactement comme sans lui.</translation>
     </message>
     <message>
         <source>A gentle nudge when you&apos;ve been at your computer a long time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un petit rappel quand vous êtes resté longtemps devant votre ordinateur.</translation>
     </message>
     <message>
         <source>Remind me after</source>
-        <translation type="unfinished"></translation>
+        <translation>Me le rappeler après</translation>
     </message>
     <message>
         <source>Five minutes away from the keyboard, or closing the lid, counts as a break. It stays quiet during calls and while the focus timer runs, and it never changes the hours counted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cinq minutes loin du clavier, ou le capot fermé, comptent comme une pause. Il reste silencieux pendant les appels et quand le minuteur de concentration tourne, et ne modifie jamais les heures comptées.</translation>
     </message>
     <message>
         <source>The first time you use your computer each day, how long you were at it the day before.</source>
-        <translation type="unfinished"></translation>
+        <translation>La première fois que vous utilisez votre ordinateur dans la journée, le temps que vous y avez passé la veille.</translation>
     </message>
     <message>
         <source>Only time you&apos;re using your computer counts: closing the lid, locking the screen or stepping away stops it. It also shows how much of that time went on projects. It stays on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seul le temps où vous utilisez votre ordinateur compte : fermer le capot, verrouiller l&apos;écran ou vous éloigner l&apos;arrête. Il indique aussi quelle part de ce temps est allée aux projets. Cela reste sur cet ordinateur.</translation>
     </message>
     <message>
         <source>Follow project switches inside apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Suivre les changements de projet dans les applications</translation>
     </message>
     <message>
         <source>Switch after</source>
-        <translation type="unfinished"></translation>
+        <translation>Basculer après</translation>
     </message>
     <message>
         <source>Worklark reads the open project or file from the app itself. The first time it sees one, it asks which project it is; after that it switches by itself. &quot;Switch after&quot; is how long you stay in another project before the time moves over. In beta: tell us what it gets wrong.</source>
-        <translation type="unfinished"></translation>
+        <translation>Worklark lit le projet ou le fichier ouvert directement dans l&apos;application. La première fois qu&apos;il en voit un, il demande de quel projet il s&apos;agit ; ensuite il bascule tout seul. « Basculer après » est le temps passé dans un autre projet avant que le temps n&apos;y soit transféré. En bêta : dites-nous ce qui cloche.</translation>
     </message>
     <message>
         <source>Currency</source>
-        <translation type="unfinished"></translation>
+        <translation>Devise</translation>
     </message>
     <message>
         <source>Monday summary of last week</source>
-        <translation type="unfinished"></translation>
+        <translation>Récapitulatif de la semaine passée le lundi</translation>
     </message>
     <message>
         <source>Keep Worklark the same on all my computers</source>
-        <translation type="unfinished"></translation>
+        <translation>Garder Worklark identique sur tous mes ordinateurs</translation>
     </message>
     <message>
         <source>Syncing goes through your account: sign in on each of your computers and your projects, clients and hours are the same everywhere. The currency syncs too; the other settings and the backups stay on each computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>La synchronisation passe par votre compte : connectez-vous sur chacun de vos ordinateurs et vos projets, clients et heures sont les mêmes partout. La devise est aussi synchronisée ; les autres réglages et les sauvegardes restent propres à chaque ordinateur.</translation>
     </message>
     <message>
         <source>Backups are not available in this run.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les sauvegardes ne sont pas disponibles dans cette session.</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher</translation>
     </message>
     <message>
         <source>Change…</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier…</translation>
     </message>
     <message>
         <source>Back up to Documents instead</source>
-        <translation type="unfinished"></translation>
+        <translation>Sauvegarder plutôt dans Documents</translation>
     </message>
     <message>
         <source>Back up every day and when I quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Sauvegarder chaque jour et à la fermeture</translation>
     </message>
     <message>
         <source>Back up now</source>
-        <translation type="unfinished"></translation>
+        <translation>Sauvegarder maintenant</translation>
     </message>
     <message>
         <source>New computer, or something went wrong?</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvel ordinateur, ou un problème ?</translation>
     </message>
     <message>
         <source>Restore from backup…</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurer une sauvegarde…</translation>
     </message>
     <message>
         <source>No backup yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas encore de sauvegarde</translation>
     </message>
     <message>
         <source>Your projects, clients and hours are copied to this folder. A folder on a network drive or an external drive keeps them safe even if this computer is lost. A backup of each of the last 14 days and one a month for a year are kept. Nothing goes to Worklark&apos;s service.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vos projets, clients et heures sont copiés dans ce dossier. Un dossier sur un disque réseau ou externe les protège même si cet ordinateur est perdu. Une sauvegarde par jour pour les 14 derniers jours et une par mois pendant un an sont conservées. Rien ne part vers le service Worklark.</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Général</translation>
     </message>
     <message>
         <source>Tip: keep the tray icon where your panel always shows it, so the timer stays in view.</source>
-        <translation type="unfinished"></translation>
+        <translation>Astuce : placez l&apos;icône de la zone de notification là où votre tableau de bord l&apos;affiche toujours, pour garder le minuteur en vue.</translation>
     </message>
     <message>
         <source>Counting time</source>
-        <translation type="unfinished"></translation>
+        <translation>Comptage du temps</translation>
     </message>
     <message>
         <source>Asking what you work on</source>
-        <translation type="unfinished"></translation>
+        <translation>Questions sur votre travail</translation>
     </message>
     <message>
         <source>Calls in Zoom, Teams, FaceTime, Google Meet and more: a small card asks which project, and the time is added when the call ends. Calendar events, email threads and documents are remembered by name, so each is asked about once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Appels dans Zoom, Teams, FaceTime, Google Meet et d&apos;autres : une petite carte demande quel projet, et le temps est ajouté à la fin de l&apos;appel. Les événements d&apos;agenda, fils d&apos;e-mails et documents sont mémorisés par leur nom : la question n&apos;est posée qu&apos;une fois pour chacun.</translation>
     </message>
     <message>
         <source>More</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus</translation>
     </message>
     <message>
         <source>Deleting Worklark&apos;s program files keeps your hours for a reinstall. Remove Worklark takes it all away.</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer les fichiers du programme Worklark garde vos heures pour une réinstallation. Supprimer Worklark efface tout.</translation>
     </message>
 </context>
 <context>
     <name>wl::Sidebar</name>
     <message>
         <source>New project</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau projet</translation>
     </message>
     <message>
         <source>New group</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau groupe</translation>
     </message>
     <message>
         <source>New group, to keep related projects together</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau groupe, pour rassembler des projets liés</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages</translation>
     </message>
     <message>
         <source>Leave %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter %1 ?</translation>
     </message>
     <message>
         <source>The team&apos;s projects stay on this computer as your own, and nothing more goes to the team. Your hours so far stay with the team.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les projets de l&apos;équipe restent sur cet ordinateur comme vos propres projets, et plus rien n&apos;est envoyé à l&apos;équipe. Vos heures jusqu&apos;ici restent dans l&apos;équipe.</translation>
     </message>
     <message>
         <source>Leave team</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter l&apos;équipe</translation>
     </message>
     <message>
         <source>Overview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vue d&apos;ensemble</translation>
     </message>
     <message>
         <source>Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Calendrier</translation>
     </message>
     <message>
         <source>Clients</source>
-        <translation type="unfinished"></translation>
+        <translation>Clients</translation>
     </message>
     <message>
         <source>Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Applications</translation>
     </message>
     <message>
         <source>Admin</source>
-        <translation type="unfinished"></translation>
+        <translation>Admin</translation>
     </message>
     <message>
         <source>Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Groupes</translation>
     </message>
     <message>
         <source>Show all groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher tous les groupes</translation>
     </message>
     <message>
         <source>Show all clients</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher tous les clients</translation>
     </message>
     <message>
         <source>Teams</source>
-        <translation type="unfinished"></translation>
+        <translation>Équipes</translation>
     </message>
     <message numerus="yes">
         <source>%n people</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n personne</numerusform>
+            <numerusform>%n personnes</numerusform>
         </translation>
     </message>
     <message>
         <source>Open team page</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir la page de l&apos;équipe</translation>
     </message>
     <message>
         <source>Leave team…</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter l&apos;équipe…</translation>
     </message>
     <message>
         <source>Projects</source>
-        <translation type="unfinished"></translation>
+        <translation>Projets</translation>
     </message>
     <message>
         <source>Show all projects</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher tous les projets</translation>
     </message>
     <message>
         <source>Drag a project here to take it out of its group</source>
-        <translation type="unfinished"></translation>
+        <translation>Faites glisser un projet ici pour le sortir de son groupe</translation>
     </message>
     <message>
         <source>New project in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau projet dans %1</translation>
     </message>
     <message>
         <source>Rename…</source>
-        <translation type="unfinished"></translation>
+        <translation>Renommer…</translation>
     </message>
     <message>
         <source>Rename group</source>
-        <translation type="unfinished"></translation>
+        <translation>Renommer le groupe</translation>
     </message>
     <message>
         <source>Delete group</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer le groupe</translation>
     </message>
     <message>
         <source>New project for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau projet pour %1</translation>
     </message>
     <message>
         <source>Archived</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivés</translation>
     </message>
     <message>
         <source>Show all archived projects</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher tous les projets archivés</translation>
     </message>
     <message>
         <source>Running now</source>
-        <translation type="unfinished"></translation>
+        <translation>En cours</translation>
     </message>
 </context>
 <context>
     <name>wl::SignInDialog</name>
     <message>
         <source>Sign in</source>
-        <translation type="unfinished"></translation>
+        <translation>Se connecter</translation>
     </message>
 </context>
 <context>
     <name>wl::SignInSheet</name>
     <message>
         <source>Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Code</translation>
     </message>
     <message>
         <source>Continue with Apple</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuer avec Apple</translation>
     </message>
     <message>
         <source>Continue with Google</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuer avec Google</translation>
     </message>
     <message>
         <source>or with your email</source>
-        <translation type="unfinished"></translation>
+        <translation>ou avec votre e-mail</translation>
     </message>
     <message>
         <source>Email</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail</translation>
     </message>
     <message>
         <source>Email me news about Worklark now and then</source>
-        <translation type="unfinished"></translation>
+        <translation>M&apos;envoyer de temps en temps des nouvelles de Worklark par e-mail</translation>
     </message>
     <message>
         <source>Use another email</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser un autre e-mail</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Check your email</source>
-        <translation type="unfinished"></translation>
+        <translation>Consultez vos e-mails</translation>
     </message>
     <message>
         <source>Worklark now uses an account</source>
-        <translation type="unfinished"></translation>
+        <translation>Worklark utilise désormais un compte</translation>
     </message>
     <message>
         <source>Sign in to Worklark</source>
-        <translation type="unfinished"></translation>
+        <translation>Se connecter à Worklark</translation>
     </message>
     <message>
         <source>We sent a 6-digit code to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nous avons envoyé un code à 6 chiffres à %1.</translation>
     </message>
     <message>
         <source>Sign in to join the team. No password: we email you a code.</source>
-        <translation type="unfinished"></translation>
+        <translation>Connectez-vous pour rejoindre l&apos;équipe. Pas de mot de passe : nous vous envoyons un code par e-mail.</translation>
     </message>
     <message>
         <source>Sign in once on this computer. Your hours stay on your computer, and tracking keeps going.</source>
-        <translation type="unfinished"></translation>
+        <translation>Connectez-vous une fois sur cet ordinateur. Vos heures restent sur votre ordinateur, et le suivi continue.</translation>
     </message>
     <message>
         <source>Your account holds your teams. Signing in makes one if you have none, and there is no password. Your hours stay on your computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre compte regroupe vos équipes. La connexion en crée un si vous n&apos;en avez pas, sans mot de passe. Vos heures restent sur votre ordinateur.</translation>
     </message>
     <message>
         <source>Sign in</source>
-        <translation type="unfinished"></translation>
+        <translation>Se connecter</translation>
     </message>
     <message>
         <source>Send code</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer le code</translation>
     </message>
 </context>
 <context>
     <name>wl::SitesEditor</name>
     <message>
         <source>Websites that count in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sites web qui comptent dans %1</translation>
     </message>
     <message>
         <source>Add a website, like %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un site web, par ex. %1</translation>
     </message>
     <message>
         <source>Suggestions</source>
-        <translation type="unfinished"></translation>
+        <translation>Suggestions</translation>
     </message>
     <message>
         <source>Every website</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les sites web</translation>
     </message>
     <message numerus="yes">
         <source>%n websites</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n site web</numerusform>
+            <numerusform>%n sites web</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 can&apos;t tell Worklark which site is open, so all of it counts.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne peut pas indiquer à Worklark quel site est ouvert : tout compte donc.</translation>
     </message>
     <message>
         <source>Every website counts. Add sites to count only those.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les sites web comptent. Ajoutez des sites pour ne compter que ceux-là.</translation>
     </message>
     <message>
         <source>Other websites pause the clock.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les autres sites web mettent le compteur en pause.</translation>
     </message>
     <message>
         <source>Remove %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer %1</translation>
     </message>
 </context>
 <context>
     <name>wl::SittingTable</name>
     <message>
         <source>Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Projet</translation>
     </message>
     <message>
         <source>This sitting</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette séance</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished">Aujourd’hui</translation>
+        <translation>Aujourd&apos;hui</translation>
     </message>
     <message>
         <source>Earned today</source>
-        <translation type="unfinished"></translation>
+        <translation>Gagné aujourd&apos;hui</translation>
     </message>
 </context>
 <context>
     <name>wl::StillWorkingCard</name>
     <message>
         <source>Still working on %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous travaillez toujours sur %1 ?</translation>
     </message>
     <message>
         <source>this project</source>
-        <translation type="unfinished"></translation>
+        <translation>ce projet</translation>
     </message>
     <message>
         <source>%1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 min</translation>
     </message>
     <message>
         <source>Yes, keep counting</source>
-        <translation type="unfinished"></translation>
+        <translation>Oui, continuer à compter</translation>
     </message>
     <message>
         <source>Remind me in 10 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Me le rappeler dans 10 minutes</translation>
     </message>
     <message>
         <source>Stop, count the %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter, compter les %1</translation>
     </message>
     <message>
         <source>Stop, skip the %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter, ignorer les %1</translation>
     </message>
     <message>
         <source>Stop counting</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter de compter</translation>
     </message>
     <message>
         <source>Keep counting</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuer à compter</translation>
     </message>
 </context>
 <context>
     <name>wl::Store</name>
     <message>
         <source>The data file couldn&apos;t be read, so Worklark started with empty data and kept the old file as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de données n&apos;a pas pu être lu : Worklark a démarré avec des données vides et a conservé l&apos;ancien fichier sous %1.</translation>
     </message>
     <message>
         <source>The data file couldn&apos;t be read or moved aside, so Worklark won&apos;t save changes until it can.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de données n&apos;a pu être ni lu ni mis de côté : Worklark n&apos;enregistrera pas de modifications tant que ce ne sera pas possible.</translation>
     </message>
     <message>
         <source>the system gave no reason</source>
-        <translation type="unfinished"></translation>
+        <translation>le système n&apos;a donné aucune raison</translation>
     </message>
     <message>
         <source>New project</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau projet</translation>
     </message>
 </context>
 <context>
     <name>wl::SummaryCard</name>
     <message>
         <source>Nice work</source>
-        <translation type="unfinished"></translation>
+        <translation>Beau travail</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>You stopped working on %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez arrêté de travailler sur %1.</translation>
     </message>
     <message>
         <source>your project</source>
-        <translation type="unfinished"></translation>
+        <translation>votre projet</translation>
     </message>
     <message numerus="yes">
         <source>You worked on %n projects this sitting.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Vous avez travaillé sur %n projet pendant cette séance.</numerusform>
+            <numerusform>Vous avez travaillé sur %n projets pendant cette séance.</numerusform>
         </translation>
     </message>
 </context>
@@ -4953,652 +4982,652 @@ your own hours):
     <name>wl::SummarySheet</name>
     <message>
         <source>Save PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le PDF</translation>
     </message>
     <message>
         <source>PDF (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF (*.pdf)</translation>
     </message>
     <message>
         <source>Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Récapitulatif</translation>
     </message>
     <message>
         <source>Period</source>
-        <translation type="unfinished"></translation>
+        <translation>Période</translation>
     </message>
     <message>
         <source>Copy text</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier le texte</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Save PDF…</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le PDF…</translation>
     </message>
     <message>
         <source>Email %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer à %1…</translation>
     </message>
     <message>
         <source>Couldn&apos;t make the PDF: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le PDF : %1</translation>
     </message>
     <message>
         <source>Hours · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Heures · %1</translation>
     </message>
     <message>
         <source>Couldn&apos;t save %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer %1 : %2</translation>
     </message>
 </context>
 <context>
     <name>wl::SwitchCard</name>
     <message>
         <source>Which project is this new document for?</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour quel projet est ce nouveau document ?</translation>
     </message>
     <message>
         <source>Which project is “%1”?</source>
-        <translation type="unfinished"></translation>
+        <translation>À quel projet appartient « %1 » ?</translation>
     </message>
     <message>
         <source>Which project is this?</source>
-        <translation type="unfinished"></translation>
+        <translation>De quel projet s&apos;agit-il ?</translation>
     </message>
     <message>
         <source>In %1. It isn&apos;t saved yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dans %1. Pas encore enregistré.</translation>
     </message>
     <message>
         <source>Just opened in %1. You choose once: next time, Worklark switches by itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vient d&apos;être ouvert dans %1. Vous choisissez une fois : la prochaine fois, Worklark bascule tout seul.</translation>
     </message>
     <message>
         <source>counting now</source>
-        <translation type="unfinished"></translation>
+        <translation>comptage en cours</translation>
     </message>
     <message>
         <source>New project</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau projet</translation>
     </message>
     <message>
         <source>New project name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du nouveau projet</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrer</translation>
     </message>
     <message>
         <source>More projects</source>
-        <translation type="unfinished"></translation>
+        <translation>Autres projets</translation>
     </message>
     <message>
         <source>Not now</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas maintenant</translation>
     </message>
 </context>
 <context>
     <name>wl::Sync</name>
     <message>
         <source>Sign in to sync.</source>
-        <translation type="unfinished"></translation>
+        <translation>Connectez-vous pour synchroniser.</translation>
     </message>
     <message>
         <source>Couldn&apos;t reach %1. Worklark tries again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de joindre %1. Worklark réessaie dans un instant.</translation>
     </message>
 </context>
 <context>
     <name>wl::TeamSync</name>
     <message>
         <source>Couldn&apos;t reach %1. Your team&apos;s hours go up as soon as it can.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de joindre %1. Les heures de votre équipe seront envoyées dès que possible.</translation>
     </message>
     <message>
         <source>This team is read-only for now. New hours stay on this computer and go up once the team takes them again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette équipe est en lecture seule pour l&apos;instant. Les nouvelles heures restent sur cet ordinateur et seront envoyées quand l&apos;équipe les acceptera à nouveau.</translation>
     </message>
 </context>
 <context>
     <name>wl::TeamView</name>
     <message>
         <source>Export team hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter les heures de l&apos;équipe</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers CSV (*.csv)</translation>
     </message>
     <message>
         <source>Not in this team</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas dans cette équipe</translation>
     </message>
     <message>
         <source>Sign in in Settings to see your teams.</source>
-        <translation type="unfinished"></translation>
+        <translation>Connectez-vous dans les Réglages pour voir vos équipes.</translation>
     </message>
     <message>
         <source>this month, everyone</source>
-        <translation type="unfinished"></translation>
+        <translation>ce mois-ci, tout le monde</translation>
     </message>
     <message>
         <source>this month, you</source>
-        <translation type="unfinished"></translation>
+        <translation>ce mois-ci, vous</translation>
     </message>
     <message>
         <source>Everyone sees all hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout le monde voit toutes les heures</translation>
     </message>
     <message>
         <source>The whole team sees who worked on what.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toute l&apos;équipe voit qui a travaillé sur quoi.</translation>
     </message>
     <message>
         <source>Off: people see only their own. You see everyone&apos;s.</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactivé : chacun ne voit que les siennes. Vous voyez celles de tous.</translation>
     </message>
     <message>
         <source>People</source>
-        <translation type="unfinished"></translation>
+        <translation>Membres</translation>
     </message>
     <message>
         <source>%1 (you)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (vous)</translation>
     </message>
     <message>
         <source>Make member</source>
-        <translation type="unfinished"></translation>
+        <translation>Rendre membre</translation>
     </message>
     <message>
         <source>Make admin</source>
-        <translation type="unfinished"></translation>
+        <translation>Nommer administrateur</translation>
     </message>
     <message>
         <source>Remove from team</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer de l&apos;équipe</translation>
     </message>
     <message>
         <source>Invited, hasn&apos;t joined yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Invité, pas encore inscrit</translation>
     </message>
     <message>
         <source>Cancel invite</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler l&apos;invitation</translation>
     </message>
     <message>
         <source>Invite by email</source>
-        <translation type="unfinished"></translation>
+        <translation>Inviter par e-mail</translation>
     </message>
     <message>
         <source>Invite</source>
-        <translation type="unfinished"></translation>
+        <translation>Inviter</translation>
     </message>
     <message>
         <source>Rename team…</source>
-        <translation type="unfinished"></translation>
+        <translation>Renommer l&apos;équipe…</translation>
     </message>
     <message>
         <source>Delete team…</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer l&apos;équipe…</translation>
     </message>
     <message>
         <source>Leave team…</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter l&apos;équipe…</translation>
     </message>
     <message>
         <source>This month</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce mois-ci</translation>
     </message>
     <message>
         <source>Previous month</source>
-        <translation type="unfinished"></translation>
+        <translation>Mois précédent</translation>
     </message>
     <message>
         <source>Next month</source>
-        <translation type="unfinished"></translation>
+        <translation>Mois suivant</translation>
     </message>
     <message>
         <source>Save this month&apos;s team hours as a spreadsheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les heures de l&apos;équipe de ce mois en tableur</translation>
     </message>
     <message>
         <source>Export…</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter…</translation>
     </message>
     <message>
         <source>Invite people first</source>
-        <translation type="unfinished"></translation>
+        <translation>Invitez d&apos;abord des membres</translation>
     </message>
     <message>
         <source>Only owner and admins</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriétaire et administrateurs seulement</translation>
     </message>
     <message>
         <source>Works on it</source>
-        <translation type="unfinished"></translation>
+        <translation>Y travaille</translation>
     </message>
     <message>
         <source>Share a project with the team from its ⋯ menu, and everyone in the team can track time on it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Partagez un projet avec l&apos;équipe depuis son menu ⋯, et chaque membre pourra y suivre son temps.</translation>
     </message>
     <message>
         <source>The team hasn&apos;t shared any projects yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;équipe n&apos;a encore partagé aucun projet.</translation>
     </message>
     <message>
         <source>Invite sent to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Invitation envoyée à %1.</translation>
     </message>
     <message>
         <source>Rename team</source>
-        <translation type="unfinished"></translation>
+        <translation>Renommer l&apos;équipe</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Renommer</translation>
     </message>
     <message>
         <source>Delete %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer %1 ?</translation>
     </message>
     <message>
         <source>Everyone leaves the team, and what it shares is deleted. Type the team&apos;s name to confirm. Hours on each person&apos;s computer stay there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les membres quittent l&apos;équipe, et ce qu&apos;elle partage est supprimé. Saisissez le nom de l&apos;équipe pour confirmer. Les heures sur l&apos;ordinateur de chacun y restent.</translation>
     </message>
     <message>
         <source>Delete team</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer l&apos;équipe</translation>
     </message>
     <message>
         <source>Leave %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter %1 ?</translation>
     </message>
     <message>
         <source>The team&apos;s projects stay on this computer as your own, and nothing more goes to the team. Your hours so far stay with the team.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les projets de l&apos;équipe restent sur cet ordinateur comme vos propres projets, et plus rien n&apos;est envoyé à l&apos;équipe. Vos heures jusqu&apos;ici restent dans l&apos;équipe.</translation>
     </message>
     <message>
         <source>Leave team</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter l&apos;équipe</translation>
     </message>
     <message>
         <source>Everyone in the team sees its projects and their own hours on them; the owner and admins see everyone&apos;s. With &quot;%1&quot; on, everyone also sees each other&apos;s hours on the projects they work on. Only the project and the times go to the team. Everyone&apos;s own projects, apps and documents stay on their computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque membre voit les projets de l&apos;équipe et ses propres heures dessus ; le propriétaire et les administrateurs voient celles de tous. Avec « %1 » activé, chacun voit aussi les heures des autres sur les projets où il travaille. Seuls le projet et les horaires sont envoyés à l&apos;équipe. Les projets, applications et documents personnels de chacun restent sur son ordinateur.</translation>
     </message>
     <message>
         <source>Team name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de l&apos;équipe</translation>
     </message>
 </context>
 <context>
     <name>wl::TemplateSheet</name>
     <message>
         <source>Choose a template</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir un modèle</translation>
     </message>
     <message>
         <source>Each phase gets the apps for it that are on this computer. You can change them after.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque phase reçoit les applications correspondantes présentes sur cet ordinateur. Vous pourrez les modifier ensuite.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>None of its usual apps on this computer yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune de ses applications habituelles sur cet ordinateur pour l&apos;instant</translation>
     </message>
 </context>
 <context>
     <name>wl::TileNumbers</name>
     <message>
         <source>%1 worked · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de travail · %2</translation>
     </message>
 </context>
 <context>
     <name>wl::TimerBall</name>
     <message>
         <source>Show timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le minuteur</translation>
     </message>
     <message>
         <source>%1 · %2 today. Click to show the timer.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2 aujourd&apos;hui. Cliquez pour afficher le minuteur.</translation>
     </message>
 </context>
 <context>
     <name>wl::TimerPill</name>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Reprendre</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <source>Stop %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter %1</translation>
     </message>
     <message>
         <source>Fold into a small ball</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduire en petite bulle</translation>
     </message>
     <message>
         <source>Fold timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduire le minuteur</translation>
     </message>
     <message>
         <source>Drag to move. Double-click to open Worklark.</source>
-        <translation type="unfinished"></translation>
+        <translation>Faites glisser pour déplacer. Double-cliquez pour ouvrir Worklark.</translation>
     </message>
 </context>
 <context>
     <name>wl::TodayTile</name>
     <message>
         <source>Today</source>
-        <translation type="unfinished">Aujourd’hui</translation>
+        <translation>Aujourd&apos;hui</translation>
     </message>
 </context>
 <context>
     <name>wl::UpdateBanner</name>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre à jour</translation>
     </message>
     <message>
         <source>Worklark %1 is available</source>
-        <translation type="unfinished"></translation>
+        <translation>Worklark %1 est disponible</translation>
     </message>
 </context>
 <context>
     <name>wl::UpdatesWindow</name>
     <message>
         <source>Open Download Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir la page de téléchargement</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Software Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise à jour du logiciel</translation>
     </message>
     <message>
         <source>Checking for updates…</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche de mises à jour…</translation>
     </message>
     <message>
         <source>Worklark %1 is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Worklark %1 est disponible.</translation>
     </message>
     <message>
         <source>Download it from its page and install it in place of this version. Your projects and hours stay as they are.</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargez-le depuis sa page et installez-le à la place de cette version. Vos projets et heures restent inchangés.</translation>
     </message>
     <message>
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus tard</translation>
     </message>
     <message>
         <source>You&apos;re up to date.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous êtes à jour.</translation>
     </message>
     <message>
         <source>This is the newest version of Worklark.</source>
-        <translation type="unfinished"></translation>
+        <translation>C&apos;est la version la plus récente de Worklark.</translation>
     </message>
     <message>
         <source>Couldn&apos;t check for updates.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de rechercher des mises à jour.</translation>
     </message>
     <message>
         <source>The update server didn&apos;t answer. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur de mises à jour n&apos;a pas répondu. Réessayez dans un instant.</translation>
     </message>
 </context>
 <context>
     <name>wl::WeeklyDigest</name>
     <message>
         <source>Last week</source>
-        <translation type="unfinished"></translation>
+        <translation>La semaine dernière</translation>
     </message>
     <message>
         <source>Mostly %1. Click for the summary.</source>
-        <translation type="unfinished"></translation>
+        <translation>Surtout %1. Cliquez pour le récapitulatif.</translation>
     </message>
     <message>
         <source>and</source>
-        <translation type="unfinished"></translation>
+        <translation>et</translation>
     </message>
 </context>
 <context>
     <name>wl::WelcomeView</name>
     <message>
         <source>Welcome to Worklark</source>
-        <translation type="unfinished"></translation>
+        <translation>Bienvenue dans Worklark</translation>
     </message>
     <message>
         <source>Create your first project</source>
-        <translation type="unfinished"></translation>
+        <translation>Créez votre premier projet</translation>
     </message>
     <message>
         <source>Moving from another computer? Restore a backup…</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous venez d&apos;un autre ordinateur ? Restaurer une sauvegarde…</translation>
     </message>
     <message>
         <source>Which apps do you bill for?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quelles applications facturez-vous ?</translation>
     </message>
     <message>
         <source>Another app…</source>
-        <translation type="unfinished"></translation>
+        <translation>Une autre application…</translation>
     </message>
     <message>
         <source>Opening one asks what you&apos;re working on.</source>
-        <translation type="unfinished"></translation>
+        <translation>En ouvrir une demande sur quoi vous travaillez.</translation>
     </message>
 </context>
 <context>
     <name>wl::Wellbeing</name>
     <message>
         <source>Time for a breather</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;heure de souffler un peu</translation>
     </message>
     <message>
         <source>Stretch your legs for a minute</source>
-        <translation type="unfinished"></translation>
+        <translation>Dégourdissez-vous les jambes une minute</translation>
     </message>
     <message>
         <source>Look out of the window for a bit</source>
-        <translation type="unfinished"></translation>
+        <translation>Regardez un peu par la fenêtre</translation>
     </message>
     <message>
         <source>Grab a glass of water</source>
-        <translation type="unfinished"></translation>
+        <translation>Buvez un verre d&apos;eau</translation>
     </message>
     <message>
         <source>Your eyes could use a rest</source>
-        <translation type="unfinished"></translation>
+        <translation>Vos yeux ont besoin de repos</translation>
     </message>
     <message>
         <source>Stand up and roll your shoulders</source>
-        <translation type="unfinished"></translation>
+        <translation>Levez-vous et faites rouler vos épaules</translation>
     </message>
     <message>
         <source>A short walk does wonders</source>
-        <translation type="unfinished"></translation>
+        <translation>Une petite marche fait des merveilles</translation>
     </message>
     <message>
         <source>Step away for five minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Éloignez-vous cinq minutes</translation>
     </message>
     <message>
         <source>Fresh air, fresh ideas</source>
-        <translation type="unfinished"></translation>
+        <translation>Air frais, idées fraîches</translation>
     </message>
     <message>
         <source>The work will still be here</source>
-        <translation type="unfinished"></translation>
+        <translation>Le travail vous attendra</translation>
     </message>
     <message>
         <source>%1 at your computer without a break.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 devant votre ordinateur sans pause.</translation>
     </message>
     <message>
         <source>Yesterday: %1 at your computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Hier : %1 devant votre ordinateur</translation>
     </message>
     <message>
         <source>%1: %2 at your computer</source>
         <comment>Friday: 6 h 40 m at your computer</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2 devant votre ordinateur</translation>
     </message>
     <message>
         <source>%1 of it on projects.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dont %1 sur des projets.</translation>
     </message>
     <message>
         <source>None of it on projects.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien sur des projets.</translation>
     </message>
     <message>
         <source>From %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>De %1 à %2</translation>
     </message>
 </context>
 <context>
     <name>wl::YouSection</name>
     <message>
         <source>Owner</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriétaire</translation>
     </message>
     <message>
         <source>Admin</source>
-        <translation type="unfinished"></translation>
+        <translation>Admin</translation>
     </message>
     <message>
         <source>Member</source>
-        <translation type="unfinished"></translation>
+        <translation>Membre</translation>
     </message>
     <message>
         <source>Change your name and photo</source>
-        <translation type="unfinished"></translation>
+        <translation>Changer votre nom et votre photo</translation>
     </message>
     <message>
         <source>Add your name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter votre nom</translation>
     </message>
     <message>
         <source>Edit…</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier…</translation>
     </message>
     <message>
         <source>Sign out</source>
-        <translation type="unfinished"></translation>
+        <translation>Se déconnecter</translation>
     </message>
     <message>
         <source>Email me news about Worklark</source>
-        <translation type="unfinished"></translation>
+        <translation>M&apos;envoyer des nouvelles de Worklark par e-mail</translation>
     </message>
     <message>
         <source>New features and offers, now and then.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelles fonctions et offres, de temps en temps.</translation>
     </message>
     <message>
         <source>Open %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir %1</translation>
     </message>
     <message>
         <source>Run a studio? Start a team and invite your people.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous dirigez un studio ? Créez une équipe et invitez vos collaborateurs.</translation>
     </message>
     <message>
         <source>Start another team</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer une autre équipe</translation>
     </message>
     <message>
         <source>Start a team…</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer une équipe…</translation>
     </message>
     <message>
         <source>Join %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rejoindre %1</translation>
     </message>
     <message>
         <source>Invited by %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Invité par %1</translation>
     </message>
     <message>
         <source>Join</source>
-        <translation type="unfinished"></translation>
+        <translation>Rejoindre</translation>
     </message>
     <message>
         <source>Account</source>
-        <translation type="unfinished"></translation>
+        <translation>Compte</translation>
     </message>
     <message>
         <source>Starting or joining a team needs an account.</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer ou rejoindre une équipe nécessite un compte.</translation>
     </message>
     <message>
         <source>Sign in</source>
-        <translation type="unfinished"></translation>
+        <translation>Se connecter</translation>
     </message>
     <message>
         <source>Teams work through your account. Your projects and hours stay on this computer as always; only what you track on a team&apos;s projects goes to that team.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les équipes passent par votre compte. Vos projets et heures restent sur cet ordinateur comme toujours ; seul ce que vous suivez sur les projets d&apos;une équipe est envoyé à cette équipe.</translation>
     </message>
     <message>
         <source>Delete account…</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer le compte…</translation>
     </message>
     <message>
         <source>Start a team</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer une équipe</translation>
     </message>
     <message>
         <source>Next you can invite your people.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous pourrez ensuite inviter vos collaborateurs.</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer</translation>
     </message>
     <message>
         <source>Delete your Worklark account?</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer votre compte Worklark ?</translation>
     </message>
     <message>
         <source>Your account goes away on every computer and you leave your teams. Your hours stay in the backups on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre compte disparaît sur tous vos ordinateurs et vous quittez vos équipes. Vos heures restent dans les sauvegardes de cet ordinateur.</translation>
     </message>
     <message>
         <source>Delete Account</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer le compte</translation>
     </message>
     <message>
         <source>Studio name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du studio</translation>
     </message>
 </context>
 <context>
     <name>wl::widget::TodayView</name>
     <message>
         <source>Today</source>
-        <translation>Aujourd’hui</translation>
+        <translation>Aujourd&apos;hui</translation>
     </message>
     <message>
         <source>Not counting</source>
@@ -5609,19 +5638,19 @@ your own hours):
     <name>wl::widget::TodayWidget</name>
     <message>
         <source>Today in Worklark</source>
-        <translation>Aujourd’hui dans Worklark</translation>
+        <translation>Aujourd&apos;hui dans Worklark</translation>
     </message>
     <message>
         <source>Today&apos;s hours, what they&apos;re worth, and the project counting now.</source>
-        <translation>Les heures du jour, ce qu’elles valent et le projet compté en ce moment.</translation>
+        <translation>Les heures du jour, ce qu&apos;elles valent, et le projet en cours de comptage.</translation>
     </message>
     <message>
         <source>Open Worklark</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir Worklark</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
 </context>
 </TS>

@@ -5,126 +5,126 @@
     <name>ActionsCommandLine</name>
     <message>
         <source>Worklark has no project called “%1”.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Worklark não tem nenhum projeto chamado “%1”.</translation>
     </message>
     <message>
         <source>More than one project is called “%1”; name it by its identifier.</source>
-        <translation type="unfinished"></translation>
+        <translation>Há mais de um projeto chamado “%1”; indique-o pelo identificador.</translation>
     </message>
     <message>
         <source>Name the project to count: worklark start &lt;project&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Indique o projeto a contar: worklark start &lt;projeto&gt;</translation>
     </message>
     <message>
         <source>“worklark %1” takes no arguments.</source>
-        <translation type="unfinished"></translation>
+        <translation>“worklark %1” não aceita argumentos.</translation>
     </message>
     <message>
         <source>Worklark isn&apos;t running.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Worklark não está em execução.</translation>
     </message>
 </context>
 <context>
     <name>AskCard</name>
     <message>
         <source>You&apos;re in a %1 call</source>
-        <translation type="unfinished"></translation>
+        <translation>Você está em uma chamada do %1</translation>
     </message>
     <message>
         <source>Your %1 call, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Sua chamada do %1, %2</translation>
     </message>
     <message>
         <source>Call with %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Chamada com %1, %2</translation>
     </message>
     <message>
         <source>%1. Which project was it for?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. Era para qual projeto?</translation>
     </message>
     <message>
         <source>Since %1. Which project is it for?</source>
-        <translation type="unfinished"></translation>
+        <translation>Desde %1. É para qual projeto?</translation>
     </message>
     <message>
         <source>%1. Was this work? For which project?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. Era trabalho? Para qual projeto?</translation>
     </message>
     <message>
         <source>Is this work? For which project? Worklark remembers it for next time.</source>
-        <translation type="unfinished"></translation>
+        <translation>É trabalho? Para qual projeto? O Worklark vai lembrar na próxima vez.</translation>
     </message>
     <message>
         <source>On your phone, %1%2. Which project was it for?</source>
-        <translation type="unfinished"></translation>
+        <translation>No seu celular, %1%2. Era para qual projeto?</translation>
     </message>
 </context>
 <context>
     <name>Backups</name>
     <message>
         <source>Can&apos;t reach “%1”. Is the drive connected?</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível acessar “%1”. A unidade está conectada?</translation>
     </message>
     <message>
         <source>That isn&apos;t a Worklark backup. Choose a folder starting with “%1”, or the Worklark Backups folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Isso não é um backup do Worklark. Escolha uma pasta que comece com “%1” ou a pasta Worklark Backups.</translation>
     </message>
     <message>
         <source>Couldn&apos;t write the backup to “%1”. Is there room on it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível gravar o backup em “%1”. Há espaço livre?</translation>
     </message>
     <message>
         <source>Restore the backup from %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar o backup de %1?</translation>
     </message>
     <message>
         <source>It has %1 projects, %2 clients and %3 of work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ele tem %1 projetos, %2 clientes e %3 de trabalho.</translation>
     </message>
     <message>
         <source> It replaces what&apos;s in Worklark on this computer now; a backup of that is made first.</source>
-        <translation type="unfinished"></translation>
+        <translation> Ele substitui o que está agora no Worklark neste computador; antes é feito um backup disso.</translation>
     </message>
     <message>
         <source> Your other computers get the restored data too.</source>
-        <translation type="unfinished"></translation>
+        <translation> Seus outros computadores também recebem os dados restaurados.</translation>
     </message>
     <message>
         <source> Worklark opens again when it&apos;s done.</source>
-        <translation type="unfinished"></translation>
+        <translation> O Worklark abre de novo quando terminar.</translation>
     </message>
     <message>
         <source> Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation> Nada foi alterado.</translation>
     </message>
     <message>
         <source>Worklark couldn&apos;t make a backup of what&apos;s here now, so it didn&apos;t restore.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Worklark não conseguiu fazer um backup do que está aqui agora, por isso não restaurou.</translation>
     </message>
     <message>
         <source>Worklark couldn&apos;t encode the backup&apos;s data.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Worklark não conseguiu codificar os dados do backup.</translation>
     </message>
     <message>
         <source>Couldn&apos;t write Worklark&apos;s data on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível gravar os dados do Worklark neste computador.</translation>
     </message>
 </context>
 <context>
     <name>CalendarView</name>
     <message>
         <source>Nothing counted this month yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Nada contado neste mês ainda</translation>
     </message>
     <message>
         <source>%1 worked on 1 day</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de trabalho em 1 dia</translation>
     </message>
     <message numerus="yes">
         <source>%1 worked on %n days</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 de trabalho em %n dia</numerusform>
+            <numerusform>%1 de trabalho em %n dias</numerusform>
         </translation>
     </message>
 </context>
@@ -132,7 +132,7 @@
     <name>CalendarWatcher</name>
     <message>
         <source>No calendar service runs on this computer, so Worklark can&apos;t ask about meetings. It reads the calendars of GNOME and of online accounts through Evolution Data Server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum serviço de calendário está em execução neste computador, por isso o Worklark não pode perguntar sobre reuniões. Ele lê os calendários do GNOME e das contas on-line pelo Evolution Data Server.</translation>
     </message>
 </context>
 <context>
@@ -168,7 +168,36 @@ your own hours):
 
   -h, --help                  print this help
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: worklark [LINK]
+       worklark start PROJETO | stop | today
+
+Sem argumentos, o Worklark é iniciado ou traz para a frente a janela do que já está em execução.
+
+Ações, respondidas pelo Worklark em execução (ele nunca é iniciado para elas):
+  start PROJETO   começar a contar o projeto com esse nome
+  stop            parar de contar
+  today           mostrar o tempo de hoje por projeto
+
+Links (também repassados a um Worklark em execução):
+  worklark://open              mostrar a janela
+  worklark://teams             abrir as configurações de equipe
+  worklark://join?invite=CÓDIGO  entrar em uma equipe
+  worklark://probe             gravar uma sonda de diagnóstico
+
+Ambiente:
+  WORKLARK_DATA=PASTA         manter os dados e as configurações em PASTA
+  WORKLARK_API=URL            o endereço do serviço (https, ou http só para esta máquina)
+  WORKLARK_LOG_STDERR=1       gravar também o log de diagnóstico na saída de erro padrão
+
+Opções de teste (as três primeiras só junto com WORKLARK_DATA, para nunca mexerem
+nas suas próprias horas):
+  WORKLARK_SELFTEST=phases    executar o autoteste de fases e sair
+  WORKLARK_TEST_REMOVE=1|keep remover tudo ao iniciar (keep: manter as horas)
+  WORKLARK_TEST_RESTORE=ARQUIVO  restaurar o backup ARQUIVO e sair
+  WORKLARK_SAMPLE_ASKS=1      adicionar perguntas de exemplo à fila de perguntas
+
+  -h, --help                  mostrar esta ajuda
+</translation>
     </message>
 </context>
 <context>
@@ -176,111 +205,111 @@ your own hours):
     <message>
         <source>%1 h</source>
         <comment>Hours, short: 1.7 h</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 h</translation>
     </message>
     <message>
         <source>%1 s</source>
         <comment>Seconds, short</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 s</translation>
     </message>
     <message>
         <source>%1 h %2 m</source>
         <comment>Hours and minutes, short: 1 h 05 m</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 h %2 min</translation>
     </message>
     <message>
         <source>%1 m</source>
         <comment>Minutes, short</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 min</translation>
     </message>
     <message>
         <source>%1 day</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dia</translation>
     </message>
     <message>
         <source>%1 days</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dias</translation>
     </message>
 </context>
 <context>
     <name>FeedbackRounds</name>
     <message>
         <source>Feedback round %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rodada de alterações %1</translation>
     </message>
     <message>
         <source>All work</source>
-        <translation type="unfinished"></translation>
+        <translation>Todo o trabalho</translation>
     </message>
     <message>
         <source>Edit</source>
         <comment>The first edit of a project, before feedback rounds</comment>
-        <translation type="unfinished"></translation>
+        <translation>Edição</translation>
     </message>
 </context>
 <context>
     <name>FloatingTimer</name>
     <message>
         <source>Always</source>
-        <translation type="unfinished"></translation>
+        <translation>Sempre</translation>
     </message>
     <message>
         <source>Never</source>
-        <translation type="unfinished"></translation>
+        <translation>Nunca</translation>
     </message>
     <message>
         <source>When the menu bar has no room</source>
-        <translation type="unfinished"></translation>
+        <translation>Quando não couber na barra de menus</translation>
     </message>
 </context>
 <context>
     <name>ImageReading</name>
     <message>
         <source>This file is not an image Worklark can read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este arquivo não é uma imagem que o Worklark consiga ler.</translation>
     </message>
     <message>
         <source>This image is too large to use. Choose one of at most 64 million pixels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta imagem é grande demais. Escolha uma de no máximo 64 milhões de pixels.</translation>
     </message>
     <message>
         <source>This image could not be read, or is too large to use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível ler esta imagem, ou ela é grande demais.</translation>
     </message>
     <message>
         <source>This file could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível abrir este arquivo.</translation>
     </message>
     <message>
         <source>This image could not be made ready for storing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível preparar esta imagem para ser guardada.</translation>
     </message>
     <message>
         <source>Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagens</translation>
     </message>
     <message>
         <source>Use Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar imagem</translation>
     </message>
 </context>
 <context>
     <name>ItemLayout</name>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Visualização</translation>
     </message>
     <message>
         <source>List</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista</translation>
     </message>
     <message>
         <source>Gallery</source>
-        <translation type="unfinished"></translation>
+        <translation>Galeria</translation>
     </message>
     <message>
         <source>Show as a list or as a gallery</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar como lista ou como galeria</translation>
     </message>
 </context>
 <context>
@@ -288,861 +317,861 @@ your own hours):
     <message>
         <source>%1 d</source>
         <comment>Days, short: 2.5 d</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 d</translation>
     </message>
 </context>
 <context>
     <name>Language</name>
     <message>
         <source>Restart Worklark to change the language?</source>
-        <translation type="unfinished"></translation>
+        <translation>Reiniciar o Worklark para mudar o idioma?</translation>
     </message>
     <message>
         <source>Your projects keep counting where they were.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seus projetos continuam contando de onde estavam.</translation>
     </message>
     <message>
         <source>Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Reiniciar</translation>
     </message>
     <message>
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Mais tarde</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>New in Worklark</source>
-        <translation type="unfinished"></translation>
+        <translation>Novidades do Worklark</translation>
     </message>
     <message>
         <source>Plus a few things you might have missed.</source>
-        <translation type="unfinished"></translation>
+        <translation>E algumas coisas que você pode ter perdido.</translation>
     </message>
 </context>
 <context>
     <name>PayCard</name>
     <message>
         <source>AGREED</source>
-        <translation type="unfinished"></translation>
+        <translation>COMBINADO</translation>
     </message>
     <message>
         <source>Every hour you track earns %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada hora que você registra vale %1.</translation>
     </message>
     <message>
         <source>%1 days × %2 = %3. Each hour you track is worth %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dias × %2 = %3. Cada hora que você registra vale %4.</translation>
     </message>
     <message>
         <source>No limit on days. Each hour you track is worth %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem limite de dias. Cada hora que você registra vale %1.</translation>
     </message>
     <message>
         <source>Add the days you plan to spend, to see what a day and an hour are worth.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicione os dias que você pretende dedicar, para ver quanto valem um dia e uma hora.</translation>
     </message>
     <message>
         <source>%1 over %2 days works out at %3 a day, %4 an hour.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 em %2 dias dá %3 por dia, %4 por hora.</translation>
     </message>
     <message>
         <source>%1 / hour</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / hora</translation>
     </message>
     <message>
         <source>%1 / day · %2 h day</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / dia · dia de %2 h</translation>
     </message>
     <message>
         <source>%1 of %2 days</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2 dias</translation>
     </message>
     <message>
         <source>%1 days worked</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dias trabalhados</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2</translation>
     </message>
     <message>
         <source>Over by %1 days</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dias acima</translation>
     </message>
     <message>
         <source>%1 days left</source>
-        <translation type="unfinished"></translation>
+        <translation>Faltam %1 dias</translation>
     </message>
     <message>
         <source>Worth %1 per hour so far</source>
-        <translation type="unfinished"></translation>
+        <translation>Até agora, %1 por hora</translation>
     </message>
     <message>
         <source>The agreed %1 days now work out at %2 per hour instead of %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Os %1 dias combinados agora dão %2 por hora em vez de %3</translation>
     </message>
 </context>
 <context>
     <name>PayKind</name>
     <message>
         <source>Per hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Por hora</translation>
     </message>
     <message>
         <source>Per day</source>
-        <translation type="unfinished"></translation>
+        <translation>Por dia</translation>
     </message>
     <message>
         <source>Fixed total</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor fechado</translation>
     </message>
 </context>
 <context>
     <name>PayLine</name>
     <message>
         <source>%1 per hour · no budget</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 por hora · sem orçamento</translation>
     </message>
     <message>
         <source>No rate set</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum valor definido</translation>
     </message>
     <message>
         <source>%1 per day · no days agreed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 por dia · sem dias combinados</translation>
     </message>
     <message>
         <source>Fixed · no budget set</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor fechado · sem orçamento</translation>
     </message>
     <message>
         <source>%1 over</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 acima</translation>
     </message>
     <message>
         <source>%1 left</source>
-        <translation type="unfinished"></translation>
+        <translation>Faltam %1</translation>
     </message>
     <message>
         <source>%1 of %2 days · %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2 dias · %3</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2</translation>
     </message>
 </context>
 <context>
     <name>Period</name>
     <message>
         <source>Today</source>
-        <translation type="unfinished">Hoje</translation>
+        <translation>Hoje</translation>
     </message>
     <message>
         <source>This week</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta semana</translation>
     </message>
     <message>
         <source>Last week</source>
-        <translation type="unfinished"></translation>
+        <translation>Semana passada</translation>
     </message>
     <message>
         <source>This month</source>
-        <translation type="unfinished"></translation>
+        <translation>Este mês</translation>
     </message>
     <message>
         <source>Last month</source>
-        <translation type="unfinished"></translation>
+        <translation>Mês passado</translation>
     </message>
     <message>
         <source>This year</source>
-        <translation type="unfinished"></translation>
+        <translation>Este ano</translation>
     </message>
     <message>
         <source>Last year</source>
-        <translation type="unfinished"></translation>
+        <translation>Ano passado</translation>
     </message>
     <message>
         <source>All time</source>
-        <translation type="unfinished"></translation>
+        <translation>Todo o período</translation>
     </message>
     <message>
         <source>today</source>
         <extracomment>Inside a sentence: No time counted today yet</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>hoje</translation>
     </message>
     <message>
         <source>this week</source>
         <extracomment>Inside a sentence: No time counted this week yet</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nesta semana</translation>
     </message>
     <message>
         <source>last week</source>
         <extracomment>Inside a sentence: No time counted last week yet</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>na semana passada</translation>
     </message>
     <message>
         <source>this month</source>
         <extracomment>Inside a sentence: No time counted this month yet</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>neste mês</translation>
     </message>
     <message>
         <source>last month</source>
         <extracomment>Inside a sentence: No time counted last month yet</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>no mês passado</translation>
     </message>
     <message>
         <source>this year</source>
         <extracomment>Inside a sentence: No time counted this year yet</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>neste ano</translation>
     </message>
     <message>
         <source>last year</source>
         <extracomment>Inside a sentence: No time counted last year yet</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>no ano passado</translation>
     </message>
     <message>
         <source>of all time</source>
         <extracomment>Inside a sentence: No time counted of all time yet</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>no total</translation>
     </message>
 </context>
 <context>
     <name>PhaseFigures</name>
     <message>
         <source>%1 of %2 days</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2 dias</translation>
     </message>
     <message>
         <source>Shared with 1 other project: name and apps change there too.</source>
-        <translation type="unfinished"></translation>
+        <translation>Compartilhada com 1 outro projeto: nome e apps também mudam lá.</translation>
     </message>
     <message>
         <source>Shared with %1 other projects: name and apps change there too.</source>
-        <translation type="unfinished"></translation>
+        <translation>Compartilhada com %1 outros projetos: nome e apps também mudam lá.</translation>
     </message>
 </context>
 <context>
     <name>PhaseTemplate</name>
     <message>
         <source>Film production</source>
-        <translation type="unfinished"></translation>
+        <translation>Produção audiovisual</translation>
     </message>
     <message>
         <source>Pre-production</source>
-        <translation type="unfinished"></translation>
+        <translation>Pré-produção</translation>
     </message>
     <message>
         <source>Script and storyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Roteiro e storyboard</translation>
     </message>
     <message>
         <source>Planning and crew</source>
-        <translation type="unfinished"></translation>
+        <translation>Planejamento e equipe</translation>
     </message>
     <message>
         <source>Shoot</source>
-        <translation type="unfinished"></translation>
+        <translation>Filmagem</translation>
     </message>
     <message>
         <source>Post-production</source>
-        <translation type="unfinished"></translation>
+        <translation>Pós-produção</translation>
     </message>
     <message>
         <source>Editing</source>
-        <translation type="unfinished"></translation>
+        <translation>Edição</translation>
     </message>
     <message>
         <source>Colour grading</source>
-        <translation type="unfinished"></translation>
+        <translation>Correção de cor</translation>
     </message>
     <message>
         <source>Sound design</source>
-        <translation type="unfinished"></translation>
+        <translation>Desenho de som</translation>
     </message>
     <message>
         <source>Motion graphics</source>
-        <translation type="unfinished"></translation>
+        <translation>Motion graphics</translation>
     </message>
     <message>
         <source>Delivery</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrega</translation>
     </message>
     <message>
         <source>Web development</source>
-        <translation type="unfinished"></translation>
+        <translation>Desenvolvimento web</translation>
     </message>
     <message>
         <source>Discovery</source>
-        <translation type="unfinished"></translation>
+        <translation>Descoberta</translation>
     </message>
     <message>
         <source>Design</source>
-        <translation type="unfinished"></translation>
+        <translation>Design</translation>
     </message>
     <message>
         <source>Development</source>
-        <translation type="unfinished"></translation>
+        <translation>Desenvolvimento</translation>
     </message>
     <message>
         <source>Testing and launch</source>
-        <translation type="unfinished"></translation>
+        <translation>Testes e lançamento</translation>
     </message>
     <message>
         <source>Product development</source>
-        <translation type="unfinished"></translation>
+        <translation>Desenvolvimento de produto</translation>
     </message>
     <message>
         <source>Research</source>
-        <translation type="unfinished"></translation>
+        <translation>Pesquisa</translation>
     </message>
     <message>
         <source>Prototyping</source>
-        <translation type="unfinished"></translation>
+        <translation>Prototipagem</translation>
     </message>
     <message>
         <source>Engineering</source>
-        <translation type="unfinished"></translation>
+        <translation>Engenharia</translation>
     </message>
     <message>
         <source>Launch</source>
-        <translation type="unfinished"></translation>
+        <translation>Lançamento</translation>
     </message>
     <message>
         <source>Brand and graphic design</source>
-        <translation type="unfinished"></translation>
+        <translation>Marca e design gráfico</translation>
     </message>
     <message>
         <source>Briefing and research</source>
-        <translation type="unfinished"></translation>
+        <translation>Briefing e pesquisa</translation>
     </message>
     <message>
         <source>Concepts</source>
-        <translation type="unfinished"></translation>
+        <translation>Conceitos</translation>
     </message>
     <message>
         <source>Final artwork</source>
-        <translation type="unfinished"></translation>
+        <translation>Arte-final</translation>
     </message>
     <message>
         <source>Presentation</source>
-        <translation type="unfinished"></translation>
+        <translation>Apresentação</translation>
     </message>
     <message>
         <source>Photography</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotografia</translation>
     </message>
     <message>
         <source>Planning</source>
-        <translation type="unfinished"></translation>
+        <translation>Planejamento</translation>
     </message>
     <message>
         <source>Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleção</translation>
     </message>
     <message>
         <source>Music and audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Música e áudio</translation>
     </message>
     <message>
         <source>Production</source>
-        <translation type="unfinished"></translation>
+        <translation>Produção</translation>
     </message>
     <message>
         <source>Writing</source>
-        <translation type="unfinished"></translation>
+        <translation>Composição</translation>
     </message>
     <message>
         <source>Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravação</translation>
     </message>
     <message>
         <source>Mixing</source>
-        <translation type="unfinished"></translation>
+        <translation>Mixagem</translation>
     </message>
     <message>
         <source>Mastering</source>
-        <translation type="unfinished"></translation>
+        <translation>Masterização</translation>
     </message>
     <message>
         <source>Release</source>
-        <translation type="unfinished"></translation>
+        <translation>Lançamento</translation>
     </message>
     <message>
         <source>Writing and content</source>
-        <translation type="unfinished"></translation>
+        <translation>Redação e conteúdo</translation>
     </message>
     <message>
         <source>Drafting</source>
-        <translation type="unfinished"></translation>
+        <translation>Rascunhos</translation>
     </message>
     <message>
         <source>Publishing</source>
-        <translation type="unfinished"></translation>
+        <translation>Publicação</translation>
     </message>
     <message>
         <source>Marketing campaign</source>
-        <translation type="unfinished"></translation>
+        <translation>Campanha de marketing</translation>
     </message>
     <message>
         <source>Strategy</source>
-        <translation type="unfinished"></translation>
+        <translation>Estratégia</translation>
     </message>
     <message>
         <source>Content</source>
-        <translation type="unfinished"></translation>
+        <translation>Conteúdo</translation>
     </message>
     <message>
         <source>Reporting</source>
-        <translation type="unfinished"></translation>
+        <translation>Relatórios</translation>
     </message>
     <message>
         <source>Architecture and 3D</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquitetura e 3D</translation>
     </message>
     <message>
         <source>Concept</source>
-        <translation type="unfinished"></translation>
+        <translation>Conceito</translation>
     </message>
     <message>
         <source>Modelling</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelagem</translation>
     </message>
     <message>
         <source>Rendering</source>
-        <translation type="unfinished"></translation>
+        <translation>Renderização</translation>
     </message>
     <message>
         <source>Consulting</source>
-        <translation type="unfinished"></translation>
+        <translation>Consultoria</translation>
     </message>
     <message>
         <source>Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Análise</translation>
     </message>
     <message>
         <source>Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Relatório</translation>
     </message>
 </context>
 <context>
     <name>PlaceReliability</name>
     <message>
         <source>Reliable · read from Resolve&apos;s own log</source>
-        <translation type="unfinished"></translation>
+        <translation>Confiável · lido do próprio log do Resolve</translation>
     </message>
     <message>
         <source>Reliable · follows the project in front, also with several open</source>
-        <translation type="unfinished"></translation>
+        <translation>Confiável · acompanha o projeto em primeiro plano, também com vários abertos</translation>
     </message>
     <message>
         <source>Reliable · the app says which file is open</source>
-        <translation type="unfinished"></translation>
+        <translation>Confiável · o app informa qual arquivo está aberto</translation>
     </message>
     <message>
         <source>Depends on the app · uses its window and the file in it</source>
-        <translation type="unfinished"></translation>
+        <translation>Depende do app · usa a janela dele e o arquivo nela</translation>
     </message>
 </context>
 <context>
     <name>PrivateFiles</name>
     <message>
         <source>not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>não é um arquivo comum</translation>
     </message>
     <message>
         <source>larger than %1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>maior que %1 bytes</translation>
     </message>
 </context>
 <context>
     <name>ProjectView</name>
     <message>
         <source>No rate yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Ainda sem valor</translation>
     </message>
     <message>
         <source>%1 / hour from %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / hora desde %2</translation>
     </message>
     <message>
         <source>%1 / hour</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / hora</translation>
     </message>
     <message>
         <source>No day rate yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Ainda sem valor por dia</translation>
     </message>
     <message>
         <source>%1 / day from %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / dia desde %2</translation>
     </message>
     <message>
         <source>%1 / day</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / dia</translation>
     </message>
     <message>
         <source>%1 total</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no total</translation>
     </message>
     <message>
         <source>No total yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Ainda sem total</translation>
     </message>
     <message>
         <source>File manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerenciador de arquivos</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum</translation>
     </message>
     <message>
         <source>this month · today %1 · this week %2</source>
-        <translation type="unfinished"></translation>
+        <translation>este mês · hoje %1 · esta semana %2</translation>
     </message>
     <message>
         <source>Delete “%1”?</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir “%1”?</translation>
     </message>
     <message>
         <source>Its %1 of recorded time is deleted too. This can&apos;t be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>O tempo registrado dele (%1) também é excluído. Isso não pode ser desfeito.</translation>
     </message>
 </context>
 <context>
     <name>QAction</name>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Desfazer</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Refazer</translation>
     </message>
 </context>
 <context>
     <name>QMenu</name>
     <message>
         <source>Check for Updates…</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificar atualizações…</translation>
     </message>
     <message>
         <source>Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurações…</translation>
     </message>
     <message>
         <source>New Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Novo projeto</translation>
     </message>
     <message>
         <source>New Group…</source>
-        <translation type="unfinished"></translation>
+        <translation>Novo grupo…</translation>
     </message>
     <message>
         <source>Overview</source>
-        <translation type="unfinished"></translation>
+        <translation>Visão geral</translation>
     </message>
     <message>
         <source>Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Calendário</translation>
     </message>
     <message>
         <source>Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Apps</translation>
     </message>
     <message>
         <source>Worklark Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuda do Worklark</translation>
     </message>
     <message>
         <source>Email Support…</source>
-        <translation type="unfinished"></translation>
+        <translation>Escrever para o suporte…</translation>
     </message>
     <message>
         <source>Help with Worklark</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuda com o Worklark</translation>
     </message>
     <message>
         <source>Report a Bug…</source>
-        <translation type="unfinished"></translation>
+        <translation>Relatar um problema…</translation>
     </message>
     <message>
         <source>Recommend Worklark…</source>
-        <translation type="unfinished"></translation>
+        <translation>Recomendar o Worklark…</translation>
     </message>
     <message>
         <source>Privacy Policy</source>
-        <translation type="unfinished"></translation>
+        <translation>Política de privacidade</translation>
     </message>
     <message>
         <source>Terms</source>
-        <translation type="unfinished"></translation>
+        <translation>Termos</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Arquivo</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Editar</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xibir</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aj&amp;uda</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausado</translation>
     </message>
     <message>
         <source>Away</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausente</translation>
     </message>
     <message>
         <source>Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Foco</translation>
     </message>
     <message>
         <source>Break</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausa</translation>
     </message>
     <message>
         <source>Not saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não salvo: %1</translation>
     </message>
     <message>
         <source>An update is ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma atualização está pronta</translation>
     </message>
     <message>
         <source>Only programs that run through XWayland are seen, so most of your work is not counted by itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Só os programas que rodam pelo XWayland são vistos, então a maior parte do seu trabalho não é contada automaticamente.</translation>
     </message>
     <message>
         <source>Windows and the front application are not seen, so nothing is counted by itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>As janelas e o aplicativo em primeiro plano não são vistos, então nada é contado automaticamente.</translation>
     </message>
     <message>
         <source>Worklark follows GNOME (with its extension), KDE Plasma and wlroots compositors such as Sway, and every X11 desktop. You can still start and stop counting by hand.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Worklark acompanha o GNOME (com a extensão dele), o KDE Plasma e compositores wlroots como o Sway, além de qualquer desktop X11. Você ainda pode começar e parar a contagem manualmente.</translation>
     </message>
     <message>
         <source>Worklark cannot follow this desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>O Worklark não consegue acompanhar este desktop</translation>
     </message>
     <message>
         <source>Backups (*.json)</source>
-        <translation type="unfinished"></translation>
+        <translation>Backups (*.json)</translation>
     </message>
     <message>
         <source>Backup:</source>
-        <translation type="unfinished"></translation>
+        <translation>Backup:</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar</translation>
     </message>
     <message>
         <source>Choose where Worklark keeps its backups, like a folder on your NAS or an external drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha onde o Worklark guarda os backups, como uma pasta no seu NAS ou um disco externo.</translation>
     </message>
     <message>
         <source>Back Up Here</source>
-        <translation type="unfinished"></translation>
+        <translation>Fazer backup aqui</translation>
     </message>
     <message>
         <source>Choose a backup: a folder starting with “%1”, or the Worklark Backups folder for the newest one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha um backup: uma pasta que comece com “%1”, ou a pasta Worklark Backups para o mais recente.</translation>
     </message>
     <message>
         <source>Worklark can&apos;t restore this</source>
-        <translation type="unfinished"></translation>
+        <translation>O Worklark não consegue restaurar isto</translation>
     </message>
     <message>
         <source>Worklark couldn&apos;t restore the backup</source>
-        <translation type="unfinished"></translation>
+        <translation>O Worklark não conseguiu restaurar o backup</translation>
     </message>
 </context>
 <context>
     <name>QuickAdd</name>
     <message>
         <source>Phone call</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligação telefônica</translation>
     </message>
     <message>
         <source>Video call</source>
-        <translation type="unfinished"></translation>
+        <translation>Videochamada</translation>
     </message>
     <message>
         <source>Meeting</source>
-        <translation type="unfinished"></translation>
+        <translation>Reunião</translation>
     </message>
     <message>
         <source>Travel</source>
-        <translation type="unfinished"></translation>
+        <translation>Deslocamento</translation>
     </message>
     <message>
         <source>Email</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail</translation>
     </message>
     <message>
         <source>Other work</source>
-        <translation type="unfinished"></translation>
+        <translation>Outro trabalho</translation>
     </message>
     <message>
         <source>%1 m</source>
         <comment>Minutes, short</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 min</translation>
     </message>
     <message>
         <source>Up to 12 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Até 12 horas</translation>
     </message>
     <message>
         <source> – now</source>
-        <translation type="unfinished"></translation>
+        <translation> – agora</translation>
     </message>
     <message>
         <source>Nothing added</source>
-        <translation type="unfinished"></translation>
+        <translation>Nada adicionado</translation>
     </message>
     <message>
         <source>That time was already counted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esse tempo já tinha sido contado.</translation>
     </message>
     <message>
         <source> added: </source>
-        <translation type="unfinished"></translation>
+        <translation> adicionado: </translation>
     </message>
     <message>
         <source>To </source>
-        <translation type="unfinished"></translation>
+        <translation>Para </translation>
     </message>
     <message>
         <source>. The rest was already counted.</source>
-        <translation type="unfinished"></translation>
+        <translation>. O resto já tinha sido contado.</translation>
     </message>
 </context>
 <context>
     <name>RoundsCard</name>
     <message>
         <source>Feedback took %1% of the time on this project.</source>
-        <translation type="unfinished"></translation>
+        <translation>As alterações ocuparam %1% do tempo deste projeto.</translation>
     </message>
     <message>
         <source> days</source>
-        <translation type="unfinished"></translation>
+        <translation> dias</translation>
     </message>
     <message>
         <source>Start round %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar rodada %1</translation>
     </message>
     <message>
         <source>Start feedback round %1 from when?</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar a rodada de alterações %1 a partir de quando?</translation>
     </message>
     <message>
         <source>Time on %1 from then on counts toward round %2. Forgot to start it? Pick the day the changes began.</source>
-        <translation type="unfinished"></translation>
+        <translation>A partir daí, o tempo em %1 conta para a rodada %2. Esqueceu de iniciar? Escolha o dia em que as alterações começaram.</translation>
     </message>
 </context>
 <context>
     <name>SessionEditor</name>
     <message>
         <source>Ends before it starts</source>
-        <translation type="unfinished"></translation>
+        <translation>Termina antes de começar</translation>
     </message>
 </context>
 <context>
     <name>SettingsView</name>
     <message>
         <source>Remove Worklark</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover o Worklark</translation>
     </message>
 </context>
 <context>
     <name>ShortcutActions</name>
     <message>
         <source>That project isn&apos;t in Worklark anymore.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esse projeto não está mais no Worklark.</translation>
     </message>
     <message>
         <source>Worklark couldn&apos;t start counting on %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Worklark não conseguiu começar a contar %1.</translation>
     </message>
     <message>
         <source>Counting on %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Contando %1.</translation>
     </message>
     <message>
         <source>Worklark wasn&apos;t counting.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Worklark não estava contando.</translation>
     </message>
     <message>
         <source>Stopped counting on %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parou de contar %1.</translation>
     </message>
     <message>
         <source>Worklark isn&apos;t running.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Worklark não está em execução.</translation>
     </message>
     <message>
         <source>%1 today, worth %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hoje, valendo %2.</translation>
     </message>
 </context>
 <context>
     <name>SingleInstance</name>
     <message>
         <source>The running Worklark did not answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Worklark em execução não respondeu.</translation>
     </message>
 </context>
 <context>
     <name>SummaryData</name>
     <message>
         <source>Your hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Suas horas</translation>
     </message>
 </context>
 <context>
     <name>SummaryPage</name>
     <message>
         <source>No client</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem cliente</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Total</translation>
     </message>
     <message>
         <source>No time counted in this period.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum tempo contado neste período.</translation>
     </message>
     <message>
         <source>All together</source>
-        <translation type="unfinished"></translation>
+        <translation>Tudo junto</translation>
     </message>
 </context>
 <context>
     <name>SummaryPdf</name>
     <message>
         <source>There is no private temporary folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não há nenhuma pasta temporária privada.</translation>
     </message>
     <message>
         <source>The page could not be drawn.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível desenhar a página.</translation>
     </message>
 </context>
 <context>
@@ -1150,883 +1179,883 @@ your own hours):
     <message>
         <source>Total: %1 · %2</source>
         <comment>Hours, then money</comment>
-        <translation type="unfinished"></translation>
+        <translation>Total: %1 · %2</translation>
     </message>
     <message>
         <source>No client</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem cliente</translation>
     </message>
 </context>
 <context>
     <name>TeamView</name>
     <message>
         <source>You</source>
-        <translation type="unfinished"></translation>
+        <translation>Você</translation>
     </message>
     <message>
         <source>Someone who left</source>
-        <translation type="unfinished"></translation>
+        <translation>Alguém que saiu</translation>
     </message>
     <message>
         <source>just now</source>
-        <translation type="unfinished"></translation>
+        <translation>agora mesmo</translation>
     </message>
     <message>
         <source>%1 minute ago</source>
-        <translation type="unfinished"></translation>
+        <translation>há %1 minuto</translation>
     </message>
     <message numerus="yes">
         <source>%n minutes ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>há %n minuto</numerusform>
+            <numerusform>há %n minutos</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 hour ago</source>
-        <translation type="unfinished"></translation>
+        <translation>há %1 hora</translation>
     </message>
     <message numerus="yes">
         <source>%n hours ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>há %n hora</numerusform>
+            <numerusform>há %n horas</numerusform>
         </translation>
     </message>
     <message>
         <source>yesterday</source>
-        <translation type="unfinished"></translation>
+        <translation>ontem</translation>
     </message>
     <message>
         <source>%1 day ago</source>
-        <translation type="unfinished"></translation>
+        <translation>há %1 dia</translation>
     </message>
     <message numerus="yes">
         <source>%n days ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>há %n dia</numerusform>
+            <numerusform>há %n dias</numerusform>
         </translation>
     </message>
     <message>
         <source>Up to date %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizado %1</translation>
     </message>
 </context>
 <context>
     <name>Tracker</name>
     <message>
         <source>Feedback round %1 started</source>
-        <translation type="unfinished"></translation>
+        <translation>Rodada de alterações %1 iniciada</translation>
     </message>
     <message>
         <source>Asking again in 10 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Vou perguntar de novo em 10 minutos</translation>
     </message>
     <message>
         <source>Still counting</source>
-        <translation type="unfinished"></translation>
+        <translation>Ainda contando</translation>
     </message>
     <message>
         <source>Now counting</source>
-        <translation type="unfinished"></translation>
+        <translation>Contando agora</translation>
     </message>
     <message>
         <source>Away from the computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Longe do computador</translation>
     </message>
     <message>
         <source>%1 counts here now</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 conta aqui agora</translation>
     </message>
     <message>
         <source>%1 closed, but %2 is still open.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 foi fechado, mas %2 ainda está aberto.</translation>
     </message>
     <message>
         <source>%1 closed, but %2 are still open.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 foi fechado, mas %2 ainda estão abertos.</translation>
     </message>
     <message>
         <source>%1 closed. %2 is still open.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 foi fechado. %2 ainda está aberto.</translation>
     </message>
     <message>
         <source>%1 closed. %2 are still open.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 foi fechado. %2 ainda estão abertos.</translation>
     </message>
     <message>
         <source>%1 is closed, and you&apos;ve been in %2 for %3 min. Was that for this project?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 está fechado e você está em %2 há %3 min. Era para este projeto?</translation>
     </message>
     <message>
         <source>Recognised %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 reconhecido</translation>
     </message>
     <message>
         <source>Stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Parado</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausado</translation>
     </message>
     <message>
         <source>Paused while you&apos;re away</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausado enquanto você está ausente</translation>
     </message>
     <message>
         <source>Allow Worklark to see %1&apos;s tabs</source>
-        <translation type="unfinished"></translation>
+        <translation>Permita que o Worklark veja as abas do %1</translation>
     </message>
     <message>
         <source>Paused on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausado em %1</translation>
     </message>
     <message>
         <source>Paused: %1 is on another desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausado: %1 está em outra área de trabalho</translation>
     </message>
     <message>
         <source>Paused while you&apos;re in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausado enquanto você está em %1</translation>
     </message>
     <message>
         <source>Waiting for one of its apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Esperando um dos apps dele</translation>
     </message>
     <message>
         <source>%1 and %2</source>
         <extracomment>A list in a sentence: the first names joined by commas, then the last name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 e %2</translation>
     </message>
     <message>
         <source>%1 in %2</source>
         <extracomment>A website open in a browser, e.g. &quot;figma.com in Firefox&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 no %2</translation>
     </message>
 </context>
 <context>
     <name>Uninstaller</name>
     <message>
         <source>Your projects, clients and hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Seus projetos, clientes e horas</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurações</translation>
     </message>
     <message>
         <source>The widget&apos;s data</source>
-        <translation type="unfinished"></translation>
+        <translation>Os dados do widget</translation>
     </message>
     <message>
         <source>Caches</source>
-        <translation type="unfinished"></translation>
+        <translation>Caches</translation>
     </message>
     <message>
         <source>Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Logs</translation>
     </message>
     <message>
         <source>Its menu entries and icon</source>
-        <translation type="unfinished"></translation>
+        <translation>As entradas de menu e o ícone</translation>
     </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>Another Worklark is using this data folder but does not answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Outro Worklark está usando esta pasta de dados, mas não responde.</translation>
     </message>
 </context>
 <context>
     <name>wl::AccessibilityRow</name>
     <message>
         <source>Worklark can see which project is open</source>
-        <translation type="unfinished"></translation>
+        <translation>O Worklark consegue ver qual projeto está aberto</translation>
     </message>
     <message>
         <source>Allow Accessibility to follow your projects</source>
-        <translation type="unfinished"></translation>
+        <translation>Permita a acessibilidade para acompanhar seus projetos</translation>
     </message>
     <message>
         <source>Let Worklark see which project is open</source>
-        <translation type="unfinished"></translation>
+        <translation>Deixe o Worklark ver qual projeto está aberto</translation>
     </message>
     <message>
         <source>Allow…</source>
-        <translation type="unfinished"></translation>
+        <translation>Permitir…</translation>
     </message>
 </context>
 <context>
     <name>wl::Account</name>
     <message>
         <source>Couldn&apos;t save your name. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível salvar seu nome. Tente de novo daqui a pouco.</translation>
     </message>
     <message>
         <source>Couldn&apos;t save the photo. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível salvar a foto. Tente de novo daqui a pouco.</translation>
     </message>
     <message>
         <source>Couldn&apos;t save that. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível salvar. Tente de novo daqui a pouco.</translation>
     </message>
     <message>
         <source>Couldn&apos;t reach %1. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível acessar %1. Tente de novo daqui a pouco.</translation>
     </message>
     <message>
         <source>Your account is deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sua conta foi excluída.</translation>
     </message>
     <message>
         <source>You own a team. Delete the team first, then your account.</source>
-        <translation type="unfinished"></translation>
+        <translation>Você é dono de uma equipe. Exclua a equipe primeiro e depois sua conta.</translation>
     </message>
     <message>
         <source>Couldn&apos;t delete the account. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível excluir a conta. Tente de novo daqui a pouco.</translation>
     </message>
     <message>
         <source>That invite has expired. Ask for a new one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esse convite expirou. Peça um novo.</translation>
     </message>
     <message>
         <source>That invite was already used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esse convite já foi usado.</translation>
     </message>
     <message>
         <source>That invite link doesn&apos;t work. Ask for a new one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esse link de convite não funciona. Peça um novo.</translation>
     </message>
     <message>
         <source>Couldn&apos;t reach %1. Check your connection and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível acessar %1. Verifique sua conexão e tente de novo.</translation>
     </message>
     <message>
         <source>That doesn&apos;t look like an email address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Isso não parece um endereço de e-mail.</translation>
     </message>
     <message>
         <source>That&apos;s a few codes in a row. Wait a bit and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Foram vários códigos seguidos. Espere um pouco e tente de novo.</translation>
     </message>
     <message>
         <source>Couldn&apos;t send a code (%1). Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível enviar um código (%1). Tente de novo daqui a pouco.</translation>
     </message>
     <message>
         <source>That code isn&apos;t right. Check the email and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esse código não está certo. Confira o e-mail e tente de novo.</translation>
     </message>
     <message>
         <source>That code has expired. Send a new one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esse código expirou. Envie um novo.</translation>
     </message>
     <message>
         <source>Couldn&apos;t sign in. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível entrar. Tente de novo daqui a pouco.</translation>
     </message>
     <message>
         <source>We need an email address to make your account. Try again and share it, or use your email.</source>
-        <translation type="unfinished"></translation>
+        <translation>Precisamos de um endereço de e-mail para criar sua conta. Tente de novo e compartilhe o e-mail, ou use seu e-mail.</translation>
     </message>
     <message>
         <source>Signing in didn&apos;t work. Try again, or use your email.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível entrar. Tente de novo ou use seu e-mail.</translation>
     </message>
     <message>
         <source>Signing in took too long. Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>A entrada demorou demais. Tente de novo.</translation>
     </message>
     <message>
         <source>Couldn&apos;t reach %1 to join the team. Open the invite link again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível acessar %1 para entrar na equipe. Abra o link de convite de novo daqui a pouco.</translation>
     </message>
     <message>
         <source>You&apos;re already in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Você já está em %1.</translation>
     </message>
     <message>
         <source>You joined %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Você entrou em %1.</translation>
     </message>
     <message>
         <source>You joined the team.</source>
-        <translation type="unfinished"></translation>
+        <translation>Você entrou na equipe.</translation>
     </message>
     <message>
         <source>Only the team&apos;s owner or an admin can do that.</source>
-        <translation type="unfinished"></translation>
+        <translation>Só o dono da equipe ou um administrador pode fazer isso.</translation>
     </message>
     <message>
         <source>They&apos;re already in the team.</source>
-        <translation type="unfinished"></translation>
+        <translation>Essa pessoa já está na equipe.</translation>
     </message>
     <message>
         <source>That&apos;s a lot of invites in a row. Try again tomorrow.</source>
-        <translation type="unfinished"></translation>
+        <translation>Foram muitos convites seguidos. Tente de novo amanhã.</translation>
     </message>
     <message>
         <source>The owner can&apos;t leave. Delete the team instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>O dono não pode sair. Exclua a equipe.</translation>
     </message>
     <message>
         <source>Type the team&apos;s name exactly to delete it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite o nome exato da equipe para excluí-la.</translation>
     </message>
     <message>
         <source>Give the team a name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dê um nome à equipe.</translation>
     </message>
     <message>
         <source>Add your name in your profile first, so the team knows who you are.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicione primeiro seu nome no perfil, para a equipe saber quem você é.</translation>
     </message>
     <message>
         <source>That didn&apos;t work. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não deu certo. Tente de novo daqui a pouco.</translation>
     </message>
     <message>
         <source>You were signed out. Sign in again in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Você foi desconectado. Entre de novo em Configurações.</translation>
     </message>
 </context>
 <context>
     <name>wl::AddTimeButton</name>
     <message>
         <source>Add time</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar tempo</translation>
     </message>
     <message>
         <source>Add time you worked without Worklark counting</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicione tempo que você trabalhou sem o Worklark contar</translation>
     </message>
 </context>
 <context>
     <name>wl::AddToProjectButton</name>
     <message>
         <source>Add to project</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar ao projeto</translation>
     </message>
 </context>
 <context>
     <name>wl::AdminInfo</name>
     <message>
         <source>More info</source>
-        <translation type="unfinished"></translation>
+        <translation>Mais informações</translation>
     </message>
 </context>
 <context>
     <name>wl::AdminLogin</name>
     <message>
         <source>Log in once on this Mac. It then opens straight away for 90 days.</source>
-        <translation type="unfinished"></translation>
+        <translation>Entre uma vez neste Mac. Depois ele abre direto por 90 dias.</translation>
     </message>
     <message>
         <source>Admin password</source>
-        <translation type="unfinished"></translation>
+        <translation>Senha de administrador</translation>
     </message>
     <message>
         <source>6-digit code</source>
-        <translation type="unfinished"></translation>
+        <translation>Código de 6 dígitos</translation>
     </message>
     <message>
         <source>Email me a code instead</source>
-        <translation type="unfinished"></translation>
+        <translation>Receber um código por e-mail</translation>
     </message>
     <message>
         <source>Log in</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrar</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Próximo</translation>
     </message>
     <message>
         <source>A code is on its way to your inbox.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um código está a caminho da sua caixa de entrada.</translation>
     </message>
     <message>
         <source>Enter the code from your authenticator app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite o código do seu app autenticador.</translation>
     </message>
     <message>
         <source>Sent. Check your inbox.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviado. Confira sua caixa de entrada.</translation>
     </message>
 </context>
 <context>
     <name>wl::AdminView</name>
     <message>
         <source>More</source>
-        <translation type="unfinished"></translation>
+        <translation>Mais</translation>
     </message>
     <message>
         <source>Forget this Mac</source>
-        <translation type="unfinished"></translation>
+        <translation>Esquecer este Mac</translation>
     </message>
 </context>
 <context>
     <name>wl::AppChip</name>
     <message>
         <source>Remove %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover %1</translation>
     </message>
     <message>
         <source>Choose which websites count</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolher quais sites contam</translation>
     </message>
 </context>
 <context>
     <name>wl::AppIcons</name>
     <message>
         <source>+%1</source>
-        <translation type="unfinished"></translation>
+        <translation>+%1</translation>
     </message>
 </context>
 <context>
     <name>wl::AppPicker</name>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Concluído</translation>
     </message>
     <message>
         <source>Search apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar apps</translation>
     </message>
     <message>
         <source>Add work apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar apps de trabalho</translation>
     </message>
     <message>
         <source>Add helper apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar apps auxiliares</translation>
     </message>
     <message>
         <source>Apps for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Apps para %1</translation>
     </message>
     <message>
         <source>this phase</source>
-        <translation type="unfinished"></translation>
+        <translation>esta fase</translation>
     </message>
     <message>
         <source>Always ask in these apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Sempre perguntar nestes apps</translation>
     </message>
     <message>
         <source>Opening one asks to start this project.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir um deles pergunta se é para iniciar este projeto.</translation>
     </message>
     <message>
         <source>Counted only while this project runs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Contado só enquanto este projeto está rodando.</translation>
     </message>
     <message>
         <source>Opening one moves the project into this phase.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir um deles passa o projeto para esta fase.</translation>
     </message>
     <message>
         <source>Opening one always asks what you&apos;re working on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir um deles sempre pergunta em que você está trabalhando.</translation>
     </message>
     <message>
         <source>Open now</source>
-        <translation type="unfinished"></translation>
+        <translation>Abertos agora</translation>
     </message>
     <message>
         <source>All apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos os apps</translation>
     </message>
     <message>
         <source>Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultados</translation>
     </message>
     <message>
         <source>Helper app in this project</source>
-        <translation type="unfinished"></translation>
+        <translation>App auxiliar neste projeto</translation>
     </message>
     <message>
         <source>Work app in this project</source>
-        <translation type="unfinished"></translation>
+        <translation>App de trabalho neste projeto</translation>
     </message>
     <message>
         <source>No app called “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum app chamado “%1”</translation>
     </message>
 </context>
 <context>
     <name>wl::AppSuggestionCard</name>
     <message>
         <source>this project</source>
-        <translation type="unfinished"></translation>
+        <translation>este projeto</translation>
     </message>
     <message>
         <source>Add %1 to %2?</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar %1 a %2?</translation>
     </message>
     <message>
         <source>You keep switching between %1 and %2. Its time would count on this project too.</source>
-        <translation type="unfinished"></translation>
+        <translation>Você alterna muito entre %1 e %2. O tempo nele também contaria neste projeto.</translation>
     </message>
     <message>
         <source>Dismiss</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispensar</translation>
     </message>
     <message>
         <source>Add %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar %1</translation>
     </message>
 </context>
 <context>
     <name>wl::AppUsageView</name>
     <message>
         <source>Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Apps</translation>
     </message>
     <message>
         <source>in apps %1, while you were at your computer</source>
-        <translation type="unfinished"></translation>
+        <translation>em apps %1, enquanto você estava no computador</translation>
     </message>
     <message>
         <source>Nothing yet. Worklark counts the app in front whenever you&apos;re at your computer, with or without a project.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nada ainda. O Worklark conta o app em primeiro plano sempre que você está no computador, com ou sem projeto.</translation>
     </message>
 </context>
 <context>
     <name>wl::AskCard</name>
     <message numerus="yes">
         <source>%n calls on your phone to sort</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ligação no celular para classificar</numerusform>
+            <numerusform>%n ligações no celular para classificar</numerusform>
         </translation>
     </message>
     <message>
         <source>Other project</source>
-        <translation type="unfinished"></translation>
+        <translation>Outro projeto</translation>
     </message>
     <message>
         <source>Not work</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é trabalho</translation>
     </message>
 </context>
 <context>
     <name>wl::Asks</name>
     <message>
         <source>%1 call</source>
-        <translation type="unfinished"></translation>
+        <translation>Chamada do %1</translation>
     </message>
     <message>
         <source>Call with %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Chamada com %1</translation>
     </message>
 </context>
 <context>
     <name>wl::AwayCard</name>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Não</translation>
     </message>
     <message>
         <source>Yes, count it</source>
-        <translation type="unfinished"></translation>
+        <translation>Sim, contar</translation>
     </message>
     <message>
         <source>You were away %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Você esteve ausente %1</translation>
     </message>
     <message>
         <source>%1 – %2, during %3. Count this time?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 – %2, durante %3. Contar este tempo?</translation>
     </message>
     <message>
         <source>this project</source>
-        <translation type="unfinished"></translation>
+        <translation>este projeto</translation>
     </message>
 </context>
 <context>
     <name>wl::BetaTag</name>
     <message>
         <source>Beta</source>
-        <translation type="unfinished"></translation>
+        <translation>Beta</translation>
     </message>
 </context>
 <context>
     <name>wl::BreakCard</name>
     <message>
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Mais tarde</translation>
     </message>
     <message>
         <source>Taking one</source>
-        <translation type="unfinished"></translation>
+        <translation>Vou fazer uma</translation>
     </message>
 </context>
 <context>
     <name>wl::BudgetAlerts</name>
     <message>
         <source>%1 is over its %2 days</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 passou dos %2 dias</translation>
     </message>
     <message>
         <source>You&apos;ve now worked %1 days on it. Time to talk to the client, or to wrap up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Você já trabalhou %1 dias nele. Hora de conversar com o cliente ou de encerrar.</translation>
     </message>
     <message>
         <source>%1: %2 of %3 days</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 de %3 dias</translation>
     </message>
     <message>
         <source>That&apos;s 80% of the days agreed. Good moment to check how much is left to do.</source>
-        <translation type="unfinished"></translation>
+        <translation>Isso é 80% dos dias combinados. Bom momento para ver quanto ainda falta.</translation>
     </message>
     <message>
         <source>Open Worklark to see where the time went.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abra o Worklark para ver onde o tempo foi parar.</translation>
     </message>
     <message>
         <source>%1 is over budget</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 estourou o orçamento</translation>
     </message>
     <message>
         <source>%1 is at 80% of its budget</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 está em 80% do orçamento</translation>
     </message>
 </context>
 <context>
     <name>wl::BugReportSheet</name>
     <message>
         <source>Report a bug</source>
-        <translation type="unfinished"></translation>
+        <translation>Relatar um problema</translation>
     </message>
     <message>
         <source>Tell what happened; Worklark adds the version and your system so you don&apos;t have to.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conte o que aconteceu; o Worklark adiciona a versão e o seu sistema para você não precisar.</translation>
     </message>
     <message>
         <source>What happened?</source>
-        <translation type="unfinished"></translation>
+        <translation>O que aconteceu?</translation>
     </message>
     <message>
         <source>What did you expect instead? (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>O que você esperava que acontecesse? (opcional)</translation>
     </message>
     <message>
         <source>Attach Worklark&apos;s log of what it saw in your apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Anexar o log do Worklark com o que ele viu nos seus apps</translation>
     </message>
     <message>
         <source>Attach the latest crash report (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Anexar o último relatório de falha (%1)</translation>
     </message>
     <message>
         <source>Your email, if you&apos;d like a reply (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Seu e-mail, se quiser uma resposta (opcional)</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar</translation>
     </message>
     <message>
         <source>Sending…</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviando…</translation>
     </message>
     <message>
         <source>Sent. Thank you!</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviado. Obrigado!</translation>
     </message>
     <message>
         <source>Couldn&apos;t send it just now. The report is copied, so you can paste it into an email to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível enviar agora. O relatório foi copiado, então você pode colá-lo em um e-mail para %1.</translation>
     </message>
 </context>
 <context>
     <name>wl::CalendarView</name>
     <message>
         <source>Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Calendário</translation>
     </message>
     <message>
         <source>Previous month</source>
-        <translation type="unfinished"></translation>
+        <translation>Mês anterior</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished">Hoje</translation>
+        <translation>Hoje</translation>
     </message>
     <message>
         <source>Go to this month</source>
-        <translation type="unfinished"></translation>
+        <translation>Ir para este mês</translation>
     </message>
     <message>
         <source>Next month</source>
-        <translation type="unfinished"></translation>
+        <translation>Próximo mês</translation>
     </message>
 </context>
 <context>
     <name>wl::CalendarWatcher</name>
     <message>
         <source>Calendar event</source>
-        <translation type="unfinished"></translation>
+        <translation>Evento do calendário</translation>
     </message>
 </context>
 <context>
     <name>wl::Celebration</name>
     <message>
         <source>Let&apos;s go</source>
-        <translation type="unfinished"></translation>
+        <translation>Vamos lá</translation>
     </message>
 </context>
 <context>
     <name>wl::ClientView</name>
     <message>
         <source>Delete client</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir cliente</translation>
     </message>
     <message>
         <source>Client name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome do cliente</translation>
     </message>
     <message>
         <source>Name of the person you work with</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome da pessoa com quem você trabalha</translation>
     </message>
     <message>
         <source>For invoices and summaries</source>
-        <translation type="unfinished"></translation>
+        <translation>Para faturas e resumos</translation>
     </message>
     <message>
         <source>Address, VAT number, anything useful</source>
-        <translation type="unfinished"></translation>
+        <translation>Endereço, CNPJ, o que for útil</translation>
     </message>
     <message>
         <source>Contact</source>
-        <translation type="unfinished"></translation>
+        <translation>Contato</translation>
     </message>
     <message>
         <source>Email</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Observações</translation>
     </message>
     <message>
         <source>Usual rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor habitual</translation>
     </message>
     <message>
         <source>Per hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Por hora</translation>
     </message>
     <message>
         <source>Per day</source>
-        <translation type="unfinished"></translation>
+        <translation>Por dia</translation>
     </message>
     <message>
         <source>/ hour</source>
-        <translation type="unfinished"></translation>
+        <translation>/ hora</translation>
     </message>
     <message>
         <source>Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor</translation>
     </message>
     <message>
         <source>/ day</source>
-        <translation type="unfinished"></translation>
+        <translation>/ dia</translation>
     </message>
     <message>
         <source>hours</source>
-        <translation type="unfinished"></translation>
+        <translation>horas</translation>
     </message>
     <message>
         <source>Working day</source>
-        <translation type="unfinished"></translation>
+        <translation>Dia de trabalho</translation>
     </message>
     <message>
         <source>Projects for %1 use it unless they have their own.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os projetos de %1 usam este valor, a menos que tenham o próprio.</translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>Projects</source>
-        <translation type="unfinished"></translation>
+        <translation>Projetos</translation>
     </message>
     <message>
         <source>No projects yet. Link one from its page: the Add client button under its name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum projeto ainda. Vincule um pela página dele: o botão Adicionar cliente abaixo do nome.</translation>
     </message>
     <message>
         <source>Archived</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivados</translation>
     </message>
     <message>
         <source>Delete “%1”?</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir “%1”?</translation>
     </message>
     <message>
         <source>Its projects and their hours stay; they just won&apos;t have a client.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os projetos e as horas dele continuam; só ficam sem cliente.</translation>
     </message>
     <message>
         <source>All clients</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos os clientes</translation>
     </message>
     <message>
         <source>More</source>
-        <translation type="unfinished"></translation>
+        <translation>Mais</translation>
     </message>
     <message>
         <source>Edit Logo…</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar logo…</translation>
     </message>
     <message>
         <source>Remove Logo</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover logo</translation>
     </message>
     <message>
         <source>Delete client…</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir cliente…</translation>
     </message>
 </context>
 <context>
     <name>wl::ClientsView</name>
     <message>
         <source>Clients</source>
-        <translation type="unfinished"></translation>
+        <translation>Clientes</translation>
     </message>
     <message>
         <source>1 project</source>
-        <translation type="unfinished"></translation>
+        <translation>1 projeto</translation>
     </message>
     <message>
         <source>No clients yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum cliente ainda</translation>
     </message>
     <message>
         <source>Add the people and companies you work for. Link projects to them, give them a rate once, and see over the months and years what each one brings in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicione as pessoas e empresas para quem você trabalha. Vincule projetos a elas, defina um valor uma vez e veja, ao longo dos meses e anos, quanto cada uma rende.</translation>
     </message>
     <message>
         <source>New client</source>
-        <translation type="unfinished"></translation>
+        <translation>Novo cliente</translation>
     </message>
     <message numerus="yes">
         <source>%n projects</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n projeto</numerusform>
+            <numerusform>%n projetos</numerusform>
         </translation>
     </message>
 </context>
@@ -2034,40 +2063,40 @@ your own hours):
     <name>wl::DataFileAlerts</name>
     <message>
         <source>Worklark couldn&apos;t read its data</source>
-        <translation type="unfinished"></translation>
+        <translation>O Worklark não conseguiu ler os dados</translation>
     </message>
     <message>
         <source>Nothing was deleted: the old file is kept at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nada foi excluído: o arquivo antigo está guardado em %1.</translation>
     </message>
     <message>
         <source>Worklark couldn&apos;t save your data</source>
-        <translation type="unfinished"></translation>
+        <translation>O Worklark não conseguiu salvar seus dados</translation>
     </message>
     <message>
         <source>%1 (%2). Worklark keeps your changes while it runs and tries again with every change.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2). O Worklark guarda suas alterações enquanto está em execução e tenta de novo a cada alteração.</translation>
     </message>
 </context>
 <context>
     <name>wl::DayDetail</name>
     <message>
         <source>%1 worked · 1 project</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de trabalho · 1 projeto</translation>
     </message>
     <message>
         <source>Nothing counted on %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nada contado em %1.</translation>
     </message>
     <message>
         <source>Sessions</source>
-        <translation type="unfinished"></translation>
+        <translation>Sessões</translation>
     </message>
     <message numerus="yes">
         <source>%1 worked · %n projects</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 de trabalho · %n projeto</numerusform>
+            <numerusform>%1 de trabalho · %n projetos</numerusform>
         </translation>
     </message>
 </context>
@@ -2075,301 +2104,301 @@ your own hours):
     <name>wl::DayStrip</name>
     <message>
         <source>Nothing counted yet today</source>
-        <translation type="unfinished"></translation>
+        <translation>Nada contado hoje ainda</translation>
     </message>
     <message>
         <source>%1 · %2 · %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2 · %3</translation>
     </message>
 </context>
 <context>
     <name>wl::DayTimeline</name>
     <message>
         <source>Not on a project yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Ainda sem projeto</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished">Hoje</translation>
+        <translation>Hoje</translation>
     </message>
     <message>
         <source>Yesterday</source>
-        <translation type="unfinished"></translation>
+        <translation>Ontem</translation>
     </message>
     <message>
         <source>%1 – %2 · %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 – %2 · %3</translation>
     </message>
     <message>
         <source>Forgot to say which project? Add the time here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esqueceu de dizer qual projeto? Adicione o tempo aqui.</translation>
     </message>
     <message>
         <source>Everything you did yesterday is on a project.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tudo o que você fez ontem está em um projeto.</translation>
     </message>
     <message>
         <source>Everything you did today is on a project.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tudo o que você fez hoje está em um projeto.</translation>
     </message>
 </context>
 <context>
     <name>wl::ExportMenu</name>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar</translation>
     </message>
     <message>
         <source>Comma-separated values (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Valores separados por vírgula (*.csv)</translation>
     </message>
     <message>
         <source>Couldn&apos;t save %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível salvar %1: %2</translation>
     </message>
     <message>
         <source>Export: summary as PDF, spreadsheet or text</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar: resumo em PDF, planilha ou texto</translation>
     </message>
     <message>
         <source>Export as a spreadsheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar como planilha</translation>
     </message>
     <message>
         <source>Summary as PDF…</source>
-        <translation type="unfinished"></translation>
+        <translation>Resumo em PDF…</translation>
     </message>
     <message>
         <source>Spreadsheet (CSV)…</source>
-        <translation type="unfinished"></translation>
+        <translation>Planilha (CSV)…</translation>
     </message>
     <message>
         <source>Copy summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar resumo</translation>
     </message>
 </context>
 <context>
     <name>wl::FacePile</name>
     <message>
         <source>+%1</source>
-        <translation type="unfinished"></translation>
+        <translation>+%1</translation>
     </message>
 </context>
 <context>
     <name>wl::FeatureTour</name>
     <message>
         <source>Morning recap</source>
-        <translation type="unfinished"></translation>
+        <translation>Resumo matinal</translation>
     </message>
     <message>
         <source>Each morning, how long you were at your computer yesterday.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toda manhã, quanto tempo você passou no computador no dia anterior.</translation>
     </message>
     <message>
         <source>Break reminder</source>
-        <translation type="unfinished"></translation>
+        <translation>Lembrete de pausa</translation>
     </message>
     <message>
         <source>A gentle nudge after two hours at your computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um toque gentil depois de duas horas no computador.</translation>
     </message>
     <message>
         <source>Focus timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Temporizador de foco</translation>
     </message>
     <message>
         <source>Work in rounds with short breaks in between.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trabalhe em ciclos com pausas curtas entre eles.</translation>
     </message>
     <message>
         <source>Helper apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Apps auxiliares</translation>
     </message>
     <message>
         <source>Firefox, the file manager or Claude count too, and Worklark checks you&apos;re still working.</source>
-        <translation type="unfinished"></translation>
+        <translation>Firefox, o gerenciador de arquivos ou o Claude também contam, e o Worklark verifica se você ainda está trabalhando.</translation>
     </message>
     <message>
         <source>Calls and meetings</source>
-        <translation type="unfinished"></translation>
+        <translation>Chamadas e reuniões</translation>
     </message>
     <message>
         <source>In Zoom, Teams or Meet, a small card asks which project.</source>
-        <translation type="unfinished"></translation>
+        <translation>No Zoom, Teams ou Meet, um pequeno cartão pergunta qual é o projeto.</translation>
     </message>
     <message>
         <source>Teams</source>
-        <translation type="unfinished"></translation>
+        <translation>Equipes</translation>
     </message>
     <message>
         <source>Track hours together, with up to five people.</source>
-        <translation type="unfinished"></translation>
+        <translation>Registre horas em equipe, com até cinco pessoas.</translation>
     </message>
     <message>
         <source>Recommend Worklark</source>
-        <translation type="unfinished"></translation>
+        <translation>Recomendar o Worklark</translation>
     </message>
     <message>
         <source>Friends get 10% off, and you earn credit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seus amigos ganham 10% de desconto, e você ganha crédito.</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar</translation>
     </message>
 </context>
 <context>
     <name>wl::FinderChip</name>
     <message>
         <source>Always counts</source>
-        <translation type="unfinished"></translation>
+        <translation>Sempre conta</translation>
     </message>
     <message>
         <source>Finding and moving files is part of the work, so the file manager counts on every project</source>
-        <translation type="unfinished"></translation>
+        <translation>Encontrar e mover arquivos faz parte do trabalho, então o gerenciador de arquivos conta em todos os projetos</translation>
     </message>
 </context>
 <context>
     <name>wl::FinishSheet</name>
     <message>
         <source>1 day</source>
-        <translation type="unfinished"></translation>
+        <translation>1 dia</translation>
     </message>
     <message>
         <source>%1 days</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dias</translation>
     </message>
     <message>
         <source>You worked **%1** on it</source>
-        <translation type="unfinished"></translation>
+        <translation>Você trabalhou **%1** nele</translation>
     </message>
     <message>
         <source>, between %1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>, entre %1 e %2</translation>
     </message>
     <message>
         <source>You finished in **%1**, right on the %2 you planned.</source>
-        <translation type="unfinished"></translation>
+        <translation>Você terminou em **%1**, exatamente os %2 que planejou.</translation>
     </message>
     <message>
         <source>You finished in **%1**, right on the %2 agreed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Você terminou em **%1**, exatamente os %2 combinados.</translation>
     </message>
     <message>
         <source>You finished in **%1** instead of the %2 you planned, so each day earned **%3** instead of %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Você terminou em **%1** em vez dos %2 que planejou, então cada dia rendeu **%3** em vez de %4.</translation>
     </message>
     <message>
         <source>It took **%1** instead of the %2 you planned, so each day earned **%3** instead of %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Levou **%1** em vez dos %2 que você planejou, então cada dia rendeu **%3** em vez de %4.</translation>
     </message>
     <message>
         <source>You finished in **%1** instead of the %2 agreed. Billing the agreed days, each day worked earned **%3**.</source>
-        <translation type="unfinished"></translation>
+        <translation>Você terminou em **%1** em vez dos %2 combinados. Cobrando os dias combinados, cada dia trabalhado rendeu **%3**.</translation>
     </message>
     <message>
         <source>It took **%1** instead of the %2 agreed. Those extra %3 are worth **%4** at your day rate, so it may be worth billing them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Levou **%1** em vez dos %2 combinados. Esses %3 a mais valem **%4** pelo seu valor por dia, então pode valer a pena cobrá-los.</translation>
     </message>
     <message>
         <source>Worked</source>
-        <translation type="unfinished"></translation>
+        <translation>Trabalhado</translation>
     </message>
     <message>
         <source>Fixed fee</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor fechado</translation>
     </message>
     <message>
         <source>Planned</source>
-        <translation type="unfinished"></translation>
+        <translation>Planejado</translation>
     </message>
     <message>
         <source>Earned per day</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganho por dia</translation>
     </message>
     <message>
         <source>Day rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor por dia</translation>
     </message>
     <message>
         <source>Agreed</source>
-        <translation type="unfinished"></translation>
+        <translation>Combinado</translation>
     </message>
     <message>
         <source>Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor</translation>
     </message>
     <message>
         <source>%1 / hour</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / hora</translation>
     </message>
     <message>
         <source>Earned per hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganho por hora</translation>
     </message>
     <message>
         <source>From – to</source>
-        <translation type="unfinished"></translation>
+        <translation>De – até</translation>
     </message>
     <message>
         <source>Finished!</source>
-        <translation type="unfinished"></translation>
+        <translation>Concluído!</translation>
     </message>
     <message>
         <source>Well done!</source>
-        <translation type="unfinished"></translation>
+        <translation>Muito bem!</translation>
     </message>
     <message>
         <source>%1 is finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 foi concluído.</translation>
     </message>
     <message>
         <source>Keep it open</source>
-        <translation type="unfinished"></translation>
+        <translation>Manter aberto</translation>
     </message>
     <message>
         <source>Undo: the project goes back to your open projects</source>
-        <translation type="unfinished"></translation>
+        <translation>Desfazer: o projeto volta para seus projetos abertos</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Concluído</translation>
     </message>
     <message>
         <source>Phases</source>
-        <translation type="unfinished"></translation>
+        <translation>Fases</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2</translation>
     </message>
 </context>
 <context>
     <name>wl::Focus</name>
     <message>
         <source>Time for a longer break</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora de uma pausa mais longa</translation>
     </message>
     <message>
         <source>Time for a break</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora de uma pausa</translation>
     </message>
     <message>
         <source>Break&apos;s over</source>
-        <translation type="unfinished"></translation>
+        <translation>A pausa acabou</translation>
     </message>
     <message numerus="yes">
         <source>%n minutes. Stand up, look away from the screen.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n minuto. Levante-se e desvie o olhar da tela.</numerusform>
+            <numerusform>%n minutos. Levante-se e desvie o olhar da tela.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Click to start the next %n minutes.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Clique para começar o próximo %n minuto.</numerusform>
+            <numerusform>Clique para começar os próximos %n minutos.</numerusform>
         </translation>
     </message>
 </context>
@@ -2377,41 +2406,41 @@ your own hours):
     <name>wl::FocusLine</name>
     <message>
         <source>Break&apos;s over</source>
-        <translation type="unfinished"></translation>
+        <translation>A pausa acabou</translation>
     </message>
     <message>
         <source>Focus %1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>Foco %1 min</translation>
     </message>
     <message>
         <source>Not now</source>
-        <translation type="unfinished"></translation>
+        <translation>Agora não</translation>
     </message>
     <message>
         <source>Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Foco</translation>
     </message>
     <message>
         <source>Break</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausa</translation>
     </message>
     <message>
         <source>Take your break now</source>
-        <translation type="unfinished"></translation>
+        <translation>Faça sua pausa agora</translation>
     </message>
     <message>
         <source>Stop the focus timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Parar o temporizador de foco</translation>
     </message>
     <message>
         <source>Skip the break</source>
-        <translation type="unfinished"></translation>
+        <translation>Pular a pausa</translation>
     </message>
     <message numerus="yes">
         <source>Focus for %n minutes, then take a break</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Foco por %n minuto, depois uma pausa</numerusform>
+            <numerusform>Foco por %n minutos, depois uma pausa</numerusform>
         </translation>
     </message>
 </context>
@@ -2419,109 +2448,109 @@ your own hours):
     <name>wl::FoldButton</name>
     <message>
         <source>Fold</source>
-        <translation type="unfinished"></translation>
+        <translation>Recolher</translation>
     </message>
     <message>
         <source>Unfold</source>
-        <translation type="unfinished"></translation>
+        <translation>Expandir</translation>
     </message>
 </context>
 <context>
     <name>wl::Greeting</name>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>
     <name>wl::GreetingView</name>
     <message>
         <source>Welcome</source>
-        <translation type="unfinished"></translation>
+        <translation>Boas-vindas</translation>
     </message>
     <message>
         <source>Welcome to Worklark</source>
-        <translation type="unfinished"></translation>
+        <translation>Boas-vindas ao Worklark</translation>
     </message>
     <message>
         <source>What&apos;s your name?</source>
-        <translation type="unfinished"></translation>
+        <translation>Qual é o seu nome?</translation>
     </message>
     <message>
         <source>Your name</source>
-        <translation type="unfinished"></translation>
+        <translation>Seu nome</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar</translation>
     </message>
     <message>
         <source>Moving from another computer? Restore a backup…</source>
-        <translation type="unfinished"></translation>
+        <translation>Vindo de outro computador? Restaure um backup…</translation>
     </message>
     <message>
         <source>A few things Worklark does</source>
-        <translation type="unfinished"></translation>
+        <translation>Algumas coisas que o Worklark faz</translation>
     </message>
     <message>
         <source>You can change all of this later in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Você pode mudar tudo isso depois em Configurações.</translation>
     </message>
     <message>
         <source>Now go and do some good work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Agora vá fazer um bom trabalho.</translation>
     </message>
 </context>
 <context>
     <name>wl::GroupIconPicker</name>
     <message>
         <source>Choose Image…</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolher imagem…</translation>
     </message>
     <message>
         <source>Remove Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover imagem</translation>
     </message>
     <message>
         <source>Choose an image for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha uma imagem para %1</translation>
     </message>
 </context>
 <context>
     <name>wl::GroupView</name>
     <message>
         <source>Archived</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivados</translation>
     </message>
     <message>
         <source>%1 %2, across 1 project</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2, em 1 projeto</translation>
     </message>
     <message>
         <source>Change the icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Mudar o ícone</translation>
     </message>
     <message>
         <source>Group name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome do grupo</translation>
     </message>
     <message>
         <source>Projects</source>
-        <translation type="unfinished"></translation>
+        <translation>Projetos</translation>
     </message>
     <message>
         <source>New project</source>
-        <translation type="unfinished"></translation>
+        <translation>Novo projeto</translation>
     </message>
     <message>
         <source>No projects yet. New projects here start at this group&apos;s rate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum projeto ainda. Novos projetos aqui começam com o valor deste grupo.</translation>
     </message>
     <message numerus="yes">
         <source>%1 %2, across %n projects</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 %2, em %n projeto</numerusform>
+            <numerusform>%1 %2, em %n projetos</numerusform>
         </translation>
     </message>
 </context>
@@ -2529,29 +2558,29 @@ your own hours):
     <name>wl::GroupsPage</name>
     <message>
         <source>Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupos</translation>
     </message>
     <message>
         <source>1 project</source>
-        <translation type="unfinished"></translation>
+        <translation>1 projeto</translation>
     </message>
     <message>
         <source>No groups yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum grupo ainda</translation>
     </message>
     <message>
         <source>Groups keep related projects together, like a channel you keep making videos for. Projects for a client are already together under Clients.</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupos reúnem projetos relacionados, como um canal para o qual você faz vídeos. Os projetos de um cliente já ficam juntos em Clientes.</translation>
     </message>
     <message>
         <source>New group</source>
-        <translation type="unfinished"></translation>
+        <translation>Novo grupo</translation>
     </message>
     <message numerus="yes">
         <source>%n projects</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n projeto</numerusform>
+            <numerusform>%n projetos</numerusform>
         </translation>
     </message>
 </context>
@@ -2559,19 +2588,19 @@ your own hours):
     <name>wl::HeadlineNumber</name>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar</translation>
     </message>
     <message>
         <source>Money</source>
-        <translation type="unfinished"></translation>
+        <translation>Dinheiro</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo</translation>
     </message>
     <message>
         <source>Days</source>
-        <translation type="unfinished"></translation>
+        <translation>Dias</translation>
     </message>
 </context>
 <context>
@@ -2579,44 +2608,44 @@ your own hours):
     <message>
         <source>%1 %2</source>
         <comment>1.7 h this week</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
     <name>wl::JobsCard</name>
     <message>
         <source>1 job</source>
-        <translation type="unfinished"></translation>
+        <translation>1 trabalho</translation>
     </message>
     <message>
         <source>Your jobs take about as long as you sell them (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Seus trabalhos levam mais ou menos o tempo que você vende (%1).</translation>
     </message>
     <message>
         <source>On average your jobs take %1% longer than sold (%2). Worth adding to your next quote.</source>
-        <translation type="unfinished"></translation>
+        <translation>Em média, seus trabalhos levam %1% mais tempo do que o vendido (%2). Vale incluir isso no próximo orçamento.</translation>
     </message>
     <message>
         <source>On average your jobs take %1% less time than sold (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Em média, seus trabalhos levam %1% menos tempo do que o vendido (%2).</translation>
     </message>
     <message>
         <source>How long jobs really take</source>
-        <translation type="unfinished"></translation>
+        <translation>Quanto os trabalhos realmente levam</translation>
     </message>
     <message>
         <source>%1 sold</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 vendido</translation>
     </message>
     <message>
         <source>%1 real</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 real</translation>
     </message>
     <message numerus="yes">
         <source>%n jobs</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n trabalho</numerusform>
+            <numerusform>%n trabalhos</numerusform>
         </translation>
     </message>
 </context>
@@ -2624,1300 +2653,1300 @@ your own hours):
     <name>wl::Loading</name>
     <message>
         <source>Loading…</source>
-        <translation type="unfinished"></translation>
+        <translation>Carregando…</translation>
     </message>
 </context>
 <context>
     <name>wl::LogoButton</name>
     <message>
         <source>Move, zoom, change or remove the logo</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover, ampliar, trocar ou remover o logo</translation>
     </message>
     <message>
         <source>Add a logo: click, or drop an image here</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicione um logo: clique ou solte uma imagem aqui</translation>
     </message>
     <message>
         <source>Edit the logo</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar o logo</translation>
     </message>
     <message>
         <source>Add a logo</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar um logo</translation>
     </message>
     <message>
         <source>Choose a logo for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha um logo para %1</translation>
     </message>
     <message>
         <source>Edit Logo…</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar logo…</translation>
     </message>
     <message>
         <source>Choose Logo…</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolher logo…</translation>
     </message>
     <message>
         <source>Remove Logo</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover logo</translation>
     </message>
 </context>
 <context>
     <name>wl::LogoEditor</name>
     <message>
         <source>No logo</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem logo</translation>
     </message>
     <message>
         <source>Logo for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Logo de %1</translation>
     </message>
     <message>
         <source>Choose Image…</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolher imagem…</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Redefinir</translation>
     </message>
     <message>
         <source>Remove Logo</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover logo</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Concluído</translation>
     </message>
     <message>
         <source>Drag to move it, slide or pinch to zoom.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arraste para mover; deslize ou faça pinça para ampliar.</translation>
     </message>
     <message>
         <source>Choose a logo for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha um logo para %1</translation>
     </message>
 </context>
 <context>
     <name>wl::MainWindow</name>
     <message>
         <source>Overview</source>
-        <translation type="unfinished"></translation>
+        <translation>Visão geral</translation>
     </message>
     <message>
         <source>Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Calendário</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurações</translation>
     </message>
     <message>
         <source>Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Apps</translation>
     </message>
     <message>
         <source>Clients</source>
-        <translation type="unfinished"></translation>
+        <translation>Clientes</translation>
     </message>
     <message>
         <source>Admin</source>
-        <translation type="unfinished"></translation>
+        <translation>Administração</translation>
     </message>
     <message>
         <source>Projects</source>
-        <translation type="unfinished"></translation>
+        <translation>Projetos</translation>
     </message>
     <message>
         <source>Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupos</translation>
     </message>
     <message>
         <source>Archived</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivados</translation>
     </message>
     <message>
         <source>Worklark</source>
-        <translation type="unfinished"></translation>
+        <translation>Worklark</translation>
     </message>
     <message>
         <source>Quit Worklark</source>
-        <translation type="unfinished"></translation>
+        <translation>Sair do Worklark</translation>
     </message>
     <message>
         <source>&amp;Worklark</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Worklark</translation>
     </message>
     <message>
         <source>New group</source>
-        <translation type="unfinished"></translation>
+        <translation>Novo grupo</translation>
     </message>
     <message>
         <source>Welcome to Worklark</source>
-        <translation type="unfinished"></translation>
+        <translation>Boas-vindas ao Worklark</translation>
     </message>
     <message>
         <source>New project</source>
-        <translation type="unfinished"></translation>
+        <translation>Novo projeto</translation>
     </message>
 </context>
 <context>
     <name>wl::MainWindowSheets</name>
     <message>
         <source>Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Resumo</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Concluído</translation>
     </message>
     <message>
         <source>Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil</translation>
     </message>
     <message>
         <source>Sign in</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrar</translation>
     </message>
     <message>
         <source>New in Worklark</source>
-        <translation type="unfinished"></translation>
+        <translation>Novidades do Worklark</translation>
     </message>
     <message>
         <source>Plus a few things you might have missed.</source>
-        <translation type="unfinished"></translation>
+        <translation>E algumas coisas que você pode ter perdido.</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar</translation>
     </message>
     <message>
         <source>Welcome</source>
-        <translation type="unfinished"></translation>
+        <translation>Boas-vindas</translation>
     </message>
     <message>
         <source>Join %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Participar de %1?</translation>
     </message>
     <message>
         <source>%1 invited you.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 convidou você.</translation>
     </message>
     <message>
         <source>Its leaders see your name and email, and the hours you track on its projects.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os responsáveis veem seu nome e e-mail, e as horas que você registra nos projetos da equipe.</translation>
     </message>
     <message>
         <source>Join</source>
-        <translation type="unfinished"></translation>
+        <translation>Participar</translation>
     </message>
     <message>
         <source>Not now</source>
-        <translation type="unfinished"></translation>
+        <translation>Agora não</translation>
     </message>
 </context>
 <context>
     <name>wl::MenuBarExtra</name>
     <message>
         <source>Open Worklark</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir o Worklark</translation>
     </message>
     <message>
         <source>Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurações…</translation>
     </message>
     <message>
         <source>Quit Worklark</source>
-        <translation type="unfinished"></translation>
+        <translation>Sair do Worklark</translation>
     </message>
 </context>
 <context>
     <name>wl::MenuView</name>
     <message>
         <source>Switch to</source>
-        <translation type="unfinished"></translation>
+        <translation>Mudar para</translation>
     </message>
     <message>
         <source>Start on</source>
-        <translation type="unfinished"></translation>
+        <translation>Começar</translation>
     </message>
     <message>
         <source>Other project…</source>
-        <translation type="unfinished"></translation>
+        <translation>Outro projeto…</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished">Hoje</translation>
+        <translation>Hoje</translation>
     </message>
     <message>
         <source>Open Worklark</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir o Worklark</translation>
     </message>
     <message>
         <source>Add time: a call, a meeting</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar tempo: uma ligação, uma reunião</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurações</translation>
     </message>
     <message>
         <source>Get help</source>
-        <translation type="unfinished"></translation>
+        <translation>Obter ajuda</translation>
     </message>
     <message>
         <source>Email support…</source>
-        <translation type="unfinished"></translation>
+        <translation>Escrever para o suporte…</translation>
     </message>
     <message>
         <source>Help with Worklark</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuda com o Worklark</translation>
     </message>
     <message>
         <source>Help page</source>
-        <translation type="unfinished"></translation>
+        <translation>Página de ajuda</translation>
     </message>
     <message>
         <source>Quit Worklark</source>
-        <translation type="unfinished"></translation>
+        <translation>Sair do Worklark</translation>
     </message>
 </context>
 <context>
     <name>wl::MonthlyChart</name>
     <message>
         <source>Per month</source>
-        <translation type="unfinished"></translation>
+        <translation>Por mês</translation>
     </message>
     <message>
         <source>Best: %1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Melhor: %1 · %2</translation>
     </message>
     <message>
         <source>Average: %1 a month</source>
-        <translation type="unfinished"></translation>
+        <translation>Média: %1 por mês</translation>
     </message>
 </context>
 <context>
     <name>wl::MoreInfo</name>
     <message>
         <source>More info</source>
-        <translation type="unfinished"></translation>
+        <translation>Mais informações</translation>
     </message>
 </context>
 <context>
     <name>wl::NamingSheet</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar</translation>
     </message>
 </context>
 <context>
     <name>wl::NoticeView</name>
     <message>
         <source>·</source>
-        <translation type="unfinished"></translation>
+        <translation>·</translation>
     </message>
     <message>
         <source>Wrong project?</source>
-        <translation type="unfinished"></translation>
+        <translation>Projeto errado?</translation>
     </message>
 </context>
 <context>
     <name>wl::NowCard</name>
     <message>
         <source>In %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Em %1</translation>
     </message>
     <message>
         <source>Starts when you open a project&apos;s work app</source>
-        <translation type="unfinished"></translation>
+        <translation>Começa quando você abre um app de trabalho de um projeto</translation>
     </message>
     <message>
         <source>Give a project its work apps to begin</source>
-        <translation type="unfinished"></translation>
+        <translation>Dê a um projeto seus apps de trabalho para começar</translation>
     </message>
     <message>
         <source>Not counting</source>
-        <translation type="unfinished">Sem contagem</translation>
+        <translation>Sem contar</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Retomar</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausar</translation>
     </message>
     <message>
         <source>Stop this project</source>
-        <translation type="unfinished"></translation>
+        <translation>Parar este projeto</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Começar</translation>
     </message>
     <message>
         <source>Start…</source>
-        <translation type="unfinished"></translation>
+        <translation>Começar…</translation>
     </message>
     <message>
         <source>%1 today</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hoje</translation>
     </message>
 </context>
 <context>
     <name>wl::OverviewView</name>
     <message>
         <source>Overview</source>
-        <translation type="unfinished"></translation>
+        <translation>Visão geral</translation>
     </message>
     <message>
         <source>No time counted %1 yet. Open one of your work apps and Worklark asks which project to start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum tempo contado %1 ainda. Abra um dos seus apps de trabalho e o Worklark pergunta qual projeto começar.</translation>
     </message>
     <message>
         <source>Only the latest day</source>
-        <translation type="unfinished"></translation>
+        <translation>Só o dia mais recente</translation>
     </message>
     <message>
         <source>Earlier days</source>
-        <translation type="unfinished"></translation>
+        <translation>Dias anteriores</translation>
     </message>
     <message>
         <source>Projects %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Projetos %1</translation>
     </message>
 </context>
 <context>
     <name>wl::Palette</name>
     <message>
         <source>Silver</source>
-        <translation type="unfinished"></translation>
+        <translation>Prata</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Azul</translation>
     </message>
     <message>
         <source>Orange</source>
-        <translation type="unfinished"></translation>
+        <translation>Laranja</translation>
     </message>
     <message>
         <source>Pink</source>
-        <translation type="unfinished"></translation>
+        <translation>Rosa</translation>
     </message>
     <message>
         <source>Purple</source>
-        <translation type="unfinished"></translation>
+        <translation>Roxo</translation>
     </message>
     <message>
         <source>Teal</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde-azulado</translation>
     </message>
     <message>
         <source>Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Amarelo</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde</translation>
     </message>
 </context>
 <context>
     <name>wl::PayCard</name>
     <message>
         <source>Pay</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagamento</translation>
     </message>
     <message>
         <source>Use own rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar valor próprio</translation>
     </message>
     <message>
         <source>Hourly rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor por hora</translation>
     </message>
     <message>
         <source>/ hour</source>
-        <translation type="unfinished"></translation>
+        <translation>/ hora</translation>
     </message>
     <message>
         <source>Working day</source>
-        <translation type="unfinished"></translation>
+        <translation>Dia de trabalho</translation>
     </message>
     <message>
         <source>hours</source>
-        <translation type="unfinished"></translation>
+        <translation>horas</translation>
     </message>
     <message>
         <source>Day rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor por dia</translation>
     </message>
     <message>
         <source>/ day</source>
-        <translation type="unfinished"></translation>
+        <translation>/ dia</translation>
     </message>
     <message>
         <source>days</source>
-        <translation type="unfinished"></translation>
+        <translation>dias</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Total</translation>
     </message>
     <message>
         <source>Using %1&apos;s rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Usando o valor de %1</translation>
     </message>
     <message>
         <source>Days agreed</source>
-        <translation type="unfinished"></translation>
+        <translation>Dias combinados</translation>
     </message>
     <message>
         <source>Empty means no limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Vazio significa sem limite</translation>
     </message>
     <message>
         <source>Days planned</source>
-        <translation type="unfinished"></translation>
+        <translation>Dias planejados</translation>
     </message>
     <message>
         <source>Use %1&apos;s rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar o valor de %1</translation>
     </message>
 </context>
 <context>
     <name>wl::PeriodMenu</name>
     <message>
         <source>Period</source>
-        <translation type="unfinished"></translation>
+        <translation>Período</translation>
     </message>
 </context>
 <context>
     <name>wl::PeriodTile</name>
     <message>
         <source>Choose the period</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolher o período</translation>
     </message>
 </context>
 <context>
     <name>wl::PhaseDetail</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>Planned</source>
-        <translation type="unfinished"></translation>
+        <translation>Planejado</translation>
     </message>
     <message>
         <source>days</source>
-        <translation type="unfinished"></translation>
+        <translation>dias</translation>
     </message>
     <message>
         <source>Working on this now</source>
-        <translation type="unfinished"></translation>
+        <translation>Trabalhando nisto agora</translation>
     </message>
     <message>
         <source>Work on this now</source>
-        <translation type="unfinished"></translation>
+        <translation>Trabalhar nisto agora</translation>
     </message>
     <message>
         <source>No apps yet. Add the apps this part is done in, or pick it by hand when you start on it. The project&apos;s own apps stay as they are.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum app ainda. Adicione os apps em que esta parte é feita, ou escolha-a manualmente quando começar. Os apps do próprio projeto continuam como estão.</translation>
     </message>
     <message>
         <source>Using one of these moves %1 into %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar um destes passa %1 para %2.</translation>
     </message>
     <message>
         <source>the project</source>
-        <translation type="unfinished"></translation>
+        <translation>o projeto</translation>
     </message>
     <message>
         <source>Add app</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar app</translation>
     </message>
     <message>
         <source>Remove %1 from %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover %1 de %2</translation>
     </message>
     <message>
         <source>%1 sites:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sites do %1:</translation>
     </message>
     <message>
         <source>like example.com</source>
-        <translation type="unfinished"></translation>
+        <translation>como example.com</translation>
     </message>
     <message>
         <source>Add a site</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar um site</translation>
     </message>
     <message>
         <source>Sub-phases:</source>
-        <translation type="unfinished"></translation>
+        <translation>Subfases:</translation>
     </message>
     <message>
         <source>Smaller parts, like Storyboarding or Colour grading:</source>
-        <translation type="unfinished"></translation>
+        <translation>Partes menores, como Storyboard ou Correção de cor:</translation>
     </message>
     <message>
         <source>Add sub-phase</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar subfase</translation>
     </message>
     <message>
         <source>Remove from this project</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover deste projeto</translation>
     </message>
     <message>
         <source>New part of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nova parte de %1</translation>
     </message>
 </context>
 <context>
     <name>wl::PhasePicker</name>
     <message>
         <source>Not in a phase</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem fase</translation>
     </message>
 </context>
 <context>
     <name>wl::PhaseQuestion</name>
     <message>
         <source>Which phase was this %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>De qual fase era isto %1?</translation>
     </message>
     <message>
         <source>Filed under %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivado em %1</translation>
     </message>
 </context>
 <context>
     <name>wl::PhaseSwitcher</name>
     <message>
         <source>Which phase?</source>
-        <translation type="unfinished"></translation>
+        <translation>Qual fase?</translation>
     </message>
     <message>
         <source>Which part of %1 you&apos;re working on</source>
-        <translation type="unfinished"></translation>
+        <translation>Em qual parte de %1 você está trabalhando</translation>
     </message>
     <message>
         <source>Worklark can&apos;t tell from the apps which part of %1 this is</source>
-        <translation type="unfinished"></translation>
+        <translation>O Worklark não consegue saber pelos apps qual parte de %1 é esta</translation>
     </message>
     <message>
         <source>Phase</source>
-        <translation type="unfinished"></translation>
+        <translation>Fase</translation>
     </message>
     <message>
         <source>Which phase is this?</source>
-        <translation type="unfinished"></translation>
+        <translation>Qual fase é esta?</translation>
     </message>
 </context>
 <context>
     <name>wl::PhasesCard</name>
     <message>
         <source>For productions with several parts, like pre-production, the shoot and the edit. Worklark sorts your time into each part by the apps you use, so afterwards you see what each part took. Most projects don&apos;t need this.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para produções com várias partes, como pré-produção, filmagem e edição. O Worklark distribui seu tempo entre as partes pelos apps que você usa, para depois você ver quanto cada parte levou. A maioria dos projetos não precisa disso.</translation>
     </message>
     <message>
         <source>Turn on with a template…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativar com um modelo…</translation>
     </message>
     <message>
         <source>Your phases</source>
-        <translation type="unfinished"></translation>
+        <translation>Suas fases</translation>
     </message>
     <message>
         <source>New phase…</source>
-        <translation type="unfinished"></translation>
+        <translation>Nova fase…</translation>
     </message>
     <message>
         <source>Phases</source>
-        <translation type="unfinished"></translation>
+        <translation>Fases</translation>
     </message>
     <message>
         <source>Add phase</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar fase</translation>
     </message>
     <message>
         <source>From a template…</source>
-        <translation type="unfinished"></translation>
+        <translation>A partir de um modelo…</translation>
     </message>
     <message>
         <source>Turn off phases for this project</source>
-        <translation type="unfinished"></translation>
+        <translation>Desativar as fases neste projeto</translation>
     </message>
     <message>
         <source>Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Agora</translation>
     </message>
     <message>
         <source>Work on this now</source>
-        <translation type="unfinished"></translation>
+        <translation>Trabalhar nisto agora</translation>
     </message>
     <message>
         <source>Move up</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover para cima</translation>
     </message>
     <message>
         <source>Move down</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover para baixo</translation>
     </message>
     <message>
         <source>Remove from this project</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover deste projeto</translation>
     </message>
     <message>
         <source>Time in apps none of the phases has. Click a session in Recent work to give it a phase.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo em apps que nenhuma fase tem. Clique em uma sessão em Trabalho recente para dar uma fase a ela.</translation>
     </message>
     <message>
         <source>Not in a phase</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem fase</translation>
     </message>
     <message>
         <source>New phase</source>
-        <translation type="unfinished"></translation>
+        <translation>Nova fase</translation>
     </message>
 </context>
 <context>
     <name>wl::PhoneCallsRow</name>
     <message>
         <source>Let Worklark read the call history</source>
-        <translation type="unfinished"></translation>
+        <translation>Permitir que o Worklark leia o histórico de ligações</translation>
     </message>
     <message>
         <source>Show Folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar pasta…</translation>
     </message>
     <message>
         <source>More about phone calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Mais sobre ligações telefônicas</translation>
     </message>
     <message>
         <source>Calls on your phone reach a computer only through a call history that the phone&apos;s maker keeps there, and Linux has none. For a call that has to be counted, use Add time in the menu bar and pick Phone call. Calls shorter than a minute, or that come in more than an hour after they ended, aren&apos;t asked about.</source>
-        <translation type="unfinished"></translation>
+        <translation>As ligações do celular só chegam a um computador por um histórico de ligações que o fabricante do celular mantém nele, e o Linux não tem nenhum. Para uma ligação que precisa ser contada, use Adicionar tempo na barra de menus e escolha Ligação telefônica. Não há pergunta sobre ligações com menos de um minuto ou que chegam mais de uma hora depois de terminarem.</translation>
     </message>
     <message>
         <source>**What Worklark reads:** from each call only when it started, how long it lasted and the number (and the name from Contacts, if you allow that). Never what was said, your messages, photos, mail or files. It&apos;s read on this computer from a copy that&apos;s deleted straight away, and nothing leaves this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>**O que o Worklark lê:** de cada ligação, só quando começou, quanto durou e o número (e o nome dos Contatos, se você permitir). Nunca o que foi dito, suas mensagens, fotos, e-mails ou arquivos. A leitura é feita neste computador a partir de uma cópia que é excluída na hora, e nada sai deste computador.</translation>
     </message>
     <message>
         <source>The call history is there but Worklark may not read it. Give your user read access to the folder that opens.</source>
-        <translation type="unfinished"></translation>
+        <translation>O histórico de ligações está lá, mas o Worklark não tem permissão para lê-lo. Dê ao seu usuário acesso de leitura à pasta que será aberta.</translation>
     </message>
     <message>
         <source>No call history is available on Linux, so calls on your phone can&apos;t be asked about.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não há histórico de ligações no Linux, então não é possível perguntar sobre as ligações do seu celular.</translation>
     </message>
     <message>
         <source>Latest call that reached this computer: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Última ligação que chegou a este computador: %1.</translation>
     </message>
     <message>
         <source>No calls have reached this computer since you turned this on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma ligação chegou a este computador desde que você ativou isto.</translation>
     </message>
 </context>
 <context>
     <name>wl::ProfilePhotoArea</name>
     <message>
         <source>Choose a photo of yourself</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha uma foto sua</translation>
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom</translation>
     </message>
     <message>
         <source>Drag the photo to place it</source>
-        <translation type="unfinished"></translation>
+        <translation>Arraste a foto para posicioná-la</translation>
     </message>
     <message>
         <source>Remove photo</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover foto</translation>
     </message>
     <message>
         <source>Change the photo</source>
-        <translation type="unfinished"></translation>
+        <translation>Trocar a foto</translation>
     </message>
     <message>
         <source>Add a photo</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar uma foto</translation>
     </message>
     <message>
         <source>Choose another photo</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolher outra foto</translation>
     </message>
     <message>
         <source>Add photo</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar foto</translation>
     </message>
 </context>
 <context>
     <name>wl::ProfileSheet</name>
     <message>
         <source>Your profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Seu perfil</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>Your full name</source>
-        <translation type="unfinished"></translation>
+        <translation>Seu nome completo</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar</translation>
     </message>
     <message>
         <source>Your teams see your name and photo. Nothing else about you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Suas equipes veem seu nome e sua foto. Nada mais sobre você.</translation>
     </message>
     <message>
         <source>Your name and photo stay on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seu nome e sua foto ficam neste computador.</translation>
     </message>
     <message>
         <source>Sign in to share your name and photo with your teams…</source>
-        <translation type="unfinished"></translation>
+        <translation>Entre para compartilhar seu nome e sua foto com suas equipes…</translation>
     </message>
 </context>
 <context>
     <name>wl::ProjectChooser</name>
     <message>
         <source>Choose a project</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolher um projeto</translation>
     </message>
 </context>
 <context>
     <name>wl::ProjectList</name>
     <message>
         <source>Search projects, clients or groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar projetos, clientes ou grupos</translation>
     </message>
     <message>
         <source>Show one client or group</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar um cliente ou grupo</translation>
     </message>
     <message>
         <source>Show all projects</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar todos os projetos</translation>
     </message>
     <message>
         <source>All projects</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos os projetos</translation>
     </message>
     <message>
         <source>Clients</source>
-        <translation type="unfinished"></translation>
+        <translation>Clientes</translation>
     </message>
     <message>
         <source>Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupos</translation>
     </message>
     <message>
         <source>More projects</source>
-        <translation type="unfinished"></translation>
+        <translation>Mais projetos</translation>
     </message>
     <message>
         <source>Projects</source>
-        <translation type="unfinished"></translation>
+        <translation>Projetos</translation>
     </message>
     <message>
         <source>No client</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem cliente</translation>
     </message>
     <message>
         <source>Client</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliente</translation>
     </message>
     <message>
         <source>Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupo</translation>
     </message>
     <message>
         <source>Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>Recentes</translation>
     </message>
     <message>
         <source>No open projects here</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum projeto aberto aqui</translation>
     </message>
     <message>
         <source>No project called “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum projeto chamado “%1”</translation>
     </message>
 </context>
 <context>
     <name>wl::ProjectMenu</name>
     <message>
         <source>Delete project…</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir projeto…</translation>
     </message>
     <message>
         <source>Rename…</source>
-        <translation type="unfinished"></translation>
+        <translation>Renomear…</translation>
     </message>
     <message>
         <source>Rename project</source>
-        <translation type="unfinished"></translation>
+        <translation>Renomear projeto</translation>
     </message>
     <message>
         <source>Move to group</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover para grupo</translation>
     </message>
     <message>
         <source>No group</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem grupo</translation>
     </message>
     <message>
         <source>New group…</source>
-        <translation type="unfinished"></translation>
+        <translation>Novo grupo…</translation>
     </message>
     <message>
         <source>New group</source>
-        <translation type="unfinished"></translation>
+        <translation>Novo grupo</translation>
     </message>
     <message>
         <source>Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor</translation>
     </message>
     <message>
         <source>Unarchive</source>
-        <translation type="unfinished"></translation>
+        <translation>Desarquivar</translation>
     </message>
     <message>
         <source>Archive</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivar</translation>
     </message>
     <message>
         <source>Shared by %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Compartilhado por %1</translation>
     </message>
     <message>
         <source>Share with team</source>
-        <translation type="unfinished"></translation>
+        <translation>Compartilhar com a equipe</translation>
     </message>
     <message>
         <source>Not shared</source>
-        <translation type="unfinished"></translation>
+        <translation>Não compartilhado</translation>
     </message>
 </context>
 <context>
     <name>wl::ProjectView</name>
     <message>
         <source>Opening one of these asks whether to start %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir um destes pergunta se é para iniciar %1.</translation>
     </message>
     <message>
         <source>Counted only while %1 is running. Click a browser to choose which websites count.</source>
-        <translation type="unfinished"></translation>
+        <translation>Contado só enquanto %1 está rodando. Clique em um navegador para escolher quais sites contam.</translation>
     </message>
     <message>
         <source>Recent work</source>
-        <translation type="unfinished"></translation>
+        <translation>Trabalho recente</translation>
     </message>
     <message>
         <source>Archived</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivado</translation>
     </message>
     <message>
         <source>Its hours are kept. It won&apos;t ask to start when its apps open.</source>
-        <translation type="unfinished"></translation>
+        <translation>As horas dele são mantidas. Ele não vai perguntar se deve começar quando os apps dele abrirem.</translation>
     </message>
     <message>
         <source>See summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver resumo</translation>
     </message>
     <message>
         <source>Unarchive</source>
-        <translation type="unfinished"></translation>
+        <translation>Desarquivar</translation>
     </message>
     <message>
         <source>Project name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome do projeto</translation>
     </message>
     <message>
         <source>The client this work is for</source>
-        <translation type="unfinished"></translation>
+        <translation>O cliente para quem é este trabalho</translation>
     </message>
     <message>
         <source>Pay</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagamento</translation>
     </message>
     <message>
         <source>Work apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Apps de trabalho</translation>
     </message>
     <message>
         <source>Helper apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Apps auxiliares</translation>
     </message>
     <message>
         <source>Recognised as</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconhecido como</translation>
     </message>
     <message>
         <source>Phases</source>
-        <translation type="unfinished"></translation>
+        <translation>Fases</translation>
     </message>
     <message>
         <source>New project</source>
-        <translation type="unfinished"></translation>
+        <translation>Novo projeto</translation>
     </message>
     <message>
         <source>Add client</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar cliente</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Desativado</translation>
     </message>
     <message>
         <source>Add app</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar app</translation>
     </message>
     <message>
         <source>When one of these is open in a work app, Worklark knows it&apos;s this project and doesn&apos;t ask. Remove one it got wrong.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quando um destes está aberto em um app de trabalho, o Worklark sabe que é este projeto e não pergunta. Remova algum que ele tenha reconhecido errado.</translation>
     </message>
     <message>
         <source>Forget %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Esquecer %1</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Começar</translation>
     </message>
     <message>
         <source>Finish project</source>
-        <translation type="unfinished"></translation>
+        <translation>Concluir projeto</translation>
     </message>
     <message>
         <source>Mark this project as done and see how it went</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcar este projeto como concluído e ver como foi</translation>
     </message>
     <message>
         <source>More</source>
-        <translation type="unfinished"></translation>
+        <translation>Mais</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Parar</translation>
     </message>
     <message>
         <source>Stop this project</source>
-        <translation type="unfinished"></translation>
+        <translation>Parar este projeto</translation>
     </message>
     <message>
         <source>Start counting this project now</source>
-        <translation type="unfinished"></translation>
+        <translation>Começar a contar este projeto agora</translation>
     </message>
     <message>
         <source>Delete project and its hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir o projeto e as horas dele</translation>
     </message>
     <message>
         <source>New client</source>
-        <translation type="unfinished"></translation>
+        <translation>Novo cliente</translation>
     </message>
     <message>
         <source>No client</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem cliente</translation>
     </message>
     <message>
         <source>New client…</source>
-        <translation type="unfinished"></translation>
+        <translation>Novo cliente…</translation>
     </message>
 </context>
 <context>
     <name>wl::ProjectsPage</name>
     <message>
         <source>Archived</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivados</translation>
     </message>
     <message>
         <source>Projects</source>
-        <translation type="unfinished"></translation>
+        <translation>Projetos</translation>
     </message>
     <message>
         <source>Nothing archived</source>
-        <translation type="unfinished"></translation>
+        <translation>Nada arquivado</translation>
     </message>
     <message>
         <source>No projects in progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum projeto em andamento</translation>
     </message>
     <message>
         <source>Finished projects go here with their hours. Archive one from its menu, or drag it onto Archived in the sidebar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Projetos concluídos vêm para cá com as horas deles. Arquive um pelo menu dele ou arraste-o até Arquivados na barra lateral.</translation>
     </message>
     <message>
         <source>Start one with New project at the bottom of the sidebar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Comece um com Novo projeto, no fim da barra lateral.</translation>
     </message>
     <message>
         <source>New project</source>
-        <translation type="unfinished"></translation>
+        <translation>Novo projeto</translation>
     </message>
 </context>
 <context>
     <name>wl::QuestionCard</name>
     <message>
         <source>%1 is open</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 está aberto</translation>
     </message>
     <message>
         <source>What are you working on?</source>
-        <translation type="unfinished"></translation>
+        <translation>Em que você está trabalhando?</translation>
     </message>
     <message>
         <source>%1 today</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hoje</translation>
     </message>
     <message>
         <source>Another project</source>
-        <translation type="unfinished"></translation>
+        <translation>Outro projeto</translation>
     </message>
     <message>
         <source>Or start something new</source>
-        <translation type="unfinished"></translation>
+        <translation>Ou comece algo novo</translation>
     </message>
     <message>
         <source>New project name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome do novo projeto</translation>
     </message>
     <message>
         <source>No group</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem grupo</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Começar</translation>
     </message>
     <message>
         <source>Open Worklark</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir o Worklark</translation>
     </message>
     <message>
         <source>Not now</source>
-        <translation type="unfinished"></translation>
+        <translation>Agora não</translation>
     </message>
 </context>
 <context>
     <name>wl::QuickAdd</name>
     <message>
         <source>Add time</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar tempo</translation>
     </message>
     <message>
         <source>Back to the menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Voltar ao menu</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Voltar</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Personalizado</translation>
     </message>
     <message>
         <source>min</source>
-        <translation type="unfinished"></translation>
+        <translation>min</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Próximo</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Desfazer</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Concluído</translation>
     </message>
 </context>
 <context>
     <name>wl::RecapCard</name>
     <message>
         <source>Only time you&apos;re using your computer counts. Closing the lid or stepping away stops it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Só conta o tempo em que você está usando o computador. Fechar a tampa ou se afastar interrompe a contagem.</translation>
     </message>
     <message>
         <source>Less</source>
-        <translation type="unfinished"></translation>
+        <translation>Menos</translation>
     </message>
     <message>
         <source>More info</source>
-        <translation type="unfinished"></translation>
+        <translation>Mais informações</translation>
     </message>
     <message>
         <source>Got it</source>
-        <translation type="unfinished"></translation>
+        <translation>Entendi</translation>
     </message>
 </context>
 <context>
     <name>wl::RecommendButton</name>
     <message>
         <source>Recommend Worklark</source>
-        <translation type="unfinished"></translation>
+        <translation>Recomendar o Worklark</translation>
     </message>
 </context>
 <context>
     <name>wl::RecommendPopover</name>
     <message>
         <source>Copy link</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar link</translation>
     </message>
     <message>
         <source>Email…</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail…</translation>
     </message>
     <message>
         <source>So far: %1 from 1 friend.</source>
-        <translation type="unfinished"></translation>
+        <translation>Até agora: %1 de 1 amigo.</translation>
     </message>
     <message>
         <source>So far: %1 from %2 friends.</source>
-        <translation type="unfinished"></translation>
+        <translation>Até agora: %1 de %2 amigos.</translation>
     </message>
     <message>
         <source>More info</source>
-        <translation type="unfinished"></translation>
+        <translation>Mais informações</translation>
     </message>
     <message>
         <source>Recommend Worklark</source>
-        <translation type="unfinished"></translation>
+        <translation>Recomendar o Worklark</translation>
     </message>
     <message>
         <source>Friends get 10% off. You get €2.50 for each one who buys.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seus amigos ganham 10% de desconto. Você ganha €2,50 por cada um que comprar.</translation>
     </message>
     <message>
         <source>Share…</source>
-        <translation type="unfinished"></translation>
+        <translation>Compartilhar…</translation>
     </message>
     <message>
         <source>Your credit adds up and is paid out by bank transfer once it reaches €25. You ask for the payout on your account page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seu crédito vai se acumulando e é pago por transferência bancária quando chega a €25. Você solicita o pagamento na página da sua conta.</translation>
     </message>
     <message>
         <source>See your earnings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver seus ganhos</translation>
     </message>
     <message>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiado</translation>
     </message>
 </context>
 <context>
     <name>wl::RemoveView</name>
     <message>
         <source>Remove Worklark</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover o Worklark</translation>
     </message>
     <message>
         <source>This is everything Worklark put on this computer. It all goes, and Worklark moves to the Trash and quits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Isto é tudo o que o Worklark colocou neste computador. Tudo será removido, e o Worklark vai para a Lixeira e fecha.</translation>
     </message>
     <message>
         <source>Keep my hours, in case I install Worklark again</source>
-        <translation type="unfinished"></translation>
+        <translation>Manter minhas horas, caso eu instale o Worklark de novo</translation>
     </message>
     <message>
         <source>Your backups in “%1” stay where they are.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seus backups em “%1” continuam onde estão.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Its start at login and its keyring entries</source>
-        <translation type="unfinished"></translation>
+        <translation>A inicialização com a sessão e as entradas no chaveiro</translation>
     </message>
     <message>
         <source>Remove Worklark and my hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover o Worklark e minhas horas</translation>
     </message>
 </context>
 <context>
     <name>wl::ReviewCard</name>
     <message>
         <source>Enjoying Worklark?</source>
-        <translation type="unfinished"></translation>
+        <translation>Está gostando do Worklark?</translation>
     </message>
     <message>
         <source>A short review on Trustpilot helps other creatives find it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma avaliação curta no Trustpilot ajuda outros criativos a encontrá-lo.</translation>
     </message>
     <message>
         <source>Not now</source>
-        <translation type="unfinished"></translation>
+        <translation>Agora não</translation>
     </message>
     <message>
         <source>Leave a review</source>
-        <translation type="unfinished"></translation>
+        <translation>Deixar uma avaliação</translation>
     </message>
     <message>
         <source>Something not right? Tell us</source>
-        <translation type="unfinished"></translation>
+        <translation>Algo errado? Conte para a gente</translation>
     </message>
     <message>
         <source>Feedback on Worklark</source>
-        <translation type="unfinished"></translation>
+        <translation>Feedback sobre o Worklark</translation>
     </message>
 </context>
 <context>
     <name>wl::RoundCard</name>
     <message>
         <source>Now on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Agora em %1</translation>
     </message>
     <message>
         <source>this project</source>
-        <translation type="unfinished"></translation>
+        <translation>este projeto</translation>
     </message>
     <message>
         <source>Got feedback from the client? Start round %1 and Worklark shows what the changes take.</source>
-        <translation type="unfinished"></translation>
+        <translation>Recebeu feedback do cliente? Inicie a rodada %1 e o Worklark mostra quanto as alterações levam.</translation>
     </message>
     <message>
         <source>Yes, start round %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sim, iniciar a rodada %1</translation>
     </message>
     <message>
         <source>No, just carry on</source>
-        <translation type="unfinished"></translation>
+        <translation>Não, só continuar</translation>
     </message>
     <message numerus="yes">
         <source>Back after %n days. Feedback round %1?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>De volta após %n dia. Rodada de alterações %1?</numerusform>
+            <numerusform>De volta após %n dias. Rodada de alterações %1?</numerusform>
         </translation>
     </message>
 </context>
@@ -3925,347 +3954,347 @@ your own hours):
     <name>wl::RoundsCard</name>
     <message>
         <source>Feedback rounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Rodadas de alterações</translation>
     </message>
     <message>
         <source>Got feedback from the client? Start a round, and Worklark shows how much time each round of changes takes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Recebeu feedback do cliente? Inicie uma rodada e o Worklark mostra quanto tempo cada rodada de alterações leva.</translation>
     </message>
     <message>
         <source>Remove this round</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover esta rodada</translation>
     </message>
 </context>
 <context>
     <name>wl::RoundsStartDialog</name>
     <message>
         <source>From now</source>
-        <translation type="unfinished"></translation>
+        <translation>A partir de agora</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>wl::SessionEditor</name>
     <message>
         <source>Add time</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar tempo</translation>
     </message>
     <message>
         <source>Edit time</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar tempo</translation>
     </message>
     <message>
         <source>Phase</source>
-        <translation type="unfinished"></translation>
+        <translation>Fase</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished">Hoje</translation>
+        <translation>Hoje</translation>
     </message>
     <message>
         <source>Yesterday</source>
-        <translation type="unfinished"></translation>
+        <translation>Ontem</translation>
     </message>
     <message>
         <source>Other day…</source>
-        <translation type="unfinished"></translation>
+        <translation>Outro dia…</translation>
     </message>
     <message>
         <source>Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Dia</translation>
     </message>
     <message>
         <source>How long</source>
-        <translation type="unfinished"></translation>
+        <translation>Duração</translation>
     </message>
     <message>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>De</translation>
     </message>
     <message>
         <source>To</source>
-        <translation type="unfinished"></translation>
+        <translation>Até</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar</translation>
     </message>
     <message>
         <source>Added by hand</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionado manualmente</translation>
     </message>
 </context>
 <context>
     <name>wl::SessionRow</name>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>now</source>
-        <translation type="unfinished"></translation>
+        <translation>agora</translation>
     </message>
     <message>
         <source>%1 – %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 – %2</translation>
     </message>
     <message>
         <source>Counting now</source>
-        <translation type="unfinished"></translation>
+        <translation>Contando agora</translation>
     </message>
     <message>
         <source>Click to change or delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Clique para alterar ou excluir</translation>
     </message>
     <message>
         <source>Edit…</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar…</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir</translation>
     </message>
 </context>
 <context>
     <name>wl::SettingsTexts</name>
     <message>
         <source>now</source>
-        <translation type="unfinished"></translation>
+        <translation>agora</translation>
     </message>
     <message>
         <source>in 1 minute</source>
-        <translation type="unfinished"></translation>
+        <translation>em 1 minuto</translation>
     </message>
     <message numerus="yes">
         <source>in %n minutes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>em %n minuto</numerusform>
+            <numerusform>em %n minutos</numerusform>
         </translation>
     </message>
     <message>
         <source>in 1 hour</source>
-        <translation type="unfinished"></translation>
+        <translation>em 1 hora</translation>
     </message>
     <message numerus="yes">
         <source>in %n hours</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>em %n hora</numerusform>
+            <numerusform>em %n horas</numerusform>
         </translation>
     </message>
     <message>
         <source>1 second ago</source>
-        <translation type="unfinished"></translation>
+        <translation>há 1 segundo</translation>
     </message>
     <message numerus="yes">
         <source>%n seconds ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>há %n segundo</numerusform>
+            <numerusform>há %n segundos</numerusform>
         </translation>
     </message>
     <message>
         <source>1 minute ago</source>
-        <translation type="unfinished"></translation>
+        <translation>há 1 minuto</translation>
     </message>
     <message numerus="yes">
         <source>%n minutes ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>há %n minuto</numerusform>
+            <numerusform>há %n minutos</numerusform>
         </translation>
     </message>
     <message>
         <source>1 hour ago</source>
-        <translation type="unfinished"></translation>
+        <translation>há 1 hora</translation>
     </message>
     <message numerus="yes">
         <source>%n hours ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>há %n hora</numerusform>
+            <numerusform>há %n horas</numerusform>
         </translation>
     </message>
     <message>
         <source>yesterday</source>
-        <translation type="unfinished"></translation>
+        <translation>ontem</translation>
     </message>
     <message>
         <source>1 day ago</source>
-        <translation type="unfinished"></translation>
+        <translation>há 1 dia</translation>
     </message>
     <message numerus="yes">
         <source>%n days ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>há %n dia</numerusform>
+            <numerusform>há %n dias</numerusform>
         </translation>
     </message>
     <message>
         <source>last week</source>
-        <translation type="unfinished"></translation>
+        <translation>na semana passada</translation>
     </message>
     <message>
         <source>1 week ago</source>
-        <translation type="unfinished"></translation>
+        <translation>há 1 semana</translation>
     </message>
     <message numerus="yes">
         <source>%n weeks ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>há %n semana</numerusform>
+            <numerusform>há %n semanas</numerusform>
         </translation>
     </message>
     <message>
         <source>last month</source>
-        <translation type="unfinished"></translation>
+        <translation>no mês passado</translation>
     </message>
     <message>
         <source>1 month ago</source>
-        <translation type="unfinished"></translation>
+        <translation>há 1 mês</translation>
     </message>
     <message numerus="yes">
         <source>%n months ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>há %n mês</numerusform>
+            <numerusform>há %n meses</numerusform>
         </translation>
     </message>
     <message>
         <source>last year</source>
-        <translation type="unfinished"></translation>
+        <translation>no ano passado</translation>
     </message>
     <message>
         <source>1 year ago</source>
-        <translation type="unfinished"></translation>
+        <translation>há 1 ano</translation>
     </message>
     <message numerus="yes">
         <source>%n years ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>há %n ano</numerusform>
+            <numerusform>há %n anos</numerusform>
         </translation>
     </message>
     <message>
         <source>Last backup %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Último backup %1</translation>
     </message>
     <message>
         <source>Syncing… Sign in on your other computers too.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizando… Entre também nos seus outros computadores.</translation>
     </message>
     <message>
         <source>Syncing… with %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizando… com %1.</translation>
     </message>
     <message>
         <source>Synced %1. Sign in on your other computers too.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizado %1. Entre também nos seus outros computadores.</translation>
     </message>
     <message>
         <source>Synced %1 with %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizado %1 com %2.</translation>
     </message>
     <message>
         <source>1 minute</source>
-        <translation type="unfinished"></translation>
+        <translation>1 minuto</translation>
     </message>
     <message>
         <source>Right away</source>
-        <translation type="unfinished"></translation>
+        <translation>Imediatamente</translation>
     </message>
     <message>
         <source>10 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>10 segundos</translation>
     </message>
     <message>
         <source>30 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>30 segundos</translation>
     </message>
     <message>
         <source>5 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>5 minutos</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Desativado</translation>
     </message>
     <message>
         <source>%1 min focus, %2 min break</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 min de foco, %2 min de pausa</translation>
     </message>
     <message>
         <source>After %1 without a break</source>
-        <translation type="unfinished"></translation>
+        <translation>Após %1 sem pausa</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativado</translation>
     </message>
     <message>
         <source>Currency %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Moeda %1</translation>
     </message>
     <message>
         <source>Needs a look</source>
-        <translation type="unfinished"></translation>
+        <translation>Precisa de atenção</translation>
     </message>
     <message>
         <source>No backup yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum backup ainda</translation>
     </message>
     <message>
         <source>Worklark %1 is available</source>
-        <translation type="unfinished"></translation>
+        <translation>O Worklark %1 está disponível</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Versão %1</translation>
     </message>
     <message>
         <source>%1 earned from 1 friend</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ganho com 1 amigo</translation>
     </message>
     <message>
         <source>%1, %2 paid out.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 pago.</translation>
     </message>
     <message>
         <source>You&apos;re all set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tudo pronto.</translation>
     </message>
     <message>
         <source>You&apos;re all set, %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tudo pronto, %1.</translation>
     </message>
     <message numerus="yes">
         <source>%n minutes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n minuto</numerusform>
+            <numerusform>%n minutos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 earned from %n friends</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 ganho com %n amigo</numerusform>
+            <numerusform>%1 ganho com %n amigos</numerusform>
         </translation>
     </message>
 </context>
@@ -4273,679 +4302,679 @@ your own hours):
     <name>wl::SettingsView</name>
     <message>
         <source>Stop always asking in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Parar de sempre perguntar em %1</translation>
     </message>
     <message>
         <source>Open Worklark at login</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir o Worklark ao iniciar a sessão</translation>
     </message>
     <message>
         <source>Show in the taskbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar na barra de tarefas</translation>
     </message>
     <message>
         <source>Floating timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Temporizador flutuante</translation>
     </message>
     <message>
         <source>Same as my computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Igual ao meu computador</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma</translation>
     </message>
     <message>
         <source>Pause when I&apos;m away for</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausar quando eu estiver ausente por</translation>
     </message>
     <message>
         <source>When you&apos;re back, Worklark asks whether to count it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quando você voltar, o Worklark pergunta se deve contar esse tempo.</translation>
     </message>
     <message>
         <source>Count time per app, also without a project</source>
-        <translation type="unfinished"></translation>
+        <translation>Contar o tempo por app, também sem projeto</translation>
     </message>
     <message>
         <source>Fills the Apps list in the sidebar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Preenche a lista Apps na barra lateral.</translation>
     </message>
     <message>
         <source>Ask which project when I open a work app</source>
-        <translation type="unfinished"></translation>
+        <translation>Perguntar o projeto quando eu abrir um app de trabalho</translation>
     </message>
     <message>
         <source>Ask which project a call is for</source>
-        <translation type="unfinished"></translation>
+        <translation>Perguntar para qual projeto é uma chamada</translation>
     </message>
     <message>
         <source>Ask about calendar events when they end</source>
-        <translation type="unfinished"></translation>
+        <translation>Perguntar sobre eventos do calendário quando terminarem</translation>
     </message>
     <message>
         <source>Ask about calls on my phone</source>
-        <translation type="unfinished"></translation>
+        <translation>Perguntar sobre ligações no meu celular</translation>
     </message>
     <message>
         <source>A nice extra, not something to count on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um bom extra, mas não algo com que contar.</translation>
     </message>
     <message>
         <source>Ask about emails and documents</source>
-        <translation type="unfinished"></translation>
+        <translation>Perguntar sobre e-mails e documentos</translation>
     </message>
     <message>
         <source>Always ask in these apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Sempre perguntar nestes apps</translation>
     </message>
     <message>
         <source>Even when they have no project.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesmo quando não têm projeto.</translation>
     </message>
     <message>
         <source>Add app</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar app</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Versão %1</translation>
     </message>
     <message>
         <source>Worklark %1 is available</source>
-        <translation type="unfinished"></translation>
+        <translation>O Worklark %1 está disponível</translation>
     </message>
     <message>
         <source>Up to date</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizado</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizar</translation>
     </message>
     <message>
         <source>Check for Updates…</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificar atualizações…</translation>
     </message>
     <message>
         <source>Get help</source>
-        <translation type="unfinished"></translation>
+        <translation>Obter ajuda</translation>
     </message>
     <message>
         <source>Answered by the person who makes Worklark.</source>
-        <translation type="unfinished"></translation>
+        <translation>Respondido por quem faz o Worklark.</translation>
     </message>
     <message>
         <source>Help page</source>
-        <translation type="unfinished"></translation>
+        <translation>Página de ajuda</translation>
     </message>
     <message>
         <source>Email support</source>
-        <translation type="unfinished"></translation>
+        <translation>Escrever para o suporte</translation>
     </message>
     <message>
         <source>Help with Worklark</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuda com o Worklark</translation>
     </message>
     <message>
         <source>Report a bug</source>
-        <translation type="unfinished"></translation>
+        <translation>Relatar um problema</translation>
     </message>
     <message>
         <source>Report…</source>
-        <translation type="unfinished"></translation>
+        <translation>Relatar…</translation>
     </message>
     <message>
         <source>Recommend Worklark</source>
-        <translation type="unfinished"></translation>
+        <translation>Recomendar o Worklark</translation>
     </message>
     <message>
         <source>Friends get 10% off, you get €2.50 for each one who buys.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seus amigos ganham 10% de desconto, e você ganha €2,50 por cada um que comprar.</translation>
     </message>
     <message>
         <source>Earnings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganhos</translation>
     </message>
     <message>
         <source>Share…</source>
-        <translation type="unfinished"></translation>
+        <translation>Compartilhar…</translation>
     </message>
     <message>
         <source>Remove Worklark</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover o Worklark</translation>
     </message>
     <message>
         <source>Everything it put on this computer, your hours too.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tudo o que ele colocou neste computador, inclusive suas horas.</translation>
     </message>
     <message>
         <source>Remove Worklark…</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover o Worklark…</translation>
     </message>
     <message>
         <source>Focus timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Temporizador de foco</translation>
     </message>
     <message>
         <source>Break reminder</source>
-        <translation type="unfinished"></translation>
+        <translation>Lembrete de pausa</translation>
     </message>
     <message>
         <source>Morning recap</source>
-        <translation type="unfinished"></translation>
+        <translation>Resumo matinal</translation>
     </message>
     <message>
         <source>Project switching</source>
-        <translation type="unfinished"></translation>
+        <translation>Troca de projeto</translation>
     </message>
     <message>
         <source>Money</source>
-        <translation type="unfinished"></translation>
+        <translation>Dinheiro</translation>
     </message>
     <message>
         <source>Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronização</translation>
     </message>
     <message>
         <source>Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Backup</translation>
     </message>
     <message>
         <source>Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizações</translation>
     </message>
     <message>
         <source>Help and feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuda e feedback</translation>
     </message>
     <message>
         <source>Get help, report a bug, recommend Worklark</source>
-        <translation type="unfinished"></translation>
+        <translation>Obter ajuda, relatar um problema, recomendar o Worklark</translation>
     </message>
     <message>
         <source>Work for a while, then a reminder to take a break.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trabalhe um pouco e depois receba um lembrete para fazer uma pausa.</translation>
     </message>
     <message>
         <source>Focus for</source>
-        <translation type="unfinished"></translation>
+        <translation>Foco por</translation>
     </message>
     <message>
         <source>Break</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausa</translation>
     </message>
     <message>
         <source>Start a round with the timer button next to pause and stop, in the tray menu or on the Overview. When it ends, your break starts and a notification tells you. Every fourth break is three times as long. The focus timer is only a timer: your projects keep counting exactly as they would without it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Comece um ciclo com o botão do temporizador ao lado de pausar e parar, no menu da bandeja ou na Visão geral. Quando ele termina, sua pausa começa e uma notificação avisa você. A cada quatro pausas, uma dura o triplo. O temporizador de foco é só um temporizador: seus projetos continuam contando exatamente como contariam sem ele.</translation>
     </message>
     <message>
         <source>A gentle nudge when you&apos;ve been at your computer a long time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um toque gentil quando você está há muito tempo no computador.</translation>
     </message>
     <message>
         <source>Remind me after</source>
-        <translation type="unfinished"></translation>
+        <translation>Lembrar após</translation>
     </message>
     <message>
         <source>Five minutes away from the keyboard, or closing the lid, counts as a break. It stays quiet during calls and while the focus timer runs, and it never changes the hours counted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cinco minutos longe do teclado, ou fechar a tampa, conta como pausa. Ele fica em silêncio durante chamadas e enquanto o temporizador de foco está rodando, e nunca altera as horas contadas.</translation>
     </message>
     <message>
         <source>The first time you use your computer each day, how long you were at it the day before.</source>
-        <translation type="unfinished"></translation>
+        <translation>Na primeira vez que você usa o computador a cada dia, quanto tempo você passou nele no dia anterior.</translation>
     </message>
     <message>
         <source>Only time you&apos;re using your computer counts: closing the lid, locking the screen or stepping away stops it. It also shows how much of that time went on projects. It stays on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Só conta o tempo em que você está usando o computador: fechar a tampa, bloquear a tela ou se afastar interrompe a contagem. Também mostra quanto desse tempo foi para projetos. Fica neste computador.</translation>
     </message>
     <message>
         <source>Follow project switches inside apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Acompanhar trocas de projeto dentro dos apps</translation>
     </message>
     <message>
         <source>Switch after</source>
-        <translation type="unfinished"></translation>
+        <translation>Trocar após</translation>
     </message>
     <message>
         <source>Worklark reads the open project or file from the app itself. The first time it sees one, it asks which project it is; after that it switches by itself. &quot;Switch after&quot; is how long you stay in another project before the time moves over. In beta: tell us what it gets wrong.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Worklark lê o projeto ou arquivo aberto no próprio app. Na primeira vez que vê um, pergunta qual projeto é; depois disso troca sozinho. &quot;Trocar após&quot; é quanto tempo você fica em outro projeto antes de o tempo passar para ele. Em beta: conte para a gente o que ele erra.</translation>
     </message>
     <message>
         <source>Currency</source>
-        <translation type="unfinished"></translation>
+        <translation>Moeda</translation>
     </message>
     <message>
         <source>Monday summary of last week</source>
-        <translation type="unfinished"></translation>
+        <translation>Resumo da semana passada às segundas</translation>
     </message>
     <message>
         <source>Keep Worklark the same on all my computers</source>
-        <translation type="unfinished"></translation>
+        <translation>Manter o Worklark igual em todos os meus computadores</translation>
     </message>
     <message>
         <source>Syncing goes through your account: sign in on each of your computers and your projects, clients and hours are the same everywhere. The currency syncs too; the other settings and the backups stay on each computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>A sincronização passa pela sua conta: entre em cada um dos seus computadores e seus projetos, clientes e horas ficam iguais em todos. A moeda também é sincronizada; as outras configurações e os backups ficam em cada computador.</translation>
     </message>
     <message>
         <source>Backups are not available in this run.</source>
-        <translation type="unfinished"></translation>
+        <translation>Backups não estão disponíveis nesta execução.</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar</translation>
     </message>
     <message>
         <source>Change…</source>
-        <translation type="unfinished"></translation>
+        <translation>Alterar…</translation>
     </message>
     <message>
         <source>Back up to Documents instead</source>
-        <translation type="unfinished"></translation>
+        <translation>Fazer backup em Documentos</translation>
     </message>
     <message>
         <source>Back up every day and when I quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Fazer backup todo dia e ao sair</translation>
     </message>
     <message>
         <source>Back up now</source>
-        <translation type="unfinished"></translation>
+        <translation>Fazer backup agora</translation>
     </message>
     <message>
         <source>New computer, or something went wrong?</source>
-        <translation type="unfinished"></translation>
+        <translation>Computador novo, ou algo deu errado?</translation>
     </message>
     <message>
         <source>Restore from backup…</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar de um backup…</translation>
     </message>
     <message>
         <source>No backup yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum backup ainda</translation>
     </message>
     <message>
         <source>Your projects, clients and hours are copied to this folder. A folder on a network drive or an external drive keeps them safe even if this computer is lost. A backup of each of the last 14 days and one a month for a year are kept. Nothing goes to Worklark&apos;s service.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seus projetos, clientes e horas são copiados para esta pasta. Uma pasta em uma unidade de rede ou em um disco externo os mantém seguros mesmo que este computador se perca. São mantidos um backup de cada um dos últimos 14 dias e um por mês durante um ano. Nada vai para o serviço do Worklark.</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurações</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Geral</translation>
     </message>
     <message>
         <source>Tip: keep the tray icon where your panel always shows it, so the timer stays in view.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dica: deixe o ícone da bandeja onde o painel sempre o mostra, para o temporizador ficar à vista.</translation>
     </message>
     <message>
         <source>Counting time</source>
-        <translation type="unfinished"></translation>
+        <translation>Contagem de tempo</translation>
     </message>
     <message>
         <source>Asking what you work on</source>
-        <translation type="unfinished"></translation>
+        <translation>Perguntar em que você trabalha</translation>
     </message>
     <message>
         <source>Calls in Zoom, Teams, FaceTime, Google Meet and more: a small card asks which project, and the time is added when the call ends. Calendar events, email threads and documents are remembered by name, so each is asked about once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chamadas no Zoom, Teams, FaceTime, Google Meet e outros: um pequeno cartão pergunta qual projeto, e o tempo é adicionado quando a chamada termina. Eventos do calendário, conversas de e-mail e documentos são lembrados pelo nome, então cada um é perguntado só uma vez.</translation>
     </message>
     <message>
         <source>More</source>
-        <translation type="unfinished"></translation>
+        <translation>Mais</translation>
     </message>
     <message>
         <source>Deleting Worklark&apos;s program files keeps your hours for a reinstall. Remove Worklark takes it all away.</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir os arquivos do programa Worklark mantém suas horas para uma reinstalação. Remover o Worklark apaga tudo.</translation>
     </message>
 </context>
 <context>
     <name>wl::Sidebar</name>
     <message>
         <source>New project</source>
-        <translation type="unfinished"></translation>
+        <translation>Novo projeto</translation>
     </message>
     <message>
         <source>New group</source>
-        <translation type="unfinished"></translation>
+        <translation>Novo grupo</translation>
     </message>
     <message>
         <source>New group, to keep related projects together</source>
-        <translation type="unfinished"></translation>
+        <translation>Novo grupo, para reunir projetos relacionados</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurações</translation>
     </message>
     <message>
         <source>Leave %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sair de %1?</translation>
     </message>
     <message>
         <source>The team&apos;s projects stay on this computer as your own, and nothing more goes to the team. Your hours so far stay with the team.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os projetos da equipe ficam neste computador como seus, e nada mais vai para a equipe. Suas horas até agora ficam com a equipe.</translation>
     </message>
     <message>
         <source>Leave team</source>
-        <translation type="unfinished"></translation>
+        <translation>Sair da equipe</translation>
     </message>
     <message>
         <source>Overview</source>
-        <translation type="unfinished"></translation>
+        <translation>Visão geral</translation>
     </message>
     <message>
         <source>Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Calendário</translation>
     </message>
     <message>
         <source>Clients</source>
-        <translation type="unfinished"></translation>
+        <translation>Clientes</translation>
     </message>
     <message>
         <source>Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Apps</translation>
     </message>
     <message>
         <source>Admin</source>
-        <translation type="unfinished"></translation>
+        <translation>Administração</translation>
     </message>
     <message>
         <source>Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupos</translation>
     </message>
     <message>
         <source>Show all groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar todos os grupos</translation>
     </message>
     <message>
         <source>Show all clients</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar todos os clientes</translation>
     </message>
     <message>
         <source>Teams</source>
-        <translation type="unfinished"></translation>
+        <translation>Equipes</translation>
     </message>
     <message numerus="yes">
         <source>%n people</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n pessoa</numerusform>
+            <numerusform>%n pessoas</numerusform>
         </translation>
     </message>
     <message>
         <source>Open team page</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir página da equipe</translation>
     </message>
     <message>
         <source>Leave team…</source>
-        <translation type="unfinished"></translation>
+        <translation>Sair da equipe…</translation>
     </message>
     <message>
         <source>Projects</source>
-        <translation type="unfinished"></translation>
+        <translation>Projetos</translation>
     </message>
     <message>
         <source>Show all projects</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar todos os projetos</translation>
     </message>
     <message>
         <source>Drag a project here to take it out of its group</source>
-        <translation type="unfinished"></translation>
+        <translation>Arraste um projeto para cá para tirá-lo do grupo</translation>
     </message>
     <message>
         <source>New project in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Novo projeto em %1</translation>
     </message>
     <message>
         <source>Rename…</source>
-        <translation type="unfinished"></translation>
+        <translation>Renomear…</translation>
     </message>
     <message>
         <source>Rename group</source>
-        <translation type="unfinished"></translation>
+        <translation>Renomear grupo</translation>
     </message>
     <message>
         <source>Delete group</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir grupo</translation>
     </message>
     <message>
         <source>New project for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Novo projeto para %1</translation>
     </message>
     <message>
         <source>Archived</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivados</translation>
     </message>
     <message>
         <source>Show all archived projects</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar todos os projetos arquivados</translation>
     </message>
     <message>
         <source>Running now</source>
-        <translation type="unfinished"></translation>
+        <translation>Rodando agora</translation>
     </message>
 </context>
 <context>
     <name>wl::SignInDialog</name>
     <message>
         <source>Sign in</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrar</translation>
     </message>
 </context>
 <context>
     <name>wl::SignInSheet</name>
     <message>
         <source>Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Código</translation>
     </message>
     <message>
         <source>Continue with Apple</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar com a Apple</translation>
     </message>
     <message>
         <source>Continue with Google</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar com o Google</translation>
     </message>
     <message>
         <source>or with your email</source>
-        <translation type="unfinished"></translation>
+        <translation>ou com seu e-mail</translation>
     </message>
     <message>
         <source>Email</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail</translation>
     </message>
     <message>
         <source>Email me news about Worklark now and then</source>
-        <translation type="unfinished"></translation>
+        <translation>Receber novidades do Worklark por e-mail de vez em quando</translation>
     </message>
     <message>
         <source>Use another email</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar outro e-mail</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Check your email</source>
-        <translation type="unfinished"></translation>
+        <translation>Confira seu e-mail</translation>
     </message>
     <message>
         <source>Worklark now uses an account</source>
-        <translation type="unfinished"></translation>
+        <translation>O Worklark agora usa uma conta</translation>
     </message>
     <message>
         <source>Sign in to Worklark</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrar no Worklark</translation>
     </message>
     <message>
         <source>We sent a 6-digit code to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviamos um código de 6 dígitos para %1.</translation>
     </message>
     <message>
         <source>Sign in to join the team. No password: we email you a code.</source>
-        <translation type="unfinished"></translation>
+        <translation>Entre para participar da equipe. Sem senha: enviamos um código por e-mail.</translation>
     </message>
     <message>
         <source>Sign in once on this computer. Your hours stay on your computer, and tracking keeps going.</source>
-        <translation type="unfinished"></translation>
+        <translation>Entre uma vez neste computador. Suas horas ficam no seu computador, e o registro continua.</translation>
     </message>
     <message>
         <source>Your account holds your teams. Signing in makes one if you have none, and there is no password. Your hours stay on your computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sua conta guarda suas equipes. Entrar cria uma, se você não tiver, e não há senha. Suas horas ficam no seu computador.</translation>
     </message>
     <message>
         <source>Sign in</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrar</translation>
     </message>
     <message>
         <source>Send code</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar código</translation>
     </message>
 </context>
 <context>
     <name>wl::SitesEditor</name>
     <message>
         <source>Websites that count in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sites que contam no %1</translation>
     </message>
     <message>
         <source>Add a website, like %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicione um site, como %1</translation>
     </message>
     <message>
         <source>Suggestions</source>
-        <translation type="unfinished"></translation>
+        <translation>Sugestões</translation>
     </message>
     <message>
         <source>Every website</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos os sites</translation>
     </message>
     <message numerus="yes">
         <source>%n websites</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n site</numerusform>
+            <numerusform>%n sites</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 can&apos;t tell Worklark which site is open, so all of it counts.</source>
-        <translation type="unfinished"></translation>
+        <translation>O %1 não consegue dizer ao Worklark qual site está aberto, então tudo nele conta.</translation>
     </message>
     <message>
         <source>Every website counts. Add sites to count only those.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos os sites contam. Adicione sites para contar só esses.</translation>
     </message>
     <message>
         <source>Other websites pause the clock.</source>
-        <translation type="unfinished"></translation>
+        <translation>Outros sites pausam o relógio.</translation>
     </message>
     <message>
         <source>Remove %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover %1</translation>
     </message>
 </context>
 <context>
     <name>wl::SittingTable</name>
     <message>
         <source>Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Projeto</translation>
     </message>
     <message>
         <source>This sitting</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta sessão</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished">Hoje</translation>
+        <translation>Hoje</translation>
     </message>
     <message>
         <source>Earned today</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganho hoje</translation>
     </message>
 </context>
 <context>
     <name>wl::StillWorkingCard</name>
     <message>
         <source>Still working on %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ainda trabalhando em %1?</translation>
     </message>
     <message>
         <source>this project</source>
-        <translation type="unfinished"></translation>
+        <translation>este projeto</translation>
     </message>
     <message>
         <source>%1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 min</translation>
     </message>
     <message>
         <source>Yes, keep counting</source>
-        <translation type="unfinished"></translation>
+        <translation>Sim, continuar contando</translation>
     </message>
     <message>
         <source>Remind me in 10 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Lembrar daqui a 10 minutos</translation>
     </message>
     <message>
         <source>Stop, count the %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Parar e contar os %1</translation>
     </message>
     <message>
         <source>Stop, skip the %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Parar e descartar os %1</translation>
     </message>
     <message>
         <source>Stop counting</source>
-        <translation type="unfinished"></translation>
+        <translation>Parar de contar</translation>
     </message>
     <message>
         <source>Keep counting</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar contando</translation>
     </message>
 </context>
 <context>
     <name>wl::Store</name>
     <message>
         <source>The data file couldn&apos;t be read, so Worklark started with empty data and kept the old file as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível ler o arquivo de dados, então o Worklark começou com dados vazios e guardou o arquivo antigo como %1.</translation>
     </message>
     <message>
         <source>The data file couldn&apos;t be read or moved aside, so Worklark won&apos;t save changes until it can.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível ler nem mover o arquivo de dados, então o Worklark não vai salvar alterações até conseguir.</translation>
     </message>
     <message>
         <source>the system gave no reason</source>
-        <translation type="unfinished"></translation>
+        <translation>o sistema não informou o motivo</translation>
     </message>
     <message>
         <source>New project</source>
-        <translation type="unfinished"></translation>
+        <translation>Novo projeto</translation>
     </message>
 </context>
 <context>
     <name>wl::SummaryCard</name>
     <message>
         <source>Nice work</source>
-        <translation type="unfinished"></translation>
+        <translation>Bom trabalho</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar</translation>
     </message>
     <message>
         <source>You stopped working on %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Você parou de trabalhar em %1.</translation>
     </message>
     <message>
         <source>your project</source>
-        <translation type="unfinished"></translation>
+        <translation>seu projeto</translation>
     </message>
     <message numerus="yes">
         <source>You worked on %n projects this sitting.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Você trabalhou em %n projeto nesta sessão.</numerusform>
+            <numerusform>Você trabalhou em %n projetos nesta sessão.</numerusform>
         </translation>
     </message>
 </context>
@@ -4953,645 +4982,645 @@ your own hours):
     <name>wl::SummarySheet</name>
     <message>
         <source>Save PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar PDF</translation>
     </message>
     <message>
         <source>PDF (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF (*.pdf)</translation>
     </message>
     <message>
         <source>Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Resumo</translation>
     </message>
     <message>
         <source>Period</source>
-        <translation type="unfinished"></translation>
+        <translation>Período</translation>
     </message>
     <message>
         <source>Copy text</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar texto</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar</translation>
     </message>
     <message>
         <source>Save PDF…</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar PDF…</translation>
     </message>
     <message>
         <source>Email %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar e-mail para %1…</translation>
     </message>
     <message>
         <source>Couldn&apos;t make the PDF: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível criar o PDF: %1</translation>
     </message>
     <message>
         <source>Hours · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Horas · %1</translation>
     </message>
     <message>
         <source>Couldn&apos;t save %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível salvar %1: %2</translation>
     </message>
 </context>
 <context>
     <name>wl::SwitchCard</name>
     <message>
         <source>Which project is this new document for?</source>
-        <translation type="unfinished"></translation>
+        <translation>Para qual projeto é este novo documento?</translation>
     </message>
     <message>
         <source>Which project is “%1”?</source>
-        <translation type="unfinished"></translation>
+        <translation>Qual projeto é “%1”?</translation>
     </message>
     <message>
         <source>Which project is this?</source>
-        <translation type="unfinished"></translation>
+        <translation>Qual projeto é este?</translation>
     </message>
     <message>
         <source>In %1. It isn&apos;t saved yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>No %1. Ainda não foi salvo.</translation>
     </message>
     <message>
         <source>Just opened in %1. You choose once: next time, Worklark switches by itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Acabou de abrir no %1. Você escolhe uma vez: da próxima, o Worklark troca sozinho.</translation>
     </message>
     <message>
         <source>counting now</source>
-        <translation type="unfinished"></translation>
+        <translation>contando agora</translation>
     </message>
     <message>
         <source>New project</source>
-        <translation type="unfinished"></translation>
+        <translation>Novo projeto</translation>
     </message>
     <message>
         <source>New project name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome do novo projeto</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Começar</translation>
     </message>
     <message>
         <source>More projects</source>
-        <translation type="unfinished"></translation>
+        <translation>Mais projetos</translation>
     </message>
     <message>
         <source>Not now</source>
-        <translation type="unfinished"></translation>
+        <translation>Agora não</translation>
     </message>
 </context>
 <context>
     <name>wl::Sync</name>
     <message>
         <source>Sign in to sync.</source>
-        <translation type="unfinished"></translation>
+        <translation>Entre para sincronizar.</translation>
     </message>
     <message>
         <source>Couldn&apos;t reach %1. Worklark tries again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível acessar %1. O Worklark vai tentar de novo daqui a pouco.</translation>
     </message>
 </context>
 <context>
     <name>wl::TeamSync</name>
     <message>
         <source>Couldn&apos;t reach %1. Your team&apos;s hours go up as soon as it can.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível acessar %1. As horas da sua equipe serão enviadas assim que possível.</translation>
     </message>
     <message>
         <source>This team is read-only for now. New hours stay on this computer and go up once the team takes them again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta equipe está somente leitura por enquanto. As novas horas ficam neste computador e serão enviadas quando a equipe voltar a aceitá-las.</translation>
     </message>
 </context>
 <context>
     <name>wl::TeamView</name>
     <message>
         <source>Export team hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar horas da equipe</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos CSV (*.csv)</translation>
     </message>
     <message>
         <source>Not in this team</source>
-        <translation type="unfinished"></translation>
+        <translation>Não está nesta equipe</translation>
     </message>
     <message>
         <source>Sign in in Settings to see your teams.</source>
-        <translation type="unfinished"></translation>
+        <translation>Entre em Configurações para ver suas equipes.</translation>
     </message>
     <message>
         <source>this month, everyone</source>
-        <translation type="unfinished"></translation>
+        <translation>este mês, todos</translation>
     </message>
     <message>
         <source>this month, you</source>
-        <translation type="unfinished"></translation>
+        <translation>este mês, você</translation>
     </message>
     <message>
         <source>Everyone sees all hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos veem todas as horas</translation>
     </message>
     <message>
         <source>The whole team sees who worked on what.</source>
-        <translation type="unfinished"></translation>
+        <translation>A equipe inteira vê quem trabalhou em quê.</translation>
     </message>
     <message>
         <source>Off: people see only their own. You see everyone&apos;s.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desativado: cada pessoa vê só as próprias. Você vê as de todos.</translation>
     </message>
     <message>
         <source>People</source>
-        <translation type="unfinished"></translation>
+        <translation>Pessoas</translation>
     </message>
     <message>
         <source>%1 (you)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (você)</translation>
     </message>
     <message>
         <source>Make member</source>
-        <translation type="unfinished"></translation>
+        <translation>Tornar membro</translation>
     </message>
     <message>
         <source>Make admin</source>
-        <translation type="unfinished"></translation>
+        <translation>Tornar administrador</translation>
     </message>
     <message>
         <source>Remove from team</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover da equipe</translation>
     </message>
     <message>
         <source>Invited, hasn&apos;t joined yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Convidado, ainda não entrou</translation>
     </message>
     <message>
         <source>Cancel invite</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar convite</translation>
     </message>
     <message>
         <source>Invite by email</source>
-        <translation type="unfinished"></translation>
+        <translation>Convidar por e-mail</translation>
     </message>
     <message>
         <source>Invite</source>
-        <translation type="unfinished"></translation>
+        <translation>Convidar</translation>
     </message>
     <message>
         <source>Rename team…</source>
-        <translation type="unfinished"></translation>
+        <translation>Renomear equipe…</translation>
     </message>
     <message>
         <source>Delete team…</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir equipe…</translation>
     </message>
     <message>
         <source>Leave team…</source>
-        <translation type="unfinished"></translation>
+        <translation>Sair da equipe…</translation>
     </message>
     <message>
         <source>This month</source>
-        <translation type="unfinished"></translation>
+        <translation>Este mês</translation>
     </message>
     <message>
         <source>Previous month</source>
-        <translation type="unfinished"></translation>
+        <translation>Mês anterior</translation>
     </message>
     <message>
         <source>Next month</source>
-        <translation type="unfinished"></translation>
+        <translation>Próximo mês</translation>
     </message>
     <message>
         <source>Save this month&apos;s team hours as a spreadsheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar as horas da equipe deste mês como planilha</translation>
     </message>
     <message>
         <source>Export…</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar…</translation>
     </message>
     <message>
         <source>Invite people first</source>
-        <translation type="unfinished"></translation>
+        <translation>Convide pessoas primeiro</translation>
     </message>
     <message>
         <source>Only owner and admins</source>
-        <translation type="unfinished"></translation>
+        <translation>Só dono e administradores</translation>
     </message>
     <message>
         <source>Works on it</source>
-        <translation type="unfinished"></translation>
+        <translation>Trabalha nele</translation>
     </message>
     <message>
         <source>Share a project with the team from its ⋯ menu, and everyone in the team can track time on it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Compartilhe um projeto com a equipe pelo menu ⋯ dele, e todos na equipe podem registrar tempo nele.</translation>
     </message>
     <message>
         <source>The team hasn&apos;t shared any projects yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>A equipe ainda não compartilhou nenhum projeto.</translation>
     </message>
     <message>
         <source>Invite sent to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Convite enviado para %1.</translation>
     </message>
     <message>
         <source>Rename team</source>
-        <translation type="unfinished"></translation>
+        <translation>Renomear equipe</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Renomear</translation>
     </message>
     <message>
         <source>Delete %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir %1?</translation>
     </message>
     <message>
         <source>Everyone leaves the team, and what it shares is deleted. Type the team&apos;s name to confirm. Hours on each person&apos;s computer stay there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos saem da equipe, e o que ela compartilha é excluído. Digite o nome da equipe para confirmar. As horas no computador de cada pessoa ficam lá.</translation>
     </message>
     <message>
         <source>Delete team</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir equipe</translation>
     </message>
     <message>
         <source>Leave %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sair de %1?</translation>
     </message>
     <message>
         <source>The team&apos;s projects stay on this computer as your own, and nothing more goes to the team. Your hours so far stay with the team.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os projetos da equipe ficam neste computador como seus, e nada mais vai para a equipe. Suas horas até agora ficam com a equipe.</translation>
     </message>
     <message>
         <source>Leave team</source>
-        <translation type="unfinished"></translation>
+        <translation>Sair da equipe</translation>
     </message>
     <message>
         <source>Everyone in the team sees its projects and their own hours on them; the owner and admins see everyone&apos;s. With &quot;%1&quot; on, everyone also sees each other&apos;s hours on the projects they work on. Only the project and the times go to the team. Everyone&apos;s own projects, apps and documents stay on their computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos na equipe veem os projetos dela e as próprias horas neles; o dono e os administradores veem as de todos. Com &quot;%1&quot; ativado, todos também veem as horas uns dos outros nos projetos em que trabalham. Só o projeto e os horários vão para a equipe. Os projetos, apps e documentos de cada um ficam no próprio computador.</translation>
     </message>
     <message>
         <source>Team name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome da equipe</translation>
     </message>
 </context>
 <context>
     <name>wl::TemplateSheet</name>
     <message>
         <source>Choose a template</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolher um modelo</translation>
     </message>
     <message>
         <source>Each phase gets the apps for it that are on this computer. You can change them after.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada fase recebe os apps dela que estão neste computador. Você pode alterá-los depois.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>None of its usual apps on this computer yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum dos apps habituais dele neste computador ainda</translation>
     </message>
 </context>
 <context>
     <name>wl::TileNumbers</name>
     <message>
         <source>%1 worked · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de trabalho · %2</translation>
     </message>
 </context>
 <context>
     <name>wl::TimerBall</name>
     <message>
         <source>Show timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar temporizador</translation>
     </message>
     <message>
         <source>%1 · %2 today. Click to show the timer.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2 hoje. Clique para mostrar o temporizador.</translation>
     </message>
 </context>
 <context>
     <name>wl::TimerPill</name>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Retomar</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausar</translation>
     </message>
     <message>
         <source>Stop %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Parar %1</translation>
     </message>
     <message>
         <source>Fold into a small ball</source>
-        <translation type="unfinished"></translation>
+        <translation>Recolher em uma bolinha</translation>
     </message>
     <message>
         <source>Fold timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Recolher temporizador</translation>
     </message>
     <message>
         <source>Drag to move. Double-click to open Worklark.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arraste para mover. Clique duas vezes para abrir o Worklark.</translation>
     </message>
 </context>
 <context>
     <name>wl::TodayTile</name>
     <message>
         <source>Today</source>
-        <translation type="unfinished">Hoje</translation>
+        <translation>Hoje</translation>
     </message>
 </context>
 <context>
     <name>wl::UpdateBanner</name>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizar</translation>
     </message>
     <message>
         <source>Worklark %1 is available</source>
-        <translation type="unfinished"></translation>
+        <translation>O Worklark %1 está disponível</translation>
     </message>
 </context>
 <context>
     <name>wl::UpdatesWindow</name>
     <message>
         <source>Open Download Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir página de download</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar</translation>
     </message>
     <message>
         <source>Software Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualização de software</translation>
     </message>
     <message>
         <source>Checking for updates…</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificando atualizações…</translation>
     </message>
     <message>
         <source>Worklark %1 is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Worklark %1 está disponível.</translation>
     </message>
     <message>
         <source>Download it from its page and install it in place of this version. Your projects and hours stay as they are.</source>
-        <translation type="unfinished"></translation>
+        <translation>Baixe-o pela página dele e instale no lugar desta versão. Seus projetos e horas continuam como estão.</translation>
     </message>
     <message>
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Mais tarde</translation>
     </message>
     <message>
         <source>You&apos;re up to date.</source>
-        <translation type="unfinished"></translation>
+        <translation>Você está atualizado.</translation>
     </message>
     <message>
         <source>This is the newest version of Worklark.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta é a versão mais recente do Worklark.</translation>
     </message>
     <message>
         <source>Couldn&apos;t check for updates.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível verificar atualizações.</translation>
     </message>
     <message>
         <source>The update server didn&apos;t answer. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>O servidor de atualizações não respondeu. Tente de novo daqui a pouco.</translation>
     </message>
 </context>
 <context>
     <name>wl::WeeklyDigest</name>
     <message>
         <source>Last week</source>
-        <translation type="unfinished"></translation>
+        <translation>Semana passada</translation>
     </message>
     <message>
         <source>Mostly %1. Click for the summary.</source>
-        <translation type="unfinished"></translation>
+        <translation>Principalmente %1. Clique para ver o resumo.</translation>
     </message>
     <message>
         <source>and</source>
-        <translation type="unfinished"></translation>
+        <translation>e</translation>
     </message>
 </context>
 <context>
     <name>wl::WelcomeView</name>
     <message>
         <source>Welcome to Worklark</source>
-        <translation type="unfinished"></translation>
+        <translation>Boas-vindas ao Worklark</translation>
     </message>
     <message>
         <source>Create your first project</source>
-        <translation type="unfinished"></translation>
+        <translation>Crie seu primeiro projeto</translation>
     </message>
     <message>
         <source>Moving from another computer? Restore a backup…</source>
-        <translation type="unfinished"></translation>
+        <translation>Vindo de outro computador? Restaure um backup…</translation>
     </message>
     <message>
         <source>Which apps do you bill for?</source>
-        <translation type="unfinished"></translation>
+        <translation>Por quais apps você cobra?</translation>
     </message>
     <message>
         <source>Another app…</source>
-        <translation type="unfinished"></translation>
+        <translation>Outro app…</translation>
     </message>
     <message>
         <source>Opening one asks what you&apos;re working on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir um deles pergunta em que você está trabalhando.</translation>
     </message>
 </context>
 <context>
     <name>wl::Wellbeing</name>
     <message>
         <source>Time for a breather</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora de respirar</translation>
     </message>
     <message>
         <source>Stretch your legs for a minute</source>
-        <translation type="unfinished"></translation>
+        <translation>Estique as pernas por um minuto</translation>
     </message>
     <message>
         <source>Look out of the window for a bit</source>
-        <translation type="unfinished"></translation>
+        <translation>Olhe pela janela um pouco</translation>
     </message>
     <message>
         <source>Grab a glass of water</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegue um copo de água</translation>
     </message>
     <message>
         <source>Your eyes could use a rest</source>
-        <translation type="unfinished"></translation>
+        <translation>Seus olhos merecem um descanso</translation>
     </message>
     <message>
         <source>Stand up and roll your shoulders</source>
-        <translation type="unfinished"></translation>
+        <translation>Levante-se e gire os ombros</translation>
     </message>
     <message>
         <source>A short walk does wonders</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma caminhada curta faz maravilhas</translation>
     </message>
     <message>
         <source>Step away for five minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Afaste-se por cinco minutos</translation>
     </message>
     <message>
         <source>Fresh air, fresh ideas</source>
-        <translation type="unfinished"></translation>
+        <translation>Ar fresco, ideias frescas</translation>
     </message>
     <message>
         <source>The work will still be here</source>
-        <translation type="unfinished"></translation>
+        <translation>O trabalho ainda vai estar aqui</translation>
     </message>
     <message>
         <source>%1 at your computer without a break.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no computador sem pausa.</translation>
     </message>
     <message>
         <source>Yesterday: %1 at your computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Ontem: %1 no computador</translation>
     </message>
     <message>
         <source>%1: %2 at your computer</source>
         <comment>Friday: 6 h 40 m at your computer</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 no computador</translation>
     </message>
     <message>
         <source>%1 of it on projects.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 disso em projetos.</translation>
     </message>
     <message>
         <source>None of it on projects.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nada disso em projetos.</translation>
     </message>
     <message>
         <source>From %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>De %1 a %2</translation>
     </message>
 </context>
 <context>
     <name>wl::YouSection</name>
     <message>
         <source>Owner</source>
-        <translation type="unfinished"></translation>
+        <translation>Dono</translation>
     </message>
     <message>
         <source>Admin</source>
-        <translation type="unfinished"></translation>
+        <translation>Administrador</translation>
     </message>
     <message>
         <source>Member</source>
-        <translation type="unfinished"></translation>
+        <translation>Membro</translation>
     </message>
     <message>
         <source>Change your name and photo</source>
-        <translation type="unfinished"></translation>
+        <translation>Mudar seu nome e sua foto</translation>
     </message>
     <message>
         <source>Add your name</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar seu nome</translation>
     </message>
     <message>
         <source>Edit…</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar…</translation>
     </message>
     <message>
         <source>Sign out</source>
-        <translation type="unfinished"></translation>
+        <translation>Sair</translation>
     </message>
     <message>
         <source>Email me news about Worklark</source>
-        <translation type="unfinished"></translation>
+        <translation>Receber novidades do Worklark por e-mail</translation>
     </message>
     <message>
         <source>New features and offers, now and then.</source>
-        <translation type="unfinished"></translation>
+        <translation>Novos recursos e ofertas, de vez em quando.</translation>
     </message>
     <message>
         <source>Open %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir %1</translation>
     </message>
     <message>
         <source>Run a studio? Start a team and invite your people.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tem um estúdio? Crie uma equipe e convide seu pessoal.</translation>
     </message>
     <message>
         <source>Start another team</source>
-        <translation type="unfinished"></translation>
+        <translation>Criar outra equipe</translation>
     </message>
     <message>
         <source>Start a team…</source>
-        <translation type="unfinished"></translation>
+        <translation>Criar uma equipe…</translation>
     </message>
     <message>
         <source>Join %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Participar de %1</translation>
     </message>
     <message>
         <source>Invited by %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Convidado por %1</translation>
     </message>
     <message>
         <source>Join</source>
-        <translation type="unfinished"></translation>
+        <translation>Participar</translation>
     </message>
     <message>
         <source>Account</source>
-        <translation type="unfinished"></translation>
+        <translation>Conta</translation>
     </message>
     <message>
         <source>Starting or joining a team needs an account.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para criar uma equipe ou participar de uma, é preciso ter uma conta.</translation>
     </message>
     <message>
         <source>Sign in</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrar</translation>
     </message>
     <message>
         <source>Teams work through your account. Your projects and hours stay on this computer as always; only what you track on a team&apos;s projects goes to that team.</source>
-        <translation type="unfinished"></translation>
+        <translation>As equipes funcionam pela sua conta. Seus projetos e horas ficam neste computador como sempre; só o que você registra nos projetos de uma equipe vai para essa equipe.</translation>
     </message>
     <message>
         <source>Delete account…</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir conta…</translation>
     </message>
     <message>
         <source>Start a team</source>
-        <translation type="unfinished"></translation>
+        <translation>Criar uma equipe</translation>
     </message>
     <message>
         <source>Next you can invite your people.</source>
-        <translation type="unfinished"></translation>
+        <translation>Em seguida, você pode convidar seu pessoal.</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Criar</translation>
     </message>
     <message>
         <source>Delete your Worklark account?</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir sua conta do Worklark?</translation>
     </message>
     <message>
         <source>Your account goes away on every computer and you leave your teams. Your hours stay in the backups on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sua conta deixa de existir em todos os computadores e você sai das suas equipes. Suas horas ficam nos backups deste computador.</translation>
     </message>
     <message>
         <source>Delete Account</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir conta</translation>
     </message>
     <message>
         <source>Studio name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome do estúdio</translation>
     </message>
 </context>
 <context>
@@ -5602,7 +5631,7 @@ your own hours):
     </message>
     <message>
         <source>Not counting</source>
-        <translation>Sem contagem</translation>
+        <translation>Sem contar</translation>
     </message>
 </context>
 <context>
@@ -5613,15 +5642,15 @@ your own hours):
     </message>
     <message>
         <source>Today&apos;s hours, what they&apos;re worth, and the project counting now.</source>
-        <translation>As horas de hoje, quanto valem e o projeto que está contando agora.</translation>
+        <translation>As horas de hoje, quanto valem e o projeto sendo contado agora.</translation>
     </message>
     <message>
         <source>Open Worklark</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir o Worklark</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar</translation>
     </message>
 </context>
 </TS>
