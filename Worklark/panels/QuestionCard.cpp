@@ -115,6 +115,8 @@ void QuestionCard::addProjects()
             QPalette colours = today->palette();
             colours.setColor(QPalette::WindowText, button->textColour(true));
             today->setPalette(colours);
+            // The project's name gives way, never the figure (longer in some languages).
+            today->setMinimumWidth(today->sizeHint().width());
             button->addTrailing(today);
         }
         if (i == 0) {

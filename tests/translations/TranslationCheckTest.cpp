@@ -100,12 +100,10 @@ TEST(TranslationCheck, ShippedTranslationsKeepEveryPlaceholder)
     }
 }
 
-// Turned on once every language is translated; until then the translators' work in progress passes.
+// A text added or changed in the code without its translations fails here: run
+// scripts/update-translations.sh and fill the new messages.
 TEST(TranslationCheck, ShippedTranslationsAreComplete)
 {
-    if (qgetenv("WORKLARK_REQUIRE_COMPLETE_TRANSLATIONS") != "1") {
-        GTEST_SKIP() << "set WORKLARK_REQUIRE_COMPLETE_TRANSLATIONS=1 to require complete translations";
-    }
     QTemporaryDir folder;
     const Translation expected = textsOfTheCode(folder.path());
     ASSERT_FALSE(expected.messages.isEmpty()) << "lupdate found no texts";
