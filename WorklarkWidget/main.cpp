@@ -1,4 +1,5 @@
 #include "TodayWidget.h"
+#include "WidgetLanguage.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -8,6 +9,7 @@
 
 using namespace wl::widget;
 
+
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
@@ -16,8 +18,11 @@ int main(int argc, char *argv[])
     QApplication::setDesktopFileName(QStringLiteral("nl.tobrindunhaveld.worklark.widget"));
 
     QTranslator translator;
-    if (translator.load(QLocale(), QStringLiteral("worklark"), QStringLiteral("_"),
-                        QStringLiteral(":/widget/translations"))) {
+    const QString chosen = chosenLanguage(configHome());
+    const bool loaded = chosen.isEmpty()
+        ? translator.load(QLocale(), QStringLiteral("worklark"), QStringLiteral("_"), QStringLiteral(":/widget/translations"))
+        : translator.load(QStringLiteral("worklark_") + chosen, QStringLiteral(":/widget/translations"));
+    if (loaded) {
         QApplication::installTranslator(&translator);
     }
     QApplication::setApplicationDisplayName(TodayWidget::displayName());
