@@ -3,6 +3,7 @@
 #include "AccountApi.h"
 #include "ServiceLog.h"
 #include "auth/BearerKeys.h"
+#include "auth/JsonWebKeys.h"
 #include "storage/AccountStore.h"
 #include "storage/Database.h"
 #include "storage/SignInStore.h"
@@ -62,10 +63,16 @@ OAuthApi::OAuthApi(Database &database, QMap<QString, OAuthProvider> providers, Q
     , m_limits(limits)
     , m_network(new QNetworkAccessManager)
 {
+    for (auto it = m_providers.cbegin(); it != m_providers.cend(); ++it) {
+        if (!it->jwksAddress.isEmpty()) {
+            m_keySets.emplace(it.key(), std::make_unique<KeySet>(it->jwksAddress, m_network, m_limits.tokenTimeoutMilliseconds));
+        }
+    }
 }
 
 OAuthApi::~OAuthApi()
 {
+    m_keySets.clear();
     delete m_network;
 }
 
@@ -159,27 +166,48 @@ ApiReply OAuthApi::finish(const ApiCall &call)
         QNetworkReply *exchange = m_network->post(request, body);
         QObject::connect(exchange, &QNetworkReply::finished, exchange, [this, exchange, provider, challenge, nonce, answer] {
             exchange->deleteLater();
-            ApiReply result = failed();
             if (exchange->error() != QNetworkReply::NoError) {
                 ServiceLog::line(QStringLiteral("Token request to ") + provider + QStringLiteral(" failed: ") + exchange->errorString());
-            } else {
+                answer(failed());
+                return;
+            }
+            const QByteArray idToken =
+                QJsonDocument::fromJson(exchange->readAll()).object().value(QLatin1String("id_token")).toString().toLatin1();
+            checkSignature(provider, idToken, [this, provider, challenge, nonce, answer](const std::optional<QJsonObject> &claims) {
+                ApiReply result = failed();
                 try {
-                    result = signedIn(provider, challenge, nonce, exchange->readAll());
+                    result = signedIn(provider, challenge, nonce, claims);
                 } catch (const std::exception &failure) {
                     ServiceLog::line(QStringLiteral("Failure after the token request: ") + QString::fromStdString(failure.what()));
                 }
-            }
-            answer(result);
+                answer(result);
+            });
         });
     };
     return reply;
 }
 
-ApiReply OAuthApi::signedIn(const QString &providerName, const QString &challenge, const QString &nonce, const QByteArray &tokenReply)
+void OAuthApi::checkSignature(const QString &providerName, const QByteArray &idToken, std::function<void(std::optional<QJsonObject>)> done)
+{
+    const auto token = parsedIdToken(idToken);
+    const auto keys = m_keySets.find(providerName);
+    if (!token || keys == m_keySets.end()) {
+        const bool holds = token && signedWithSecret(*token, m_providers.value(providerName).clientSecret.toUtf8());
+        done(holds ? std::optional(token->claims) : std::nullopt);
+        return;
+    }
+    if (token->algorithm != QLatin1String("RS256")) {
+        done(std::nullopt);
+        return;
+    }
+    keys->second->find(token->keyID, [token = *token, done = std::move(done)](const std::shared_ptr<const RsaPublicKey> &key) {
+        done(key && signedWithKey(token, *key) ? std::optional(token.claims) : std::nullopt);
+    });
+}
+
+ApiReply OAuthApi::signedIn(const QString &providerName, const QString &challenge, const QString &nonce, const std::optional<QJsonObject> &claims)
 {
     const OAuthProvider provider = m_providers.value(providerName);
-    const QByteArray idToken = QJsonDocument::fromJson(tokenReply).object().value(QLatin1String("id_token")).toString().toLatin1();
-    const auto claims = verifiedIdToken(idToken, provider.clientSecret.toUtf8());
     const qint64 nowSeconds = QDateTime::currentSecsSinceEpoch();
     if (!claims || claims->value(QLatin1String("iss")).toString() != provider.issuer
         || !audienceHolds(claims->value(QLatin1String("aud")), provider.clientID)

@@ -5,11 +5,16 @@
 
 #include <QMap>
 
+#include <functional>
+#include <map>
+#include <memory>
+
 class QNetworkAccessManager;
 
 namespace wls {
 
 class Database;
+class KeySet;
 
 // api/oauth: browser sign-in with OpenID Connect providers. The program opens
 // ?go=<provider>&app=<challenge>; the service sends the browser on to the provider
@@ -38,7 +43,9 @@ public:
 private:
     ApiReply start(const QString &providerName, const QString &challenge);
     ApiReply finish(const ApiCall &call);
-    ApiReply signedIn(const QString &attemptProvider, const QString &challenge, const QString &nonce, const QByteArray &tokenReply);
+    // Calls done with the token's claims when its signature holds (their content is checked by signedIn).
+    void checkSignature(const QString &providerName, const QByteArray &idToken, std::function<void(std::optional<QJsonObject>)> done);
+    ApiReply signedIn(const QString &attemptProvider, const QString &challenge, const QString &nonce, const std::optional<QJsonObject> &claims);
     QUrl callbackAddress() const;
 
     Database &m_db;
@@ -46,6 +53,7 @@ private:
     QUrl m_publicAddress;
     Limits m_limits;
     QNetworkAccessManager *m_network;
+    std::map<QString, std::unique_ptr<KeySet>> m_keySets; // of the providers that sign RS256
 };
 
 // The program's side of the hand-off, as the browser ends: worklark://signin?code=... or ?error=...

@@ -1,6 +1,7 @@
 #include "OAuthProviders.h"
 
 #include "BearerKeys.h"
+#include "JsonWebKeys.h"
 
 #include <QFile>
 #include <QJsonDocument>
@@ -29,7 +30,7 @@ std::optional<QMap<QString, OAuthProvider>> readOAuthProviders(const QString &fi
         const QJsonObject entry = it.value().toObject();
         auto text = [&](const char *key) { return entry.value(QLatin1String(key)).toString(); };
         OAuthProvider provider {text("issuer"), text("client_id"), text("client_secret"), QUrl(text("authorization_endpoint")),
-                                QUrl(text("token_endpoint"))};
+                                QUrl(text("token_endpoint")), QUrl(text("jwks_uri"))};
         const bool endpointsOk = provider.authorizationEndpoint.isValid() && provider.tokenEndpoint.isValid()
             && QStringList {QStringLiteral("http"), QStringLiteral("https")}.contains(provider.authorizationEndpoint.scheme())
             && QStringList {QStringLiteral("http"), QStringLiteral("https")}.contains(provider.tokenEndpoint.scheme());
@@ -39,12 +40,17 @@ std::optional<QMap<QString, OAuthProvider>> readOAuthProviders(const QString &fi
                 + QStringLiteral("\" needs issuer, client_id, client_secret, authorization_endpoint and token_endpoint.");
             return std::nullopt;
         }
+        if (entry.contains(QLatin1String("jwks_uri")) && !safeKeySetAddress(provider.jwksAddress)) {
+            *error = QStringLiteral("The provider \"") + it.key()
+                + QStringLiteral("\" needs a jwks_uri on https (plain http only on this machine's loopback).");
+            return std::nullopt;
+        }
         providers.insert(it.key(), provider);
     }
     return providers;
 }
 
-std::optional<QJsonObject> verifiedIdToken(const QByteArray &token, const QByteArray &secret)
+std::optional<IdToken> parsedIdToken(const QByteArray &token)
 {
     const QList<QByteArray> parts = token.split('.');
     if (parts.size() != 3) {
@@ -60,21 +66,27 @@ std::optional<QJsonObject> verifiedIdToken(const QByteArray &token, const QByteA
     if (!header || !payload || !signature) {
         return std::nullopt;
     }
-    // The algorithm is fixed here, never taken from the token: "none" or a public
-    // key passed off as a secret must not pass.
-    const QJsonObject head = QJsonDocument::fromJson(header.decoded).object();
-    if (head.value(QLatin1String("alg")).toString() != QLatin1String("HS256")) {
-        return std::nullopt;
-    }
-    const QByteArray expected = QMessageAuthenticationCode::hash(parts[0] + '.' + parts[1], secret, QCryptographicHash::Sha256);
-    if (!BearerKeys::equalInConstantTime(expected, signature.decoded)) {
-        return std::nullopt;
-    }
+    const QJsonDocument head = QJsonDocument::fromJson(header.decoded);
     const QJsonDocument claims = QJsonDocument::fromJson(payload.decoded);
-    if (!claims.isObject()) {
+    if (!head.isObject() || !claims.isObject()) {
         return std::nullopt;
     }
-    return claims.object();
+    return IdToken {head.object().value(QLatin1String("alg")).toString(), head.object().value(QLatin1String("kid")).toString(),
+                    parts[0] + '.' + parts[1], signature.decoded, claims.object()};
+}
+
+// The caller picks the algorithm from how the provider is set up, never from the
+// token: "none", or a public key passed off as an HMAC secret, must not pass.
+bool signedWithSecret(const IdToken &token, const QByteArray &secret)
+{
+    return token.algorithm == QLatin1String("HS256")
+        && BearerKeys::equalInConstantTime(QMessageAuthenticationCode::hash(token.signedPart, secret, QCryptographicHash::Sha256),
+                                           token.signature);
+}
+
+bool signedWithKey(const IdToken &token, const RsaPublicKey &key)
+{
+    return token.algorithm == QLatin1String("RS256") && key.verifiesRs256(token.signedPart, token.signature);
 }
 
 } // namespace wls

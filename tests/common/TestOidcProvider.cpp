@@ -8,6 +8,7 @@
 #include <QHttpServerRequest>
 #include <QHttpServerResponse>
 #include <QJsonDocument>
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QMessageAuthenticationCode>
 #include <QNetworkAccessManager>
@@ -15,6 +16,11 @@
 #include <QTimer>
 #include <QUrlQuery>
 #include <QUuid>
+
+#include <openssl/bn.h>
+#include <openssl/core_names.h>
+#include <openssl/evp.h>
+#include <openssl/rsa.h>
 
 namespace wl::test {
 
@@ -32,7 +38,61 @@ QHttpServerResponse redirectTo(const QUrl &to)
     return response;
 }
 
+QByteArray bigNumberBytes(EVP_PKEY *key, const char *name)
+{
+    BIGNUM *number = nullptr;
+    if (EVP_PKEY_get_bn_param(key, name, &number) != 1) {
+        return {};
+    }
+    QByteArray bytes(BN_num_bytes(number), Qt::Uninitialized);
+    BN_bn2bin(number, reinterpret_cast<unsigned char *>(bytes.data()));
+    BN_free(number);
+    return bytes;
+}
+
 } // namespace
+
+// A 2048-bit RSA key made when first needed; nothing is read from disk.
+struct TestOidcProvider::RsaKey
+{
+    explicit RsaKey(QString id)
+        : id(std::move(id))
+        , key(EVP_RSA_gen(2048))
+    {
+    }
+    ~RsaKey() { EVP_PKEY_free(key); }
+    RsaKey(const RsaKey &) = delete;
+    RsaKey &operator=(const RsaKey &) = delete;
+
+    QJsonObject jwk() const
+    {
+        return {{QStringLiteral("kty"), QStringLiteral("RSA")},
+                {QStringLiteral("use"), QStringLiteral("sig")},
+                {QStringLiteral("alg"), QStringLiteral("RS256")},
+                {QStringLiteral("kid"), id},
+                {QStringLiteral("n"), QString::fromLatin1(base64Url(bigNumberBytes(key, OSSL_PKEY_PARAM_RSA_N)))},
+                {QStringLiteral("e"), QString::fromLatin1(base64Url(bigNumberBytes(key, OSSL_PKEY_PARAM_RSA_E)))}};
+    }
+
+    QByteArray sign(const QByteArray &message) const
+    {
+        EVP_MD_CTX *context = EVP_MD_CTX_new();
+        size_t length = 0;
+        QByteArray signature;
+        const auto *data = reinterpret_cast<const unsigned char *>(message.constData());
+        if (EVP_DigestSignInit(context, nullptr, EVP_sha256(), nullptr, key) == 1
+            && EVP_DigestSign(context, nullptr, &length, data, size_t(message.size())) == 1) {
+            signature.resize(qsizetype(length));
+            EVP_DigestSign(context, reinterpret_cast<unsigned char *>(signature.data()), &length, data, size_t(message.size()));
+            signature.resize(qsizetype(length));
+        }
+        EVP_MD_CTX_free(context);
+        return signature;
+    }
+
+    QString id;
+    EVP_PKEY *key;
+};
 
 TestOidcProvider::TestOidcProvider()
 {
@@ -72,9 +132,26 @@ TestOidcProvider::TestOidcProvider()
         return QHttpServerResponse(QJsonObject {{QStringLiteral("id_token"), QString::fromLatin1(idToken(grant.nonce))},
                                                 {QStringLiteral("token_type"), QStringLiteral("Bearer")}});
     });
+    m_server.route(QStringLiteral("/jwks"), [this] {
+        ++keySetRequests;
+        return QHttpServerResponse(QJsonObject {{QStringLiteral("keys"), QJsonArray {key().jwk()}}});
+    });
 }
 
 TestOidcProvider::~TestOidcProvider() = default;
+
+TestOidcProvider::RsaKey &TestOidcProvider::key()
+{
+    if (!m_key) {
+        rotateKey();
+    }
+    return *m_key;
+}
+
+void TestOidcProvider::rotateKey()
+{
+    m_key = std::make_unique<RsaKey>(QStringLiteral("key-%1").arg(++m_keyNumber));
+}
 
 bool TestOidcProvider::start()
 {
@@ -92,13 +169,16 @@ QString TestOidcProvider::writeConfig(const QString &folder, const QString &name
     const QString path = QDir(folder).filePath(QStringLiteral("providers.json"));
     QFile file(path);
     if (file.open(QIODevice::WriteOnly)) {
-        const QJsonObject entry {
+        QJsonObject entry {
             {QStringLiteral("issuer"), issuer()},
             {QStringLiteral("client_id"), clientID()},
             {QStringLiteral("client_secret"), clientSecret()},
             {QStringLiteral("authorization_endpoint"), QString(issuer() + QStringLiteral("/authorize"))},
             {QStringLiteral("token_endpoint"), QString(issuer() + QStringLiteral("/token"))},
         };
+        if (signing == Signing::rs256) {
+            entry.insert(QStringLiteral("jwks_uri"), QString(issuer() + QStringLiteral("/jwks")));
+        }
         QJsonObject all;
         all.insert(name, entry);
         file.write(QJsonDocument(all).toJson());
@@ -106,7 +186,7 @@ QString TestOidcProvider::writeConfig(const QString &folder, const QString &name
     return path;
 }
 
-QByteArray TestOidcProvider::idToken(const QString &nonce) const
+QByteArray TestOidcProvider::idToken(const QString &nonce)
 {
     // The provider's clock, not the test's: the service checks expiry against its own.
     const qint64 now = QDateTime::currentSecsSinceEpoch();
@@ -122,14 +202,28 @@ QByteArray TestOidcProvider::idToken(const QString &nonce) const
     if (!email.isEmpty()) {
         claims.insert(QStringLiteral("email"), email);
     }
-    const QByteArray header = base64Url(spoil == Spoil::algorithmNone ? QByteArrayLiteral("{\"alg\":\"none\",\"typ\":\"JWT\"}")
-                                                                      : QByteArrayLiteral("{\"alg\":\"HS256\",\"typ\":\"JWT\"}"));
-    const QByteArray signedPart = header + '.' + base64Url(QJsonDocument(claims).toJson(QJsonDocument::Compact));
+    const bool rs256 = (signing == Signing::rs256) != (spoil == Spoil::otherAlgorithm);
+    QJsonObject head {{QStringLiteral("alg"), spoil == Spoil::algorithmNone ? QStringLiteral("none") : rs256 ? QStringLiteral("RS256") : QStringLiteral("HS256")},
+                      {QStringLiteral("typ"), QStringLiteral("JWT")}};
+    if (rs256) {
+        head.insert(QStringLiteral("kid"), spoil == Spoil::unknownKey ? QStringLiteral("never-published") : key().id);
+    }
+    const QByteArray signedPart = base64Url(QJsonDocument(head).toJson(QJsonDocument::Compact)) + '.'
+        + base64Url(QJsonDocument(claims).toJson(QJsonDocument::Compact));
     if (spoil == Spoil::algorithmNone) {
         return signedPart + '.';
     }
-    const QByteArray key = spoil == Spoil::signature ? QByteArrayLiteral("not-the-secret") : clientSecret().toUtf8();
-    return signedPart + '.' + base64Url(QMessageAuthenticationCode::hash(signedPart, key, QCryptographicHash::Sha256));
+    QByteArray signature;
+    if (rs256) {
+        signature = key().sign(signedPart);
+        if (spoil == Spoil::signature) {
+            signature[signature.size() / 2] = char(signature[signature.size() / 2] ^ 0x01);
+        }
+    } else {
+        const QByteArray secret = spoil == Spoil::signature ? QByteArrayLiteral("not-the-secret") : clientSecret().toUtf8();
+        signature = QMessageAuthenticationCode::hash(signedPart, secret, QCryptographicHash::Sha256);
+    }
+    return signedPart + '.' + base64Url(signature);
 }
 
 QUrl TestOidcProvider::browse(const QUrl &start)

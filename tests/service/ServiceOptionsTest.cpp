@@ -1,5 +1,11 @@
 #include "ServiceOptions.h"
+#include "auth/OAuthProviders.h"
 #include "storage/DatabaseTarget.h"
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -62,6 +68,49 @@ TEST(ServiceOptions, ReadsPostgresAddressesAndNeverShowsThePassword)
 
     for (const char *bad : {"postgresql://host/", "postgresql://host/db?port=x", "postgresql://host/db?options=a;b", ""}) {
         EXPECT_FALSE(wls::DatabaseTarget::parse(QString::fromLatin1(bad), &error)) << bad;
+    }
+}
+
+TEST(ServiceOptions, AProviderFetchesItsKeysOnlyOverHttpsOrFromLoopback)
+{
+    struct Case
+    {
+        const char *jwks; // nullptr: left out
+        bool ok;
+    };
+    const Case cases[] = {
+        {nullptr, true},
+        {"https://idp.example.com/keys", true},
+        {"http://127.0.0.1:9000/jwks", true},
+        {"http://[::1]:9000/jwks", true},
+        {"http://localhost/jwks", true},
+        {"http://idp.example.com/keys", false},
+        {"ftp://idp.example.com/keys", false},
+        {"", false},
+    };
+    QTemporaryDir folder;
+    for (const Case &c : cases) {
+        QJsonObject provider {{QStringLiteral("issuer"), QStringLiteral("https://idp.example.com")},
+                              {QStringLiteral("client_id"), QStringLiteral("id")},
+                              {QStringLiteral("client_secret"), QStringLiteral("secret")},
+                              {QStringLiteral("authorization_endpoint"), QStringLiteral("https://idp.example.com/auth")},
+                              {QStringLiteral("token_endpoint"), QStringLiteral("https://idp.example.com/token")}};
+        if (c.jwks) {
+            provider.insert(QStringLiteral("jwks_uri"), QString::fromLatin1(c.jwks));
+        }
+        const QString path = folder.filePath(QStringLiteral("providers.json"));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(QJsonDocument(QJsonObject {{QStringLiteral("google"), provider}}).toJson());
+        file.close();
+        QString error;
+        const auto read = wls::readOAuthProviders(path, &error);
+        EXPECT_EQ(read.has_value(), c.ok) << (c.jwks ? c.jwks : "none");
+        if (read) {
+            EXPECT_EQ(read->value(QStringLiteral("google")).jwksAddress.toString(), QString::fromLatin1(c.jwks ? c.jwks : ""));
+        } else {
+            EXPECT_TRUE(error.contains(QStringLiteral("jwks_uri"))) << error.toStdString();
+        }
     }
 }
 

@@ -217,11 +217,12 @@ QString sha256Hex(const QString &text)
     return QString::fromLatin1(QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Sha256).toHex());
 }
 
-class BrowserSignInServiceTest : public ::testing::Test
+class BrowserSignInFixture : public ::testing::Test
 {
 protected:
-    void SetUp() override
+    void startWith(TestOidcProvider::Signing signing)
     {
+        provider.signing = signing;
         ASSERT_TRUE(provider.start());
         ASSERT_TRUE(service.start({QStringLiteral("--oauth-providers"), provider.writeConfig(service.folder(), QStringLiteral("google"))}))
             << service.problem().toStdString();
@@ -246,7 +247,18 @@ protected:
     const QString verifier = QString(108, u'V');
 };
 
-TEST_F(BrowserSignInServiceTest, TheHandOffNeedsTheVerifierOfTheChallengeAndWorksOnce)
+// Every case holds alike for a provider that signs with the client secret and one that publishes RSA keys.
+class BrowserSignInServiceTest : public BrowserSignInFixture, public ::testing::WithParamInterface<TestOidcProvider::Signing>
+{
+protected:
+    void SetUp() override { startWith(GetParam()); }
+};
+
+INSTANTIATE_TEST_SUITE_P(Signing, BrowserSignInServiceTest,
+                         ::testing::Values(TestOidcProvider::Signing::hs256, TestOidcProvider::Signing::rs256),
+                         [](const auto &info) { return info.param == TestOidcProvider::Signing::hs256 ? "HS256" : "RS256"; });
+
+TEST_P(BrowserSignInServiceTest, TheHandOffNeedsTheVerifierOfTheChallengeAndWorksOnce)
 {
     const auto providers = service.send("GET", QStringLiteral("api/oauth?providers=1"), {}, {});
     EXPECT_EQ(providers.body->value(QLatin1String("google")), QJsonValue(true));
@@ -271,10 +283,12 @@ TEST_F(BrowserSignInServiceTest, TheHandOffNeedsTheVerifierOfTheChallengeAndWork
               signedIn.body->value(QLatin1String("account")).toObject().value(QLatin1String("id")));
 }
 
-TEST_F(BrowserSignInServiceTest, AnIdTokenThatDoesNotHoldUpSignsNobodyIn)
+TEST_P(BrowserSignInServiceTest, AnIdTokenThatDoesNotHoldUpSignsNobodyIn)
 {
     using Spoil = TestOidcProvider::Spoil;
-    for (const Spoil spoil : {Spoil::signature, Spoil::nonce, Spoil::audience, Spoil::issuer, Spoil::expired, Spoil::algorithmNone}) {
+    const std::vector<Spoil> spoils {Spoil::signature, Spoil::nonce,         Spoil::audience,      Spoil::issuer,
+                                     Spoil::expired,   Spoil::algorithmNone, Spoil::otherAlgorithm};
+    for (const Spoil spoil : spoils) {
         provider.spoil = spoil;
         const QUrl callback = TestOidcProvider::browse(startAddress(verifier));
         EXPECT_EQ(QUrlQuery(callback).queryItemValue(QStringLiteral("error")), "failed") << int(spoil);
@@ -307,7 +321,36 @@ TEST_F(BrowserSignInServiceTest, AnIdTokenThatDoesNotHoldUpSignsNobodyIn)
               "expired");
     EXPECT_EQ(service.send("GET", QStringLiteral("api/oauth?go=google&app=ABC"), {}, {}).status, 400);
     // Each spoiled token was caught by the service's own checks, not by chance.
-    EXPECT_EQ(service.logCount(QStringLiteral("Refused an ID token")), 6);
+    EXPECT_EQ(service.logCount(QStringLiteral("Refused an ID token")), int(spoils.size()));
+}
+
+class ProviderKeysTest : public BrowserSignInFixture
+{
+protected:
+    void SetUp() override { startWith(TestOidcProvider::Signing::rs256); }
+
+    QString signIn() { return QUrlQuery(TestOidcProvider::browse(startAddress(verifier))).queryItemValue(QStringLiteral("code")); }
+};
+
+TEST_F(ProviderKeysTest, KeysAreFetchedOnceAndAgainOnlyForAKeyIdNotYetSeen)
+{
+    EXPECT_FALSE(signIn().isEmpty());
+    EXPECT_FALSE(signIn().isEmpty());
+    EXPECT_EQ(provider.keySetRequests, 1);
+
+    // The provider moved to a new key: one fresh fetch finds it.
+    provider.rotateKey();
+    EXPECT_FALSE(signIn().isEmpty());
+    EXPECT_FALSE(signIn().isEmpty());
+    EXPECT_EQ(provider.keySetRequests, 2);
+
+    // A key id the provider doesn't publish even after a fresh fetch is refused, each time with one fetch.
+    provider.spoil = TestOidcProvider::Spoil::unknownKey;
+    EXPECT_TRUE(signIn().isEmpty());
+    EXPECT_EQ(provider.keySetRequests, 3);
+    provider.spoil = TestOidcProvider::Spoil::nothing;
+    EXPECT_FALSE(signIn().isEmpty());
+    EXPECT_EQ(provider.keySetRequests, 3);
 }
 
 TEST(ServiceWithoutProviders, OffersNoBrowserSignIn)
