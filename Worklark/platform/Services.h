@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 // The small platform services: each is an interface with a Linux backend and a
@@ -89,8 +90,12 @@ public:
     virtual CalendarAccess access() const = 0;
     // Asks the user for full access where the desktop can; true when it is granted.
     virtual bool requestFullAccess() = 0;
-    // The events of every calendar that overlap the span, in the source's order.
-    virtual QList<CalendarEvent> events(const QDateTime &from, const QDateTime &to) const = 0;
+    using EventsRead = std::function<void(const QList<CalendarEvent> &)>;
+    // Calls done with the events of every calendar that overlap the span, in the
+    // source's order. A source that asks another process answers from the event
+    // loop once it has everything, and never blocks the caller meanwhile; done is
+    // not called once the source is gone.
+    virtual void readEvents(const QDateTime &from, const QDateTime &to, EventsRead done) = 0;
 };
 
 class Contacts

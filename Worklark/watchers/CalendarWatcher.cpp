@@ -8,6 +8,7 @@
 #include "platform/Clock.h"
 #include "platform/Settings.h"
 
+#include <QPointer>
 #include <QTimeZone>
 
 namespace wl {
@@ -102,7 +103,23 @@ void CalendarWatcher::check()
     const QDateTime dayStart = now.toLocalTime().date().startOfDay(Qt::LocalTime).toUTC();
     const QDateTime windowStart = std::max(since, dayStart);
 
-    for (const CalendarEvent &event : m_calendar->events(windowStart, now)) {
+    // A calendar still answering the last pass is not asked again meanwhile.
+    if (m_reading) {
+        return;
+    }
+    m_reading = true;
+    QPointer<CalendarWatcher> self(this);
+    m_calendar->readEvents(windowStart, now, [self, windowStart, now](const QList<CalendarEvent> &events) {
+        if (self) {
+            self->m_reading = false;
+            self->askAbout(events, windowStart, now);
+        }
+    });
+}
+
+void CalendarWatcher::askAbout(const QList<CalendarEvent> &events, const QDateTime &windowStart, const QDateTime &now)
+{
+    for (const CalendarEvent &event : events) {
         if (event.allDay || !event.start.isValid() || !event.end.isValid()) {
             continue;
         }

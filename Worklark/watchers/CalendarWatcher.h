@@ -52,6 +52,8 @@ public:
     const QSet<QString> &asked() const { return m_asked; }
 
 private:
+    void askAbout(const QList<CalendarEvent> &events, const QDateTime &windowStart, const QDateTime &now);
+
     Asks *m_asks;
     Settings *m_settings;
     CalendarSource *m_calendar;
@@ -59,6 +61,7 @@ private:
     Hooks m_hooks;
     QTimer m_timer;
     QSet<QString> m_asked;
+    bool m_reading = false;
 };
 
 } // namespace wl

@@ -6,14 +6,15 @@
 #include <QDBusConnectionInterface>
 #include <QDBusMetaType>
 #include <QDBusObjectPath>
-#include <QScopeGuard>
-#include <QThread>
+#include <QDBusContext>
+#include <QTimer>
 #include <QTimeZone>
 
 #include <gtest/gtest.h>
 
 using namespace wl;
 using wl::test::PrivateBus;
+using wl::test::waitUntil;
 
 using InterfaceProperties = QMap<QString, QVariantMap>;
 using ManagedObjects = QMap<QDBusObjectPath, InterfaceProperties>;
@@ -120,7 +121,7 @@ public Q_SLOTS:
     }
 };
 
-class FakeCalendar : public QObject
+class FakeCalendar : public QObject, protected QDBusContext
 {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.gnome.evolution.dataserver.Calendar")
@@ -128,12 +129,25 @@ class FakeCalendar : public QObject
 public:
     QStringList queries;
     QStringList objects;
+    // A slow calendar: the events are asked for, and answered only when the test says.
+    bool holdAnswers = false;
+    QList<QDBusMessage> held;
     QString address() const { return QStringLiteral("ana@studio.example"); }
+    void answerHeld(const QDBusConnection &bus)
+    {
+        for (const QDBusMessage &question : std::exchange(held, {})) {
+            bus.send(question.createReply(QVariant(objects)));
+        }
+    }
 public Q_SLOTS:
     QStringList Open() { return {}; }
     QStringList GetObjectList(const QString &query)
     {
         queries.append(query);
+        if (holdAnswers) {
+            setDelayedReply(true);
+            held.append(message());
+        }
         return objects;
     }
 };
@@ -159,65 +173,105 @@ protected:
         ASSERT_TRUE(m_program.isConnected() && m_service.isConnected());
     }
 
+    // The registry lists a work calendar (enabled), an old one (disabled) and an address book.
+    // The service answers on this thread, the program's: a read that blocked it would hear nothing.
+    void serve()
+    {
+        registry.objects.insert(QDBusObjectPath(QStringLiteral("/org/gnome/evolution/dataserver/SourceManager/Source_1")),
+                                source(QStringLiteral("work-calendar"),
+                                       QStringLiteral("[Data Source]\nDisplayName=Work\nEnabled=true\n\n[Calendar]\nBackendName=caldav\n")));
+        registry.objects.insert(QDBusObjectPath(QStringLiteral("/org/gnome/evolution/dataserver/SourceManager/Source_2")),
+                                source(QStringLiteral("old-calendar"),
+                                       QStringLiteral("[Data Source]\nDisplayName=Old\nEnabled=false\n\n[Calendar]\nBackendName=local\n")));
+        registry.objects.insert(QDBusObjectPath(QStringLiteral("/org/gnome/evolution/dataserver/SourceManager/Source_3")),
+                                source(QStringLiteral("contacts"), QStringLiteral("[Data Source]\nDisplayName=Contacts\n\n[Address Book]\n")));
+        factory.busName = m_service.baseService();
+        calendar.objects = {vevent(QStringLiteral("UID:m1\r\nSUMMARY:Client call\r\nDTSTART:20260302T090000Z\r\nDTEND:20260302T100000Z\r\n"
+                                                  "ATTENDEE;PARTSTAT=ACCEPTED:mailto:ana@studio.example\r\n"))};
+        ASSERT_TRUE(m_service.registerObject(QStringLiteral("/org/gnome/evolution/dataserver/SourceManager"), &registry,
+                                             QDBusConnection::ExportAllSlots));
+        ASSERT_TRUE(m_service.registerObject(QStringLiteral("/org/gnome/evolution/dataserver/CalendarFactory"), &factory,
+                                             QDBusConnection::ExportAllSlots));
+        ASSERT_TRUE(m_service.registerObject(QStringLiteral("/org/gnome/evolution/dataserver/Calendar/1"), &calendar,
+                                             QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllProperties));
+        ASSERT_TRUE(m_service.registerService(names.sources));
+        ASSERT_TRUE(m_service.registerService(names.calendars));
+    }
+
+    // The events of a read, once it has answered.
+    static std::optional<QList<CalendarEvent>> read(EdsCalendarSource &eds, const QDateTime &from, const QDateTime &to)
+    {
+        std::optional<QList<CalendarEvent>> events;
+        eds.readEvents(from, to, [&](const QList<CalendarEvent> &answer) { events = answer; });
+        waitUntil([&] { return events.has_value(); });
+        return events;
+    }
+
     PrivateBus m_bus;
     QDBusConnection m_program {QString()};
     QDBusConnection m_service {QString()};
+    EdsCalendarSource::Names names;
+    FakeSourceRegistry registry;
+    FakeCalendarFactory factory;
+    FakeCalendar calendar;
 };
 
 TEST_F(EdsCalendarSourceTest, ReadsTheEventsOfEveryEnabledCalendar)
 {
-    FakeSourceRegistry registry;
-    registry.objects.insert(QDBusObjectPath(QStringLiteral("/org/gnome/evolution/dataserver/SourceManager/Source_1")),
-                            source(QStringLiteral("work-calendar"),
-                                   QStringLiteral("[Data Source]\nDisplayName=Work\nEnabled=true\n\n[Calendar]\nBackendName=caldav\n")));
-    registry.objects.insert(QDBusObjectPath(QStringLiteral("/org/gnome/evolution/dataserver/SourceManager/Source_2")),
-                            source(QStringLiteral("old-calendar"),
-                                   QStringLiteral("[Data Source]\nDisplayName=Old\nEnabled=false\n\n[Calendar]\nBackendName=local\n")));
-    registry.objects.insert(QDBusObjectPath(QStringLiteral("/org/gnome/evolution/dataserver/SourceManager/Source_3")),
-                            source(QStringLiteral("contacts"), QStringLiteral("[Data Source]\nDisplayName=Contacts\n\n[Address Book]\n")));
-    FakeCalendarFactory factory;
-    factory.busName = m_service.baseService();
-    FakeCalendar calendar;
-    calendar.objects = {vevent(QStringLiteral("UID:m1\r\nSUMMARY:Client call\r\nDTSTART:20260302T090000Z\r\nDTEND:20260302T100000Z\r\n"
-                                              "ATTENDEE;PARTSTAT=ACCEPTED:mailto:ana@studio.example\r\n"))};
-
-    // The reader waits for each answer, as a watcher's pass does: the service answers from a thread of its own.
-    QThread serviceThread;
-    for (QObject *object : std::initializer_list<QObject *> {&registry, &factory, &calendar}) {
-        object->moveToThread(&serviceThread);
-    }
-    serviceThread.start();
-    const auto stop = qScopeGuard([&] {
-        serviceThread.quit();
-        serviceThread.wait();
-    });
-    ASSERT_TRUE(m_service.registerObject(QStringLiteral("/org/gnome/evolution/dataserver/SourceManager"), &registry,
-                                         QDBusConnection::ExportAllSlots));
-    ASSERT_TRUE(m_service.registerObject(QStringLiteral("/org/gnome/evolution/dataserver/CalendarFactory"), &factory,
-                                         QDBusConnection::ExportAllSlots));
-    ASSERT_TRUE(m_service.registerObject(QStringLiteral("/org/gnome/evolution/dataserver/Calendar/1"), &calendar,
-                                         QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllProperties));
-    EdsCalendarSource::Names names;
-    ASSERT_TRUE(m_service.registerService(names.sources));
-    ASSERT_TRUE(m_service.registerService(names.calendars));
-
+    serve();
     EdsCalendarSource eds(m_program, names);
     EXPECT_TRUE(eds.serviceAvailable());
     EXPECT_EQ(eds.access(), CalendarAccess::fullAccess);
     EXPECT_TRUE(eds.requestFullAccess());
 
-    const QList<CalendarEvent> events = eds.events(utc(2, 0), utc(3, 0));
-    ASSERT_EQ(events.size(), 1);
-    EXPECT_EQ(events[0].title, QStringLiteral("Client call"));
-    EXPECT_EQ(events[0].attendees, (QList<CalendarAttendee> {{true, CalendarAttendee::Status::accepted}}));
+    const auto events = read(eds, utc(2, 0), utc(3, 0));
+    ASSERT_TRUE(events);
+    ASSERT_EQ(events->size(), 1);
+    EXPECT_EQ(events->at(0).title, QStringLiteral("Client call"));
+    EXPECT_EQ(events->at(0).attendees, (QList<CalendarAttendee> {{true, CalendarAttendee::Status::accepted}}));
     EXPECT_EQ(factory.opened, (QStringList {QStringLiteral("work-calendar")})) << "only enabled calendars are opened";
     EXPECT_EQ(calendar.queries,
               (QStringList {QStringLiteral("(occur-in-time-range? (make-time \"20260302T000000Z\") (make-time \"20260303T000000Z\"))")}));
 
     // The calendar stays open between reads.
-    eds.events(utc(3, 0), utc(4, 0));
+    EXPECT_TRUE(read(eds, utc(3, 0), utc(4, 0)));
     EXPECT_EQ(factory.opened.size(), 1);
     EXPECT_EQ(calendar.queries.size(), 2);
+}
+
+TEST_F(EdsCalendarSourceTest, ASlowCalendarNeverHoldsUpTheProgram)
+{
+    serve();
+    calendar.holdAnswers = true;
+    EdsCalendarSource eds(m_program, names);
+    std::optional<QList<CalendarEvent>> events;
+    eds.readEvents(utc(2, 0), utc(3, 0), [&](const QList<CalendarEvent> &answer) { events = answer; });
+    EXPECT_FALSE(events) << "nothing is answered before the calendar is";
+
+    // The calendar holds the question; the program's event loop keeps turning meanwhile.
+    int turns = 0;
+    QTimer beat;
+    QObject::connect(&beat, &QTimer::timeout, [&] { ++turns; });
+    beat.start(0);
+    ASSERT_TRUE(waitUntil([&] { return !calendar.held.isEmpty() && turns >= 50; }));
+    EXPECT_FALSE(events);
+
+    calendar.answerHeld(m_service);
+    ASSERT_TRUE(waitUntil([&] { return events.has_value(); }));
+    ASSERT_EQ(events->size(), 1);
+    EXPECT_EQ(events->at(0).title, QStringLiteral("Client call"));
+
+    // A source that goes away with a question outstanding never answers it.
+    bool answered = false;
+    {
+        EdsCalendarSource gone(m_program, names);
+        gone.readEvents(utc(2, 0), utc(3, 0), [&](const QList<CalendarEvent> &) { answered = true; });
+        ASSERT_TRUE(waitUntil([&] { return !calendar.held.isEmpty(); }));
+    }
+    calendar.answerHeld(m_service);
+    const int turnsNow = turns;
+    ASSERT_TRUE(waitUntil([&] { return turns >= turnsNow + 50; }));
+    EXPECT_FALSE(answered);
 }
 
 TEST_F(EdsCalendarSourceTest, WithoutACalendarServiceAccessCanNeverBeGranted)
@@ -226,11 +280,15 @@ TEST_F(EdsCalendarSourceTest, WithoutACalendarServiceAccessCanNeverBeGranted)
     EXPECT_FALSE(eds.serviceAvailable());
     EXPECT_EQ(eds.access(), CalendarAccess::restricted);
     EXPECT_FALSE(eds.requestFullAccess());
-    EXPECT_TRUE(eds.events(utc(2, 0), utc(3, 0)).isEmpty());
+    const auto events = read(eds, utc(2, 0), utc(3, 0));
+    ASSERT_TRUE(events);
+    EXPECT_TRUE(events->isEmpty());
 
     EdsCalendarSource noBus(QDBusConnection(QStringLiteral("wl-no-bus")));
     EXPECT_FALSE(noBus.serviceAvailable());
-    EXPECT_TRUE(noBus.events(utc(2, 0), utc(3, 0)).isEmpty());
+    const auto none = read(noBus, utc(2, 0), utc(3, 0));
+    ASSERT_TRUE(none);
+    EXPECT_TRUE(none->isEmpty());
 }
 
 } // namespace

@@ -179,3 +179,26 @@ TEST_F(CalendarWatcherTest, RepeatingOccurrencesAreSeparateAndTheNewestKeysSurvi
     const auto restarted = makeWatcher();
     EXPECT_EQ(restarted->asked().size(), 2);
 }
+
+// A calendar in another process answers later: the watcher asks once until it hears back.
+TEST_F(CalendarWatcherTest, WaitsForASlowCalendarWithoutAskingItAgain)
+{
+    struct HeldCalendar final : CalendarSource
+    {
+        CalendarAccess access() const override { return CalendarAccess::fullAccess; }
+        bool requestFullAccess() override { return true; }
+        void readEvents(const QDateTime &, const QDateTime &, EventsRead done) override { reads.append(std::move(done)); }
+        QList<EventsRead> reads;
+    } held;
+    CalendarWatcher watcher(&asks, &settings, &held, &clock,
+                            CalendarWatcher::Hooks {[] { return true; }, [](const QUuid &) { return false; }});
+    watcher.check();
+    watcher.check();
+    ASSERT_EQ(held.reads.size(), 1);
+    EXPECT_TRUE(askedTitles().isEmpty());
+
+    held.reads.takeFirst()({event(QStringLiteral("a"), today(9, 0), today(10, 0), QStringLiteral("Call"))});
+    EXPECT_EQ(askedTitles(), QStringList {QStringLiteral("Call")});
+    watcher.check();
+    EXPECT_EQ(held.reads.size(), 1);
+}

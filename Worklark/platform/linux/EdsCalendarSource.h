@@ -4,8 +4,11 @@
 
 #include <QDBusConnection>
 #include <QHash>
+#include <QObject>
 #include <QString>
 
+#include <functional>
+#include <memory>
 #include <optional>
 
 namespace wl {
@@ -14,7 +17,9 @@ namespace wl {
 // from Evolution Data Server over D-Bus: its source registry lists the
 // calendars, its calendar factory opens each one, and each calendar hands out
 // its events as iCalendar texts. Reading needs no permission of the user; where
-// no calendar service runs, access can never be granted and says so.
+// no calendar service runs, access can never be granted and says so. Every call
+// to the calendar service is asynchronous: a slow or hung calendar delays only
+// the answer (until a call times out), never the thread that asked.
 class EdsCalendarSource final : public CalendarSource
 {
 public:
@@ -30,15 +35,13 @@ public:
     bool serviceAvailable() const override;
     CalendarAccess access() const override;
     bool requestFullAccess() override;
-    QList<CalendarEvent> events(const QDateTime &from, const QDateTime &to) const override;
+    void readEvents(const QDateTime &from, const QDateTime &to, EventsRead done) override;
 
     struct Calendar
     {
         QString uid;
         QString name;
     };
-    // The enabled calendars the registry lists, in its order.
-    QList<Calendar> calendars() const;
 
     // The query that asks a calendar for the events overlapping the span.
     static QString rangeQuery(const QDateTime &from, const QDateTime &to);
@@ -51,11 +54,21 @@ private:
         QStringList userAddresses;
     };
 
-    std::optional<Opened> open(const QString &uid) const;
+    struct Read;
+
+    using Answered = std::function<void(const QDBusMessage &)>;
+    void call(const QString &service, const QString &path, const QString &interface, const QString &method,
+              const QVariantList &arguments, Answered answered);
+    // The enabled calendars the registry lists, in its order.
+    void readCalendars(std::function<void(const QList<Calendar> &)> done);
+    void open(const QString &uid, std::function<void(const std::optional<Opened> &)> done);
+    void readNext(const std::shared_ptr<Read> &read);
 
     QDBusConnection m_bus;
     Names m_names;
-    mutable QHash<QString, Opened> m_opened;
+    QHash<QString, Opened> m_opened;
+    // Holds the calls in flight: none answers once this source is gone.
+    QObject m_calls;
 };
 
 } // namespace wl

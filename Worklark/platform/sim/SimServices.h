@@ -63,7 +63,9 @@ public:
     CalendarAccess access() const override { return m_access; }
     bool requestFullAccess() override;
     void setServiceAvailable(bool available) { m_serviceAvailable = available; }
-    QList<CalendarEvent> events(const QDateTime &from, const QDateTime &to) const override;
+    QList<CalendarEvent> events(const QDateTime &from, const QDateTime &to) const;
+    // Answers at once.
+    void readEvents(const QDateTime &from, const QDateTime &to, EventsRead done) override { done(events(from, to)); }
     void setAccess(CalendarAccess access) { m_access = access; }
     void setGrantsAccess(bool grants) { m_grants = grants; }
     void setEvents(const QList<CalendarEvent> &events) { m_events = events; }
