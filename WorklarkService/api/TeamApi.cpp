@@ -144,7 +144,7 @@ ApiReply TeamApi::lookUp(const ApiCall &call)
         return ApiReply::refusal(404, QStringLiteral("invalid"));
     }
     return m_db.transaction([&] {
-        const auto invite = TeamStore(m_db).inviteByToken(token);
+        const auto invite = TeamStore(m_db).inviteByTokenHash(BearerKeys::hashHex(token.toUtf8()));
         if (const auto refusal = unusable(invite)) {
             return *refusal;
         }
@@ -160,11 +160,19 @@ ApiReply TeamApi::join(const KeyOwner &owner, const QJsonObject &body)
 {
     const QString token = body.value(QLatin1String("invite")).toString();
     TeamStore teams(m_db);
-    const auto invite = isToken(token) ? teams.inviteByToken(token) : std::nullopt;
+    const auto account = AccountStore(m_db).accountJson(owner.accountID);
+    std::optional<TeamStore::Invite> invite;
+    if (isToken(token) && account) {
+        invite = teams.inviteByTokenHash(BearerKeys::hashHex(token.toUtf8()));
+        // The account's own list of invitations names each by its stored hash, as the token isn't kept;
+        // that reference works only for the address the invitation went to.
+        if (!invite) {
+            invite = teams.inviteByTokenHash(token, account->value(QLatin1String("email")).toString());
+        }
+    }
     if (const auto refusal = unusable(invite)) {
         return *refusal;
     }
-    const auto account = AccountStore(m_db).accountJson(owner.accountID);
     if (!account || account->value(QLatin1String("name")).toString().trimmed().isEmpty()) {
         return ApiReply::refusal(409, QStringLiteral("no_profile_name"));
     }
@@ -242,7 +250,7 @@ ApiReply TeamApi::invite(const KeyOwner &owner, const QJsonObject &body)
         return ApiReply::refusal(429, QStringLiteral("busy"));
     }
     const QString token = QString::fromLatin1(BearerKeys::randomBytes(32).toHex());
-    teams.addInvite(team, *email, token, owner.accountID, time, time + m_limits.inviteLifetimeSeconds * 1000);
+    teams.addInvite(team, *email, BearerKeys::hashHex(token.toUtf8()), owner.accountID, time, time + m_limits.inviteLifetimeSeconds * 1000);
     const auto from = AccountStore(m_db).accountJson(owner.accountID);
     const QString sender = from ? from->value(QLatin1String("name")).toString() : QString();
     const QString teamName = teams.teamName(team).value_or(QString());

@@ -116,9 +116,11 @@ std::optional<QJsonObject> AccountStore::accountJson(const QString &accountID)
     }
     account.insert(QStringLiteral("teams"), teams);
 
+    // An invitation is named here by its token's stored hash (the token itself isn't kept): join
+    // takes that from the account the invitation went to, and from nobody else.
     QJsonArray invites;
     QSqlQuery &inviteRows = m_db.exec(
-        "SELECT i.token, t.name, a.name FROM team_invites i JOIN teams t ON t.id = i.team_id"
+        "SELECT i.token_hash, t.name, a.name FROM team_invites i JOIN teams t ON t.id = i.team_id"
         " LEFT JOIN accounts a ON a.id = i.from_account"
         " WHERE i.email = ? AND i.used IS NULL AND NOT EXISTS (SELECT 1 FROM team_members m WHERE m.team_id = i.team_id AND m.account_id = ?)"
         " ORDER BY i.created, i.id",

@@ -2,9 +2,13 @@
 
 #include "Database.h"
 #include "ServiceLog.h"
+#include "auth/BearerKeys.h"
 
 #include <QDateTime>
+#include <QSqlQuery>
 #include <QStringList>
+
+#include <functional>
 
 namespace wls::Schema {
 
@@ -14,7 +18,24 @@ struct Migration
 {
     int version;
     QStringList statements;
+    // What SQL alone can't do on both databases, run after the statements in the same transaction.
+    std::function<void(Database &)> then = {};
 };
+
+// Invitation tokens were kept as mailed; now only their hash is, the same hash the
+// service looks them up by, so invitations already sent keep working.
+void hashInviteTokens(Database &database)
+{
+    QList<std::pair<QString, QString>> rows;
+    QSqlQuery &query = database.exec("SELECT id, token_hash FROM team_invites");
+    while (query.next()) {
+        rows.append({query.value(0).toString(), query.value(1).toString()});
+    }
+    query.finish();
+    for (const auto &[id, token] : rows) {
+        database.exec("UPDATE team_invites SET token_hash = ? WHERE id = ?", {BearerKeys::hashHex(token.toUtf8()), id});
+    }
+}
 
 // Times are milliseconds since 1970 (UTC); identifiers are UUID texts.
 const QList<Migration> &migrations()
@@ -254,6 +275,8 @@ const QList<Migration> &migrations()
                             " received BIGINT NOT NULL)"),
              QStringLiteral("CREATE INDEX inbox_mail_received ON inbox_mail(received)"),
          }},
+        // Invitation tokens are kept only as their hash.
+        {8, {QStringLiteral("ALTER TABLE team_invites RENAME COLUMN token TO token_hash")}, hashInviteTokens},
     };
     return list;
 }
@@ -284,6 +307,9 @@ void migrate(Database &database)
             }
             for (const QString &statement : migration.statements) {
                 database.execOnce(statement);
+            }
+            if (migration.then) {
+                migration.then(database);
             }
             database.exec("INSERT INTO schema_version (version, applied) VALUES (?, ?)",
                           {migration.version, QDateTime::currentMSecsSinceEpoch()});

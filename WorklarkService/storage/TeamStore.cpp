@@ -130,11 +130,12 @@ QJsonArray TeamStore::openInvites(const QString &teamID, qint64 now)
     return list;
 }
 
-std::optional<TeamStore::Invite> TeamStore::inviteByToken(const QString &token)
+std::optional<TeamStore::Invite> TeamStore::inviteByTokenHash(const QString &tokenHash, const std::optional<QString> &toEmail)
 {
-    QSqlQuery &row = m_db.exec("SELECT i.id, i.team_id, t.name, a.name, i.expires, i.used FROM team_invites i"
-                               " JOIN teams t ON t.id = i.team_id LEFT JOIN accounts a ON a.id = i.from_account WHERE i.token = ?",
-                               {token});
+QSqlQuery &row = m_db.exec("SELECT i.id, i.team_id, t.name, a.name, i.expires, i.used FROM team_invites i"
+                               " JOIN teams t ON t.id = i.team_id LEFT JOIN accounts a ON a.id = i.from_account"
+                               " WHERE i.token_hash = ? AND i.email = COALESCE(?, i.email)",
+                               {tokenHash, toEmail ? QVariant(*toEmail) : QVariant(QMetaType::fromType<QString>())});
     if (!row.next()) {
         return std::nullopt;
     }
@@ -161,12 +162,12 @@ int TeamStore::invitesSince(const QString &teamID, qint64 since)
     return m_db.scalar("SELECT COUNT(*) FROM team_invites WHERE team_id = ? AND created > ?", {teamID, since}).toInt();
 }
 
-void TeamStore::addInvite(const QString &teamID, const QString &email, const QString &token, const QString &fromID, qint64 now,
+void TeamStore::addInvite(const QString &teamID, const QString &email, const QString &tokenHash, const QString &fromID, qint64 now,
                           qint64 expires)
 {
     m_db.exec("DELETE FROM team_invites WHERE team_id = ? AND email = ? AND used IS NULL", {teamID, email});
-    m_db.exec("INSERT INTO team_invites (id, team_id, email, token, from_account, created, expires) VALUES (?, ?, ?, ?, ?, ?, ?)",
-              {newID(), teamID, email, token, fromID, now, expires});
+    m_db.exec("INSERT INTO team_invites (id, team_id, email, token_hash, from_account, created, expires) VALUES (?, ?, ?, ?, ?, ?, ?)",
+              {newID(), teamID, email, tokenHash, fromID, now, expires});
 }
 
 void TeamStore::markInviteUsed(const QString &inviteID, qint64 now)

@@ -45,11 +45,13 @@ public:
         qint64 expires = 0;
         bool used = false;
     };
-    std::optional<Invite> inviteByToken(const QString &token);
+    // Only a hash of an invitation's token is kept (BearerKeys::hashHex of the token's text).
+    // With toEmail, only an invitation addressed there is found.
+    std::optional<Invite> inviteByTokenHash(const QString &tokenHash, const std::optional<QString> &toEmail = std::nullopt);
     std::optional<QString> teamOfInvite(const QString &inviteID);
     int invitesSince(const QString &teamID, qint64 since);
     // Replaces an open invitation to the same address.
-    void addInvite(const QString &teamID, const QString &email, const QString &token, const QString &fromID, qint64 now,
+    void addInvite(const QString &teamID, const QString &email, const QString &tokenHash, const QString &fromID, qint64 now,
                    qint64 expires);
     void markInviteUsed(const QString &inviteID, qint64 now);
     void removeInvite(const QString &inviteID);

@@ -18,6 +18,11 @@ QJsonObject action(const QString &name, QJsonObject fields = {})
     return fields;
 }
 
+QString sha256Hex(const QString &text)
+{
+    return QString::fromLatin1(QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Sha256).toHex());
+}
+
 QString text(const ServiceProcess::Answer &answer, const char *key)
 {
     return answer.body ? answer.body->value(QLatin1String(key)).toString() : QString();
@@ -90,12 +95,21 @@ TEST_F(TeamServiceTest, AnInvitationByMailIsLookedUpJoinedOnceAndListed)
     EXPECT_EQ(text(found, "team"), "Studio");
     EXPECT_EQ(text(found, "from"), "Olga");
 
-    // The invited account sees the invitation, but must have a name to join.
+    // Only a hash of the token is stored.
+    if (!service.usesPostgres()) {
+        EXPECT_EQ(service.sqliteText(QStringLiteral("SELECT token_hash FROM team_invites")), sha256Hex(*token));
+    }
+
+    // The invited account sees the invitation, named by that hash, which joins it only for the invited address.
     const auto invited = service.signIn(QStringLiteral("new@example.com"));
-    EXPECT_EQ(invited.account.value(QLatin1String("invites")).toArray().at(0).toObject().value(QLatin1String("token")).toString(), *token);
-    EXPECT_EQ(team(invited.key, QStringLiteral("join"), {{QStringLiteral("invite"), *token}}).statusText(), "no_profile_name");
+    const QString reference = invited.account.value(QLatin1String("invites")).toArray().at(0).toObject().value(QLatin1String("token")).toString();
+    EXPECT_EQ(reference, sha256Hex(*token));
+    EXPECT_EQ(lookUp(reference).statusText(), "invalid");
+    const auto stranger = person(QStringLiteral("stranger@example.com"), QStringLiteral("Stan"));
+    EXPECT_EQ(team(stranger.key, QStringLiteral("join"), {{QStringLiteral("invite"), reference}}).statusText(), "invalid");
+    EXPECT_EQ(team(invited.key, QStringLiteral("join"), {{QStringLiteral("invite"), reference}}).statusText(), "no_profile_name");
     service.post(QStringLiteral("api/account"), action(QStringLiteral("rename"), {{QStringLiteral("name"), QStringLiteral("Nia")}}), invited.key);
-    const auto joined = team(invited.key, QStringLiteral("join"), {{QStringLiteral("invite"), *token}});
+    const auto joined = team(invited.key, QStringLiteral("join"), {{QStringLiteral("invite"), reference}});
     ASSERT_EQ(joined.statusText(), "ok");
     EXPECT_EQ(text(joined, "team"), teamID);
     const QJsonObject account = joined.body->value(QLatin1String("account")).toObject();
@@ -212,9 +226,27 @@ TEST_F(TeamServiceTest, TheServiceHoldsEveryRoleWhateverTheProgramShows)
     EXPECT_EQ(team(QStringLiteral("x.y"), QStringLiteral("people"), {{QStringLiteral("team"), teamID}}).status, 401);
 }
 
-QString sha256Hex(const QString &text)
+TEST_F(TeamServiceTest, InvitationsMailedBeforeTokensWereHashedStillWork)
 {
-    return QString::fromLatin1(QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Sha256).toHex());
+    const auto owner = person(QStringLiteral("olga@example.com"), QStringLiteral("Olga"));
+    const QString teamID = text(team(owner.key, QStringLiteral("create"), {{QStringLiteral("name"), QStringLiteral("Studio")}}), "team");
+    team(owner.key, QStringLiteral("invite"), {{QStringLiteral("team"), teamID}, {QStringLiteral("email"), QStringLiteral("dee@example.com")}});
+    const QString token = service.latestInvite(QStringLiteral("dee@example.com")).value_or(QString());
+    ASSERT_FALSE(token.isEmpty());
+
+    // The database as the schema before left it: the token in the clear.
+    service.stop();
+    ASSERT_TRUE(service.execSql(QStringLiteral("ALTER TABLE team_invites RENAME COLUMN token_hash TO token")));
+    ASSERT_TRUE(service.execSql(QStringLiteral("UPDATE team_invites SET token = '%1'").arg(token)));
+    ASSERT_TRUE(service.execSql(QStringLiteral("DELETE FROM schema_version WHERE version = (SELECT MAX(version) FROM schema_version)")));
+    ASSERT_TRUE(service.start()) << service.problem().toStdString();
+
+    EXPECT_EQ(text(lookUp(token), "team"), "Studio");
+    const auto dee = person(QStringLiteral("dee@example.com"), QStringLiteral("Dee"));
+    EXPECT_EQ(team(dee.key, QStringLiteral("join"), {{QStringLiteral("invite"), token}}).statusText(), "ok");
+    if (!service.usesPostgres()) {
+        EXPECT_EQ(service.sqliteText(QStringLiteral("SELECT token_hash FROM team_invites")), sha256Hex(token));
+    }
 }
 
 class BrowserSignInFixture : public ::testing::Test
