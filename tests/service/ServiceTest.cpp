@@ -203,7 +203,7 @@ TEST_F(ServiceTest, AnOwnerOfATeamCantDeleteTheAccountAndTheAccountListsItsTeams
     ASSERT_TRUE(service.execSql(
         QStringLiteral("INSERT INTO team_members (team_id, account_id, role, joined) VALUES ('t1', '%1', 'owner', 1), ('t1', '%2', 'member', 2)")
             .arg(annID, bobID)));
-    ASSERT_TRUE(service.execSql(QStringLiteral("INSERT INTO team_invites (id, team_id, email, token, from_account, created) "
+    ASSERT_TRUE(service.execSql(QStringLiteral("INSERT INTO team_invites (id, team_id, email, token_hash, from_account, created) "
                                                "VALUES ('i1', 't1', 'cat@example.org', 'tok', '%1', 3)")
                                     .arg(annID)));
 
