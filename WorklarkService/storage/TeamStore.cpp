@@ -132,7 +132,7 @@ QJsonArray TeamStore::openInvites(const QString &teamID, qint64 now)
 
 std::optional<TeamStore::Invite> TeamStore::inviteByTokenHash(const QString &tokenHash, const std::optional<QString> &toEmail)
 {
-QSqlQuery &row = m_db.exec("SELECT i.id, i.team_id, t.name, a.name, i.expires, i.used FROM team_invites i"
+    QSqlQuery &row = m_db.exec("SELECT i.id, i.team_id, t.name, a.name, i.expires, i.used FROM team_invites i"
                                " JOIN teams t ON t.id = i.team_id LEFT JOIN accounts a ON a.id = i.from_account"
                                " WHERE i.token_hash = ? AND i.email = COALESCE(?, i.email)",
                                {tokenHash, toEmail ? QVariant(*toEmail) : QVariant(QMetaType::fromType<QString>())});
