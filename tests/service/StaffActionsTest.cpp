@@ -142,9 +142,9 @@ TEST_F(StaffActionsTest, TeamLimitIsCheckedStoredAndSurvivesARestart)
     account(QStringLiteral("a1"), QStringLiteral("owner@example.org"), QStringLiteral("Olga"), noon - dayMs);
     database->exec("INSERT INTO teams (id, name, created) VALUES ('t1', 'Studio', ?)", {noon - dayMs});
     database->exec("INSERT INTO team_members (team_id, account_id, role, joined) VALUES ('t1', 'a1', 'owner', ?)", {noon - dayMs});
-    database->exec("INSERT INTO team_invites (id, team_id, email, token, created, expires) VALUES ('i1', 't1', 'x@y.z', 'tok1', ?, ?)",
+    database->exec("INSERT INTO team_invites (id, team_id, email, token_hash, created, expires) VALUES ('i1', 't1', 'x@y.z', 'tok1', ?, ?)",
                    {noon - dayMs, noon + dayMs});
-    database->exec("INSERT INTO team_invites (id, team_id, email, token, created, expires) VALUES ('i2', 't1', 'y@y.z', 'tok2', ?, ?)",
+    database->exec("INSERT INTO team_invites (id, team_id, email, token_hash, created, expires) VALUES ('i2', 't1', 'y@y.z', 'tok2', ?, ?)",
                    {noon - 9 * dayMs, noon - 2 * dayMs}); // expired
 
     const QJsonObject team = ok(QStringLiteral("teams")).value(QLatin1String("teams")).toArray().at(0).toObject();

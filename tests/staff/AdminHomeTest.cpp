@@ -36,7 +36,7 @@ TEST_F(AdminHomeTest, SummaryTilesAndNeedsFromTheService)
     sql(QStringLiteral("INSERT INTO downloads (id, visitor, device, anyway, at) VALUES ('d3', 'v3', 'iphone', TRUE, %1)").arg(at(noonMs - 60000)));
     sql(QStringLiteral("INSERT INTO teams (id, name, people_limit, created) VALUES ('t1', 'Studio', 1, %1)").arg(at(noonMs - 9 * dayMs)));
     sql(QStringLiteral("INSERT INTO team_members (team_id, account_id, role, joined) SELECT 't1', id, 'owner', 0 FROM accounts"));
-    sql(QStringLiteral("INSERT INTO team_invites (id, team_id, email, token, created, expires) VALUES ('i1', 't1', 'a@b.c', 'x', 0, %1)")
+    sql(QStringLiteral("INSERT INTO team_invites (id, team_id, email, token_hash, created, expires) VALUES ('i1', 't1', 'a@b.c', 'x', 0, %1)")
             .arg(at(noonMs + dayMs)));
     sql(QStringLiteral("INSERT INTO payouts (id, name, email, iban, amount_cents, asked) VALUES ('p1', 'Ada', 'ada@x.org', 'NL91', 2550, %1)")
             .arg(at(noonMs - 2 * dayMs)));

@@ -16,7 +16,7 @@ TEST_F(AdminTeamsTest, TeamsWithTheirLimitAndTheLimitChangedOnTheService)
 {
     sql(QStringLiteral("INSERT INTO teams (id, name, people_limit, created) VALUES ('t1', 'Studio', 5, %1)").arg(at(noonMs - 30 * dayMs)));
     sql(QStringLiteral("INSERT INTO team_members (team_id, account_id, role, joined) SELECT 't1', id, 'owner', 0 FROM accounts"));
-    sql(QStringLiteral("INSERT INTO team_invites (id, team_id, email, token, created, expires) VALUES ('i1', 't1', 'a@b.c', 'x', 0, %1)")
+    sql(QStringLiteral("INSERT INTO team_invites (id, team_id, email, token_hash, created, expires) VALUES ('i1', 't1', 'a@b.c', 'x', 0, %1)")
             .arg(at(noonMs + dayMs)));
 
     AdminTeams page(admin.get());
