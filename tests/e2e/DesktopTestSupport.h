@@ -5,13 +5,20 @@
 #include "datastore/Store.h"
 #include "platform/Clock.h"
 #include "platform/linux/LinuxPlatform.h"
+#include "platform/linux/XcbConnection.h"
 #include "tracking/Tracker.h"
 
 #include <QDBusConnection>
+#include <QImage>
 #include <QProcess>
 #include <QTest>
 #include <QTemporaryDir>
 #include <QUuid>
+
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <memory>
 
 namespace wl::test {
 
@@ -57,7 +64,37 @@ inline void tickFor(TestClock &clock, Tracker &tracker, double seconds)
     }
 }
 
-// The whole screen as an X window dump, when DESKTOP_PICTURES names a folder (needs xwd).
+// What the screen shows in `area` (the whole screen when empty), read from the root window in one
+// request: the server's own picture of the screen. (xwd's dump of the root window is put together
+// window by window and shows a window that lies wholly inside another as black when no compositing
+// manager runs, though the screen shows it.) Null when the display cannot be read.
+inline QImage screenImage(const X11TestDisplay &display, QRect area = {})
+{
+    const std::unique_ptr<XcbConnection> x = XcbConnection::open(display.name());
+    if (!x) {
+        return {};
+    }
+    xcb_connection_t *connection = x->connection();
+    if (area.isEmpty()) {
+        xcb_get_geometry_reply_t *root = xcb_get_geometry_reply(connection, xcb_get_geometry(connection, x->root()), nullptr);
+        area = root ? QRect(0, 0, root->width, root->height) : QRect();
+        free(root);
+    }
+    xcb_get_image_reply_t *reply = area.isEmpty() ? nullptr
+        : xcb_get_image_reply(connection,
+                              xcb_get_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, x->root(), qint16(area.x()),
+                                            qint16(area.y()), quint16(area.width()), quint16(area.height()), ~0u),
+                              nullptr);
+    // The test display is 24 bits deep, four bytes a pixel: blue, green, red, unused.
+    QImage image;
+    if (reply && reply->depth == 24 && xcb_get_image_data_length(reply) == area.width() * area.height() * 4) {
+        image = QImage(xcb_get_image_data(reply), area.width(), area.height(), area.width() * 4, QImage::Format_RGB32).copy();
+    }
+    free(reply);
+    return image;
+}
+
+// The whole screen as a PNG, when DESKTOP_PICTURES names a folder.
 inline void desktopPicture(const X11TestDisplay &display, const QString &name)
 {
     const QString folder = qEnvironmentVariable("DESKTOP_PICTURES");
@@ -66,11 +103,7 @@ inline void desktopPicture(const X11TestDisplay &display, const QString &name)
     }
     // Only when pictures are asked for: the program paints a moment after it maps a window.
     QTest::qWait(1500);
-    QProcess xwd;
-    xwd.setProcessEnvironment(display.environment());
-    xwd.setStandardOutputFile(folder + QLatin1Char('/') + name + QStringLiteral(".xwd"));
-    xwd.start(QStringLiteral("xwd"), {QStringLiteral("-root"), QStringLiteral("-silent")});
-    xwd.waitForFinished(10000);
+    screenImage(display).save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
 }
 
 } // namespace wl::test

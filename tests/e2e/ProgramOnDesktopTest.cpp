@@ -339,6 +339,35 @@ TEST_F(ProgramOnDesktopTest, FirstRunGreetingComesUpInFrontAndLeavesTheWindowUsa
     EXPECT_FALSE(settings.contains(QStringLiteral("focusTimer"))) << "the tour's switches were left alone";
 }
 
+TEST_F(ProgramOnDesktopTest, SheetIsPaintedOnTheScreenWithoutACompositor)
+{
+    start();
+    ASSERT_TRUE(waitUntil([&] { return activeTitle() == QStringLiteral("Welcome"); }, startMilliseconds))
+        << "active: " << activeTitle().toStdString();
+    ASSERT_FALSE(compositing()) << "this display runs no compositing manager";
+    const auto sheet = ours([](const ClientWindow &window) { return window.title == QStringLiteral("Welcome"); });
+    ASSERT_TRUE(sheet);
+    EXPECT_EQ(depth(sheet->id), 24);
+
+    // What the screen shows inside the sheet: its light page, not the black of a window the
+    // screen never got the painting of.
+    const auto blackShare = [&] {
+        const QImage shown = test::screenImage(*s_display, sheet->frame);
+        if (shown.isNull()) {
+            return 1.0;
+        }
+        int black = 0;
+        for (int y = 0; y < shown.height(); ++y) {
+            for (int x = 0; x < shown.width(); ++x) {
+                black += qGray(shown.pixel(x, y)) < 16;
+            }
+        }
+        return double(black) / (shown.width() * shown.height());
+    };
+    EXPECT_TRUE(waitUntil([&] { return blackShare() < 0.1; }, startMilliseconds)) << "black: " << blackShare();
+    picture(QStringLiteral("first-run-screen"));
+}
+
 TEST_F(ProgramOnDesktopTest, SettingsCommandOpensTheSettingsPage)
 {
     // With no project the window shows its welcome page whatever is chosen.
