@@ -162,21 +162,27 @@ void FloatingWindow::updateShape()
         if (CompositorWatch::forProgram()->active() || size().isEmpty()) {
             return;
         }
-        // Cards fade in: their shape is what they paint once fully there.
-        QList<QGraphicsEffect *> fading;
+        // Cards fade in: their shape is what they paint once fully there. Such a card is
+        // painted on its own, without its effect: painted with the window (through the effect,
+        // or with it switched off once it has drawn on screen) it lands out of its place.
+        QList<std::pair<QWidget *, qreal>> fading;
         for (QWidget *child : findChildren<QWidget *>()) {
-            QGraphicsEffect *effect = child->graphicsEffect();
-            if (qobject_cast<QGraphicsOpacityEffect *>(effect) && effect->isEnabled()) {
-                effect->setEnabled(false);
-                fading.append(effect);
+            auto *effect = qobject_cast<QGraphicsOpacityEffect *>(child->graphicsEffect());
+            if (effect && effect->isEnabled() && child->isVisible()) {
+                fading.append({child, effect->opacity()});
+                effect->setOpacity(0);
             }
         }
         // Painted into an image of our own: a grabbed pixmap may have no alpha on X11.
         QImage painted(size(), QImage::Format_ARGB32_Premultiplied);
         painted.fill(Qt::transparent);
         render(&painted, QPoint(), QRegion(), QWidget::DrawChildren);
-        for (QGraphicsEffect *effect : std::as_const(fading)) {
+        for (const auto &[card, opacity] : std::as_const(fading)) {
+            auto *effect = static_cast<QGraphicsOpacityEffect *>(card->graphicsEffect());
+            effect->setEnabled(false);
+            card->render(&painted, card->mapTo(this, QPoint()), QRegion(), QWidget::DrawChildren);
             effect->setEnabled(true);
+            effect->setOpacity(opacity);
         }
         const QImage alpha = painted.isNull() ? QImage() : painted.createAlphaMask(Qt::ThresholdAlphaDither);
         const QRegion region = alpha.isNull() ? QRegion() : QRegion(QBitmap::fromImage(alpha));

@@ -254,6 +254,22 @@ protected:
 
     static void picture(const QString &name) { desktopPicture(*s_display, name); }
 
+    // The share of black in what the screen shows in `area`.
+    static double blackShare(const QRect &area)
+    {
+        const QImage shown = test::screenImage(*s_display, area);
+        if (shown.isNull()) {
+            return 1.0;
+        }
+        int black = 0;
+        for (int y = 0; y < shown.height(); ++y) {
+            for (int x = 0; x < shown.width(); ++x) {
+                black += qGray(shown.pixel(x, y)) < 16;
+            }
+        }
+        return double(black) / (shown.width() * shown.height());
+    }
+
     static X11TestDisplay *s_display;
     QTemporaryDir m_data;
     std::unique_ptr<XcbConnection> m_x;
@@ -351,20 +367,8 @@ TEST_F(ProgramOnDesktopTest, SheetIsPaintedOnTheScreenWithoutACompositor)
 
     // What the screen shows inside the sheet: its light page, not the black of a window the
     // screen never got the painting of.
-    const auto blackShare = [&] {
-        const QImage shown = test::screenImage(*s_display, sheet->frame);
-        if (shown.isNull()) {
-            return 1.0;
-        }
-        int black = 0;
-        for (int y = 0; y < shown.height(); ++y) {
-            for (int x = 0; x < shown.width(); ++x) {
-                black += qGray(shown.pixel(x, y)) < 16;
-            }
-        }
-        return double(black) / (shown.width() * shown.height());
-    };
-    EXPECT_TRUE(waitUntil([&] { return blackShare() < 0.1; }, startMilliseconds)) << "black: " << blackShare();
+    EXPECT_TRUE(waitUntil([&] { return blackShare(sheet->frame) < 0.1; }, startMilliseconds))
+        << "black: " << blackShare(sheet->frame);
     picture(QStringLiteral("first-run-screen"));
 }
 
@@ -461,6 +465,9 @@ TEST_F(ProgramOnDesktopTest, PromptTakesTheKeyboardFromTheAppInFrontAndStaysAbov
     // panel (the window manager's frame around a translucent one would show black).
     EXPECT_FALSE(ours(isBackdrop));
     EXPECT_EQ(depth(panel.id), 24);
+    // The card shows on the screen (the panel's margin around it is cut away by its shape).
+    const QRect card = panel.frame.adjusted(24, 24, -24, -24);
+    EXPECT_TRUE(waitUntil([&] { return blackShare(card) < 0.1; })) << "black: " << blackShare(card);
     picture(QStringLiteral("prompt-without-compositor"));
 
     const auto panelOfDepth = [&](int bits) {

@@ -1,5 +1,6 @@
 #include "PanelFixture.h"
 
+#include "look/CardBackground.h"
 #include "panels/CardFrame.h"
 #include "panels/FloatingWindow.h"
 #include "panels/PromptPanel.h"
@@ -159,6 +160,14 @@ TEST_F(PromptPanelTest, WithoutCompositingThereIsNoBackdropAndThePanelTakesTheCa
     const QRect card = panel.panel()->rect();
     EXPECT_FALSE(shape.contains(card.topLeft())) << "rounded corners stay clear";
     EXPECT_TRUE(shape.contains(card.center()));
+    // Once the card has been painted and has come fully in, the shape is still the card where it
+    // is laid out in the window (not at the window's corner).
+    const auto *background = panel.panel()->findChild<CardBackground *>();
+    ASSERT_TRUE(background);
+    panel.panel()->grab();
+    panel.panel()->findChild<CardFrame *>()->findChild<QVariantAnimation *>()->setCurrentTime(CardFrame::appearMilliseconds);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(panel.panel()->mask().boundingRect(), QRect(background->mapTo(panel.panel(), QPoint()), background->size()));
 
     // A compositing manager starts while the question is up: the dimming comes, the shape goes.
     // The panel is made again with a translucent window, in the same place, still above the backdrop.
