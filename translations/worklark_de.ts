@@ -78,10 +78,6 @@
         <translation>Sicherung vom %1 wiederherstellen?</translation>
     </message>
     <message>
-        <source>It has %1 projects, %2 clients and %3 of work.</source>
-        <translation>Sie enthält %1 Projekte, %2 Kunden und %3 Arbeit.</translation>
-    </message>
-    <message>
         <source> It replaces what&apos;s in Worklark on this computer now; a backup of that is made first.</source>
         <translation> Sie ersetzt, was sich jetzt in Worklark auf diesem Computer befindet; davon wird zuvor eine Sicherung erstellt.</translation>
     </message>
@@ -108,6 +104,32 @@
     <message>
         <source>Couldn&apos;t write Worklark&apos;s data on this computer.</source>
         <translation>Die Worklark-Daten auf diesem Computer konnten nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>It has %1, %2 and %3 of work.</source>
+        <translation>Sie enthält %1, %2 und %3 Arbeit.</translation>
+    </message>
+    <message>
+        <source>1 project</source>
+        <translation>1 Projekt</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n projects</source>
+        <translation>
+            <numerusform>%n Projekt</numerusform>
+            <numerusform>%n Projekte</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 client</source>
+        <translation>1 Kunden</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n clients</source>
+        <translation>
+            <numerusform>%n Kunden</numerusform>
+            <numerusform>%n Kunden</numerusform>
+        </translation>
     </message>
 </context>
 <context>

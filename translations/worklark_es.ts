@@ -78,10 +78,6 @@
         <translation>¿Restaurar la copia de seguridad del %1?</translation>
     </message>
     <message>
-        <source>It has %1 projects, %2 clients and %3 of work.</source>
-        <translation>Contiene %1 proyectos, %2 clientes y %3 de trabajo.</translation>
-    </message>
-    <message>
         <source> It replaces what&apos;s in Worklark on this computer now; a backup of that is made first.</source>
         <translation> Sustituye lo que hay ahora en Worklark en este ordenador; antes se hace una copia de seguridad de ello.</translation>
     </message>
@@ -108,6 +104,32 @@
     <message>
         <source>Couldn&apos;t write Worklark&apos;s data on this computer.</source>
         <translation>No se pudieron escribir los datos de Worklark en este ordenador.</translation>
+    </message>
+    <message>
+        <source>It has %1, %2 and %3 of work.</source>
+        <translation>Contiene %1, %2 y %3 de trabajo.</translation>
+    </message>
+    <message>
+        <source>1 project</source>
+        <translation>1 proyecto</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n projects</source>
+        <translation>
+            <numerusform>%n proyecto</numerusform>
+            <numerusform>%n proyectos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 client</source>
+        <translation>1 cliente</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n clients</source>
+        <translation>
+            <numerusform>%n cliente</numerusform>
+            <numerusform>%n clientes</numerusform>
+        </translation>
     </message>
 </context>
 <context>

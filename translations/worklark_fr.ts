@@ -78,10 +78,6 @@
         <translation>Restaurer la sauvegarde du %1 ?</translation>
     </message>
     <message>
-        <source>It has %1 projects, %2 clients and %3 of work.</source>
-        <translation>Elle contient %1 projets, %2 clients et %3 de travail.</translation>
-    </message>
-    <message>
         <source> It replaces what&apos;s in Worklark on this computer now; a backup of that is made first.</source>
         <translation> Elle remplace le contenu actuel de Worklark sur cet ordinateur ; une sauvegarde de celui-ci est faite d&apos;abord.</translation>
     </message>
@@ -108,6 +104,32 @@
     <message>
         <source>Couldn&apos;t write Worklark&apos;s data on this computer.</source>
         <translation>Impossible d&apos;écrire les données de Worklark sur cet ordinateur.</translation>
+    </message>
+    <message>
+        <source>It has %1, %2 and %3 of work.</source>
+        <translation>Elle contient %1, %2 et %3 de travail.</translation>
+    </message>
+    <message>
+        <source>1 project</source>
+        <translation>1 projet</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n projects</source>
+        <translation>
+            <numerusform>%n projet</numerusform>
+            <numerusform>%n projets</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 client</source>
+        <translation>1 client</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n clients</source>
+        <translation>
+            <numerusform>%n client</numerusform>
+            <numerusform>%n clients</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -78,10 +78,6 @@
         <translation>Ripristinare il backup del %1?</translation>
     </message>
     <message>
-        <source>It has %1 projects, %2 clients and %3 of work.</source>
-        <translation>Contiene %1 progetti, %2 clienti e %3 di lavoro.</translation>
-    </message>
-    <message>
         <source> It replaces what&apos;s in Worklark on this computer now; a backup of that is made first.</source>
         <translation> Sostituisce il contenuto attuale di Worklark su questo computer; prima ne viene fatto un backup.</translation>
     </message>
@@ -108,6 +104,32 @@
     <message>
         <source>Couldn&apos;t write Worklark&apos;s data on this computer.</source>
         <translation>Impossibile scrivere i dati di Worklark su questo computer.</translation>
+    </message>
+    <message>
+        <source>It has %1, %2 and %3 of work.</source>
+        <translation>Contiene %1, %2 e %3 di lavoro.</translation>
+    </message>
+    <message>
+        <source>1 project</source>
+        <translation>1 progetto</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n projects</source>
+        <translation>
+            <numerusform>%n progetto</numerusform>
+            <numerusform>%n progetti</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 client</source>
+        <translation>1 cliente</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n clients</source>
+        <translation>
+            <numerusform>%n cliente</numerusform>
+            <numerusform>%n clienti</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -78,10 +78,6 @@
         <translation>De back-up van %1 terugzetten?</translation>
     </message>
     <message>
-        <source>It has %1 projects, %2 clients and %3 of work.</source>
-        <translation>Deze bevat %1 projecten, %2 klanten en %3 werk.</translation>
-    </message>
-    <message>
         <source> It replaces what&apos;s in Worklark on this computer now; a backup of that is made first.</source>
         <translation> Deze vervangt wat nu in Worklark op deze computer staat; daarvan wordt eerst een back-up gemaakt.</translation>
     </message>
@@ -108,6 +104,32 @@
     <message>
         <source>Couldn&apos;t write Worklark&apos;s data on this computer.</source>
         <translation>Kan de gegevens van Worklark op deze computer niet schrijven.</translation>
+    </message>
+    <message>
+        <source>It has %1, %2 and %3 of work.</source>
+        <translation>Deze bevat %1, %2 en %3 werk.</translation>
+    </message>
+    <message>
+        <source>1 project</source>
+        <translation>1 project</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n projects</source>
+        <translation>
+            <numerusform>%n project</numerusform>
+            <numerusform>%n projecten</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 client</source>
+        <translation>1 klant</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n clients</source>
+        <translation>
+            <numerusform>%n klant</numerusform>
+            <numerusform>%n klanten</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -78,10 +78,6 @@
         <translation>Restaurar o backup de %1?</translation>
     </message>
     <message>
-        <source>It has %1 projects, %2 clients and %3 of work.</source>
-        <translation>Ele tem %1 projetos, %2 clientes e %3 de trabalho.</translation>
-    </message>
-    <message>
         <source> It replaces what&apos;s in Worklark on this computer now; a backup of that is made first.</source>
         <translation> Ele substitui o que está agora no Worklark neste computador; antes é feito um backup disso.</translation>
     </message>
@@ -108,6 +104,32 @@
     <message>
         <source>Couldn&apos;t write Worklark&apos;s data on this computer.</source>
         <translation>Não foi possível gravar os dados do Worklark neste computador.</translation>
+    </message>
+    <message>
+        <source>It has %1, %2 and %3 of work.</source>
+        <translation>Ele tem %1, %2 e %3 de trabalho.</translation>
+    </message>
+    <message>
+        <source>1 project</source>
+        <translation>1 projeto</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n projects</source>
+        <translation>
+            <numerusform>%n projeto</numerusform>
+            <numerusform>%n projetos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 client</source>
+        <translation>1 cliente</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n clients</source>
+        <translation>
+            <numerusform>%n cliente</numerusform>
+            <numerusform>%n clientes</numerusform>
+        </translation>
     </message>
 </context>
 <context>

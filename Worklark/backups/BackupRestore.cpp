@@ -55,10 +55,17 @@ QString restoreQuestion(const QDateTime &created)
 
 QString restoreDetails(const Database &backup, bool replacesLocalData, bool otherComputersToo)
 {
-    QString text = QCoreApplication::translate("Backups", "It has %1 projects, %2 clients and %3 of work.")
-                       .arg(backup.projects.size())
-                       .arg(backup.clients.size())
-                       .arg(formatHours(double(sessionSeconds(backup))));
+    // "1 projects" read wrong: one of each has its own text.
+    const auto counted = [](qsizetype count, const char *one, const char *many) {
+        return count == 1 ? QCoreApplication::translate("Backups", one)
+                          : QCoreApplication::translate("Backups", many, nullptr, int(count));
+    };
+    QString text = QCoreApplication::translate("Backups", "It has %1, %2 and %3 of work.")
+                       .arg(counted(backup.projects.size(), QT_TRANSLATE_NOOP("Backups", "1 project"),
+                                    QT_TRANSLATE_N_NOOP("Backups", "%n projects")),
+                            counted(backup.clients.size(), QT_TRANSLATE_NOOP("Backups", "1 client"),
+                                    QT_TRANSLATE_N_NOOP("Backups", "%n clients")),
+                            formatHours(double(sessionSeconds(backup))));
     if (replacesLocalData)
         text += QCoreApplication::translate("Backups", " It replaces what's in Worklark on this computer now; a backup of that is made first.");
     if (otherComputersToo)

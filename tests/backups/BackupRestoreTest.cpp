@@ -209,6 +209,9 @@ TEST(RestoreTexts, ConfirmationSaysWhatTheBackupHoldsAndWhatHappens)
                     .endsWith(QStringLiteral(" It replaces what's in Worklark on this computer now; a backup of that "
                                              "is made first. Your other computers get the restored data too. Worklark "
                                              "opens again when it's done.")));
+    db.projects.resize(1);
+    db.clients.resize(1);
+    EXPECT_TRUE(restoreDetails(db, false, false).startsWith(QStringLiteral("It has 1 project, 1 client and ")));
     EXPECT_TRUE(restoreQuestion(session.start).startsWith(QStringLiteral("Restore the backup from ")));
     EXPECT_TRUE(restoreQuestion(session.start).endsWith(u'?'));
 }
