@@ -24,8 +24,9 @@ measure() {
     before=$(used)
     wroteBefore=$(written)
     if [[ -n "${PROFILE:-}" ]]; then
-        # PROFILE=folder: a call-graph profile of each measured minute, for perf report.
-        perf record -q -g -p "$program" -o "$PROFILE/${1%%:*}.perf" -- sleep "$seconds" >/dev/null 2>&1
+        # PROFILE=folder: a call-graph profile of each measured minute, for perf report;
+        # CALLGRAPH=dwarf for whole call chains (our code has no frame pointers).
+        perf record -q --call-graph "${CALLGRAPH:-fp}" -p "$program" -o "$PROFILE/${1%%:*}.perf" -- sleep "$seconds" >/dev/null 2>&1
     else
         sleep "$seconds"
     fi

@@ -4,6 +4,7 @@
 
 #include "datastore/Store.h"
 #include "lists/TextStyle.h"
+#include "look/InSight.h"
 #include "look/Symbols.h"
 #include "platform/Clock.h"
 
@@ -78,7 +79,7 @@ MonthlyChart::MonthlyChart(Store *store, Clock *clock, const std::optional<QSet<
     // A card as tall as its content, however much room the page offers.
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Maximum);
     buildContent();
-    connect(m_store, &Store::dbChanged, this, &MonthlyChart::refresh);
+    connect(m_store, &Store::dbChanged, new InSight(this, [this] { refresh(); }, true), &InSight::request);
     refresh();
 }
 

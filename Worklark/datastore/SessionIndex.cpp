@@ -10,6 +10,7 @@ void SessionIndex::rebuild(const QList<Session> &sessions)
     const size_t count = static_cast<size_t>(sessions.size());
     m_entries.resize(count);
     m_latestEndSoFar.resize(count);
+    m_slotOfPosition.clear();
     // One pass for the usual case of sessions stored in start order.
     bool sorted = true;
     qint64 latest = std::numeric_limits<qint64>::min();
@@ -29,6 +30,10 @@ void SessionIndex::rebuild(const QList<Session> &sessions)
     std::stable_sort(m_entries.begin(), m_entries.end(), [](const Entry &a, const Entry &b) {
         return a.start < b.start;
     });
+    m_slotOfPosition.resize(count);
+    for (size_t i = 0; i < count; ++i) {
+        m_slotOfPosition[size_t(m_entries[i].position)] = i;
+    }
     latest = std::numeric_limits<qint64>::min();
     for (size_t i = 0; i < count; ++i) {
         latest = std::max(latest, m_entries[i].end);
@@ -40,6 +45,62 @@ void SessionIndex::clear()
 {
     m_entries.clear();
     m_latestEndSoFar.clear();
+    m_slotOfPosition.clear();
+}
+
+size_t SessionIndex::slotOf(qsizetype position) const
+{
+    return m_slotOfPosition.empty() ? size_t(position) : m_slotOfPosition[size_t(position)];
+}
+
+void SessionIndex::spreadLatestEnds(size_t from)
+{
+    qint64 latest = from > 0 ? m_latestEndSoFar[from - 1] : std::numeric_limits<qint64>::min();
+    for (size_t i = from; i < m_entries.size(); ++i) {
+        latest = std::max(latest, m_entries[i].end);
+        // Past the changed entry, an unchanged value leaves every later one as it was.
+        if (i > from && m_latestEndSoFar[i] == latest) {
+            return;
+        }
+        m_latestEndSoFar[i] = latest;
+    }
+}
+
+void SessionIndex::setEnd(qsizetype position, qint64 endMs)
+{
+    if (position < 0 || size_t(position) >= m_entries.size()) {
+        return;
+    }
+    const size_t slot = slotOf(position);
+    m_entries[slot].end = endMs;
+    spreadLatestEnds(slot);
+}
+
+bool SessionIndex::append(qint64 startMs, qint64 endMs)
+{
+    if (!m_entries.empty() && m_entries.back().start > startMs) {
+        return false;
+    }
+    const auto position = qsizetype(m_entries.size());
+    m_entries.push_back(Entry {startMs, endMs, position});
+    m_latestEndSoFar.push_back(std::max(endMs, m_latestEndSoFar.empty() ? endMs : m_latestEndSoFar.back()));
+    if (!m_slotOfPosition.empty()) {
+        m_slotOfPosition.push_back(size_t(position));
+    }
+    return true;
+}
+
+bool SessionIndex::removeLast()
+{
+    if (m_entries.empty() || m_entries.back().position != qsizetype(m_entries.size()) - 1) {
+        return false;
+    }
+    m_entries.pop_back();
+    m_latestEndSoFar.pop_back();
+    if (!m_slotOfPosition.empty()) {
+        m_slotOfPosition.pop_back();
+    }
+    return true;
 }
 
 QList<qsizetype> SessionIndex::overlapping(const QDateTime &from, const QDateTime &to) const

@@ -10,12 +10,23 @@ namespace wl {
 
 // The sessions ordered by start, so a period's sessions are found without
 // walking years of them. Built from a sessions list; the owner rebuilds it
-// after the list changed.
+// after the list changed, or follows the changes counting makes (an end that
+// moves, a session added after the others).
 class SessionIndex
 {
 public:
     void rebuild(const QList<Session> &sessions);
     void clear();
+
+    // The session at this position (in the list) now ends at endMs.
+    void setEnd(qsizetype position, qint64 endMs);
+    // A session appended to the list; false (and nothing changed) when it starts before
+    // another one, where only a rebuild keeps the order.
+    bool append(qint64 startMs, qint64 endMs);
+    // Drops the session appended last; false (and nothing changed) when it is not the
+    // entry at the end, where only a rebuild keeps the positions right.
+    bool removeLast();
+    qsizetype size() const { return qsizetype(m_entries.size()); }
 
     // Positions (in the list the index was built from) of the sessions that
     // overlap the half-open span [from, to), in ascending order of start, equal
@@ -60,7 +71,14 @@ private:
         qsizetype position;
     };
 
+    // From entry `from` on, the latest ends so far after an entry's end changed.
+    void spreadLatestEnds(size_t from);
+    size_t slotOf(qsizetype position) const;
+
     std::vector<Entry> m_entries;
+    // Where each position's entry is, when sorting moved entries; empty while the
+    // list was in start order (each position its own slot).
+    std::vector<size_t> m_slotOfPosition;
     // The latest end among the entries up to and including each one: it only
     // grows, so the first entry that can reach into a period is found by bisection.
     std::vector<qint64> m_latestEndSoFar;

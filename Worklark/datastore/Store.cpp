@@ -243,6 +243,7 @@ bool Store::wantsOldValue() const
 void Store::finishWrite(const Database *old)
 {
     ++m_revision;
+    ++m_sessionsRevision;
     scheduleSave();
     if (old) {
         noteChange(*old);

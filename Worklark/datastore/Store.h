@@ -107,6 +107,10 @@ public:
     // most every saveIntervalSeconds, and the data file is written only for other changes
     // or at saveNow(); the journal is folded in when the data is next read.
     void extendSession(qsizetype index, const QDateTime &end);
+    // The tracker's own session starts and short sessions it drops, the same way while
+    // its writes are quiet (else as any write).
+    void addCountedSession(const Session &session);
+    void removeCountedSession(qsizetype index);
     // The pending journal write's timer calls this; tests call it after moving the clock.
     void writeJournalIfDue();
     bool journalPending() const { return m_journalPending; }
@@ -238,6 +242,12 @@ private:
         Q_EMIT dbChanged();
     }
     void scheduleJournal();
+    // Keeps the session index and the remembered period totals up to date with one
+    // session's change instead of dropping them.
+    void followSessionEnd(qsizetype index, qint64 oldEndMs);
+    void followAddedSession();
+    void followRemovedSession(const Session &removed);
+    void addToPeriodTotals(const QUuid &project, qint64 start, qint64 oldEnd, qint64 newEnd);
     void foldJournal();
     // The data file's snapshot holds every counting write so far.
     void countingWritesSaved();
@@ -266,6 +276,8 @@ private:
 
     // Counting writes since the data file's last snapshot.
     QSet<QUuid> m_countedSessions;
+    // Sessions added since then, which the data file does not hold yet.
+    QSet<QUuid> m_addedSessions;
     QSet<std::pair<QString, QString>> m_countedUsage;
     qsizetype m_countedActivityFrom = -1;
     bool m_journalPending = false;
@@ -277,15 +289,21 @@ private:
     QString m_keptFile;
     QString m_saveProblem;
 
-    // Sessions by start for period look-ups, rebuilt after writes.
+    // Counts the writes that may have changed sessions in ways the index and the
+    // period totals do not follow.
+    quint64 m_sessionsRevision = 0;
+    // Sessions by start for period look-ups, rebuilt after such writes.
     const SessionIndex &sessionIndex() const;
+    bool sessionIndexCurrent() const { return m_sessionIndexBuilt && m_sessionIndexRevision == m_sessionsRevision; }
     mutable SessionIndex m_sessionIndex;
-    // The latest period totals of this revision: one page asks for the same
-    // periods from several of its parts.
+    // The latest period totals: one page asks for the same periods from several of its
+    // parts, and every tick again. Milliseconds, so following a change adds exactly what
+    // counting them again would.
     struct PeriodTotals
     {
         qint64 start;
         qint64 end;
+        QHash<QUuid, qint64> milliseconds;
         QHash<QUuid, double> seconds;
     };
     mutable QList<PeriodTotals> m_periodTotals;

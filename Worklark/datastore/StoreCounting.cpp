@@ -39,7 +39,80 @@ void Store::extendSession(qsizetype index, const QDateTime &end)
         return;
     }
     m_countedSessions.insert(m_db.sessions.at(index).id);
-    countingWrite([&](Database &db) { db.sessions[index].end = end; });
+    const qint64 oldEnd = m_db.sessions.at(index).end.toMSecsSinceEpoch();
+    countingWrite([&](Database &db) {
+        db.sessions[index].end = end;
+        followSessionEnd(index, oldEnd);
+    });
+}
+
+void Store::addCountedSession(const Session &session)
+{
+    if (m_quietDepth <= 0) {
+        update([&](Database &db) { db.sessions.append(session); });
+        return;
+    }
+    m_countedSessions.insert(session.id);
+    m_addedSessions.insert(session.id);
+    countingWrite([&](Database &db) {
+        db.sessions.append(session);
+        followAddedSession();
+    });
+}
+
+void Store::removeCountedSession(qsizetype index)
+{
+    if (index < 0 || index >= m_db.sessions.size()) {
+        return;
+    }
+    const Session removed = m_db.sessions.at(index);
+    // The journal can only leave out what the data file does not hold yet.
+    if (m_quietDepth <= 0 || !m_addedSessions.contains(removed.id)) {
+        update([&](Database &db) { db.sessions.removeAt(index); });
+        return;
+    }
+    m_countedSessions.remove(removed.id);
+    m_addedSessions.remove(removed.id);
+    countingWrite([&](Database &db) {
+        db.sessions.removeAt(index);
+        if (index == db.sessions.size()) {
+            followRemovedSession(removed);
+        } else {
+            ++m_sessionsRevision;
+        }
+    });
+}
+
+void Store::followSessionEnd(qsizetype index, qint64 oldEndMs)
+{
+    const Session &session = m_db.sessions.at(index);
+    const qint64 newEnd = session.end.toMSecsSinceEpoch();
+    if (sessionIndexCurrent()) {
+        m_sessionIndex.setEnd(index, newEnd);
+    }
+    addToPeriodTotals(session.projectID, session.start.toMSecsSinceEpoch(), oldEndMs, newEnd);
+}
+
+void Store::followAddedSession()
+{
+    const Session &session = m_db.sessions.last();
+    const qint64 start = session.start.toMSecsSinceEpoch();
+    const qint64 end = session.end.toMSecsSinceEpoch();
+    if (sessionIndexCurrent() && !m_sessionIndex.append(start, end)) {
+        ++m_sessionsRevision;
+        return;
+    }
+    addToPeriodTotals(session.projectID, start, start, end);
+}
+
+void Store::followRemovedSession(const Session &removed)
+{
+    if (sessionIndexCurrent() && !m_sessionIndex.removeLast()) {
+        ++m_sessionsRevision;
+        return;
+    }
+    const qint64 start = removed.start.toMSecsSinceEpoch();
+    addToPeriodTotals(removed.projectID, start, removed.end.toMSecsSinceEpoch(), start);
 }
 
 void Store::addAppUsage(const QString &day, const QString &bundleID, double seconds)
@@ -115,6 +188,7 @@ void Store::writeJournalIfDue()
 void Store::countingWritesSaved()
 {
     m_countedSessions.clear();
+    m_addedSessions.clear();
     m_countedUsage.clear();
     m_countedActivityFrom = -1;
     m_journalPending = false;

@@ -19,9 +19,9 @@ constexpr double defaultHoursPerDay = 8;
 
 const SessionIndex &Store::sessionIndex() const
 {
-    if (m_sessionIndexRevision != m_revision || !m_sessionIndexBuilt) {
+    if (!sessionIndexCurrent()) {
         m_sessionIndex.rebuild(m_db.sessions);
-        m_sessionIndexRevision = m_revision;
+        m_sessionIndexRevision = m_sessionsRevision;
         m_sessionIndexBuilt = true;
     }
     return m_sessionIndex;
@@ -68,19 +68,19 @@ QHash<QUuid, double> Store::secondsByProject(const TimeSpan &period) const
     // Milliseconds, so the period's time zone is converted once rather than per session.
     const qint64 periodStart = period.start.toMSecsSinceEpoch();
     const qint64 periodEnd = period.end.toMSecsSinceEpoch();
-    if (m_periodTotalsRevision != m_revision) {
+    if (m_periodTotalsRevision != m_sessionsRevision) {
         m_periodTotals.clear();
-        m_periodTotalsRevision = m_revision;
+        m_periodTotalsRevision = m_sessionsRevision;
     }
     for (const PeriodTotals &known : std::as_const(m_periodTotals)) {
         if (known.start == periodStart && known.end == periodEnd) {
             return known.seconds;
         }
     }
-    QHash<QUuid, double> seconds;
+    QHash<QUuid, qint64> milliseconds;
     // Neighbouring sessions mostly share a project, so its total is looked up once per run.
     const QUuid *runProject = nullptr;
-    double *runTotal = nullptr;
+    qint64 *runTotal = nullptr;
     sessionIndex().visitOverlapping(periodStart, periodEnd, [&](qsizetype position, qint64 start, qint64 end) {
         const qint64 from = std::max(start, periodStart);
         const qint64 to = std::min(end, periodEnd);
@@ -90,17 +90,47 @@ QHash<QUuid, double> Store::secondsByProject(const TimeSpan &period) const
         }
         const QUuid &project = m_db.sessions.at(position).projectID;
         if (!runProject || *runProject != project) {
-            runTotal = &seconds[project];
+            runTotal = &milliseconds[project];
             runProject = &project;
         }
-        *runTotal += static_cast<double>(to - from) / 1000.0;
+        *runTotal += to - from;
     });
+    QHash<QUuid, double> seconds;
+    seconds.reserve(milliseconds.size());
+    for (auto entry = milliseconds.cbegin(); entry != milliseconds.cend(); ++entry) {
+        seconds.insert(entry.key(), double(entry.value()) / 1000.0);
+    }
     constexpr qsizetype rememberedPeriods = 8;
     if (m_periodTotals.size() == rememberedPeriods) {
         m_periodTotals.removeFirst();
     }
-    m_periodTotals.append(PeriodTotals {periodStart, periodEnd, seconds});
+    m_periodTotals.append(PeriodTotals {periodStart, periodEnd, std::move(milliseconds), seconds});
     return seconds;
+}
+
+void Store::addToPeriodTotals(const QUuid &project, qint64 start, qint64 oldEnd, qint64 newEnd)
+{
+    if (m_periodTotalsRevision != m_sessionsRevision) {
+        return;
+    }
+    for (PeriodTotals &known : m_periodTotals) {
+        const auto overlap = [&](qint64 end) {
+            return std::max<qint64>(0, std::min(end, known.end) - std::max(start, known.start));
+        };
+        const qint64 change = overlap(newEnd) - overlap(oldEnd);
+        if (change == 0) {
+            continue;
+        }
+        const qint64 total = known.milliseconds.value(project, 0) + change;
+        // A project no session adds time to has no entry, as when counted afresh.
+        if (total == 0) {
+            known.milliseconds.remove(project);
+            known.seconds.remove(project);
+        } else {
+            known.milliseconds.insert(project, total);
+            known.seconds.insert(project, double(total) / 1000.0);
+        }
+    }
 }
 
 QHash<QUuid, QDateTime> Store::latestEnds(const QSet<QUuid> &projects) const

@@ -5,6 +5,7 @@
 #include "TextStyle.h"
 
 #include "datastore/Store.h"
+#include "look/InSight.h"
 #include "look/Palette.h"
 
 #include <QHBoxLayout>
@@ -48,7 +49,7 @@ JobsCard::JobsCard(Store *store, const QList<QUuid> &projectIDs, QWidget *parent
 {
     // A card as tall as its content, however much room the page offers.
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Maximum);
-    connect(m_store, &Store::dbChanged, this, &JobsCard::refresh);
+    connect(m_store, &Store::dbChanged, new InSight(this, [this] { refresh(); }, true), &InSight::request);
     refresh();
 }
 

@@ -4,6 +4,7 @@
 
 #include "datastore/DurationText.h"
 #include "datastore/Store.h"
+#include "look/InSight.h"
 #include "look/Palette.h"
 #include "panels/AskCardText.h"
 #include "panels/CardText.h"
@@ -79,9 +80,10 @@ DayStrip::DayStrip(Store *store, Tracker *tracker, std::function<QDateTime()> no
     , m_now(std::move(now))
 {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    connect(m_store, &Store::dbChanged, this, &DayStrip::refresh);
+    auto *sight = new InSight(this, [this] { refresh(); });
+    connect(m_store, &Store::dbChanged, sight, &InSight::request);
     if (m_tracker) {
-        connect(m_tracker, &Tracker::nowChanged, this, &DayStrip::refresh);
+        connect(m_tracker, &Tracker::nowChanged, sight, &InSight::request);
     }
     refresh();
 }

@@ -12,6 +12,7 @@
 #include "exports/ExportMenu.h"
 #include "look/Card.h"
 #include "look/Divider.h"
+#include "look/InSight.h"
 #include "look/PageColumn.h"
 #include "look/SecondaryText.h"
 #include "mainwindow/Navigator.h"
@@ -67,9 +68,10 @@ OverviewView::OverviewView(const PageContext &context, const OverviewParts &part
     m_sessionList->hide();
     m_column->addStretch(1);
 
-    connect(m_context.services.store, &Store::dbChanged, this, &OverviewView::refresh);
+    auto *sight = new InSight(this, [this] { refresh(); });
+    connect(m_context.services.store, &Store::dbChanged, sight, &InSight::request);
     if (m_context.services.tracker) {
-        connect(m_context.services.tracker, &Tracker::nowChanged, this, &OverviewView::refresh);
+        connect(m_context.services.tracker, &Tracker::nowChanged, sight, &InSight::request);
     }
     refresh();
 }
@@ -140,9 +142,73 @@ void OverviewView::rebuildVariablePart()
     rebuildVariablePart(interval, m_context.services.store->secondsByProject(interval));
 }
 
+QHash<QUuid, double> OverviewView::allTimeTotals(const QHash<QUuid, double> &totals) const
+{
+    return m_period == Period::allTime
+        ? totals
+        : m_context.services.store->secondsByProject(TimeSpan {QDateTime(QDate(1, 1, 1), QTime(0, 0), Qt::UTC),
+                                                               QDateTime(QDate(9999, 12, 31), QTime(0, 0), Qt::UTC)});
+}
+
+bool OverviewView::updateInPlace(const TimeSpan &interval, const QList<Project> &listed,
+                                 const QHash<QUuid, double> &totals, const QHash<QUuid, double> &allTime)
+{
+    const bool chartWanted = isLongPeriod(m_period) && m_parts.monthlyChart;
+    if (!m_built || m_builtPeriod != m_period || m_builtEarlierDays != m_showsEarlierDays || listed.isEmpty() || listed != m_listed
+        || m_lines.size() != listed.size() || chartWanted != bool(m_chart)
+        || (chartWanted && m_chartInterval != interval)) {
+        return false;
+    }
+    Store *store = m_context.services.store;
+    if (m_parts.jobsCard) {
+        QList<QUuid> ids;
+        for (const Project &project : store->activeProjects()) {
+            ids.append(project.id);
+        }
+        if (!m_jobsCard || ids != m_jobsCardProjects) {
+            return false;
+        }
+    }
+    const QList<Session> shown = wl::shownSessions(*store, interval, m_showsEarlierDays, QTimeZone::systemTimeZone());
+    const qsizetype periodSessions = m_showsEarlierDays ? shown.size() : store->sessionCountIn(interval);
+    if (showsDaysToggle(shown.size(), periodSessions, m_showsEarlierDays) != m_toggleShown) {
+        return false;
+    }
+    for (qsizetype i = 0; i < listed.size(); ++i) {
+        const Project &project = listed.at(i);
+        const LineFigures figures {totals.value(project.id, 0), allTime.value(project.id, 0)};
+        ProjectLine *old = m_lines.at(i);
+        if (!old) {
+            return false;
+        }
+        if (figures == m_lineFigures.at(i)) {
+            continue;
+        }
+        ProjectLine *line = makeLine(project, figures);
+        delete old->parentWidget()->layout()->replaceWidget(old, line);
+        delete old;
+        m_lines[i] = line;
+        m_lineFigures[i] = figures;
+    }
+    m_shown = shown;
+    m_sessionList->setSessions(m_shown);
+    return true;
+}
+
 void OverviewView::rebuildVariablePart(const TimeSpan &interval, const QHash<QUuid, double> &totals)
 {
     Store *store = m_context.services.store;
+    const QList<Project> listedNow = listedProjects(store->db().projects, totals);
+    const QHash<QUuid, double> allTime = allTimeTotals(totals);
+    if (updateInPlace(interval, listedNow, totals, allTime)) {
+        return;
+    }
+    m_built = true;
+    m_builtPeriod = m_period;
+    m_builtEarlierDays = m_showsEarlierDays;
+    m_listed = listedNow;
+    m_lineFigures.clear();
+    m_toggleShown = false;
     auto *layout = static_cast<QVBoxLayout *>(m_variable->layout());
     m_sessionList->hide();
     m_sessionList->setParent(m_variable);
@@ -169,7 +235,7 @@ void OverviewView::rebuildVariablePart(const TimeSpan &interval, const QHash<QUu
         layout->addWidget(m_chart);
     }
 
-    const QList<Project> listed = listedProjects(store->db().projects, totals);
+    const QList<Project> &listed = listedNow;
     if (listed.isEmpty()) {
         auto *card = new Card(16);
         m_emptyText = new QLabel(tr("No time counted %1 yet. Open one of your work apps and Worklark asks which "
@@ -185,7 +251,7 @@ void OverviewView::rebuildVariablePart(const TimeSpan &interval, const QHash<QUu
         return;
     }
 
-    layout->addWidget(makeProjectsCard(listed, totals));
+    layout->addWidget(makeProjectsCard(listed, totals, allTime));
 
     const QTimeZone zone = QTimeZone::systemTimeZone();
     m_shown = wl::shownSessions(*store, interval, m_showsEarlierDays, zone);
@@ -197,7 +263,8 @@ void OverviewView::rebuildVariablePart(const TimeSpan &interval, const QHash<QUu
     m_sessionList->setSessions(m_shown);
     block->addWidget(m_sessionList);
     m_sessionList->show();
-    if (showsDaysToggle(m_shown.size(), periodSessions, m_showsEarlierDays)) {
+    m_toggleShown = showsDaysToggle(m_shown.size(), periodSessions, m_showsEarlierDays);
+    if (m_toggleShown) {
         m_toggle = new QPushButton(m_showsEarlierDays ? tr("Only the latest day") : tr("Earlier days"));
         m_toggle->setFlat(true);
         m_toggle->setCursor(Qt::PointingHandCursor);
@@ -227,13 +294,21 @@ void OverviewView::rebuildVariablePart(const TimeSpan &interval, const QHash<QUu
     }
 }
 
-QWidget *OverviewView::makeProjectsCard(const QList<Project> &listed, const QHash<QUuid, double> &totals)
+ProjectLine *OverviewView::makeLine(const Project &project, const LineFigures &figures)
 {
-    Store *store = m_context.services.store;
-    const QHash<QUuid, double> allTime = m_period == Period::allTime
-        ? totals
-        : store->secondsByProject(TimeSpan {QDateTime(QDate(1, 1, 1), QTime(0, 0), Qt::UTC),
-                                            QDateTime(QDate(9999, 12, 31), QTime(0, 0), Qt::UTC)});
+    auto *line = new ProjectLine(m_context.services.store, project, figures.seconds, figures.allTime);
+    const QUuid id = project.id;
+    connect(line, &ProjectLine::clicked, this, [this, id] {
+        if (m_context.services.navigator) {
+            m_context.services.navigator->setSelection(Destination::project(id));
+        }
+    });
+    return line;
+}
+
+QWidget *OverviewView::makeProjectsCard(const QList<Project> &listed, const QHash<QUuid, double> &totals,
+                                        const QHash<QUuid, double> &allTime)
+{
     auto *card = new Card(20);
     auto *content = new QWidget;
     auto *stack = new QVBoxLayout(content);
@@ -247,13 +322,9 @@ QWidget *OverviewView::makeProjectsCard(const QList<Project> &listed, const QHas
         stack->addSpacing(10);
         stack->addWidget(makeDivider());
         stack->addSpacing(10);
-        auto *line = new ProjectLine(store, project, totals.value(project.id, 0), allTime.value(project.id, 0));
-        const QUuid id = project.id;
-        connect(line, &ProjectLine::clicked, this, [this, id] {
-            if (m_context.services.navigator) {
-                m_context.services.navigator->setSelection(Destination::project(id));
-            }
-        });
+        const LineFigures figures {totals.value(project.id, 0), allTime.value(project.id, 0)};
+        m_lineFigures.append(figures);
+        ProjectLine *line = makeLine(project, figures);
         stack->addWidget(line);
         m_lines.append(line);
     }

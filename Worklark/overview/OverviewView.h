@@ -63,7 +63,8 @@ private:
     QDateTime pageNow() const;
     void rebuildVariablePart();
     void rebuildVariablePart(const TimeSpan &interval, const QHash<QUuid, double> &totals);
-    QWidget *makeProjectsCard(const QList<Project> &listed, const QHash<QUuid, double> &totals);
+    QWidget *makeProjectsCard(const QList<Project> &listed, const QHash<QUuid, double> &totals,
+                              const QHash<QUuid, double> &allTime);
 
     PageContext m_context;
     OverviewParts m_parts;
@@ -82,6 +83,24 @@ private:
     QPointer<QLabel> m_header;
     QPointer<QPushButton> m_toggle;
     QList<QPointer<ProjectLine>> m_lines;
+    // What the projects card was made from, so that a tick that changes only figures
+    // replaces the lines whose figures changed instead of the whole page.
+    struct LineFigures
+    {
+        double seconds;
+        double allTime;
+        bool operator==(const LineFigures &) const = default;
+    };
+    QList<Project> m_listed;
+    QList<LineFigures> m_lineFigures;
+    bool m_toggleShown = false;
+    bool m_builtEarlierDays = false;
+    Period m_builtPeriod = Period::thisWeek;
+    bool m_built = false;
+    bool updateInPlace(const TimeSpan &interval, const QList<Project> &listed, const QHash<QUuid, double> &totals,
+                       const QHash<QUuid, double> &allTime);
+    QHash<QUuid, double> allTimeTotals(const QHash<QUuid, double> &totals) const;
+    ProjectLine *makeLine(const Project &project, const LineFigures &figures);
     QList<Session> m_shown;
     QPointer<ExportMenu> m_exportMenu;
     // Kept across refreshes, so that an editor opened from one of its rows stays open.

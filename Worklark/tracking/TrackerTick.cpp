@@ -141,18 +141,22 @@ int Tracker::sessionIndex(const QUuid &id) const
 
 void Tracker::writeSessionEnd(int index, const QDateTime &end)
 {
-    m_store->update([&](Database &db) { db.sessions[index].end = end; });
+    if (m_store->quietDepth() > 0) {
+        m_store->extendSession(index, end);
+    } else {
+        m_store->update([&](Database &db) { db.sessions[index].end = end; });
+    }
 }
 
 void Tracker::appendSession(const Session &session)
 {
-    m_store->update([&](Database &db) { db.sessions.append(session); });
+    m_store->addCountedSession(session);
     m_sessionHint = int(m_store->db().sessions.size()) - 1;
 }
 
 void Tracker::removeSessionAt(int index)
 {
-    m_store->update([&](Database &db) { db.sessions.removeAt(index); });
+    m_store->removeCountedSession(index);
     m_sessionHint = -1;
 }
 

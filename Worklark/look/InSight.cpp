@@ -1,0 +1,81 @@
+#include "InSight.h"
+
+#include <QEvent>
+
+namespace wl {
+
+InSight::InSight(QWidget *view, std::function<void()> refresh, bool hidesItself)
+    : QObject(view)
+    , m_view(view)
+    , m_refresh(std::move(refresh))
+    , m_hidesItself(hidesItself)
+{
+    m_view->installEventFilter(this);
+}
+
+bool InSight::inSight() const
+{
+    const QWidget *window = m_view->window();
+    if (!window->testAttribute(Qt::WA_WState_Created)) {
+        return true;
+    }
+    return seen()->isVisible() && !window->isMinimized();
+}
+
+QWidget *InSight::seen() const
+{
+    return m_hidesItself && m_view->parentWidget() ? m_view->parentWidget() : m_view;
+}
+
+void InSight::request()
+{
+    if (inSight()) {
+        m_pending = false;
+        m_refresh();
+        return;
+    }
+    m_pending = true;
+    follow();
+}
+
+void InSight::follow()
+{
+    // The view may have moved since (pages are made, then placed).
+    const auto watch = [this](QPointer<QWidget> &watched, QWidget *now) {
+        if (now == watched || now == m_view) {
+            return;
+        }
+        if (watched) {
+            watched->removeEventFilter(this);
+        }
+        watched = now;
+        watched->installEventFilter(this);
+    };
+    watch(m_window, m_view->window());
+    watch(m_parent, seen());
+}
+
+void InSight::catchUp()
+{
+    if (m_pending && inSight()) {
+        m_pending = false;
+        m_refresh();
+    }
+}
+
+bool InSight::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::Show:
+    case QEvent::WindowStateChange:
+        if (watched == m_view || watched == m_window || watched == m_parent) {
+            catchUp();
+        }
+        break;
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+} // namespace wl
