@@ -19,7 +19,11 @@ for round in $(seq 1 "$rounds"); do
     kill -9 "$program"
     killed=$(date +%s%3N)
     wait "$program" 2>/dev/null || true
-    last=$("$build/bench/wl_last_counted" "$work/data")
+    last=$("$build/bench/wl_last_counted" "$work/data" WlAlpha)
+    if (( last == 0 )); then
+        echo "round $round: nothing of the work window's application was counted"
+        exit 1
+    fi
     lost=$(( (killed - last) / 1000 ))
     (( lost > worst )) && worst=$lost
     echo "round $round: counted until ${lost} s before the kill; $((written / 1024)) KiB written in this run"

@@ -308,6 +308,16 @@ private:
     };
     mutable QList<PeriodTotals> m_periodTotals;
     mutable quint64 m_periodTotalsRevision = 0;
+    // The latest latestEnds() answer, followed while ends only move on.
+    struct LatestEnds
+    {
+        QSet<QUuid> projects;
+        QHash<QUuid, qint64> ends;
+    };
+    mutable std::optional<LatestEnds> m_latestEnds;
+    mutable quint64 m_latestEndsRevision = 0;
+    void followLatestEnd(const QUuid &project, qint64 oldEnd, qint64 newEnd);
+    QHash<QUuid, qint64> walkLatestEnds(const QSet<QUuid> &projects) const;
     mutable quint64 m_sessionIndexRevision = 0;
     mutable bool m_sessionIndexBuilt = false;
 };

@@ -91,6 +91,7 @@ void Store::followSessionEnd(qsizetype index, qint64 oldEndMs)
         m_sessionIndex.setEnd(index, newEnd);
     }
     addToPeriodTotals(session.projectID, session.start.toMSecsSinceEpoch(), oldEndMs, newEnd);
+    followLatestEnd(session.projectID, oldEndMs, newEnd);
 }
 
 void Store::followAddedSession()
@@ -103,6 +104,7 @@ void Store::followAddedSession()
         return;
     }
     addToPeriodTotals(session.projectID, start, start, end);
+    followLatestEnd(session.projectID, end, end);
 }
 
 void Store::followRemovedSession(const Session &removed)
@@ -113,6 +115,9 @@ void Store::followRemovedSession(const Session &removed)
     }
     const qint64 start = removed.start.toMSecsSinceEpoch();
     addToPeriodTotals(removed.projectID, start, removed.end.toMSecsSinceEpoch(), start);
+    if (m_latestEnds && m_latestEnds->projects.contains(removed.projectID)) {
+        m_latestEnds.reset();
+    }
 }
 
 void Store::addAppUsage(const QString &day, const QString &bundleID, double seconds)

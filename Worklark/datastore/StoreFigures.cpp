@@ -72,9 +72,11 @@ QHash<QUuid, double> Store::secondsByProject(const TimeSpan &period) const
         m_periodTotals.clear();
         m_periodTotalsRevision = m_sessionsRevision;
     }
-    for (const PeriodTotals &known : std::as_const(m_periodTotals)) {
-        if (known.start == periodStart && known.end == periodEnd) {
-            return known.seconds;
+    for (qsizetype i = 0; i < m_periodTotals.size(); ++i) {
+        if (m_periodTotals.at(i).start == periodStart && m_periodTotals.at(i).end == periodEnd) {
+            // The least recently asked for is the one dropped.
+            m_periodTotals.move(i, m_periodTotals.size() - 1);
+            return m_periodTotals.constLast().seconds;
         }
     }
     QHash<QUuid, qint64> milliseconds;
@@ -100,7 +102,8 @@ QHash<QUuid, double> Store::secondsByProject(const TimeSpan &period) const
     for (auto entry = milliseconds.cbegin(); entry != milliseconds.cend(); ++entry) {
         seconds.insert(entry.key(), double(entry.value()) / 1000.0);
     }
-    constexpr qsizetype rememberedPeriods = 8;
+    // The overview alone asks for today, the period, all time and each day of the week.
+    constexpr qsizetype rememberedPeriods = 16;
     if (m_periodTotals.size() == rememberedPeriods) {
         m_periodTotals.removeFirst();
     }
@@ -133,7 +136,40 @@ void Store::addToPeriodTotals(const QUuid &project, qint64 start, qint64 oldEnd,
     }
 }
 
+void Store::followLatestEnd(const QUuid &project, qint64 oldEnd, qint64 newEnd)
+{
+    if (!m_latestEnds || m_latestEndsRevision != m_sessionsRevision || !m_latestEnds->projects.contains(project)) {
+        return;
+    }
+    const auto found = m_latestEnds->ends.find(project);
+    if (found == m_latestEnds->ends.end()) {
+        m_latestEnds->ends.insert(project, newEnd);
+    } else if (newEnd >= *found) {
+        *found = newEnd;
+    } else if (oldEnd >= *found) {
+        // The latest end moved back: another session may be the latest now.
+        m_latestEnds.reset();
+    }
+}
+
 QHash<QUuid, QDateTime> Store::latestEnds(const QSet<QUuid> &projects) const
+{
+    QHash<QUuid, qint64> latest;
+    if (m_latestEnds && m_latestEndsRevision == m_sessionsRevision && m_latestEnds->projects == projects) {
+        latest = m_latestEnds->ends;
+    } else {
+        latest = walkLatestEnds(projects);
+        m_latestEnds = LatestEnds {projects, latest};
+        m_latestEndsRevision = m_sessionsRevision;
+    }
+    QHash<QUuid, QDateTime> ends;
+    for (auto entry = latest.cbegin(); entry != latest.cend(); ++entry) {
+        ends.insert(entry.key(), QDateTime::fromMSecsSinceEpoch(entry.value(), Qt::UTC));
+    }
+    return ends;
+}
+
+QHash<QUuid, qint64> Store::walkLatestEnds(const QSet<QUuid> &projects) const
 {
     QHash<QUuid, qint64> latest;
     // Once every project has an end and no earlier session ends later than the
@@ -158,11 +194,7 @@ QHash<QUuid, QDateTime> Store::latestEnds(const QSet<QUuid> &projects) const
         [&](qint64 latestEndBefore) {
             return latest.size() < projects.size() || latestEndBefore > settled;
         });
-    QHash<QUuid, QDateTime> ends;
-    for (auto entry = latest.cbegin(); entry != latest.cend(); ++entry) {
-        ends.insert(entry.key(), QDateTime::fromMSecsSinceEpoch(entry.value(), Qt::UTC));
-    }
-    return ends;
+    return latest;
 }
 
 QList<Session> Store::sessionsIn(const TimeSpan &period) const

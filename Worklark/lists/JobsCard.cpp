@@ -123,12 +123,24 @@ QString JobsCard::summary(qsizetype jobCount, double averageDifference)
 void JobsCard::refresh()
 {
     const QList<Job> found = jobs(*m_store, m_projectIDs);
-    m_summary = nullptr;
     if (found.isEmpty()) {
+        m_summary = nullptr;
+        m_shownTexts.clear();
         setContent(nullptr);
         hide();
         return;
     }
+    QStringList texts {summary(found.size(), averageDifference(found))};
+    for (qsizetype i = 0; i < std::min<qsizetype>(found.size(), listedJobs); ++i) {
+        const Job &job = found.at(i);
+        texts << job.name << formatDaysShort(job.sold) << formatDaysShort(job.real)
+              << formatPercentChange(job.difference());
+    }
+    if (texts == m_shownTexts && m_summary) {
+        return;
+    }
+    m_shownTexts = texts;
+    m_summary = nullptr;
     setContent(makeContent(found));
     // Without a parent, showing would open the card as a window of its own.
     if (isHidden() && parentWidget()) {

@@ -61,6 +61,8 @@ private:
     Store *m_store;
     QList<QUuid> m_projectIDs;
     QLabel *m_summary = nullptr;
+    // The texts the content shows; a refresh that would show the same keeps it.
+    QStringList m_shownTexts;
 };
 
 } // namespace wl

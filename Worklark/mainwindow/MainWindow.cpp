@@ -200,6 +200,14 @@ void MainWindow::setPageMaker(Destination::Kind kind, PageMaker maker)
 {
     m_pageMakers.insert(static_cast<int>(kind), std::move(maker));
     m_pageBuilt = false;
+    if (kind == Destination::Kind::overview && m_keptOverview) {
+        if (m_page == m_keptOverview) {
+            m_page = nullptr;
+        }
+        m_keptOverview->hide();
+        m_keptOverview->deleteLater();
+        m_keptOverview = nullptr;
+    }
     refreshContent();
 }
 
@@ -311,11 +319,22 @@ void MainWindow::showPage(const Destination &page)
     delete m_toolbar;
     if (m_page) {
         m_page->hide();
-        m_page->deleteLater();
+        if (m_page != m_keptOverview) {
+            m_page->deleteLater();
+        }
     }
     m_shownPage = page;
-    m_page = makePage(page);
-    m_pageHost->addWidget(m_page);
+    const bool overview = page.kind == Destination::Kind::overview;
+    if (overview && m_keptOverview) {
+        m_page = m_keptOverview;
+        m_page->show();
+    } else {
+        m_page = makePage(page);
+        m_pageHost->addWidget(m_page);
+        if (overview) {
+            m_keptOverview = m_page;
+        }
+    }
     m_pageBuilt = true;
     if (auto *withToolbar = dynamic_cast<PageToolbar *>(m_page.data())) {
         m_toolbar = withToolbar->makeToolbar();

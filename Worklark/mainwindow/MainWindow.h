@@ -112,6 +112,8 @@ private:
     QVBoxLayout *m_pageHost = nullptr;
     QPointer<QWidget> m_banner;
     QPointer<QWidget> m_page;
+    // The overview is kept while other pages show, and only refreshed when it comes back.
+    QPointer<QWidget> m_keptOverview;
     Destination m_shownPage;
     bool m_pageBuilt = false;
     NamingSheet *m_namingSheet = nullptr;

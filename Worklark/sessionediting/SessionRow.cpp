@@ -152,8 +152,14 @@ bool SessionRow::isRunning() const
 void SessionRow::updateRunningState()
 {
     const bool running = isRunning();
-    const QString end = running ? tr("now") : cardTimeOfDay(m_session.end);
-    m_range->setText(tr("%1 – %2").arg(cardTimeOfDay(m_session.start), end));
+    if (m_range->text().isEmpty() || running != m_rangeRunning || m_session.start != m_rangeStart
+        || (!running && m_session.end != m_rangeEnd)) {
+        const QString end = running ? tr("now") : cardTimeOfDay(m_session.end);
+        m_range->setText(tr("%1 – %2").arg(cardTimeOfDay(m_session.start), end));
+        m_rangeStart = m_session.start;
+        m_rangeEnd = m_session.end;
+        m_rangeRunning = running;
+    }
     setToolTip(running ? tr("Counting now") : tr("Click to change or delete"));
     m_pencil->setVisible(m_hovering && !running);
 }

@@ -76,6 +76,10 @@ private:
     SessionEditorMaker m_editor;
     QPointer<Popover> m_popover;
     bool m_hovering = false;
+    // What the range text was made from: making it converts to local time, every tick.
+    QDateTime m_rangeStart;
+    QDateTime m_rangeEnd;
+    bool m_rangeRunning = false;
     QString m_symbol;
 
     QLabel *m_icon = nullptr;

@@ -10,7 +10,13 @@ StudioStore::StudioStore()
     : store(&clock, folder.filePath(QStringLiteral("data.json")))
 {
     Store::Quiet quiet(store);
-    store.setDb(generateStudio(5));
+    store.setDb(generateStudio(studioYears()));
+}
+
+int studioYears()
+{
+    const int years = qEnvironmentVariableIntValue("WORKLARK_BENCH_YEARS");
+    return years > 0 ? years : 5;
 }
 
 StudioStore &sharedStudio()
@@ -22,9 +28,8 @@ StudioStore &sharedStudio()
 void extendLatestSession(Store &store)
 {
     Store::Quiet quiet(store);
-    store.update([](Database &db) {
-        db.sessions.last().end = db.sessions.last().end.addSecs(5);
-    });
+    const qsizetype last = store.db().sessions.size() - 1;
+    store.extendSession(last, store.db().sessions.at(last).end.addSecs(5));
 }
 
 int runBenchmarks(int &argc, char **argv)

@@ -7,8 +7,8 @@
 
 namespace wl::bench {
 
-// A store holding five years of the generated studio, seen on the Friday
-// afternoon of its last week; one per benchmark program.
+// A store holding five years of the generated studio (WORKLARK_BENCH_YEARS=10 for ten),
+// seen on the Friday afternoon of its last week; one per benchmark program.
 struct StudioStore
 {
     StudioStore();
@@ -19,6 +19,9 @@ struct StudioStore
 };
 
 StudioStore &sharedStudio();
+
+// How many years the generated studio holds.
+int studioYears();
 
 // What the tracker does every five seconds: extends the latest session, quietly.
 void extendLatestSession(Store &store);

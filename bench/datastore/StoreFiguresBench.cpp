@@ -44,7 +44,7 @@ void BM_SecondsByProjectThisWeek(benchmark::State &state)
     state.counters["sessions"] = double(store.db().sessions.size());
     state.counters["projects"] = double(store.secondsByProject(thisWeek()).size());
 }
-// Argument 1: a tracker tick before each look-up, so the session index is rebuilt every time (goal 2 ms).
+// Argument 1: a tracker tick before each look-up, which the index and the totals follow (goal 0.1 ms).
 BENCHMARK(BM_SecondsByProjectThisWeek)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void BM_SecondsByProjectAllTime(benchmark::State &state)
@@ -56,6 +56,38 @@ void BM_SecondsByProjectAllTime(benchmark::State &state)
 }
 // Goal 30 ms.
 BENCHMARK(BM_SecondsByProjectAllTime)->Unit(benchmark::kMillisecond);
+
+void BM_FirstFiguresAfterATick(benchmark::State &state)
+{
+    Store &store = figures().store;
+    const bool allTimeToo = state.range(0) != 0;
+    store.secondsByProject(thisWeek());
+    store.secondsByProject(allTime());
+    for (auto _ : state) {
+        extendLatestSession(store);
+        benchmark::DoNotOptimize(store.secondsByProject(thisWeek()));
+        if (allTimeToo) {
+            benchmark::DoNotOptimize(store.secondsByProject(allTime()));
+        }
+    }
+    state.counters["sessions"] = double(store.db().sessions.size());
+}
+// The figures the overview asks for after each tick: this week (goal 0.1 ms), then all time too (goal 1 ms).
+BENCHMARK(BM_FirstFiguresAfterATick)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+void BM_FiguresAfterAnEdit(benchmark::State &state)
+{
+    Store &store = figures().store;
+    for (auto _ : state) {
+        {
+            Store::Quiet quiet(store);
+            store.update([](Database &db) { db.sessions.last().end = db.sessions.last().end.addSecs(5); });
+        }
+        benchmark::DoNotOptimize(store.secondsByProject(thisWeek()));
+    }
+}
+// Any other write still rebuilds the index: this week after one.
+BENCHMARK(BM_FiguresAfterAnEdit)->Unit(benchmark::kMicrosecond);
 
 void BM_SessionsInThisWeek(benchmark::State &state)
 {

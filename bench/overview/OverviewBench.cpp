@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QVBoxLayout>
 
 #include <benchmark/benchmark.h>
 
@@ -97,6 +98,43 @@ void BM_OverviewAllTimeEarlierDays(benchmark::State &state)
 }
 
 BENCHMARK(BM_OverviewAllTimeEarlierDays)->Unit(benchmark::kMillisecond);
+
+// Going back to the overview from another page after a tick, on all time: range(0) 0 makes
+// the page afresh (as the window did before), 1 shows the kept page, which refreshes on showing.
+void BM_OverviewReturn(benchmark::State &state)
+{
+    OverviewData &shared = data();
+    const bool kept = state.range(0) != 0;
+    QWidget window;
+    window.resize(860, 600);
+    auto *layout = new QVBoxLayout(&window);
+    OverviewView *view = new OverviewView(shared.context, shared.parts);
+    view->setPeriod(Period::allTime);
+    layout->addWidget(view);
+    window.show();
+    QCoreApplication::processEvents();
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (kept) {
+            view->hide();
+        } else {
+            delete view;
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        bench::extendLatestSession(shared.studio.store);
+        state.ResumeTiming();
+        if (kept) {
+            view->show();
+        } else {
+            view = new OverviewView(shared.context, shared.parts);
+            view->setPeriod(Period::allTime);
+            layout->addWidget(view);
+            view->show();
+        }
+    }
+    state.SetLabel(kept ? "kept page shown" : "page made afresh");
+}
+BENCHMARK(BM_OverviewReturn)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 BENCHMARK(BM_OverviewRefresh)
     ->Args({static_cast<int>(Period::allTime), 0})

@@ -141,3 +141,35 @@ TEST_F(CountingJournalTest, ABrokenJournalIsLeftOutAndTheDataFileStillLoads)
     EXPECT_EQ(read.sessions.size(), 2);
     EXPECT_EQ(read.sessions.last().end, m_running.end);
 }
+
+TEST_F(CountingJournalTest, SwitchingApplicationsWhileCountingLeavesTheDataFileToo)
+{
+    // The tracker closes the running session, drops a too-short one and starts another.
+    Store::Quiet quiet(store());
+    count(20);
+    Session next = m_running;
+    next.id = QUuid::createUuid();
+    next.bundleID = QStringLiteral("org.example.Viewer");
+    next.start = m_clock.now();
+    next.end = m_clock.now();
+    store().addCountedSession(next);
+    m_clock.advance(3);
+    store().removeCountedSession(store().db().sessions.size() - 1);
+    next.id = QUuid::createUuid();
+    next.start = m_clock.now();
+    next.end = m_clock.now();
+    store().addCountedSession(next);
+    count(40);
+    EXPECT_FALSE(store().savePending());
+    EXPECT_EQ(fileBytes(dataFile()), m_saved);
+    m_clock.advance(30);
+    store().writeJournalIfDue();
+    store().waitForWrites();
+    const Database read = readAfterKill();
+    EXPECT_EQ(read.sessions, store().db().sessions);
+    ASSERT_EQ(read.sessions.size(), 3);
+
+    // A session the data file holds is removed by saving the file.
+    store().removeCountedSession(1);
+    EXPECT_TRUE(store().savePending());
+}

@@ -82,3 +82,55 @@ TEST(SessionIndexTest, periodBoundsAreHalfOpenAndEqualStartsKeepStoredOrder)
     index.clear();
     EXPECT_TRUE(index.overlapping(at(0), at(300)).isEmpty());
 }
+
+// Counting moves ends and adds sessions after the others; the index follows those
+// changes and must answer as one built afresh from the changed list.
+TEST(SessionIndexTest, followingCountingAnswersAsARebuild)
+{
+    QRandomGenerator random(11);
+    for (const bool storedInOrder : {true, false}) {
+        QList<wl::Session> sessions;
+        for (int i = 0; i < 200; ++i) {
+            wl::Session session;
+            const qint64 start = storedInOrder ? i * 500 : random.bounded(100000);
+            session.start = at(start);
+            session.end = at(start + random.bounded(3000));
+            sessions.append(session);
+        }
+        wl::SessionIndex followed;
+        followed.rebuild(sessions);
+        for (int step = 0; step < 300; ++step) {
+            const int what = random.bounded(4);
+            if (what == 0) {
+                // A session after every other one, or (refused) one before the last.
+                wl::Session added;
+                const qint64 start = sessions.last().start.toSecsSinceEpoch() - 1700000000 + random.bounded(600) - 100;
+                added.start = at(start);
+                added.end = at(start + random.bounded(900));
+                if (followed.append(added.start.toMSecsSinceEpoch(), added.end.toMSecsSinceEpoch())) {
+                    ASSERT_GE(added.start, std::max_element(sessions.cbegin(), sessions.cend(), [](const auto &a, const auto &b) {
+                                               return a.start < b.start;
+                                           })->start);
+                    sessions.append(added);
+                }
+            } else if (what == 1) {
+                if (followed.removeLast()) {
+                    sessions.removeLast();
+                }
+            } else {
+                // An end that moves on, or back (a session trimmed to where input stopped).
+                const qsizetype position = random.bounded(int(sessions.size()));
+                sessions[position].end = sessions[position].end.addSecs(random.bounded(4000) - 1000);
+                followed.setEnd(position, sessions[position].end.toMSecsSinceEpoch());
+            }
+            wl::SessionIndex rebuilt;
+            rebuilt.rebuild(sessions);
+            ASSERT_EQ(followed.size(), sessions.size());
+            const qint64 from = static_cast<qint64>(random.bounded(110000)) - 5000;
+            const qint64 to = from + random.bounded(20000);
+            ASSERT_EQ(followed.overlapping(at(from), at(to)), rebuilt.overlapping(at(from), at(to)))
+                << "step " << step << (storedInOrder ? " in order" : " out of order");
+            ASSERT_EQ(followed.latestOverlapping(at(from), at(to)), rebuilt.latestOverlapping(at(from), at(to)));
+        }
+    }
+}

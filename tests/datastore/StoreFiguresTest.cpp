@@ -188,3 +188,63 @@ TEST_F(StoreFiguresTest, untrackedActivityOfTheLocalDay)
                   ActivityBlock{QStringLiteral("mail"), local(3, 10, 23, 50), local(3, 11, 0)},
               }));
 }
+
+// The tracker's counting writes (ends moving on or back, sessions added and dropped) are
+// followed rather than counted again: every remembered figure must still equal a fresh count.
+TEST_F(StoreFiguresTest, countingWritesAreFollowedExactlyAsAFreshCount)
+{
+    const Project a = makeProject(QStringLiteral("A"));
+    const Project b = makeProject(QStringLiteral("B"));
+    makeSession(a.id, local(3, 1, 9), local(3, 20, 9));
+    makeSession(b.id, local(3, 10, 8), local(3, 10, 9));
+    makeSession(b.id, local(3, 10, 9), local(3, 10, 9, 30));
+    const QList<TimeSpan> periods {localDay(3, 10), localDay(3, 11),
+                                   TimeSpan {local(3, 9, 0), local(3, 16, 0)},
+                                   TimeSpan {local(1, 1, 0), local(12, 31, 0)}};
+    const QSet<QUuid> both {a.id, b.id};
+    const auto ask = [&] {
+        QList<QHash<QUuid, double>> figures;
+        for (const TimeSpan &period : periods) {
+            figures.append(store().secondsByProject(period));
+        }
+        return std::make_pair(figures, store().latestEnds(both));
+    };
+    ask();
+    Store::Quiet quiet(store());
+    const struct Step
+    {
+        const char *what;
+        std::function<void()> write;
+    } steps[] = {
+        {"end moves on", [&] { store().extendSession(2, local(3, 10, 10)); }},
+        {"end moves past midnight", [&] { store().extendSession(2, local(3, 11, 0, 30)); }},
+        {"end moves back", [&] { store().extendSession(2, local(3, 10, 9, 45)); }},
+        {"latest end moves back", [&] { store().extendSession(0, local(3, 10, 8, 30)); }},
+        {"session added", [&] {
+             Session added;
+             added.id = QUuid::createUuid();
+             added.projectID = a.id;
+             added.start = local(3, 10, 11);
+             added.end = local(3, 10, 11, 20);
+             store().addCountedSession(added);
+         }},
+        {"added session counted", [&] { store().extendSession(3, local(3, 10, 12)); }},
+        {"added session dropped", [&] { store().removeCountedSession(3); }},
+        {"session added before the others", [&] {
+             Session early;
+             early.id = QUuid::createUuid();
+             early.projectID = b.id;
+             early.start = local(3, 9, 11);
+             early.end = local(3, 10, 1);
+             store().addCountedSession(early);
+         }},
+        {"usage recorded", [&] { store().recordAppUsage(QStringLiteral("org.example.Editor"), local(3, 10, 12), 5); }},
+    };
+    for (const Step &step : steps) {
+        step.write();
+        const auto followed = ask();
+        // Any other write drops what was remembered, so the figures are counted afresh.
+        store().update([](Database &) {});
+        EXPECT_EQ(followed, ask()) << step.what;
+    }
+}
