@@ -138,7 +138,12 @@ QLabel *MonthlyChart::bestLabel() const
 void MonthlyChart::refresh()
 {
     const QTimeZone zone = QTimeZone::systemTimeZone();
-    m_months = months(*m_store, m_projectIDs, m_interval, now(), zone);
+    if (m_earliestSessions != m_store->db().sessions.size() || m_earliestRevision != m_store->sessionsRevision()) {
+        m_earliest = earliestStart(m_store->db().sessions, m_projectIDs);
+        m_earliestSessions = m_store->db().sessions.size();
+        m_earliestRevision = m_store->sessionsRevision();
+    }
+    m_months = monthsOf(*m_store, m_projectIDs, monthSpans(m_earliest, m_interval, now(), zone));
     if (m_months.size() < 2) {
         hide();
         return;
@@ -188,7 +193,12 @@ QList<MonthlyChart::Month> MonthlyChart::months(const Store &store, const std::o
     if (projectIDs && projectIDs->isEmpty()) {
         return {};
     }
-    const QList<TimeSpan> spans = monthSpans(earliestStart(store.db().sessions, projectIDs), interval, now, zone);
+    return monthsOf(store, projectIDs, monthSpans(earliestStart(store.db().sessions, projectIDs), interval, now, zone));
+}
+
+QList<MonthlyChart::Month> MonthlyChart::monthsOf(const Store &store, const std::optional<QSet<QUuid>> &projectIDs,
+                                                  const QList<TimeSpan> &spans)
+{
     QList<Month> found;
     found.reserve(spans.size());
     for (const TimeSpan &span : spans) {

@@ -62,6 +62,8 @@ public:
     // The bars: each month's seconds and money of the chosen projects.
     static QList<Month> months(const Store &store, const std::optional<QSet<QUuid>> &projectIDs,
                                const TimeSpan &interval, const QDateTime &now, const QTimeZone &zone);
+    static QList<Month> monthsOf(const Store &store, const std::optional<QSet<QUuid>> &projectIDs,
+                                 const QList<TimeSpan> &spans);
     // The first month with the most money; -1 when there are no months.
     static qsizetype bestMonth(const QList<Month> &months);
     static double averageMoney(const QList<Month> &months);
@@ -77,6 +79,12 @@ private:
     std::optional<QSet<QUuid>> m_projectIDs;
     TimeSpan m_interval;
     QList<Month> m_months;
+    // The earliest start of the chosen projects' sessions: walking every session for it is
+    // the costly part of a tick, and counting moves no start, so it is walked again only
+    // when sessions changed otherwise or came or went.
+    std::optional<QDateTime> m_earliest;
+    quint64 m_earliestRevision = 0;
+    qsizetype m_earliestSessions = -1;
 
     MonthBars *m_bars = nullptr;
     QWidget *m_best = nullptr;

@@ -57,6 +57,9 @@ public:
 
     // Counts every write; a cheap way to tell whether derived figures are stale.
     quint64 revision() const { return m_revision; }
+    // Counts the writes that may have changed sessions other than as counting does (an
+    // end moving, a session added after the others or the last one dropped).
+    quint64 sessionsRevision() const { return m_sessionsRevision; }
 
     // ---- undo ----
     EditHistory &history() { return m_history; }

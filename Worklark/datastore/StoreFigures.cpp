@@ -102,8 +102,9 @@ QHash<QUuid, double> Store::secondsByProject(const TimeSpan &period) const
     for (auto entry = milliseconds.cbegin(); entry != milliseconds.cend(); ++entry) {
         seconds.insert(entry.key(), double(entry.value()) / 1000.0);
     }
-    // The overview alone asks for today, the period, all time and each day of the week.
-    constexpr qsizetype rememberedPeriods = 16;
+    // The overview asks for today, the period, all time, each day of the week and up to
+    // sixty months for its chart, every tick.
+    constexpr qsizetype rememberedPeriods = 96;
     if (m_periodTotals.size() == rememberedPeriods) {
         m_periodTotals.removeFirst();
     }
