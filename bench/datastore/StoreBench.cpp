@@ -1,4 +1,5 @@
 #include "common/StudioData.h"
+#include "common/StudioStore.h"
 
 #include "datastore/DataCodec.h"
 #include "datastore/Store.h"
@@ -19,11 +20,9 @@ using namespace wl;
 
 namespace {
 
-constexpr int years = 5;
-
 const Database &studio()
 {
-    static const Database db = bench::generateStudio(years);
+    static const Database db = bench::generateStudio(bench::studioYears());
     return db;
 }
 
