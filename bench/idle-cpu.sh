@@ -11,7 +11,9 @@ source "$(dirname "$0")/counting-desktop.sh" "${1:-build}"
 "$build/bin/worklark" >/dev/null 2>&1 &
 program=$!
 pids+=("$program")
-sleep 10
+# The main window takes the focus when it comes up: only then does the work window go in front.
+timeout 60 xdotool search --sync --pid "$program" --name '^Worklark$' >/dev/null
+sleep 2
 xdotool windowactivate --sync "$window"
 sleep 6
 

@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QUrl>
 
+#include <algorithm>
 #include <cstdio>
 
 int main(int argc, char *argv[])
@@ -29,7 +30,10 @@ int main(int argc, char *argv[])
     wl::Database db = wl::bench::generateStudio(5, 1, QDate::currentDate());
     db.preferences.askBeforeStarting = false;
     db.preferences.awayMinutes = 60;
-    const QUuid project = db.projects.first().id;
+    // An active project: an archived one is never counted.
+    const auto active = std::find_if(db.projects.cbegin(), db.projects.cend(),
+                                     [](const wl::Project &candidate) { return !candidate.archived; });
+    const QUuid project = active->id;
     store.setDb(db);
     store.addRule(wl::InstalledApp {QStringLiteral("WlAlpha"), QStringLiteral("WlAlpha"), {}}, project, wl::AppRole::Work);
     store.commitPendingEdit();
