@@ -3,6 +3,7 @@
 #include "look/Palette.h"
 
 #include <QPainter>
+#include <QWindow>
 
 #include <array>
 
@@ -14,6 +15,11 @@ WaveformMark::WaveformMark(QWidget *parent)
     setFixedSize(sizeHint());
     m_timer.setInterval(180);
     connect(&m_timer, &QTimer::timeout, this, [this] {
+        // A minimised or covered window would still be painted, several times a second.
+        const QWindow *shown = window()->windowHandle();
+        if (window()->isMinimized() || (shown && !shown->isExposed())) {
+            return;
+        }
         m_step = (m_step + 1) % 5;
         update();
     });
