@@ -114,7 +114,7 @@ TEST_F(BackupDialogsFlow, RestoreRefusesWhatIsNotABackupAndAsksBeforeRestoring)
     confirmAnswer = false;
     chooseAndRestore(service, nullptr, quitAction, scripted());
     ASSERT_EQ(confirmations.size(), 1);
-    EXPECT_TRUE(confirmations[0].contains(QStringLiteral("It has 1 projects, 0 clients and ")));
+    EXPECT_TRUE(confirmations[0].contains(QStringLiteral("It has 1 project, 0 clients and ")));
     EXPECT_TRUE(confirmations[0].contains(QStringLiteral(" It replaces what's in Worklark on this computer now")));
     EXPECT_FALSE(writesFrozen());
 
