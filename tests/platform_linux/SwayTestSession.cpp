@@ -188,8 +188,9 @@ FootWindow::FootWindow(const SwayTestSession &session, const QString &appId, con
     if (!m_folder.isValid() || mkfifo(QFile::encodeName(titles).constData(), 0600) != 0) {
         return;
     }
-    // The terminal's command sets each title line it reads as the window title.
-    const QString command = QStringLiteral("while read -r title < '%1'; do printf '\\033]2;%s\\007' \"$title\"; done").arg(titles);
+    // The terminal's command sets each title line it reads as the window title. It holds
+    // the pipe open for writing too, so it never reads an end of input and ends the window.
+    const QString command = QStringLiteral("exec 3<> '%1'; while read -r title <&3; do printf '\\033]2;%s\\007' \"$title\"; done").arg(titles);
     m_process.setProcessEnvironment(session.environment());
     endWithTestProgram(m_process);
     m_process.start(QStringLiteral("foot"), {QStringLiteral("--app-id"), appId, QStringLiteral("--title"), title,

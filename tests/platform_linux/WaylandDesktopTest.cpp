@@ -104,12 +104,19 @@ TEST_F(WlrootsDesktopTest, followsTheFrontWindowItsTitleAndTheRunningApplication
     EXPECT_GE(titleChanges.size(), 1);
     EXPECT_EQ(frontChanges.size(), 1);
 
-    // The window closes: its application has ended.
+    // The windows close while nothing is read from the compositor, so their ends arrive
+    // together: both applications have ended, and the backends still close cleanly.
     QSignalSpy ended(workspace, &Workspace::appTerminated);
     beta.quit();
-    ASSERT_TRUE(waitUntil([&] { return !ended.isEmpty(); }));
-    EXPECT_EQ(ended.first().first().value<RunningApp>().bundleID, QStringLiteral("WlBeta"));
-    EXPECT_FALSE(workspace->isRunning(QStringLiteral("WlBeta")));
+    alpha.quit();
+    ASSERT_TRUE(waitUntil([&] { return ended.size() == 2; }));
+    QStringList endedIds;
+    for (const QList<QVariant> &arguments : std::as_const(ended)) {
+        endedIds.append(arguments.first().value<RunningApp>().bundleID);
+    }
+    endedIds.sort();
+    EXPECT_EQ(endedIds, QStringList({QStringLiteral("WlAlpha"), QStringLiteral("WlBeta")}));
+    EXPECT_TRUE(workspace->runningApps().isEmpty());
 }
 
 TEST_F(WlrootsDesktopTest, namesApplicationsByTheirDesktopEntries)

@@ -130,7 +130,9 @@ void WlrForeignToplevels::done(void *data, zwlr_foreign_toplevel_handle_v1 *hand
 void WlrForeignToplevels::closed(void *data, zwlr_foreign_toplevel_handle_v1 *handle)
 {
     auto *self = static_cast<WlrForeignToplevels *>(data);
-    self->m_dirty = self->m_dirty || self->m_handles.take(handle).announced;
+    // Taken whatever m_dirty is: a handle left in the map would be destroyed again on teardown.
+    const bool announced = self->m_handles.take(handle).announced;
+    self->m_dirty = self->m_dirty || announced;
     self->m_order.removeOne(handle);
     zwlr_foreign_toplevel_handle_v1_destroy(handle);
 }
