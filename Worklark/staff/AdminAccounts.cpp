@@ -8,6 +8,7 @@
 #include "platform/Greeting.h"
 #include "look/SecondaryText.h"
 
+#include <QCoreApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -28,7 +29,7 @@ QString signInWord(const QString &via)
         return QStringLiteral("Google");
     }
     if (via == QLatin1String("email")) {
-        return QStringLiteral("email code");
+        return QCoreApplication::translate("wl::AdminAccounts", "email code");
     }
     return via;
 }
@@ -45,7 +46,7 @@ QWidget *detailList(const QString &title, const QStringList &lines, QWidget *par
     bold.setWeight(QFont::DemiBold);
     heading->setFont(bold);
     layout->addWidget(heading);
-    QLabel *body = adminLabel(lines.isEmpty() ? QStringLiteral("None") : lines.join(u'\n'), list);
+    QLabel *body = adminLabel(lines.isEmpty() ? QCoreApplication::translate("wl::AdminAccounts", "None") : lines.join(u'\n'), list);
     body->setFont(adminCaptionFont(body->font()));
     body->setTextInteractionFlags(Qt::TextSelectableByMouse);
     makeSecondary(body);
@@ -57,7 +58,7 @@ QWidget *detailList(const QString &title, const QStringList &lines, QWidget *par
 
 QString installStateWord(const QString &state)
 {
-    return state == QLatin1String("welcome") ? QStringLiteral("just installed") : state;
+    return state == QLatin1String("welcome") ? QCoreApplication::translate("wl::AdminAccounts", "just installed") : state;
 }
 
 AdminAccounts::AdminAccounts(AdminClient *admin, QWidget *parent)
@@ -68,7 +69,7 @@ AdminAccounts::AdminAccounts(AdminClient *admin, QWidget *parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     m_searchField = new QLineEdit(this);
-    m_searchField->setPlaceholderText(QStringLiteral("Search email or name"));
+    m_searchField->setPlaceholderText(QCoreApplication::translate("wl::AdminAccounts", "Search email or name"));
     m_searchField->setClearButtonEnabled(true);
     auto *searchRow = new QHBoxLayout;
     searchRow->setContentsMargins(20, 12, 20, 0);
@@ -83,9 +84,7 @@ AdminAccounts::AdminAccounts(AdminClient *admin, QWidget *parent)
     m_list = staffListColumn();
     m_loading = new Loading(m_list);
     m_section->addFixedRow(m_loading);
-    m_section->setFooter(new AdminInfo(QStringLiteral("An account is made the first time someone signs in (Apple, Google or an email code).")
-                                       + u' '
-                                       + QStringLiteral("Macs are where they're signed in. News means they said yes to news by email.")));
+    m_section->setFooter(new AdminInfo(QCoreApplication::translate("wl::AdminAccounts", "An account is made the first time someone signs in (Apple, Google or an email code). Macs are where they're signed in. News means they said yes to news by email.")));
     m_wait.setSingleShot(true);
     m_wait.setInterval(searchWaitMilliseconds);
     connect(&m_wait, &QTimer::timeout, this, &AdminAccounts::searchTick);
@@ -145,9 +144,8 @@ void AdminAccounts::load()
 QString AdminAccounts::header() const
 {
     const qsizetype count = m_accounts ? m_accounts->size() : 0;
-    const QString word = m_search.isEmpty() ? (count == 1 ? QStringLiteral("account") : QStringLiteral("accounts"))
-                                            : (count == 1 ? QStringLiteral("match") : QStringLiteral("matches"));
-    return QString::number(count) + u' ' + word;
+    return m_search.isEmpty() ? countText(count, QT_TRANSLATE_NOOP("wl::StaffCounts", "1 account"), QT_TRANSLATE_N_NOOP("wl::StaffCounts", "%n accounts"))
+                              : countText(count, QT_TRANSLATE_NOOP("wl::StaffCounts", "1 match"), QT_TRANSLATE_N_NOOP("wl::StaffCounts", "%n matches"));
 }
 
 QString AdminAccounts::title(const J &account)
@@ -171,17 +169,17 @@ QString AdminAccounts::meta(const J &account)
     }
     const qsizetype macs = std::max(account["macs"].array().size(), account["installs"].array().size());
     if (macs > 0) {
-        parts.append(QString::number(macs) + (macs == 1 ? QStringLiteral(" Mac") : QStringLiteral(" Macs")));
+        parts.append(countText(macs, QT_TRANSLATE_NOOP("wl::StaffCounts", "1 Mac"), QT_TRANSLATE_N_NOOP("wl::StaffCounts", "%n Macs")));
     }
-    parts.append(QStringLiteral("since ") + adminDate(account["created"]));
-    parts.append(QStringLiteral("seen ") + adminDate(account["seen"]));
+    parts.append(QCoreApplication::translate("wl::AdminAccounts", "since %1").arg(adminDate(account["created"])));
+    parts.append(QCoreApplication::translate("wl::AdminAccounts", "seen %1").arg(adminDate(account["seen"])));
     return parts.join(QStringLiteral(" · "));
 }
 
 QString AdminAccounts::signInLine(const J &account)
 {
-    return account["email"].text() + QStringLiteral(" · signs in with ") + signInWord(account["via"].text())
-        + (account["news"].toBool() ? QStringLiteral(" · yes to news") : QString());
+    return account["email"].text() + QStringLiteral(" · ") + QCoreApplication::translate("wl::AdminAccounts", "signs in with %1").arg(signInWord(account["via"].text()))
+        + (account["news"].toBool() ? QStringLiteral(" · ") + QCoreApplication::translate("wl::AdminAccounts", "yes to news") : QString());
 }
 
 QStringList AdminAccounts::teamLines(const J &account)
@@ -197,12 +195,12 @@ QStringList AdminAccounts::macLines(const J &account)
 {
     QStringList lines;
     for (const J &mac : account["macs"].array()) {
-        lines.append(mac["device"].string().value_or(QStringLiteral("A Mac")) + QStringLiteral(" · last ") + adminDate(mac["used"]));
+        lines.append(mac["device"].string().value_or(QCoreApplication::translate("wl::AdminAccounts", "A Mac")) + QStringLiteral(" · ") + QCoreApplication::translate("wl::AdminAccounts", "last %1").arg(adminDate(mac["used"])));
     }
     for (const J &install : account["installs"].array()) {
-        lines.append(QStringLiteral("Mac ") + install["mac"].text() + QStringLiteral(" · ") + installStateWord(install["state"].text())
-                     + QStringLiteral(" · Worklark ") + install["version"].string().value_or(QStringLiteral("?")) + QStringLiteral(" · seen ")
-                     + adminDate(install["last"]));
+        lines.append(QCoreApplication::translate("wl::AdminAccounts", "Mac %1").arg(install["mac"].text()) + QStringLiteral(" · ") + installStateWord(install["state"].text())
+                     + QStringLiteral(" · Worklark ") + install["version"].string().value_or(QStringLiteral("?")) + QStringLiteral(" · ")
+                     + QCoreApplication::translate("wl::AdminAccounts", "seen %1").arg(adminDate(install["last"])));
     }
     return lines;
 }
@@ -219,7 +217,7 @@ QWidget *AdminAccounts::accountRow(const J &account)
     disclose->setArrowType(Qt::RightArrow);
     disclose->setAutoRaise(true);
     disclose->setCheckable(true);
-    disclose->setAccessibleName(QStringLiteral("Details"));
+    disclose->setAccessibleName(QCoreApplication::translate("wl::AdminAccounts", "Details"));
     top->addWidget(disclose, 0, Qt::AlignTop);
     top->addWidget(new AdminLine({}, title(account), meta(account), std::nullopt, {}, row), 1);
     layout->addLayout(top);
@@ -237,11 +235,11 @@ QWidget *AdminAccounts::accountRow(const J &account)
             signIn->setFont(adminCaptionFont(signIn->font()));
             makeSecondary(signIn);
             column->addWidget(signIn);
-            column->addWidget(detailList(QStringLiteral("Teams"), teamLines(account), detail));
-            column->addWidget(detailList(QStringLiteral("Macs"), macLines(account), detail));
+            column->addWidget(detailList(QCoreApplication::translate("wl::AdminAccounts", "Teams"), teamLines(account), detail));
+            column->addWidget(detailList(QCoreApplication::translate("wl::AdminAccounts", "Macs"), macLines(account), detail));
             auto *buttons = new QHBoxLayout;
-            QPushButton *story = staffButton(QStringLiteral("Story"), detail);
-            QPushButton *copy = staffButton(QStringLiteral("Copy email"), detail);
+            QPushButton *story = staffButton(QCoreApplication::translate("wl::AdminAccounts", "Story"), detail);
+            QPushButton *copy = staffButton(QCoreApplication::translate("wl::AdminAccounts", "Copy email"), detail);
             connect(story, &QPushButton::clicked, this, [this, account] { m_admin->setJump(account["email"].text()); });
             connect(copy, &QPushButton::clicked, this, [account] { QGuiApplication::clipboard()->setText(account["email"].text()); });
             buttons->addWidget(story);
@@ -266,7 +264,7 @@ void AdminAccounts::refresh()
     QVBoxLayout *rows = staffListRows(m_list);
     const QList<J> accounts = m_accounts.value_or(QList<J>());
     if (m_accounts && accounts.isEmpty()) {
-        rows->addWidget(new Empty(QStringLiteral("No accounts here.")));
+        rows->addWidget(new Empty(QCoreApplication::translate("wl::AdminAccounts", "No accounts here.")));
     }
     m_batches.start(accounts.size(), [this, rows, accounts](qsizetype index) { rows->addWidget(accountRow(accounts.at(index))); });
 }

@@ -8,6 +8,7 @@
 #include "platform/Greeting.h"
 #include "look/SecondaryText.h"
 
+#include <QCoreApplication>
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -33,9 +34,9 @@ AdminActivity::AdminActivity(AdminClient *admin, QWidget *parent)
     auto *searchLayout = new QHBoxLayout(searchRow);
     searchLayout->setContentsMargins(0, 0, 0, 0);
     m_searchField = new QLineEdit(searchRow);
-    m_searchField->setPlaceholderText(QStringLiteral("Email, Mac or ref code"));
+    m_searchField->setPlaceholderText(QCoreApplication::translate("wl::AdminActivity", "Email, Mac or ref code"));
     searchLayout->addWidget(m_searchField, 1);
-    QPushButton *lookUpButton = new QPushButton(QStringLiteral("Look up"), searchRow);
+    QPushButton *lookUpButton = new QPushButton(QCoreApplication::translate("wl::AdminActivity", "Look up"), searchRow);
     searchLayout->addWidget(lookUpButton);
     // The "Back to problems" row sits under the field in the same row of the form, so
     // hiding it leaves no divider behind.
@@ -43,7 +44,7 @@ AdminActivity::AdminActivity(AdminClient *admin, QWidget *parent)
     auto *lookupLayout = new QVBoxLayout(lookupRows);
     lookupLayout->setContentsMargins(0, 0, 0, 0);
     lookupLayout->addWidget(searchRow);
-    m_back = staffButton(QStringLiteral("Back to problems"));
+    m_back = staffButton(QCoreApplication::translate("wl::AdminActivity", "Back to problems"));
     auto *backRow = new QWidget(lookupRows);
     auto *backLayout = new QHBoxLayout(backRow);
     backLayout->setContentsMargins(0, 0, 0, 0);
@@ -57,8 +58,7 @@ AdminActivity::AdminActivity(AdminClient *admin, QWidget *parent)
     m_list = staffListColumn();
     m_loading = new Loading(m_list);
     m_section->addFixedRow(m_loading);
-    m_section->setFooter(new AdminInfo(QStringLiteral("Problems are downloads on a phone or PC (the Mac app won't open there) and bug "
-                                                      "reports. Likely bots are greyed out.")));
+    m_section->setFooter(new AdminInfo(QCoreApplication::translate("wl::AdminActivity", "Problems are downloads on a phone or PC (the Mac app won't open there) and bug reports. Likely bots are greyed out.")));
 
     connect(m_searchField, &QLineEdit::textChanged, this, [this](const QString &text) { m_search = text; });
     connect(m_searchField, &QLineEdit::returnPressed, this, &AdminActivity::lookUp);
@@ -136,12 +136,12 @@ void AdminActivity::load(const QString &text)
 
 QString AdminActivity::header() const
 {
-    return m_person ? QStringLiteral("Everything for %1").arg(*m_person) : QStringLiteral("What went wrong in the last 30 days");
+    return m_person ? QCoreApplication::translate("wl::AdminActivity", "Everything for %1").arg(*m_person) : QCoreApplication::translate("wl::AdminActivity", "What went wrong in the last 30 days");
 }
 
 QString AdminActivity::emptyText() const
 {
-    return m_person ? QStringLiteral("Nothing recorded for \"") + *m_person + QStringLiteral("\".") : QStringLiteral("Nothing went wrong in the last 30 days.");
+    return m_person ? QCoreApplication::translate("wl::AdminActivity", "Nothing recorded for \"%1\".").arg(*m_person) : QCoreApplication::translate("wl::AdminActivity", "Nothing went wrong in the last 30 days.");
 }
 
 QString AdminActivity::details(const J &event)
@@ -151,7 +151,7 @@ QString AdminActivity::details(const J &event)
         parts.append(*email);
     }
     if (const auto mac = event["mac"].string()) {
-        parts.append(QStringLiteral("Mac ") + *mac);
+        parts.append(QCoreApplication::translate("wl::AdminActivity", "Mac %1").arg(*mac));
     }
     const QString kind = event["kind"].text();
     const J detail = event["detail"];
@@ -162,10 +162,10 @@ QString AdminActivity::details(const J &event)
     }
     if (kind == QLatin1String("download")) {
         if (const auto from = detail["from"].string()) {
-            parts.append(QStringLiteral("from ") + *from);
+            parts.append(QCoreApplication::translate("wl::AdminActivity", "from %1").arg(*from));
         }
         if (const auto country = detail["country"].string()) {
-            parts.append(QStringLiteral("country ") + *country);
+            parts.append(QCoreApplication::translate("wl::AdminActivity", "country %1").arg(*country));
         }
     }
     return parts.join(QStringLiteral(" · "));

@@ -4,6 +4,7 @@
 #include "accounts/ServiceRequest.h"
 #include "program/ServiceAddress.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QNetworkAccessManager>
@@ -32,7 +33,7 @@ QString refusal(const J &answer, int status)
     if (const auto error = answer["error"].string()) {
         return *error;
     }
-    return QStringLiteral("Something went wrong (%1).").arg(status);
+    return QCoreApplication::translate("wl::AdminClient", "Something went wrong (%1).").arg(status);
 }
 
 } // namespace
@@ -106,7 +107,7 @@ QString AdminClient::builtInHost()
 
 QString AdminClient::unreachableMessage()
 {
-    return QStringLiteral("Couldn't reach ") + builtInHost() + u'.';
+    return QCoreApplication::translate("wl::AdminClient", "Couldn't reach %1.").arg(builtInHost());
 }
 
 quint64 AdminClient::request(const QString &action, const QJsonObject &fields, QObject *context, Done done)
@@ -114,7 +115,7 @@ quint64 AdminClient::request(const QString &action, const QJsonObject &fields, Q
     // Read afresh every time: a pass ended by another call or by "Forget this Mac" is gone at once.
     const auto pass = readPass();
     if (!pass) {
-        return failLater(QStringLiteral("Log in first."), context, std::move(done));
+        return failLater(QCoreApplication::translate("wl::AdminClient", "Log in first."), context, std::move(done));
     }
     QJsonObject body = fields;
     body.insert(QStringLiteral("action"), action);
@@ -138,7 +139,7 @@ quint64 AdminClient::send(QJsonObject body, const std::optional<QString> &pass, 
 {
     const auto key = m_setup.accountKey ? m_setup.accountKey() : std::nullopt;
     if (!key || key->trimmed().isEmpty()) {
-        return failLater(QStringLiteral("Sign in to Worklark first."), context, std::move(done));
+        return failLater(QCoreApplication::translate("wl::AdminClient", "Sign in to Worklark first."), context, std::move(done));
     }
     const QUrl address = ServiceRequests::requestAddress(serviceAddress(), QStringLiteral("api/admin"));
     // The key and the pass go nowhere they could be read on the way.
@@ -212,7 +213,7 @@ void AdminClient::finish(quint64 call, QNetworkReply *reply)
             storeAdminPass(m_setup.secrets, m_setup.passName, std::nullopt);
         }
         setHasPass(readPass().has_value());
-        deliver(call, Outcome {J(), QStringLiteral("Log in again.")});
+        deliver(call, Outcome {J(), QCoreApplication::translate("wl::AdminClient", "Log in again.")});
         return;
     }
     if (status < 200 || status > 299) {

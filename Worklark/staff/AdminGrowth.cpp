@@ -10,6 +10,7 @@
 #include "look/SecondaryText.h"
 #include "platform/Clock.h"
 
+#include <QCoreApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QGuiApplication>
@@ -85,27 +86,24 @@ AdminGrowth::AdminGrowth(AdminClient *admin, const Clock &clock, QWidget *parent
     m_noteLabel->setWordWrap(true);
     makeSecondary(m_noteLabel);
     m_noteSection->addFixedRow(m_noteLabel);
-    m_payoutsSection = form->addSection(QStringLiteral("Referral payouts"));
-    m_payoutsSection->setFooter(new AdminInfo(QStringLiteral(
-        "Send the money by bank transfer, then press Mark as paid. Each friend who buys through someone's link gives them €2.50 credit "
-        "(counted after 14 days, if the friend kept Worklark). From €25 they ask for it on their account page. Mark as paid emails "
-        "them and you the statement.")));
-    m_windowsSection = form->addSection(QStringLiteral("Windows interest"));
-    m_newsSection = form->addSection(QStringLiteral("News list: accounts that said yes to news by email"));
+    m_payoutsSection = form->addSection(QCoreApplication::translate("wl::AdminGrowth", "Referral payouts"));
+    m_payoutsSection->setFooter(new AdminInfo(QCoreApplication::translate("wl::AdminGrowth", "Send the money by bank transfer, then press Mark as paid. Each friend who buys through someone's link gives them €2.50 credit (counted after 14 days, if the friend kept Worklark). From €25 they ask for it on their account page. Mark as paid emails them and you the statement.")));
+    m_windowsSection = form->addSection(QCoreApplication::translate("wl::AdminGrowth", "Windows interest"));
+    m_newsSection = form->addSection(QCoreApplication::translate("wl::AdminGrowth", "News list: accounts that said yes to news by email"));
     m_peopleSection = form->addSection(QString());
     m_searchField = new QLineEdit;
-    m_searchField->setPlaceholderText(QStringLiteral("Search email"));
+    m_searchField->setPlaceholderText(QCoreApplication::translate("wl::AdminGrowth", "Search email"));
     m_kindPicker = new QComboBox;
-    m_kindPicker->addItem(QStringLiteral("All"), QString());
-    m_kindPicker->addItem(QStringLiteral("Waitlist"), QStringLiteral("waitlist"));
+    m_kindPicker->addItem(QCoreApplication::translate("wl::AdminGrowth", "All"), QString());
+    m_kindPicker->addItem(QCoreApplication::translate("wl::AdminGrowth", "Waitlist"), QStringLiteral("waitlist"));
     m_kindPicker->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    m_csvButton = new QPushButton(QStringLiteral("Download CSV"));
+    m_csvButton = new QPushButton(QCoreApplication::translate("wl::AdminGrowth", "Download CSV"));
     m_peopleSection->addFixedRow(horizontal({m_searchField, m_kindPicker, m_csvButton}, true));
-    m_launchSection = form->addSection(QStringLiteral("Launch email"));
+    m_launchSection = form->addSection(QCoreApplication::translate("wl::AdminGrowth", "Launch email"));
     m_launchLabel = adminLabel(QString());
     m_launchLabel->setWordWrap(true);
     makeSecondary(m_launchLabel);
-    m_launchButton = new QPushButton(QStringLiteral("Send the launch email"));
+    m_launchButton = new QPushButton(QCoreApplication::translate("wl::AdminGrowth", "Send the launch email"));
     auto *launch = new QWidget;
     auto *launchLayout = new QVBoxLayout(launch);
     launchLayout->setContentsMargins(0, 0, 0, 0);
@@ -171,9 +169,9 @@ void AdminGrowth::setNote(const std::optional<QString> &note)
 
 void AdminGrowth::markPaid(const J &payout)
 {
-    if (!confirmAlert(this, QStringLiteral("Sent ") + payoutMoney(payout["amount"].toInt()) + QStringLiteral(" to ") + payout["name"].text()
-                                + QStringLiteral("? They and you get an email with the payout statement (PDF)."),
-                      QStringLiteral("Mark as paid"))) {
+    if (!confirmAlert(this, QCoreApplication::translate("wl::AdminGrowth", "Sent %1 to %2? They and you get an email with the payout statement (PDF).")
+                                    .arg(payoutMoney(payout["amount"].toInt()), payout["name"].text()),
+                      QCoreApplication::translate("wl::AdminGrowth", "Mark as paid"))) {
         return;
     }
     // Not tied to the page's life: the request ends either way, and a page that went
@@ -209,7 +207,7 @@ void AdminGrowth::statement(const J &payout)
                              return;
                          }
                          saveFileWithPanel(page, *pdf, statementFileName(outcome.value["filename"].string()),
-                                           QStringLiteral("PDF document (*.pdf)"), QStringLiteral("pdf"));
+                                           QCoreApplication::translate("wl::AdminGrowth", "PDF document (*.pdf)"), QStringLiteral("pdf"));
                      });
 }
 
@@ -273,10 +271,10 @@ QString AdminGrowth::payoutTitle(const J &payout)
 
 QString AdminGrowth::payoutMeta(const J &payout)
 {
-    QString meta = groupedIban(payout["iban"].text()) + QStringLiteral(" · ") + payout["email"].text() + QStringLiteral(" · asked ")
-        + adminDate(payout["asked_at"]);
+    QString meta = groupedIban(payout["iban"].text()) + QStringLiteral(" · ") + payout["email"].text() + QStringLiteral(" · ") + QCoreApplication::translate("wl::AdminGrowth", "asked %1")
+        .arg(adminDate(payout["asked_at"]));
     if (isPaid(payout)) {
-        meta += QStringLiteral(" · paid ") + adminDate(payout["paid_at"]);
+        meta += QStringLiteral(" · ") + QCoreApplication::translate("wl::AdminGrowth", "paid %1").arg(adminDate(payout["paid_at"]));
     }
     return meta;
 }
@@ -294,8 +292,8 @@ QList<J> AdminGrowth::shownPeople() const
 
 QString AdminGrowth::peopleHeader() const
 {
-    return QStringLiteral("People: %1 who gave the site their email")
-        .arg(countText(shownPeople().size(), QStringLiteral("person"), QStringLiteral("people")));
+    return shownPeople().size() == 1 ? QCoreApplication::translate("wl::AdminGrowth", "People: 1 person who gave the site their email")
+                                      : QCoreApplication::translate("wl::AdminGrowth", "People: %n people who gave the site their email", nullptr, int(shownPeople().size()));
 }
 
 QStringList AdminGrowth::personTags(const J &person)
@@ -303,13 +301,13 @@ QStringList AdminGrowth::personTags(const J &person)
     const QString source = person["source"].text();
     QString first = person["kind"].text();
     if (source == QLatin1String("updates") || source == QLatin1String("mac-link-updates")) {
-        first = QStringLiteral("updates");
+        first = QCoreApplication::translate("wl::AdminGrowth", "updates");
     } else if (source == QLatin1String("mac-link")) {
-        first = QStringLiteral("download link");
+        first = QCoreApplication::translate("wl::AdminGrowth", "download link");
     }
     QStringList tags {first};
     if (person["off"].toBool()) {
-        tags.append(QStringLiteral("off"));
+        tags.append(QCoreApplication::translate("wl::AdminGrowth", "off"));
     }
     return tags;
 }
@@ -323,13 +321,13 @@ QString AdminGrowth::personMeta(const J &person) const
             parts.append(*name);
         }
         if (!source.isEmpty() && !knownSources.contains(source)) {
-            parts.append(QStringLiteral("through ") + source);
+            parts.append(QCoreApplication::translate("wl::AdminGrowth", "through %1").arg(source));
         }
         if (source.startsWith(QLatin1String("mac-link"))) {
-            parts.append(QStringLiteral("asked for the link on a phone or PC"));
+            parts.append(QCoreApplication::translate("wl::AdminGrowth", "asked for the link on a phone or PC"));
         }
         if (const auto ref = person["ref"].string()) {
-            parts.append(QStringLiteral("friend code ") + *ref);
+            parts.append(QCoreApplication::translate("wl::AdminGrowth", "friend code %1").arg(*ref));
         }
         if (m_waitlist && source != QLatin1String("updates") && !source.startsWith(QLatin1String("mac-link"))) {
             const QString email = person["email"].text().toLower();
@@ -337,7 +335,7 @@ QString AdminGrowth::personMeta(const J &person) const
             for (const J &address : (*m_waitlist)["pending"].array()) {
                 pending = pending || address.text().toLower() == email;
             }
-            parts.append(pending ? QStringLiteral("no launch email yet") : QStringLiteral("had the launch email"));
+            parts.append(pending ? QCoreApplication::translate("wl::AdminGrowth", "no launch email yet") : QCoreApplication::translate("wl::AdminGrowth", "had the launch email"));
         }
     } else if (const auto note = person["note"].string()) {
         parts.append(*note);
@@ -360,7 +358,7 @@ QByteArray AdminGrowth::peopleCsvText() const
 
 void AdminGrowth::peopleCSV()
 {
-    saveFileWithPanel(this, peopleCsvText(), peopleCsvFileName(m_clock.now().toUTC().date()), QStringLiteral("CSV file (*.csv)"),
+    saveFileWithPanel(this, peopleCsvText(), peopleCsvFileName(m_clock.now().toUTC().date()), QCoreApplication::translate("wl::AdminGrowth", "CSV file (*.csv)"),
                       QStringLiteral("csv"));
 }
 
@@ -370,7 +368,7 @@ QString AdminGrowth::countryLine() const
     for (const J &country : m_windows.value_or(J())["countries"].array()) {
         entries.append(country["country"].text() + u' ' + QString::number(country["votes"].toInt()));
     }
-    return entries.isEmpty() ? QString() : QStringLiteral("Most votes from: ") + entries.join(QStringLiteral(" · "));
+    return entries.isEmpty() ? QString() : QCoreApplication::translate("wl::AdminGrowth", "Most votes from: %1").arg(entries.join(QStringLiteral(" · ")));
 }
 
 QString AdminGrowth::launchText() const
@@ -380,22 +378,22 @@ QString AdminGrowth::launchText() const
     }
     const qsizetype pending = (*m_waitlist)["pending"].array().size();
     const qint64 total = (*m_waitlist)["total"].toInt();
-    return pending > 0 ? QStringLiteral("%1 of %2 people on the waitlist haven't had it yet.").arg(pending).arg(total)
-                       : QStringLiteral("All %1 people on the waitlist have had it.").arg(total);
+    return pending > 0 ? QCoreApplication::translate("wl::AdminGrowth", "%1 of %n people on the waitlist haven't had it yet.", nullptr, int(total)).arg(pending)
+                       : QCoreApplication::translate("wl::AdminGrowth", "All %n people on the waitlist have had it.", nullptr, int(total));
 }
 
 QString AdminGrowth::copyNewsLabel() const
 {
     const qsizetype count = m_news ? m_news->size() : 0;
-    return QStringLiteral("Copy %1").arg(countText(count, QStringLiteral("address"), QStringLiteral("addresses")));
+    return count == 1 ? QCoreApplication::translate("wl::AdminGrowth", "Copy 1 address") : QCoreApplication::translate("wl::AdminGrowth", "Copy %n addresses", nullptr, int(count));
 }
 
 void AdminGrowth::sendLaunch(qint64 pending)
 {
     if (!confirmAlert(this,
-                      QStringLiteral("Send the launch email to ") + countText(pending, QStringLiteral("person"), QStringLiteral("people"))
-                          + QStringLiteral(" now? Each gets it once."),
-                      QStringLiteral("Send"))) {
+                      pending == 1 ? QCoreApplication::translate("wl::AdminGrowth", "Send the launch email to 1 person now? Each gets it once.")
+                                   : QCoreApplication::translate("wl::AdminGrowth", "Send the launch email to %n people now? Each gets it once.", nullptr, int(pending)),
+                      QCoreApplication::translate("wl::AdminGrowth", "Send"))) {
         return;
     }
     m_busy = true;
@@ -404,7 +402,8 @@ void AdminGrowth::sendLaunch(qint64 pending)
     AdminClient *admin = m_admin;
     m_admin->request(QStringLiteral("launch"), {}, m_admin, [page, admin](const AdminClient::Outcome &outcome) {
         if (page) {
-            page->setNote(outcome.ok() ? QStringLiteral("Sent to ") + QString::number(outcome.value["sent"].toInt()) + QStringLiteral(" people.")
+            const int sent = int(outcome.value["sent"].toInt());
+            page->setNote(outcome.ok() ? QCoreApplication::translate("wl::AdminGrowth", "Sent to %n people.", nullptr, sent)
                                        : outcome.failure);
         }
         admin->request(QStringLiteral("waitlist"), {}, admin, [page](const AdminClient::Outcome &answer) {
@@ -425,24 +424,24 @@ void AdminGrowth::refresh()
 
     m_payoutsSection->clearRows();
     if (m_payouts && m_payouts->isEmpty()) {
-        m_payoutsSection->addRow(new Empty(QStringLiteral("No payouts asked for yet.")));
+        m_payoutsSection->addRow(new Empty(QCoreApplication::translate("wl::AdminGrowth", "No payouts asked for yet.")));
     }
     for (const AdminRow &row : adminRows(m_payouts.value_or(QList<J>()))) {
         const bool paid = isPaid(row.j);
         QList<QWidget *> trailing;
         if (paid && row.j["number"].hasValue()) {
-            QPushButton *statementButton = staffButton(QStringLiteral("Statement"));
+            QPushButton *statementButton = staffButton(QCoreApplication::translate("wl::AdminGrowth", "Statement"));
             connect(statementButton, &QPushButton::clicked, this, [this, payout = row.j] { statement(payout); });
             trailing.append(statementButton);
         } else if (!paid) {
-            QPushButton *copy = staffButton(QStringLiteral("Copy IBAN"));
+            QPushButton *copy = staffButton(QCoreApplication::translate("wl::AdminGrowth", "Copy IBAN"));
             connect(copy, &QPushButton::clicked, this, [payout = row.j] { QGuiApplication::clipboard()->setText(payout["iban"].text()); });
-            QPushButton *mark = staffButton(QStringLiteral("Mark as paid"));
+            QPushButton *mark = staffButton(QCoreApplication::translate("wl::AdminGrowth", "Mark as paid"));
             mark->setDefault(true);
             connect(mark, &QPushButton::clicked, this, [this, payout = row.j] { markPaid(payout); });
             trailing << copy << mark;
         }
-        m_payoutsSection->addRow(new AdminLine({paid ? qMakePair(QStringLiteral("paid"), systemGreen()) : qMakePair(QStringLiteral("to pay"), systemOrange())},
+        m_payoutsSection->addRow(new AdminLine({paid ? qMakePair(QCoreApplication::translate("wl::AdminGrowth", "paid"), systemGreen()) : qMakePair(QCoreApplication::translate("wl::AdminGrowth", "to pay"), systemOrange())},
                                                payoutTitle(row.j), payoutMeta(row.j), std::nullopt, trailing));
     }
 
@@ -472,7 +471,7 @@ void AdminGrowth::refresh()
         }
         const QList<J> emails = windows["emails"].array();
         if (!emails.isEmpty()) {
-            QPushButton *copy = staffButton(QStringLiteral("Copy addresses"));
+            QPushButton *copy = staffButton(QCoreApplication::translate("wl::AdminGrowth", "Copy addresses"));
             connect(copy, &QPushButton::clicked, this, [emails] { QGuiApplication::clipboard()->setText(joinedEmails(emails)); });
             m_windowsSection->addRow(horizontal({copy}));
         }
@@ -482,10 +481,10 @@ void AdminGrowth::refresh()
     const QList<J> news = m_news.value_or(QList<J>());
     for (const AdminRow &row : adminRows(news.mid(0, newsShown))) {
         m_newsSection->addRow(new AdminLine({}, row.j["name"].string().value_or(row.j["email"].text()),
-                                            row.j["email"].text() + QStringLiteral(" · yes since ") + adminDate(row.j["at"])));
+                                            row.j["email"].text() + QStringLiteral(" · ") + QCoreApplication::translate("wl::AdminGrowth", "yes since %1").arg(adminDate(row.j["at"]))));
     }
     if (m_news && news.isEmpty()) {
-        m_newsSection->addRow(new Empty(QStringLiteral("Nobody yet.")));
+        m_newsSection->addRow(new Empty(QCoreApplication::translate("wl::AdminGrowth", "Nobody yet.")));
     } else if (!news.isEmpty()) {
         QPushButton *copy = staffButton(copyNewsLabel());
         connect(copy, &QPushButton::clicked, this, [news] { QGuiApplication::clipboard()->setText(joinedEmails(news)); });
@@ -504,7 +503,7 @@ void AdminGrowth::refreshPeople()
     m_csvButton->setEnabled(!shown.isEmpty());
     m_peopleSection->clearRows();
     if (m_people && shown.isEmpty()) {
-        m_peopleSection->addRow(new Empty(QStringLiteral("Nobody here yet.")));
+        m_peopleSection->addRow(new Empty(QCoreApplication::translate("wl::AdminGrowth", "Nobody here yet.")));
     }
     const QList<J> listed = shown.mid(0, peopleShown);
     m_peopleBatches.start(listed.size(), [this, listed](qsizetype index) {
@@ -514,7 +513,7 @@ void AdminGrowth::refreshPeople()
         if (tags.size() > 1) {
             coloured.append({tags.at(1), staffRed()});
         }
-        QPushButton *copy = staffButton(QStringLiteral("Copy email"));
+        QPushButton *copy = staffButton(QCoreApplication::translate("wl::AdminGrowth", "Copy email"));
         connect(copy, &QPushButton::clicked, this, [email = person["email"].text()] { QGuiApplication::clipboard()->setText(email); });
         m_peopleSection->addRow(new AdminLine(coloured, person["email"].text(), personMeta(person), std::nullopt, {copy}));
     });

@@ -10,6 +10,7 @@
 #include "look/SecondaryText.h"
 #include "platform/Clock.h"
 
+#include <QCoreApplication>
 #include <QAbstractButton>
 #include <QGridLayout>
 #include <QPainter>
@@ -100,11 +101,6 @@ private:
     AdminLine *m_line = nullptr;
 };
 
-QString plural(qint64 count, const QString &one, const QString &many)
-{
-    return count == 1 ? one : many;
-}
-
 } // namespace
 
 AdminHome::AdminHome(AdminClient *admin, const Clock &clock, QWidget *parent)
@@ -113,18 +109,16 @@ AdminHome::AdminHome(AdminClient *admin, const Clock &clock, QWidget *parent)
     , m_clock(clock)
 {
     m_form = staffPageForm(this);
-    m_today = m_form->addSection(QStringLiteral("Today"));
+    m_today = m_form->addSection(QCoreApplication::translate("wl::AdminHome", "Today"));
     m_grid = new QWidget;
     auto *grid = new QGridLayout(m_grid);
     grid->setContentsMargins(0, 4, 0, 4);
     grid->setSpacing(10);
     m_loading = new Loading(m_grid);
     m_today->addFixedRow(m_loading);
-    m_needs = m_form->addSection(QStringLiteral("Needs you"));
-    m_downloads = m_form->addSection(QStringLiteral("Downloads and Macs"));
-    m_downloads->setFooter(new AdminInfo(QStringLiteral(
-        "Downloads count once per visitor per day. A Mac counts as active when Worklark checked in; \"gone quiet\" means not for "
-        "30 days, which usually means it was removed.")));
+    m_needs = m_form->addSection(QCoreApplication::translate("wl::AdminHome", "Needs you"));
+    m_downloads = m_form->addSection(QCoreApplication::translate("wl::AdminHome", "Downloads and Macs"));
+    m_downloads->setFooter(new AdminInfo(QCoreApplication::translate("wl::AdminHome", "Downloads count once per visitor per day. A Mac counts as active when Worklark checked in; \"gone quiet\" means not for 30 days, which usually means it was removed.")));
     refresh();
     load();
 }
@@ -226,13 +220,13 @@ QList<J> AdminHome::problemsThisWeek() const
 QString AdminHome::summary() const
 {
     if (!m_numbers) {
-        return QStringLiteral("Today");
+        return QCoreApplication::translate("wl::AdminHome", "Today");
     }
     const qint64 downloads = (*m_numbers)["downloads"]["today"].toInt();
     const qsizetype problems = problemsThisWeek().size();
-    return QStringLiteral("Today: ") + countText(downloads, QStringLiteral("download"), QStringLiteral("downloads")) + QStringLiteral(", ")
-        + (problems == 0 ? QStringLiteral("no problems this week")
-                         : countText(problems, QStringLiteral("problem"), QStringLiteral("problems")) + QStringLiteral(" this week"));
+    const QString downloadsText = countText(downloads, QT_TRANSLATE_NOOP("wl::StaffCounts", "1 download"), QT_TRANSLATE_N_NOOP("wl::StaffCounts", "%n downloads"));
+    return problems == 0 ? QCoreApplication::translate("wl::AdminHome", "Today: %1, no problems this week").arg(downloadsText)
+                         : QCoreApplication::translate("wl::AdminHome", "Today: %1, %2 this week").arg(downloadsText, countText(problems, QT_TRANSLATE_NOOP("wl::StaffCounts", "1 problem"), QT_TRANSLATE_N_NOOP("wl::StaffCounts", "%n problems")));
 }
 
 QList<AdminHome::Tile> AdminHome::tiles() const
@@ -247,22 +241,24 @@ QList<AdminHome::Tile> AdminHome::tiles() const
         for (const J &account : *m_accounts) {
             news += account["news"].toBool() ? 1 : 0;
         }
-        wantNews = QString::number(news) + QStringLiteral(" want news");
+        wantNews = QCoreApplication::translate("wl::AdminHome", "%n want news", nullptr, int(news));
     }
-    tiles.append({QStringLiteral("accounts"), m_accounts ? QString::number(m_accounts->size()) : enDash, QStringLiteral("Accounts"), wantNews});
-    tiles.append({QStringLiteral("teams"), QString::number(m_teams.size()), QStringLiteral("Teams"), QString()});
+    tiles.append({QStringLiteral("accounts"), m_accounts ? QString::number(m_accounts->size()) : enDash,
+                   QCoreApplication::translate("wl::AdminHome", "Accounts"), wantNews});
+    tiles.append({QStringLiteral("teams"), QString::number(m_teams.size()), QCoreApplication::translate("wl::AdminHome", "Teams"), QString()});
     const QList<J> unpaid = unpaidPayouts();
     qint64 owed = 0;
     for (const J &payout : unpaid) {
         owed += payout["amount"].toInt();
     }
-    tiles.append({QStringLiteral("growth"), m_payouts ? adminMoney(owed) : enDash, QStringLiteral("Referrals owed"),
-                  unpaid.isEmpty() ? QStringLiteral("Nothing to pay")
-                                   : countText(unpaid.size(), QStringLiteral("payout"), QStringLiteral("payouts")) + QStringLiteral(" to send"),
+    tiles.append({QStringLiteral("growth"), m_payouts ? adminMoney(owed) : enDash, QCoreApplication::translate("wl::AdminHome", "Referrals owed"),
+                  unpaid.isEmpty() ? QCoreApplication::translate("wl::AdminHome", "Nothing to pay")
+                                   : unpaid.size() == 1 ? QCoreApplication::translate("wl::AdminHome", "1 payout to send") : QCoreApplication::translate("wl::AdminHome", "%n payouts to send", nullptr, int(unpaid.size())),
                   !unpaid.isEmpty()});
     if (m_windows) {
-        tiles.append({QStringLiteral("growth"), QString::number((*m_windows)["total"].toInt()), QStringLiteral("Windows votes"),
-                      QString::number((*m_windows)["week"].toInt()) + QStringLiteral(" this week")});
+        const int week = int((*m_windows)["week"].toInt());
+        tiles.append({QStringLiteral("growth"), QString::number((*m_windows)["total"].toInt()), QCoreApplication::translate("wl::AdminHome", "Windows votes"),
+                      QCoreApplication::translate("wl::AdminHome", "%n this week", nullptr, week)});
     }
     return tiles;
 }
@@ -271,17 +267,16 @@ QList<AdminHome::Need> AdminHome::needs() const
 {
     QList<Need> needs;
     for (const J &payout : unpaidPayouts()) {
-        needs.append({QStringLiteral("growth"), QStringLiteral("Send ") + adminMoney(payout["amount"].toInt()) + QStringLiteral(" to ") + payout["name"].text(),
-                      QStringLiteral("Referral payout, asked ") + adminDate(payout["asked_at"])});
+        needs.append({QStringLiteral("growth"), QCoreApplication::translate("wl::AdminHome", "Send %1 to %2").arg(adminMoney(payout["amount"].toInt()), payout["name"].text()),
+                      QCoreApplication::translate("wl::AdminHome", "Referral payout, asked %1").arg(adminDate(payout["asked_at"]))});
     }
     for (const J &team : m_teams) {
         const qint64 members = team["members"].toInt();
         const qint64 limit = team["people_limit"].toInt();
         const qint64 invites = team["invites"].toInt();
         if (members >= limit && invites > 0) {
-            needs.append({QStringLiteral("teams"), team["name"].text() + QStringLiteral(" is full"),
-                          QString::number(members) + QStringLiteral(" of ") + QString::number(limit) + QStringLiteral(" people, ")
-                              + countText(invites, QStringLiteral("invite"), QStringLiteral("invites")) + QStringLiteral(" waiting")});
+            needs.append({QStringLiteral("teams"), QCoreApplication::translate("wl::AdminHome", "%1 is full").arg(team["name"].text()),
+                          QCoreApplication::translate("wl::AdminHome", "%1 of %n people, %2 waiting", nullptr, int(limit)).arg(QString::number(members), countText(invites, QT_TRANSLATE_NOOP("wl::StaffCounts", "1 invite"), QT_TRANSLATE_N_NOOP("wl::StaffCounts", "%n invites")))});
         }
     }
     const QList<J> problems = problemsThisWeek();
@@ -292,16 +287,15 @@ QList<AdminHome::Need> AdminHome::needs() const
             meta.append(*email);
         }
         if (const auto mac = problem["mac"].string()) {
-            meta.append(QStringLiteral("Mac ") + *mac);
+            meta.append(QCoreApplication::translate("wl::AdminHome", "Mac %1").arg(*mac));
         }
         needs.append({QStringLiteral("activity"), adminEventText(problem), meta.join(QStringLiteral(" · ")), true});
     }
     if (problems.size() > problemsListed) {
         const qsizetype more = problems.size() - problemsListed;
         needs.append({QStringLiteral("activity"),
-                      QString::number(more) + u' ' + plural(more, QStringLiteral("more problem"), QStringLiteral("more problems"))
-                          + QStringLiteral(" this week"),
-                      QStringLiteral("See Activity")});
+                      more == 1 ? QCoreApplication::translate("wl::AdminHome", "1 more problem this week") : QCoreApplication::translate("wl::AdminHome", "%n more problems this week", nullptr, int(more)),
+                      QCoreApplication::translate("wl::AdminHome", "See Activity")});
     }
     return needs;
 }
@@ -327,7 +321,7 @@ void AdminHome::refresh()
     m_needs->clearRows();
     const QList<Need> listed = needs();
     if (m_numbers && listed.isEmpty()) {
-        m_needs->addRow(new Empty(QStringLiteral("Nothing. All calm.")));
+        m_needs->addRow(new Empty(QCoreApplication::translate("wl::AdminHome", "Nothing. All calm.")));
     }
     for (const Need &need : listed) {
         auto *row = new NeedRow(need, nullptr);

@@ -7,6 +7,7 @@
 #include "StaffPageTexts.h"
 #include "look/SecondaryText.h"
 
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QHBoxLayout>
@@ -40,11 +41,11 @@ AdminInbox::AdminInbox(AdminClient *admin, QWidget *parent)
 {
     StaffForm *form = staffPageForm(this);
     connect(form, &StaffForm::scrolledNearEnd, this, [this] { m_batches.more(); });
-    m_section = form->addSection(QStringLiteral("Mail sent to addresses at worklark.app, and bug reports from the app"));
+    m_section = form->addSection(QCoreApplication::translate("wl::AdminInbox", "Mail sent to addresses at worklark.app, and bug reports from the app"));
     auto *pickerRow = new QWidget;
     auto *pickerLayout = new QHBoxLayout(pickerRow);
     pickerLayout->setContentsMargins(0, 0, 0, 0);
-    pickerLayout->addWidget(adminLabel(QStringLiteral("Show"), pickerRow));
+    pickerLayout->addWidget(adminLabel(QCoreApplication::translate("wl::AdminInbox", "Show"), pickerRow));
     pickerLayout->addStretch(1);
     m_picker = new QComboBox(pickerRow);
     for (const auto &filter : filters) {
@@ -109,7 +110,7 @@ void AdminInbox::setOpen(const std::optional<QString> &id)
                                          [this](const AdminClient::Outcome &outcome) {
                                              m_messageCall = 0;
                                              m_message = outcome.ok() ? outcome.value
-                                                                      : J(QJsonObject {{QStringLiteral("text"), QStringLiteral("Couldn't load this message.")}});
+                                                                      : J(QJsonObject {{QStringLiteral("text"), QCoreApplication::translate("wl::AdminInbox", "Couldn't load this message.")}});
                                              refresh();
                                          });
     }
@@ -139,7 +140,7 @@ QString AdminInbox::meta(const J &item)
     }
     const qint64 files = item["files"].toInt();
     if (files > 0) {
-        meta += QStringLiteral(" · ") + QString::number(files) + (files == 1 ? QStringLiteral(" file") : QStringLiteral(" files"));
+        meta += QStringLiteral(" · ") + countText(files, QT_TRANSLATE_NOOP("wl::StaffCounts", "1 file"), QT_TRANSLATE_N_NOOP("wl::StaffCounts", "%n files"));
     }
     return meta + QStringLiteral(" · ") + adminDateTime(item["at"]);
 }
@@ -148,8 +149,8 @@ QString AdminInbox::caption() const
 {
     const J message = m_message.value_or(J());
     const QStringList copied = texts(message["cc"].array());
-    return QStringLiteral("From ") + message["from"].text() + QStringLiteral(" to ") + texts(message["to"].array()).join(QStringLiteral(", "))
-        + (copied.isEmpty() ? QString() : QStringLiteral(" · cc ") + copied.join(QStringLiteral(", ")));
+    return QCoreApplication::translate("wl::AdminInbox", "From %1 to %2").arg(message["from"].text(), texts(message["to"].array()).join(QStringLiteral(", ")))
+        + (copied.isEmpty() ? QString() : QStringLiteral(" · ") + QCoreApplication::translate("wl::AdminInbox", "cc %1").arg(copied.join(QStringLiteral(", "))));
 }
 
 QString AdminInbox::body() const
@@ -167,7 +168,8 @@ QList<QPair<QString, QUrl>> AdminInbox::attachments() const
         if (!opensAsAttachment(address)) {
             continue;
         }
-        files.append({file["name"].text() + QStringLiteral(" (") + QString::number(attachmentKilobytes(file["size"].toInt())) + QStringLiteral(" KB)"),
+        files.append({QCoreApplication::translate("wl::AdminInbox", "%1 (%2 KB)")
+                          .arg(file["name"].text(), QString::number(attachmentKilobytes(file["size"].toInt()))),
                       address});
     }
     return files;
@@ -175,7 +177,7 @@ QList<QPair<QString, QUrl>> AdminInbox::attachments() const
 
 QString AdminInbox::missingLine() const
 {
-    return m_missing.isEmpty() ? QString() : QStringLiteral("Couldn't load ") + m_missing.join(QStringLiteral(" and ")) + QStringLiteral(" just now.");
+    return m_missing.isEmpty() ? QString() : QCoreApplication::translate("wl::AdminInbox", "Couldn't load %1 just now.").arg(m_missing.join(QCoreApplication::translate("wl::AdminInbox", " and ")));
 }
 
 QWidget *AdminInbox::messageView()
@@ -250,7 +252,7 @@ void AdminInbox::refresh()
     QVBoxLayout *rows = staffListRows(m_list);
     const QList<J> listed = shown();
     if (m_items && listed.isEmpty()) {
-        rows->addWidget(new Empty(QStringLiteral("Nothing here.")));
+        rows->addWidget(new Empty(QCoreApplication::translate("wl::AdminInbox", "Nothing here.")));
     }
     // The open row is made with the first rows, wherever it is in the list.
     qsizetype first = 0;

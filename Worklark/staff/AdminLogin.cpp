@@ -38,7 +38,7 @@ AdminLogin::AdminLogin(AdminClient *admin, QWidget *parent)
     auto *heading = new QVBoxLayout;
     heading->setContentsMargins(0, 4, 0, 4);
     heading->setSpacing(4);
-    auto *title = adminLabel(QStringLiteral("Admin"), content);
+    auto *title = adminLabel(tr("Admin"), content);
     QFont titleFont = title->font();
     titleFont.setPointSizeF(titleFont.pointSizeF() * 1.35);
     titleFont.setWeight(QFont::DemiBold);

@@ -7,6 +7,7 @@
 #include "StaffForm.h"
 #include "platform/Clock.h"
 
+#include <QCoreApplication>
 #include <QButtonGroup>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -30,11 +31,11 @@ AdminMacs::AdminMacs(AdminClient *admin, const Clock &clock, QWidget *parent)
     auto *picker = new QWidget;
     auto *pickerLayout = new QHBoxLayout(picker);
     pickerLayout->setContentsMargins(0, 0, 0, 0);
-    pickerLayout->addWidget(adminLabel(QStringLiteral("Show"), picker));
+    pickerLayout->addWidget(adminLabel(QCoreApplication::translate("wl::AdminMacs", "Show"), picker));
     pickerLayout->addStretch(1);
     auto *group = new QButtonGroup(picker);
-    m_all = new QPushButton(QStringLiteral("All"), picker);
-    m_quiet = new QPushButton(QStringLiteral("Gone quiet"), picker);
+    m_all = new QPushButton(QCoreApplication::translate("wl::AdminMacs", "All"), picker);
+    m_quiet = new QPushButton(QCoreApplication::translate("wl::AdminMacs", "Gone quiet"), picker);
     for (QPushButton *segment : {m_all, m_quiet}) {
         segment->setCheckable(true);
         group->addButton(segment);
@@ -49,8 +50,7 @@ AdminMacs::AdminMacs(AdminClient *admin, const Clock &clock, QWidget *parent)
     m_list = staffListColumn();
     m_loading = new Loading(m_list);
     m_section->addFixedRow(m_loading);
-    m_section->setFooter(new AdminInfo(QStringLiteral("A Mac shows an email address when it sent a bug report with one. Press Story "
-                                                      "to see everything that happened on it.")));
+    m_section->setFooter(new AdminInfo(QCoreApplication::translate("wl::AdminMacs", "A Mac shows an email address when it sent a bug report with one. Press Story to see everything that happened on it.")));
     refresh();
     load();
 }
@@ -92,7 +92,7 @@ void AdminMacs::story(const J &install)
 QString AdminMacs::header() const
 {
     const qsizetype count = m_installs ? m_installs->size() : 0;
-    return QString::number(count) + (count == 1 ? QStringLiteral(" Mac") : QStringLiteral(" Macs")) + QStringLiteral(", from their daily check-in");
+    return count == 1 ? QCoreApplication::translate("wl::AdminMacs", "1 Mac, from their daily check-in") : QCoreApplication::translate("wl::AdminMacs", "%n Macs, from their daily check-in", nullptr, int(count));
 }
 
 bool AdminMacs::goneQuiet(const J &install) const
@@ -103,19 +103,19 @@ bool AdminMacs::goneQuiet(const J &install) const
 
 QString AdminMacs::title(const J &install) const
 {
-    return install["email"].string().value_or(QStringLiteral("Mac ") + install["mac"].text());
+    return install["email"].string().value_or(QCoreApplication::translate("wl::AdminMacs", "Mac %1").arg(install["mac"].text()));
 }
 
 QString AdminMacs::meta(const J &install)
 {
-    QString meta = QStringLiteral("First opened ") + adminDate(install["first_seen"]) + QStringLiteral(" · last seen ") + adminDate(install["last_seen"])
+    QString meta = QCoreApplication::translate("wl::AdminMacs", "First opened %1").arg(adminDate(install["first_seen"])) + QStringLiteral(" · ") + QCoreApplication::translate("wl::AdminMacs", "last seen %1").arg(adminDate(install["last_seen"]))
         + QStringLiteral(" · Worklark ") + install["version"].string().value_or(QStringLiteral("?"));
     if (install["downloaded"].hasValue()) {
-        meta += QStringLiteral(" · downloaded ") + adminDate(install["downloaded"]);
+        meta += QStringLiteral(" · ") + QCoreApplication::translate("wl::AdminMacs", "downloaded %1").arg(adminDate(install["downloaded"]));
     }
     const qint64 problems = install["problems"].toInt();
     if (problems > 0) {
-        meta += QStringLiteral(" · ") + QString::number(problems) + (problems == 1 ? QStringLiteral(" problem") : QStringLiteral(" problems"));
+        meta += QStringLiteral(" · ") + countText(problems, QT_TRANSLATE_NOOP("wl::StaffCounts", "1 problem"), QT_TRANSLATE_N_NOOP("wl::StaffCounts", "%n problems"));
     }
     return meta;
 }
@@ -131,14 +131,14 @@ void AdminMacs::refresh()
         return;
     }
     if (m_installs->isEmpty()) {
-        rows->addWidget(new Empty(QStringLiteral("No Macs here yet.")));
+        rows->addWidget(new Empty(QCoreApplication::translate("wl::AdminMacs", "No Macs here yet.")));
     }
     for (const AdminRow &row : adminRows(*m_installs)) {
         AdminLine::Tags tags {{installStateWord(row.j["state"].text()), staffSecondary(this)}};
         if (goneQuiet(row.j)) {
-            tags.append({QStringLiteral("quiet"), staffRed()});
+            tags.append({QCoreApplication::translate("wl::AdminMacs", "quiet"), staffRed()});
         }
-        QPushButton *story = staffButton(QStringLiteral("Story"));
+        QPushButton *story = staffButton(QCoreApplication::translate("wl::AdminMacs", "Story"));
         connect(story, &QPushButton::clicked, this, [this, install = row.j] { this->story(install); });
         rows->addWidget(new AdminLine(tags, title(row.j), meta(row.j), std::nullopt, {story}));
     }

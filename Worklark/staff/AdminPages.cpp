@@ -9,6 +9,7 @@
 #include "AdminViews.h"
 #include "platform/Clock.h"
 
+#include <QCoreApplication>
 #include <QVBoxLayout>
 
 namespace wl {
@@ -21,7 +22,7 @@ QWidget *notYet(QWidget *parent)
     auto *page = new QWidget(parent);
     auto *column = new QVBoxLayout(page);
     column->setContentsMargins(20, 16, 20, 16);
-    column->addWidget(new Empty(QStringLiteral("Nothing here yet."), page));
+    column->addWidget(new Empty(QCoreApplication::translate("wl::AdminPages", "Nothing here yet."), page));
     column->addStretch();
     return page;
 }

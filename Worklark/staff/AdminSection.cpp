@@ -1,4 +1,5 @@
 #include "AdminSection.h"
+#include <QCoreApplication>
 
 namespace wl {
 
@@ -35,19 +36,19 @@ QString adminSectionTitle(AdminSection section)
 {
     switch (section) {
     case AdminSection::home:
-        return QStringLiteral("Home");
+        return QCoreApplication::translate("wl::AdminSection", "Home");
     case AdminSection::accounts:
-        return QStringLiteral("Accounts");
+        return QCoreApplication::translate("wl::AdminSection", "Accounts");
     case AdminSection::teams:
-        return QStringLiteral("Teams");
+        return QCoreApplication::translate("wl::AdminSection", "Teams");
     case AdminSection::macs:
-        return QStringLiteral("Macs");
+        return QCoreApplication::translate("wl::AdminSection", "Macs");
     case AdminSection::activity:
-        return QStringLiteral("Activity");
+        return QCoreApplication::translate("wl::AdminSection", "Activity");
     case AdminSection::inbox:
-        return QStringLiteral("Inbox");
+        return QCoreApplication::translate("wl::AdminSection", "Inbox");
     case AdminSection::growth:
-        return QStringLiteral("Growth");
+        return QCoreApplication::translate("wl::AdminSection", "Growth");
     }
     return {};
 }

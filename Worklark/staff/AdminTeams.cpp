@@ -1,4 +1,5 @@
 #include "AdminTeams.h"
+#include <QCoreApplication>
 
 #include "AdminClient.h"
 #include "AdminTexts.h"
@@ -38,8 +39,7 @@ AdminTeams::AdminTeams(AdminClient *admin, QWidget *parent)
     m_loading = new Loading(m_list, body);
     column->addWidget(m_loading);
     m_section->addFixedRow(body);
-    m_section->setFooter(new AdminInfo(QStringLiteral("A team's people limit is how many people it may have. Owners ask for more "
-                                                      "by mail: raise the limit here when an owner asks. Invites stop at the limit.")));
+    m_section->setFooter(new AdminInfo(QCoreApplication::translate("wl::AdminTeams", "A team's people limit is how many people it may have. Owners ask for more by mail: raise the limit here when an owner asks. Invites stop at the limit.")));
 
     m_dialog = new QDialog(this);
     m_dialog->setWindowModality(Qt::WindowModal);
@@ -51,11 +51,11 @@ AdminTeams::AdminTeams(AdminClient *admin, QWidget *parent)
     dialogLayout->addWidget(m_questionLabel);
     auto *fields = new QFormLayout;
     m_limitField = new QLineEdit(m_dialog);
-    fields->addRow(QStringLiteral("People"), m_limitField);
+    fields->addRow(QCoreApplication::translate("wl::AdminTeams", "People"), m_limitField);
     dialogLayout->addLayout(fields);
     auto *buttons = new QDialogButtonBox(m_dialog);
-    buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
-    buttons->addButton(QStringLiteral("Save"), QDialogButtonBox::AcceptRole)->setDefault(true);
+    buttons->addButton(QCoreApplication::translate("wl::AdminTeams", "Cancel"), QDialogButtonBox::RejectRole);
+    buttons->addButton(QCoreApplication::translate("wl::AdminTeams", "Save"), QDialogButtonBox::AcceptRole)->setDefault(true);
     dialogLayout->addWidget(buttons);
     connect(buttons, &QDialogButtonBox::accepted, this, &AdminTeams::saveLimit);
     connect(buttons, &QDialogButtonBox::rejected, this, &AdminTeams::cancelLimit);
@@ -82,24 +82,25 @@ void AdminTeams::load()
 QString AdminTeams::header() const
 {
     const qsizetype count = m_teams ? m_teams->size() : 0;
-    return QString::number(count) + (count == 1 ? QStringLiteral(" team") : QStringLiteral(" teams"));
+    return countText(count, QT_TRANSLATE_NOOP("wl::StaffCounts", "1 team"), QT_TRANSLATE_N_NOOP("wl::StaffCounts", "%n teams"));
 }
 
 QString AdminTeams::meta(const J &team)
 {
-    QString meta = team["owner"].text() + QStringLiteral(" · ") + QString::number(team["members"].toInt()) + QStringLiteral(" of ")
-        + QString::number(team["people_limit"].toInt()) + QStringLiteral(" people");
+    const int limit = int(team["people_limit"].toInt());
+    QString meta = team["owner"].text() + QStringLiteral(" · ")
+        + QCoreApplication::translate("wl::AdminTeams", "%1 of %n people", nullptr, limit).arg(team["members"].toInt());
     const qint64 invites = team["invites"].toInt();
     if (invites > 0) {
-        meta += QStringLiteral(" · ") + QString::number(invites) + (invites == 1 ? QStringLiteral(" open invite") : QStringLiteral(" open invites"));
+        meta += QStringLiteral(" · ") + countText(invites, QT_TRANSLATE_NOOP("wl::StaffCounts", "1 open invite"), QT_TRANSLATE_N_NOOP("wl::StaffCounts", "%n open invites"));
     }
-    return meta + QStringLiteral(" · since ") + adminDate(team["created"]);
+    return meta + QStringLiteral(" · ") + QCoreApplication::translate("wl::AdminTeams", "since %1").arg(adminDate(team["created"]));
 }
 
 QString AdminTeams::question() const
 {
-    return QStringLiteral("How many people may ") + (m_changing ? (*m_changing)["name"].text() : QStringLiteral("this team"))
-        + QStringLiteral(" have?");
+    return m_changing ? QCoreApplication::translate("wl::AdminTeams", "How many people may %1 have?").arg((*m_changing)["name"].text())
+                      : QCoreApplication::translate("wl::AdminTeams", "How many people may this team have?");
 }
 
 std::optional<qint64> AdminTeams::readLimit(const QString &typed)
@@ -186,10 +187,10 @@ void AdminTeams::refresh()
         return;
     }
     if (m_teams->isEmpty()) {
-        rows->addWidget(new Empty(QStringLiteral("No teams yet.")));
+        rows->addWidget(new Empty(QCoreApplication::translate("wl::AdminTeams", "No teams yet.")));
     }
     for (const AdminRow &row : adminRows(*m_teams)) {
-        QPushButton *change = staffButton(QStringLiteral("Change limit"));
+        QPushButton *change = staffButton(QCoreApplication::translate("wl::AdminTeams", "Change limit"));
         connect(change, &QPushButton::clicked, this, [this, team = row.j] { askLimit(team); });
         rows->addWidget(new AdminLine({}, row.j["name"].text(), meta(row.j), std::nullopt, {change}));
     }

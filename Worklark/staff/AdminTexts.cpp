@@ -1,4 +1,5 @@
 #include "AdminTexts.h"
+#include <QCoreApplication>
 
 #include <QDateTime>
 #include <QRegularExpression>
@@ -119,24 +120,24 @@ QString adminEventText(const J &event)
     if (kind == QLatin1String("download")) {
         const QString device = detail["device"].text();
         if (adminLikelyBot(event)) {
-            return QStringLiteral("Probably a bot (opened the download link without pressing it, as ") + device + u')';
+            return QCoreApplication::translate("wl::AdminTexts", "Probably a bot (opened the download link without pressing it, as %1)").arg(device);
         }
         if (device == QLatin1String("mac")) {
-            return QStringLiteral("Downloaded");
+            return QCoreApplication::translate("wl::AdminTexts", "Downloaded");
         }
-        QString line = QStringLiteral("Downloaded on ") + device + QStringLiteral(": the Mac app won't open there");
+        QString line = QCoreApplication::translate("wl::AdminTexts", "Downloaded on %1: the Mac app won't open there").arg(device);
         if (detail["anyway"].toBool()) {
-            line += QStringLiteral(" (pressed ") + quoted(QStringLiteral("download it anyway")) + u')';
+            line += QCoreApplication::translate("wl::AdminTexts", " (pressed %1)").arg(quoted(QCoreApplication::translate("wl::AdminTexts", "download it anyway")));
         }
         return line;
     }
     if (kind == QLatin1String("app_version")) {
-        return QStringLiteral("Worklark ") + detail["version"].text() + QStringLiteral(" ran for the first time");
+        return QCoreApplication::translate("wl::AdminTexts", "Worklark %1 ran for the first time").arg(detail["version"].text());
     }
     if (kind == QLatin1String("bug_report")) {
-        QString line = QStringLiteral("Bug report: ") + quoted(detail["what"].text());
+        QString line = QCoreApplication::translate("wl::AdminTexts", "Bug report: %1").arg(quoted(detail["what"].text()));
         if (detail["crash"].toBool()) {
-            line += QStringLiteral(" (with crash log)");
+            line += QCoreApplication::translate("wl::AdminTexts", " (with crash log)");
         }
         return line;
     }

@@ -19,7 +19,7 @@ AdminView::AdminView(Setup setup, QWidget *parent)
     : QWidget(parent)
     , m_setup(std::move(setup))
 {
-    setWindowTitle(QStringLiteral("Admin"));
+    setWindowTitle(tr("Admin"));
     m_client = new AdminClient(m_setup.client, this);
 
     m_body = new QStackedLayout(this);
@@ -32,7 +32,7 @@ AdminView::AdminView(Setup setup, QWidget *parent)
     for (const AdminSection section : allAdminSections()) {
         segments.append({adminSectionTitle(section), QIcon()});
     }
-    m_picker = new SegmentedPicker(QStringLiteral("Section"), segments, 0, m_console);
+    m_picker = new SegmentedPicker(tr("Section"), segments, 0, m_console);
     auto *pickerRow = new QHBoxLayout;
     pickerRow->setContentsMargins(20, 12, 20, 12);
     pickerRow->addStretch();
@@ -151,8 +151,8 @@ void AdminView::fillMoreMenu(QMenu *menu)
             QDesktopServices::openUrl(address);
         }
     };
-    menu->addAction(QStringLiteral("Flows on ") + host, this, [open] { open(QStringLiteral("flows")); });
-    menu->addAction(QStringLiteral("Two-step setup on ") + host, this, [open] { open(QStringLiteral("security")); });
+    menu->addAction(tr("Flows on %1").arg(host), this, [open] { open(QStringLiteral("flows")); });
+    menu->addAction(tr("Two-step setup on %1").arg(host), this, [open] { open(QStringLiteral("security")); });
     if (m_client->hasPass()) {
         menu->addSeparator();
         menu->addAction(tr("Forget this Mac"), this, [this] { m_client->forgetPass(); });

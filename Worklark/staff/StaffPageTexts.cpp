@@ -1,4 +1,5 @@
 #include "StaffPageTexts.h"
+#include <QCoreApplication>
 
 #include "summaries/SessionsCsv.h"
 
@@ -51,7 +52,7 @@ QString messageBodyText(const std::optional<QString> &text, const std::optional<
             return converted;
         }
     }
-    return QStringLiteral("This message has no text.");
+    return QCoreApplication::translate("wl::StaffPageTexts", "This message has no text.");
 }
 
 bool opensAsAttachment(const QUrl &address)
@@ -108,9 +109,11 @@ QString payoutMoney(qint64 cents)
     return QStringLiteral("€") + QString::asprintf("%.2f", double(cents) / 100.0);
 }
 
-QString countText(qint64 count, const QString &one, const QString &many)
+QString countText(qint64 count, const char *one, const char *many)
 {
-    return QString::number(count) + QLatin1Char(' ') + (count == 1 ? one : many);
+    // English has no translation file, so its singular is a message of its own.
+    return count == 1 ? QCoreApplication::translate("wl::StaffCounts", one)
+                      : QCoreApplication::translate("wl::StaffCounts", many, nullptr, int(count));
 }
 
 } // namespace wl

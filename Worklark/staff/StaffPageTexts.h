@@ -57,7 +57,9 @@ QString peopleCsvFileName(const QDate &utcToday);
 // Euro cents with exactly two decimals and a full stop, as payouts show them: "€2.50", "€25.00".
 QString payoutMoney(qint64 cents);
 
-// "1 person", "3 people"-style counts: the number, a blank and the word.
-QString countText(qint64 count, const QString &one, const QString &many);
+// "1 person", "3 people"-style counts, translated in the context wl::StaffCounts: one is the
+// singular message ("1 person"), many the plural one ("%n people"), both marked with
+// QT_TRANSLATE_NOOP / QT_TRANSLATE_N_NOOP.
+QString countText(qint64 count, const char *one, const char *many);
 
 } // namespace wl

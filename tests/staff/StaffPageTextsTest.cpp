@@ -81,8 +81,8 @@ TEST(StaffPageTextsTest, PeopleCsvQuotesEveryCellAndGuardsFormulas)
               QByteArray("\"email\",\"first name\"\n\"'=SUM(A1)\",\"say \"\"hi\"\"\"\n\" =x\",\"\"\n\"'@me\",\"'\tTab\""));
     EXPECT_EQ(csvText({{QStringLiteral("Zoë")}}), QStringLiteral("\"Zoë\"").toUtf8());
     EXPECT_EQ(peopleCsvFileName(QDate(2026, 12, 15)), QStringLiteral("worklark-people-2026-12-15.csv"));
-    EXPECT_EQ(countText(1, QStringLiteral("person"), QStringLiteral("people")), QStringLiteral("1 person"));
-    EXPECT_EQ(countText(0, QStringLiteral("person"), QStringLiteral("people")), QStringLiteral("0 people"));
+    EXPECT_EQ(countText(1, "1 person", "%n people"), QStringLiteral("1 person"));
+    EXPECT_EQ(countText(0, "1 person", "%n people"), QStringLiteral("0 people"));
 }
 
 } // namespace
