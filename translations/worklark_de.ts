@@ -1567,499 +1567,499 @@ Ihre eigenen Stunden berühren):
     <name>wl::AdminAccounts</name>
     <message>
         <source>email code</source>
-        <translation type="unfinished"></translation>
+        <translation>E-Mail-Code</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished">Keine</translation>
+        <translation>Keine</translation>
     </message>
     <message>
         <source>just installed</source>
-        <translation type="unfinished"></translation>
+        <translation>gerade installiert</translation>
     </message>
     <message>
         <source>Search email or name</source>
-        <translation type="unfinished"></translation>
+        <translation>E-Mail oder Name suchen</translation>
     </message>
     <message>
         <source>An account is made the first time someone signs in (Apple, Google or an email code). Macs are where they&apos;re signed in. News means they said yes to news by email.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Konto entsteht, wenn sich jemand zum ersten Mal anmeldet (Apple, Google oder E-Mail-Code). Macs sind die Geräte, auf denen man angemeldet ist. News heißt, man hat Neuigkeiten per E-Mail zugestimmt.</translation>
     </message>
     <message>
         <source>since %1</source>
-        <translation type="unfinished"></translation>
+        <translation>seit %1</translation>
     </message>
     <message>
         <source>seen %1</source>
-        <translation type="unfinished"></translation>
+        <translation>gesehen %1</translation>
     </message>
     <message>
         <source>signs in with %1</source>
-        <translation type="unfinished"></translation>
+        <translation>meldet sich an mit %1</translation>
     </message>
     <message>
         <source>yes to news</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja zu News</translation>
     </message>
     <message>
         <source>A Mac</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Mac</translation>
     </message>
     <message>
         <source>last %1</source>
-        <translation type="unfinished"></translation>
+        <translation>zuletzt %1</translation>
     </message>
     <message>
         <source>Mac %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mac %1</translation>
     </message>
     <message>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Details</translation>
     </message>
     <message>
         <source>Teams</source>
-        <translation type="unfinished">Teams</translation>
+        <translation>Teams</translation>
     </message>
     <message>
         <source>Macs</source>
-        <translation type="unfinished"></translation>
+        <translation>Macs</translation>
     </message>
     <message>
         <source>Story</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlauf</translation>
     </message>
     <message>
         <source>Copy email</source>
-        <translation type="unfinished"></translation>
+        <translation>E-Mail kopieren</translation>
     </message>
     <message>
         <source>No accounts here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Konten hier.</translation>
     </message>
 </context>
 <context>
     <name>wl::AdminActivity</name>
     <message>
         <source>Email, Mac or ref code</source>
-        <translation type="unfinished"></translation>
+        <translation>E-Mail, Mac oder Empfehlungscode</translation>
     </message>
     <message>
         <source>Look up</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachschlagen</translation>
     </message>
     <message>
         <source>Back to problems</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück zu den Problemen</translation>
     </message>
     <message>
         <source>Problems are downloads on a phone or PC (the Mac app won&apos;t open there) and bug reports. Likely bots are greyed out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Probleme sind Downloads auf einem Telefon oder PC (dort startet die Mac-App nicht) und Fehlerberichte. Wahrscheinliche Bots sind ausgegraut.</translation>
     </message>
     <message>
         <source>Everything for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles zu %1</translation>
     </message>
     <message>
         <source>What went wrong in the last 30 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Was in den letzten 30 Tagen schiefging</translation>
     </message>
     <message>
         <source>Nothing recorded for &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts erfasst zu „%1“.</translation>
     </message>
     <message>
         <source>Nothing went wrong in the last 30 days.</source>
-        <translation type="unfinished"></translation>
+        <translation>In den letzten 30 Tagen ging nichts schief.</translation>
     </message>
     <message>
         <source>Mac %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mac %1</translation>
     </message>
     <message>
         <source>from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>von %1</translation>
     </message>
     <message>
         <source>country %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Land %1</translation>
     </message>
 </context>
 <context>
     <name>wl::AdminClient</name>
     <message>
         <source>Something went wrong (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Etwas ist schiefgegangen (%1).</translation>
     </message>
     <message>
         <source>Couldn&apos;t reach %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist nicht erreichbar.</translation>
     </message>
     <message>
         <source>Log in first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Melden Sie sich zuerst an.</translation>
     </message>
     <message>
         <source>Sign in to Worklark first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Melden Sie sich zuerst bei Worklark an.</translation>
     </message>
     <message>
         <source>Log in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Melden Sie sich erneut an.</translation>
     </message>
 </context>
 <context>
     <name>wl::AdminGrowth</name>
     <message>
         <source>Referral payouts</source>
-        <translation type="unfinished"></translation>
+        <translation>Empfehlungsauszahlungen</translation>
     </message>
     <message>
         <source>Send the money by bank transfer, then press Mark as paid. Each friend who buys through someone&apos;s link gives them €2.50 credit (counted after 14 days, if the friend kept Worklark). From €25 they ask for it on their account page. Mark as paid emails them and you the statement.</source>
-        <translation type="unfinished"></translation>
+        <translation>Überweisen Sie das Geld per Banküberweisung und klicken Sie dann auf Als bezahlt markieren. Jeder Freund, der über den Link einer Person kauft, bringt ihr 2,50 € Guthaben (gezählt nach 14 Tagen, wenn der Freund Worklark behalten hat). Ab 25 € fordert sie es auf ihrer Kontoseite an. Als bezahlt markieren schickt ihr und Ihnen die Abrechnung per E-Mail.</translation>
     </message>
     <message>
         <source>Windows interest</source>
-        <translation type="unfinished"></translation>
+        <translation>Interesse an Windows</translation>
     </message>
     <message>
         <source>News list: accounts that said yes to news by email</source>
-        <translation type="unfinished"></translation>
+        <translation>News-Liste: Konten, die Neuigkeiten per E-Mail zugestimmt haben</translation>
     </message>
     <message>
         <source>Search email</source>
-        <translation type="unfinished"></translation>
+        <translation>E-Mail suchen</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle</translation>
     </message>
     <message>
         <source>Waitlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Warteliste</translation>
     </message>
     <message>
         <source>Download CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV herunterladen</translation>
     </message>
     <message>
         <source>Launch email</source>
-        <translation type="unfinished"></translation>
+        <translation>Start-E-Mail</translation>
     </message>
     <message>
         <source>Send the launch email</source>
-        <translation type="unfinished"></translation>
+        <translation>Start-E-Mail senden</translation>
     </message>
     <message>
         <source>Sent %1 to %2? They and you get an email with the payout statement (PDF).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 an %2 überwiesen? Beide erhalten eine E-Mail mit der Auszahlungsabrechnung (PDF).</translation>
     </message>
     <message>
         <source>Mark as paid</source>
-        <translation type="unfinished"></translation>
+        <translation>Als bezahlt markieren</translation>
     </message>
     <message>
         <source>PDF document (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-Dokument (*.pdf)</translation>
     </message>
     <message>
         <source>asked %1</source>
-        <translation type="unfinished"></translation>
+        <translation>angefordert %1</translation>
     </message>
     <message>
         <source>paid %1</source>
-        <translation type="unfinished"></translation>
+        <translation>bezahlt %1</translation>
     </message>
     <message>
         <source>People: 1 person who gave the site their email</source>
-        <translation type="unfinished"></translation>
+        <translation>Personen: 1 Person, die der Website ihre E-Mail gab</translation>
     </message>
     <message numerus="yes">
         <source>People: %n people who gave the site their email</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Personen: %n Person, die der Website ihre E-Mail gab</numerusform>
+            <numerusform>Personen: %n Personen, die der Website ihre E-Mail gaben</numerusform>
         </translation>
     </message>
     <message>
         <source>updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Updates</translation>
     </message>
     <message>
         <source>download link</source>
-        <translation type="unfinished"></translation>
+        <translation>Download-Link</translation>
     </message>
     <message>
         <source>off</source>
-        <translation type="unfinished"></translation>
+        <translation>aus</translation>
     </message>
     <message>
         <source>through %1</source>
-        <translation type="unfinished"></translation>
+        <translation>über %1</translation>
     </message>
     <message>
         <source>asked for the link on a phone or PC</source>
-        <translation type="unfinished"></translation>
+        <translation>hat den Link auf einem Telefon oder PC angefordert</translation>
     </message>
     <message>
         <source>friend code %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Freundescode %1</translation>
     </message>
     <message>
         <source>no launch email yet</source>
-        <translation type="unfinished"></translation>
+        <translation>noch keine Start-E-Mail</translation>
     </message>
     <message>
         <source>had the launch email</source>
-        <translation type="unfinished"></translation>
+        <translation>hat die Start-E-Mail erhalten</translation>
     </message>
     <message>
         <source>CSV file (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV-Datei (*.csv)</translation>
     </message>
     <message>
         <source>Most votes from: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die meisten Stimmen von: %1</translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n people on the waitlist haven&apos;t had it yet.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 von %n Person auf der Warteliste hat sie noch nicht erhalten.</numerusform>
+            <numerusform>%1 von %n Personen auf der Warteliste haben sie noch nicht erhalten.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>All %n people on the waitlist have had it.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Die %n Person auf der Warteliste hat sie erhalten.</numerusform>
+            <numerusform>Alle %n Personen auf der Warteliste haben sie erhalten.</numerusform>
         </translation>
     </message>
     <message>
         <source>Copy 1 address</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Adresse kopieren</translation>
     </message>
     <message numerus="yes">
         <source>Copy %n addresses</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Adresse kopieren</numerusform>
+            <numerusform>%n Adressen kopieren</numerusform>
         </translation>
     </message>
     <message>
         <source>Send the launch email to 1 person now? Each gets it once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Start-E-Mail jetzt an 1 Person senden? Jede Person erhält sie nur einmal.</translation>
     </message>
     <message numerus="yes">
         <source>Send the launch email to %n people now? Each gets it once.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Start-E-Mail jetzt an %n Person senden? Jede Person erhält sie nur einmal.</numerusform>
+            <numerusform>Start-E-Mail jetzt an %n Personen senden? Jede Person erhält sie nur einmal.</numerusform>
         </translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished">Senden</translation>
+        <translation>Senden</translation>
     </message>
     <message numerus="yes">
         <source>Sent to %n people.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>An %n Person gesendet.</numerusform>
+            <numerusform>An %n Personen gesendet.</numerusform>
         </translation>
     </message>
     <message>
         <source>No payouts asked for yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch keine Auszahlungen angefordert.</translation>
     </message>
     <message>
         <source>Statement</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrechnung</translation>
     </message>
     <message>
         <source>Copy IBAN</source>
-        <translation type="unfinished"></translation>
+        <translation>IBAN kopieren</translation>
     </message>
     <message>
         <source>paid</source>
-        <translation type="unfinished"></translation>
+        <translation>bezahlt</translation>
     </message>
     <message>
         <source>to pay</source>
-        <translation type="unfinished"></translation>
+        <translation>offen</translation>
     </message>
     <message>
         <source>Copy addresses</source>
-        <translation type="unfinished"></translation>
+        <translation>Adressen kopieren</translation>
     </message>
     <message>
         <source>yes since %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja seit %1</translation>
     </message>
     <message>
         <source>Nobody yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch niemand.</translation>
     </message>
     <message>
         <source>Nobody here yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch niemand hier.</translation>
     </message>
     <message>
         <source>Copy email</source>
-        <translation type="unfinished"></translation>
+        <translation>E-Mail kopieren</translation>
     </message>
 </context>
 <context>
     <name>wl::AdminHome</name>
     <message>
         <source>Today</source>
-        <translation type="unfinished">Heute</translation>
+        <translation>Heute</translation>
     </message>
     <message>
         <source>Needs you</source>
-        <translation type="unfinished"></translation>
+        <translation>Braucht Sie</translation>
     </message>
     <message>
         <source>Downloads and Macs</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloads und Macs</translation>
     </message>
     <message>
         <source>Downloads count once per visitor per day. A Mac counts as active when Worklark checked in; &quot;gone quiet&quot; means not for 30 days, which usually means it was removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloads zählen einmal pro Besucher und Tag. Ein Mac gilt als aktiv, wenn Worklark sich gemeldet hat; „verstummt“ heißt seit 30 Tagen nicht mehr, meist wurde er entfernt.</translation>
     </message>
     <message>
         <source>Today: %1, no problems this week</source>
-        <translation type="unfinished"></translation>
+        <translation>Heute: %1, keine Probleme diese Woche</translation>
     </message>
     <message>
         <source>Today: %1, %2 this week</source>
-        <translation type="unfinished"></translation>
+        <translation>Heute: %1, %2 diese Woche</translation>
     </message>
     <message numerus="yes">
         <source>%n want news</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n möchte News</numerusform>
+            <numerusform>%n möchten News</numerusform>
         </translation>
     </message>
     <message>
         <source>Accounts</source>
-        <translation type="unfinished"></translation>
+        <translation>Konten</translation>
     </message>
     <message>
         <source>Teams</source>
-        <translation type="unfinished">Teams</translation>
+        <translation>Teams</translation>
     </message>
     <message>
         <source>Referrals owed</source>
-        <translation type="unfinished"></translation>
+        <translation>Offene Empfehlungen</translation>
     </message>
     <message>
         <source>Nothing to pay</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts zu zahlen</translation>
     </message>
     <message>
         <source>1 payout to send</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Auszahlung zu senden</translation>
     </message>
     <message numerus="yes">
         <source>%n payouts to send</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Auszahlung zu senden</numerusform>
+            <numerusform>%n Auszahlungen zu senden</numerusform>
         </translation>
     </message>
     <message>
         <source>Windows votes</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows-Stimmen</translation>
     </message>
     <message numerus="yes">
         <source>%n this week</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n diese Woche</numerusform>
+            <numerusform>%n diese Woche</numerusform>
         </translation>
     </message>
     <message>
         <source>Send %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 an %2 senden</translation>
     </message>
     <message>
         <source>Referral payout, asked %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Empfehlungsauszahlung, angefordert %1</translation>
     </message>
     <message>
         <source>%1 is full</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist voll</translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n people, %2 waiting</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 von %n Person, %2 warten</numerusform>
+            <numerusform>%1 von %n Personen, %2 warten</numerusform>
         </translation>
     </message>
     <message>
         <source>Mac %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mac %1</translation>
     </message>
     <message>
         <source>1 more problem this week</source>
-        <translation type="unfinished"></translation>
+        <translation>1 weiteres Problem diese Woche</translation>
     </message>
     <message numerus="yes">
         <source>%n more problems this week</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n weiteres Problem diese Woche</numerusform>
+            <numerusform>%n weitere Probleme diese Woche</numerusform>
         </translation>
     </message>
     <message>
         <source>See Activity</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivität ansehen</translation>
     </message>
     <message>
         <source>Nothing. All calm.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts. Alles ruhig.</translation>
     </message>
 </context>
 <context>
     <name>wl::AdminInbox</name>
     <message>
         <source>Mail sent to addresses at worklark.app, and bug reports from the app</source>
-        <translation type="unfinished"></translation>
+        <translation>An Adressen bei worklark.app gesendete Mails und Fehlerberichte aus der App</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished">Anzeigen</translation>
+        <translation>Anzeigen</translation>
     </message>
     <message>
         <source>Couldn&apos;t load this message.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Nachricht konnte nicht geladen werden.</translation>
     </message>
     <message>
         <source>From %1 to %2</source>
-        <translation type="unfinished">Von %1 bis %2</translation>
+        <translation>Von %1 an %2</translation>
     </message>
     <message>
         <source>cc %1</source>
-        <translation type="unfinished"></translation>
+        <translation>CC %1</translation>
     </message>
     <message>
         <source>%1 (%2 KB)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2 KB)</translation>
     </message>
     <message>
         <source>Couldn&apos;t load %1 just now.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte gerade nicht geladen werden.</translation>
     </message>
     <message>
         <source> and </source>
-        <translation type="unfinished"></translation>
+        <translation> und </translation>
     </message>
     <message>
         <source>Nothing here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts hier.</translation>
     </message>
 </context>
 <context>
@@ -2109,184 +2109,184 @@ Ihre eigenen Stunden berühren):
     </message>
     <message>
         <source>Admin</source>
-        <translation type="unfinished">Admin</translation>
+        <translation>Admin</translation>
     </message>
 </context>
 <context>
     <name>wl::AdminMacs</name>
     <message>
         <source>Show</source>
-        <translation type="unfinished">Anzeigen</translation>
+        <translation>Anzeigen</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle</translation>
     </message>
     <message>
         <source>Gone quiet</source>
-        <translation type="unfinished"></translation>
+        <translation>Verstummt</translation>
     </message>
     <message>
         <source>A Mac shows an email address when it sent a bug report with one. Press Story to see everything that happened on it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Mac zeigt eine E-Mail-Adresse, wenn er einen Fehlerbericht mit einer gesendet hat. Klicken Sie auf Verlauf, um alles zu sehen, was darauf geschah.</translation>
     </message>
     <message>
         <source>1 Mac, from their daily check-in</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Mac, laut täglicher Meldung</translation>
     </message>
     <message numerus="yes">
         <source>%n Macs, from their daily check-in</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Mac, laut täglicher Meldung</numerusform>
+            <numerusform>%n Macs, laut täglicher Meldung</numerusform>
         </translation>
     </message>
     <message>
         <source>Mac %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mac %1</translation>
     </message>
     <message>
         <source>First opened %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstmals geöffnet %1</translation>
     </message>
     <message>
         <source>last seen %1</source>
-        <translation type="unfinished"></translation>
+        <translation>zuletzt gesehen %1</translation>
     </message>
     <message>
         <source>downloaded %1</source>
-        <translation type="unfinished"></translation>
+        <translation>heruntergeladen %1</translation>
     </message>
     <message>
         <source>No Macs here yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch keine Macs hier.</translation>
     </message>
     <message>
         <source>quiet</source>
-        <translation type="unfinished"></translation>
+        <translation>verstummt</translation>
     </message>
     <message>
         <source>Story</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlauf</translation>
     </message>
 </context>
 <context>
     <name>wl::AdminPages</name>
     <message>
         <source>Nothing here yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hier ist noch nichts.</translation>
     </message>
 </context>
 <context>
     <name>wl::AdminSection</name>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>Accounts</source>
-        <translation type="unfinished"></translation>
+        <translation>Konten</translation>
     </message>
     <message>
         <source>Teams</source>
-        <translation type="unfinished">Teams</translation>
+        <translation>Teams</translation>
     </message>
     <message>
         <source>Macs</source>
-        <translation type="unfinished"></translation>
+        <translation>Macs</translation>
     </message>
     <message>
         <source>Activity</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivität</translation>
     </message>
     <message>
         <source>Inbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Posteingang</translation>
     </message>
     <message>
         <source>Growth</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachstum</translation>
     </message>
 </context>
 <context>
     <name>wl::AdminTeams</name>
     <message>
         <source>A team&apos;s people limit is how many people it may have. Owners ask for more by mail: raise the limit here when an owner asks. Invites stop at the limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Personenlimit eines Teams ist, wie viele Personen es haben darf. Inhaber bitten per Mail um mehr: Erhöhen Sie das Limit hier, wenn ein Inhaber fragt. Einladungen enden am Limit.</translation>
     </message>
     <message>
         <source>People</source>
-        <translation type="unfinished">Personen</translation>
+        <translation>Personen</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished">Speichern</translation>
+        <translation>Speichern</translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n people</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 von %n Person</numerusform>
+            <numerusform>%1 von %n Personen</numerusform>
         </translation>
     </message>
     <message>
         <source>since %1</source>
-        <translation type="unfinished"></translation>
+        <translation>seit %1</translation>
     </message>
     <message>
         <source>How many people may %1 have?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie viele Personen darf %1 haben?</translation>
     </message>
     <message>
         <source>How many people may this team have?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie viele Personen darf dieses Team haben?</translation>
     </message>
     <message>
         <source>No teams yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch keine Teams.</translation>
     </message>
     <message>
         <source>Change limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Limit ändern</translation>
     </message>
 </context>
 <context>
     <name>wl::AdminTexts</name>
     <message>
         <source>Probably a bot (opened the download link without pressing it, as %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wahrscheinlich ein Bot (hat den Download-Link geöffnet, ohne ihn zu drücken, als %1)</translation>
     </message>
     <message>
         <source>Downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Heruntergeladen</translation>
     </message>
     <message>
         <source>Downloaded on %1: the Mac app won&apos;t open there</source>
-        <translation type="unfinished"></translation>
+        <translation>Heruntergeladen auf %1: Dort startet die Mac-App nicht</translation>
     </message>
     <message>
         <source> (pressed %1)</source>
-        <translation type="unfinished"></translation>
+        <translation> (hat %1 gedrückt)</translation>
     </message>
     <message>
         <source>download it anyway</source>
-        <translation type="unfinished"></translation>
+        <translation>trotzdem herunterladen</translation>
     </message>
     <message>
         <source>Worklark %1 ran for the first time</source>
-        <translation type="unfinished"></translation>
+        <translation>Worklark %1 lief zum ersten Mal</translation>
     </message>
     <message>
         <source>Bug report: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlerbericht: %1</translation>
     </message>
     <message>
         <source> (with crash log)</source>
-        <translation type="unfinished"></translation>
+        <translation> (mit Absturzprotokoll)</translation>
     </message>
 </context>
 <context>
@@ -2301,19 +2301,19 @@ Ihre eigenen Stunden berühren):
     </message>
     <message>
         <source>Admin</source>
-        <translation type="unfinished">Admin</translation>
+        <translation>Admin</translation>
     </message>
     <message>
         <source>Section</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereich</translation>
     </message>
     <message>
         <source>Flows on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Abläufe auf %1</translation>
     </message>
     <message>
         <source>Two-step setup on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwei-Schritt-Einrichtung auf %1</translation>
     </message>
 </context>
 <context>
@@ -5616,101 +5616,101 @@ Ihre eigenen Stunden berühren):
     <name>wl::StaffCounts</name>
     <message>
         <source>1 account</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Konto</translation>
     </message>
     <message numerus="yes">
         <source>%n accounts</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Konto</numerusform>
+            <numerusform>%n Konten</numerusform>
         </translation>
     </message>
     <message>
         <source>1 match</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Treffer</translation>
     </message>
     <message numerus="yes">
         <source>%n matches</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Treffer</numerusform>
+            <numerusform>%n Treffer</numerusform>
         </translation>
     </message>
     <message>
         <source>1 Mac</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Mac</translation>
     </message>
     <message numerus="yes">
         <source>%n Macs</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Mac</numerusform>
+            <numerusform>%n Macs</numerusform>
         </translation>
     </message>
     <message>
         <source>1 download</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Download</translation>
     </message>
     <message numerus="yes">
         <source>%n downloads</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Download</numerusform>
+            <numerusform>%n Downloads</numerusform>
         </translation>
     </message>
     <message>
         <source>1 problem</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Problem</translation>
     </message>
     <message numerus="yes">
         <source>%n problems</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Problem</numerusform>
+            <numerusform>%n Probleme</numerusform>
         </translation>
     </message>
     <message>
         <source>1 invite</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Einladung</translation>
     </message>
     <message numerus="yes">
         <source>%n invites</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Einladung</numerusform>
+            <numerusform>%n Einladungen</numerusform>
         </translation>
     </message>
     <message>
         <source>1 file</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Datei</translation>
     </message>
     <message numerus="yes">
         <source>%n files</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Datei</numerusform>
+            <numerusform>%n Dateien</numerusform>
         </translation>
     </message>
     <message>
         <source>1 team</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Team</translation>
     </message>
     <message numerus="yes">
         <source>%n teams</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Team</numerusform>
+            <numerusform>%n Teams</numerusform>
         </translation>
     </message>
     <message>
         <source>1 open invite</source>
-        <translation type="unfinished"></translation>
+        <translation>1 offene Einladung</translation>
     </message>
     <message numerus="yes">
         <source>%n open invites</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n offene Einladung</numerusform>
+            <numerusform>%n offene Einladungen</numerusform>
         </translation>
     </message>
 </context>
@@ -5718,7 +5718,7 @@ Ihre eigenen Stunden berühren):
     <name>wl::StaffPageTexts</name>
     <message>
         <source>This message has no text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Nachricht hat keinen Text.</translation>
     </message>
 </context>
 <context>

@@ -1567,499 +1567,499 @@ tus propias horas):
     <name>wl::AdminAccounts</name>
     <message>
         <source>email code</source>
-        <translation type="unfinished"></translation>
+        <translation>código por correo</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished">Ninguno</translation>
+        <translation>Ninguno</translation>
     </message>
     <message>
         <source>just installed</source>
-        <translation type="unfinished"></translation>
+        <translation>recién instalado</translation>
     </message>
     <message>
         <source>Search email or name</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar correo o nombre</translation>
     </message>
     <message>
         <source>An account is made the first time someone signs in (Apple, Google or an email code). Macs are where they&apos;re signed in. News means they said yes to news by email.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una cuenta se crea la primera vez que alguien inicia sesión (Apple, Google o un código por correo). Los Mac son donde ha iniciado sesión. Novedades significa que aceptó recibir novedades por correo.</translation>
     </message>
     <message>
         <source>since %1</source>
-        <translation type="unfinished"></translation>
+        <translation>desde %1</translation>
     </message>
     <message>
         <source>seen %1</source>
-        <translation type="unfinished"></translation>
+        <translation>visto %1</translation>
     </message>
     <message>
         <source>signs in with %1</source>
-        <translation type="unfinished"></translation>
+        <translation>inicia sesión con %1</translation>
     </message>
     <message>
         <source>yes to news</source>
-        <translation type="unfinished"></translation>
+        <translation>sí a novedades</translation>
     </message>
     <message>
         <source>A Mac</source>
-        <translation type="unfinished"></translation>
+        <translation>Un Mac</translation>
     </message>
     <message>
         <source>last %1</source>
-        <translation type="unfinished"></translation>
+        <translation>último %1</translation>
     </message>
     <message>
         <source>Mac %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mac %1</translation>
     </message>
     <message>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalles</translation>
     </message>
     <message>
         <source>Teams</source>
-        <translation type="unfinished">Equipos</translation>
+        <translation>Equipos</translation>
     </message>
     <message>
         <source>Macs</source>
-        <translation type="unfinished"></translation>
+        <translation>Macs</translation>
     </message>
     <message>
         <source>Story</source>
-        <translation type="unfinished"></translation>
+        <translation>Historial</translation>
     </message>
     <message>
         <source>Copy email</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar correo</translation>
     </message>
     <message>
         <source>No accounts here.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay cuentas aquí.</translation>
     </message>
 </context>
 <context>
     <name>wl::AdminActivity</name>
     <message>
         <source>Email, Mac or ref code</source>
-        <translation type="unfinished"></translation>
+        <translation>Correo, Mac o código de referido</translation>
     </message>
     <message>
         <source>Look up</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar</translation>
     </message>
     <message>
         <source>Back to problems</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver a los problemas</translation>
     </message>
     <message>
         <source>Problems are downloads on a phone or PC (the Mac app won&apos;t open there) and bug reports. Likely bots are greyed out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los problemas son descargas en un móvil o PC (allí la app de Mac no se abre) e informes de errores. Los probables bots aparecen en gris.</translation>
     </message>
     <message>
         <source>Everything for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Todo sobre %1</translation>
     </message>
     <message>
         <source>What went wrong in the last 30 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo que falló en los últimos 30 días</translation>
     </message>
     <message>
         <source>Nothing recorded for &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay nada registrado de «%1».</translation>
     </message>
     <message>
         <source>Nothing went wrong in the last 30 days.</source>
-        <translation type="unfinished"></translation>
+        <translation>No falló nada en los últimos 30 días.</translation>
     </message>
     <message>
         <source>Mac %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mac %1</translation>
     </message>
     <message>
         <source>from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>desde %1</translation>
     </message>
     <message>
         <source>country %1</source>
-        <translation type="unfinished"></translation>
+        <translation>país %1</translation>
     </message>
 </context>
 <context>
     <name>wl::AdminClient</name>
     <message>
         <source>Something went wrong (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Algo ha fallado (%1).</translation>
     </message>
     <message>
         <source>Couldn&apos;t reach %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo conectar con %1.</translation>
     </message>
     <message>
         <source>Log in first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicia sesión primero.</translation>
     </message>
     <message>
         <source>Sign in to Worklark first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicia sesión en Worklark primero.</translation>
     </message>
     <message>
         <source>Log in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuelve a iniciar sesión.</translation>
     </message>
 </context>
 <context>
     <name>wl::AdminGrowth</name>
     <message>
         <source>Referral payouts</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagos por recomendación</translation>
     </message>
     <message>
         <source>Send the money by bank transfer, then press Mark as paid. Each friend who buys through someone&apos;s link gives them €2.50 credit (counted after 14 days, if the friend kept Worklark). From €25 they ask for it on their account page. Mark as paid emails them and you the statement.</source>
-        <translation type="unfinished"></translation>
+        <translation>Envía el dinero por transferencia bancaria y pulsa Marcar como pagado. Cada amigo que compra con el enlace de alguien le da 2,50 € de crédito (se cuenta a los 14 días, si el amigo se quedó con Worklark). A partir de 25 € lo pide en la página de su cuenta. Marcar como pagado os envía a ambos el extracto por correo.</translation>
     </message>
     <message>
         <source>Windows interest</source>
-        <translation type="unfinished"></translation>
+        <translation>Interés en Windows</translation>
     </message>
     <message>
         <source>News list: accounts that said yes to news by email</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de novedades: cuentas que aceptaron novedades por correo</translation>
     </message>
     <message>
         <source>Search email</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar correo</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos</translation>
     </message>
     <message>
         <source>Waitlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de espera</translation>
     </message>
     <message>
         <source>Download CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargar CSV</translation>
     </message>
     <message>
         <source>Launch email</source>
-        <translation type="unfinished"></translation>
+        <translation>Correo de lanzamiento</translation>
     </message>
     <message>
         <source>Send the launch email</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar el correo de lanzamiento</translation>
     </message>
     <message>
         <source>Sent %1 to %2? They and you get an email with the payout statement (PDF).</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Has enviado %1 a %2? Ambos recibiréis un correo con el extracto del pago (PDF).</translation>
     </message>
     <message>
         <source>Mark as paid</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcar como pagado</translation>
     </message>
     <message>
         <source>PDF document (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Documento PDF (*.pdf)</translation>
     </message>
     <message>
         <source>asked %1</source>
-        <translation type="unfinished"></translation>
+        <translation>pedido %1</translation>
     </message>
     <message>
         <source>paid %1</source>
-        <translation type="unfinished"></translation>
+        <translation>pagado %1</translation>
     </message>
     <message>
         <source>People: 1 person who gave the site their email</source>
-        <translation type="unfinished"></translation>
+        <translation>Personas: 1 persona que dio su correo al sitio</translation>
     </message>
     <message numerus="yes">
         <source>People: %n people who gave the site their email</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Personas: %n persona que dio su correo al sitio</numerusform>
+            <numerusform>Personas: %n personas que dieron su correo al sitio</numerusform>
         </translation>
     </message>
     <message>
         <source>updates</source>
-        <translation type="unfinished"></translation>
+        <translation>actualizaciones</translation>
     </message>
     <message>
         <source>download link</source>
-        <translation type="unfinished"></translation>
+        <translation>enlace de descarga</translation>
     </message>
     <message>
         <source>off</source>
-        <translation type="unfinished"></translation>
+        <translation>desactivado</translation>
     </message>
     <message>
         <source>through %1</source>
-        <translation type="unfinished"></translation>
+        <translation>a través de %1</translation>
     </message>
     <message>
         <source>asked for the link on a phone or PC</source>
-        <translation type="unfinished"></translation>
+        <translation>pidió el enlace en un móvil o PC</translation>
     </message>
     <message>
         <source>friend code %1</source>
-        <translation type="unfinished"></translation>
+        <translation>código de amigo %1</translation>
     </message>
     <message>
         <source>no launch email yet</source>
-        <translation type="unfinished"></translation>
+        <translation>aún sin correo de lanzamiento</translation>
     </message>
     <message>
         <source>had the launch email</source>
-        <translation type="unfinished"></translation>
+        <translation>recibió el correo de lanzamiento</translation>
     </message>
     <message>
         <source>CSV file (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo CSV (*.csv)</translation>
     </message>
     <message>
         <source>Most votes from: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Más votos desde: %1</translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n people on the waitlist haven&apos;t had it yet.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 de %n persona en la lista de espera aún no lo ha recibido.</numerusform>
+            <numerusform>%1 de %n personas en la lista de espera aún no lo han recibido.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>All %n people on the waitlist have had it.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>La %n persona de la lista de espera ya lo ha recibido.</numerusform>
+            <numerusform>Las %n personas de la lista de espera ya lo han recibido.</numerusform>
         </translation>
     </message>
     <message>
         <source>Copy 1 address</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar 1 dirección</translation>
     </message>
     <message numerus="yes">
         <source>Copy %n addresses</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Copiar %n dirección</numerusform>
+            <numerusform>Copiar %n direcciones</numerusform>
         </translation>
     </message>
     <message>
         <source>Send the launch email to 1 person now? Each gets it once.</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Enviar ahora el correo de lanzamiento a 1 persona? Cada una lo recibe una sola vez.</translation>
     </message>
     <message numerus="yes">
         <source>Send the launch email to %n people now? Each gets it once.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>¿Enviar ahora el correo de lanzamiento a %n persona? Cada una lo recibe una sola vez.</numerusform>
+            <numerusform>¿Enviar ahora el correo de lanzamiento a %n personas? Cada una lo recibe una sola vez.</numerusform>
         </translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished">Enviar</translation>
+        <translation>Enviar</translation>
     </message>
     <message numerus="yes">
         <source>Sent to %n people.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Enviado a %n persona.</numerusform>
+            <numerusform>Enviado a %n personas.</numerusform>
         </translation>
     </message>
     <message>
         <source>No payouts asked for yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no se ha pedido ningún pago.</translation>
     </message>
     <message>
         <source>Statement</source>
-        <translation type="unfinished"></translation>
+        <translation>Extracto</translation>
     </message>
     <message>
         <source>Copy IBAN</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar IBAN</translation>
     </message>
     <message>
         <source>paid</source>
-        <translation type="unfinished"></translation>
+        <translation>pagado</translation>
     </message>
     <message>
         <source>to pay</source>
-        <translation type="unfinished"></translation>
+        <translation>por pagar</translation>
     </message>
     <message>
         <source>Copy addresses</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar direcciones</translation>
     </message>
     <message>
         <source>yes since %1</source>
-        <translation type="unfinished"></translation>
+        <translation>sí desde %1</translation>
     </message>
     <message>
         <source>Nobody yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nadie todavía.</translation>
     </message>
     <message>
         <source>Nobody here yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no hay nadie.</translation>
     </message>
     <message>
         <source>Copy email</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar correo</translation>
     </message>
 </context>
 <context>
     <name>wl::AdminHome</name>
     <message>
         <source>Today</source>
-        <translation type="unfinished">Hoy</translation>
+        <translation>Hoy</translation>
     </message>
     <message>
         <source>Needs you</source>
-        <translation type="unfinished"></translation>
+        <translation>Te necesita</translation>
     </message>
     <message>
         <source>Downloads and Macs</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargas y Macs</translation>
     </message>
     <message>
         <source>Downloads count once per visitor per day. A Mac counts as active when Worklark checked in; &quot;gone quiet&quot; means not for 30 days, which usually means it was removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las descargas cuentan una vez por visitante y día. Un Mac cuenta como activo cuando Worklark se ha comunicado; «en silencio» significa que no lo ha hecho en 30 días, lo que suele indicar que se eliminó.</translation>
     </message>
     <message>
         <source>Today: %1, no problems this week</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoy: %1, sin problemas esta semana</translation>
     </message>
     <message>
         <source>Today: %1, %2 this week</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoy: %1, %2 esta semana</translation>
     </message>
     <message numerus="yes">
         <source>%n want news</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n quiere novedades</numerusform>
+            <numerusform>%n quieren novedades</numerusform>
         </translation>
     </message>
     <message>
         <source>Accounts</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuentas</translation>
     </message>
     <message>
         <source>Teams</source>
-        <translation type="unfinished">Equipos</translation>
+        <translation>Equipos</translation>
     </message>
     <message>
         <source>Referrals owed</source>
-        <translation type="unfinished"></translation>
+        <translation>Recomendaciones pendientes</translation>
     </message>
     <message>
         <source>Nothing to pay</source>
-        <translation type="unfinished"></translation>
+        <translation>Nada que pagar</translation>
     </message>
     <message>
         <source>1 payout to send</source>
-        <translation type="unfinished"></translation>
+        <translation>1 pago por enviar</translation>
     </message>
     <message numerus="yes">
         <source>%n payouts to send</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n pago por enviar</numerusform>
+            <numerusform>%n pagos por enviar</numerusform>
         </translation>
     </message>
     <message>
         <source>Windows votes</source>
-        <translation type="unfinished"></translation>
+        <translation>Votos por Windows</translation>
     </message>
     <message numerus="yes">
         <source>%n this week</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n esta semana</numerusform>
+            <numerusform>%n esta semana</numerusform>
         </translation>
     </message>
     <message>
         <source>Send %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar %1 a %2</translation>
     </message>
     <message>
         <source>Referral payout, asked %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pago por recomendación, pedido %1</translation>
     </message>
     <message>
         <source>%1 is full</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 está completo</translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n people, %2 waiting</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 de %n persona, %2 en espera</numerusform>
+            <numerusform>%1 de %n personas, %2 en espera</numerusform>
         </translation>
     </message>
     <message>
         <source>Mac %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mac %1</translation>
     </message>
     <message>
         <source>1 more problem this week</source>
-        <translation type="unfinished"></translation>
+        <translation>1 problema más esta semana</translation>
     </message>
     <message numerus="yes">
         <source>%n more problems this week</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n problema más esta semana</numerusform>
+            <numerusform>%n problemas más esta semana</numerusform>
         </translation>
     </message>
     <message>
         <source>See Activity</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver actividad</translation>
     </message>
     <message>
         <source>Nothing. All calm.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nada. Todo en calma.</translation>
     </message>
 </context>
 <context>
     <name>wl::AdminInbox</name>
     <message>
         <source>Mail sent to addresses at worklark.app, and bug reports from the app</source>
-        <translation type="unfinished"></translation>
+        <translation>Correo enviado a direcciones de worklark.app e informes de errores de la app</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished">Mostrar</translation>
+        <translation>Mostrar</translation>
     </message>
     <message>
         <source>Couldn&apos;t load this message.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo cargar este mensaje.</translation>
     </message>
     <message>
         <source>From %1 to %2</source>
-        <translation type="unfinished">De %1 a %2</translation>
+        <translation>De %1 para %2</translation>
     </message>
     <message>
         <source>cc %1</source>
-        <translation type="unfinished"></translation>
+        <translation>cc %1</translation>
     </message>
     <message>
         <source>%1 (%2 KB)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2 KB)</translation>
     </message>
     <message>
         <source>Couldn&apos;t load %1 just now.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo cargar %1 ahora mismo.</translation>
     </message>
     <message>
         <source> and </source>
-        <translation type="unfinished"></translation>
+        <translation> y </translation>
     </message>
     <message>
         <source>Nothing here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aquí no hay nada.</translation>
     </message>
 </context>
 <context>
@@ -2109,184 +2109,184 @@ tus propias horas):
     </message>
     <message>
         <source>Admin</source>
-        <translation type="unfinished"></translation>
+        <translation>Administración</translation>
     </message>
 </context>
 <context>
     <name>wl::AdminMacs</name>
     <message>
         <source>Show</source>
-        <translation type="unfinished">Mostrar</translation>
+        <translation>Mostrar</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos</translation>
     </message>
     <message>
         <source>Gone quiet</source>
-        <translation type="unfinished"></translation>
+        <translation>En silencio</translation>
     </message>
     <message>
         <source>A Mac shows an email address when it sent a bug report with one. Press Story to see everything that happened on it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un Mac muestra una dirección de correo cuando envió un informe de errores con una. Pulsa Historial para ver todo lo que pasó en él.</translation>
     </message>
     <message>
         <source>1 Mac, from their daily check-in</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Mac, según su aviso diario</translation>
     </message>
     <message numerus="yes">
         <source>%n Macs, from their daily check-in</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Mac, según su aviso diario</numerusform>
+            <numerusform>%n Macs, según su aviso diario</numerusform>
         </translation>
     </message>
     <message>
         <source>Mac %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mac %1</translation>
     </message>
     <message>
         <source>First opened %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Abierto por primera vez %1</translation>
     </message>
     <message>
         <source>last seen %1</source>
-        <translation type="unfinished"></translation>
+        <translation>visto por última vez %1</translation>
     </message>
     <message>
         <source>downloaded %1</source>
-        <translation type="unfinished"></translation>
+        <translation>descargado %1</translation>
     </message>
     <message>
         <source>No Macs here yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no hay Macs aquí.</translation>
     </message>
     <message>
         <source>quiet</source>
-        <translation type="unfinished"></translation>
+        <translation>en silencio</translation>
     </message>
     <message>
         <source>Story</source>
-        <translation type="unfinished"></translation>
+        <translation>Historial</translation>
     </message>
 </context>
 <context>
     <name>wl::AdminPages</name>
     <message>
         <source>Nothing here yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aquí aún no hay nada.</translation>
     </message>
 </context>
 <context>
     <name>wl::AdminSection</name>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicio</translation>
     </message>
     <message>
         <source>Accounts</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuentas</translation>
     </message>
     <message>
         <source>Teams</source>
-        <translation type="unfinished">Equipos</translation>
+        <translation>Equipos</translation>
     </message>
     <message>
         <source>Macs</source>
-        <translation type="unfinished"></translation>
+        <translation>Macs</translation>
     </message>
     <message>
         <source>Activity</source>
-        <translation type="unfinished"></translation>
+        <translation>Actividad</translation>
     </message>
     <message>
         <source>Inbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Bandeja de entrada</translation>
     </message>
     <message>
         <source>Growth</source>
-        <translation type="unfinished"></translation>
+        <translation>Crecimiento</translation>
     </message>
 </context>
 <context>
     <name>wl::AdminTeams</name>
     <message>
         <source>A team&apos;s people limit is how many people it may have. Owners ask for more by mail: raise the limit here when an owner asks. Invites stop at the limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>El límite de personas de un equipo es cuántas personas puede tener. Los propietarios piden más por correo: sube el límite aquí cuando un propietario lo pida. Las invitaciones se detienen en el límite.</translation>
     </message>
     <message>
         <source>People</source>
-        <translation type="unfinished">Personas</translation>
+        <translation>Personas</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished">Guardar</translation>
+        <translation>Guardar</translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n people</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 de %n persona</numerusform>
+            <numerusform>%1 de %n personas</numerusform>
         </translation>
     </message>
     <message>
         <source>since %1</source>
-        <translation type="unfinished"></translation>
+        <translation>desde %1</translation>
     </message>
     <message>
         <source>How many people may %1 have?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Cuántas personas puede tener %1?</translation>
     </message>
     <message>
         <source>How many people may this team have?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Cuántas personas puede tener este equipo?</translation>
     </message>
     <message>
         <source>No teams yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no hay equipos.</translation>
     </message>
     <message>
         <source>Change limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar límite</translation>
     </message>
 </context>
 <context>
     <name>wl::AdminTexts</name>
     <message>
         <source>Probably a bot (opened the download link without pressing it, as %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Probablemente un bot (abrió el enlace de descarga sin pulsarlo, como %1)</translation>
     </message>
     <message>
         <source>Downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargado</translation>
     </message>
     <message>
         <source>Downloaded on %1: the Mac app won&apos;t open there</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargado en %1: allí la app de Mac no se abre</translation>
     </message>
     <message>
         <source> (pressed %1)</source>
-        <translation type="unfinished"></translation>
+        <translation> (pulsó %1)</translation>
     </message>
     <message>
         <source>download it anyway</source>
-        <translation type="unfinished"></translation>
+        <translation>descargar de todos modos</translation>
     </message>
     <message>
         <source>Worklark %1 ran for the first time</source>
-        <translation type="unfinished"></translation>
+        <translation>Worklark %1 se ejecutó por primera vez</translation>
     </message>
     <message>
         <source>Bug report: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Informe de errores: %1</translation>
     </message>
     <message>
         <source> (with crash log)</source>
-        <translation type="unfinished"></translation>
+        <translation> (con registro de fallo)</translation>
     </message>
 </context>
 <context>
@@ -2301,19 +2301,19 @@ tus propias horas):
     </message>
     <message>
         <source>Admin</source>
-        <translation type="unfinished"></translation>
+        <translation>Administración</translation>
     </message>
     <message>
         <source>Section</source>
-        <translation type="unfinished"></translation>
+        <translation>Sección</translation>
     </message>
     <message>
         <source>Flows on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Flujos en %1</translation>
     </message>
     <message>
         <source>Two-step setup on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificación en dos pasos en %1</translation>
     </message>
 </context>
 <context>
@@ -5616,101 +5616,101 @@ tus propias horas):
     <name>wl::StaffCounts</name>
     <message>
         <source>1 account</source>
-        <translation type="unfinished"></translation>
+        <translation>1 cuenta</translation>
     </message>
     <message numerus="yes">
         <source>%n accounts</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n cuenta</numerusform>
+            <numerusform>%n cuentas</numerusform>
         </translation>
     </message>
     <message>
         <source>1 match</source>
-        <translation type="unfinished"></translation>
+        <translation>1 resultado</translation>
     </message>
     <message numerus="yes">
         <source>%n matches</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n resultado</numerusform>
+            <numerusform>%n resultados</numerusform>
         </translation>
     </message>
     <message>
         <source>1 Mac</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Mac</translation>
     </message>
     <message numerus="yes">
         <source>%n Macs</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Mac</numerusform>
+            <numerusform>%n Macs</numerusform>
         </translation>
     </message>
     <message>
         <source>1 download</source>
-        <translation type="unfinished"></translation>
+        <translation>1 descarga</translation>
     </message>
     <message numerus="yes">
         <source>%n downloads</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n descarga</numerusform>
+            <numerusform>%n descargas</numerusform>
         </translation>
     </message>
     <message>
         <source>1 problem</source>
-        <translation type="unfinished"></translation>
+        <translation>1 problema</translation>
     </message>
     <message numerus="yes">
         <source>%n problems</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n problema</numerusform>
+            <numerusform>%n problemas</numerusform>
         </translation>
     </message>
     <message>
         <source>1 invite</source>
-        <translation type="unfinished"></translation>
+        <translation>1 invitación</translation>
     </message>
     <message numerus="yes">
         <source>%n invites</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n invitación</numerusform>
+            <numerusform>%n invitaciones</numerusform>
         </translation>
     </message>
     <message>
         <source>1 file</source>
-        <translation type="unfinished"></translation>
+        <translation>1 archivo</translation>
     </message>
     <message numerus="yes">
         <source>%n files</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n archivo</numerusform>
+            <numerusform>%n archivos</numerusform>
         </translation>
     </message>
     <message>
         <source>1 team</source>
-        <translation type="unfinished"></translation>
+        <translation>1 equipo</translation>
     </message>
     <message numerus="yes">
         <source>%n teams</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n equipo</numerusform>
+            <numerusform>%n equipos</numerusform>
         </translation>
     </message>
     <message>
         <source>1 open invite</source>
-        <translation type="unfinished"></translation>
+        <translation>1 invitación abierta</translation>
     </message>
     <message numerus="yes">
         <source>%n open invites</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n invitación abierta</numerusform>
+            <numerusform>%n invitaciones abiertas</numerusform>
         </translation>
     </message>
 </context>
@@ -5718,7 +5718,7 @@ tus propias horas):
     <name>wl::StaffPageTexts</name>
     <message>
         <source>This message has no text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este mensaje no tiene texto.</translation>
     </message>
 </context>
 <context>

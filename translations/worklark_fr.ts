@@ -1567,499 +1567,499 @@ toucher à vos propres heures) :
     <name>wl::AdminAccounts</name>
     <message>
         <source>email code</source>
-        <translation type="unfinished"></translation>
+        <translation>code par e-mail</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished">Aucun</translation>
+        <translation>Aucun</translation>
     </message>
     <message>
         <source>just installed</source>
-        <translation type="unfinished"></translation>
+        <translation>vient d&apos;être installé</translation>
     </message>
     <message>
         <source>Search email or name</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher un e-mail ou un nom</translation>
     </message>
     <message>
         <source>An account is made the first time someone signs in (Apple, Google or an email code). Macs are where they&apos;re signed in. News means they said yes to news by email.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un compte est créé la première fois que quelqu&apos;un se connecte (Apple, Google ou un code par e-mail). Les Mac sont ceux où il est connecté. Actualités signifie qu&apos;il a accepté les actualités par e-mail.</translation>
     </message>
     <message>
         <source>since %1</source>
-        <translation type="unfinished"></translation>
+        <translation>depuis le %1</translation>
     </message>
     <message>
         <source>seen %1</source>
-        <translation type="unfinished"></translation>
+        <translation>vu le %1</translation>
     </message>
     <message>
         <source>signs in with %1</source>
-        <translation type="unfinished"></translation>
+        <translation>se connecte avec %1</translation>
     </message>
     <message>
         <source>yes to news</source>
-        <translation type="unfinished"></translation>
+        <translation>oui aux actualités</translation>
     </message>
     <message>
         <source>A Mac</source>
-        <translation type="unfinished"></translation>
+        <translation>Un Mac</translation>
     </message>
     <message>
         <source>last %1</source>
-        <translation type="unfinished"></translation>
+        <translation>dernier le %1</translation>
     </message>
     <message>
         <source>Mac %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mac %1</translation>
     </message>
     <message>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Détails</translation>
     </message>
     <message>
         <source>Teams</source>
-        <translation type="unfinished">Équipes</translation>
+        <translation>Équipes</translation>
     </message>
     <message>
         <source>Macs</source>
-        <translation type="unfinished"></translation>
+        <translation>Mac</translation>
     </message>
     <message>
         <source>Story</source>
-        <translation type="unfinished"></translation>
+        <translation>Historique</translation>
     </message>
     <message>
         <source>Copy email</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier l&apos;e-mail</translation>
     </message>
     <message>
         <source>No accounts here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun compte ici.</translation>
     </message>
 </context>
 <context>
     <name>wl::AdminActivity</name>
     <message>
         <source>Email, Mac or ref code</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail, Mac ou code de parrainage</translation>
     </message>
     <message>
         <source>Look up</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher</translation>
     </message>
     <message>
         <source>Back to problems</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour aux problèmes</translation>
     </message>
     <message>
         <source>Problems are downloads on a phone or PC (the Mac app won&apos;t open there) and bug reports. Likely bots are greyed out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les problèmes sont les téléchargements sur un téléphone ou un PC (l&apos;app Mac ne s&apos;y ouvre pas) et les rapports de bug. Les bots probables sont grisés.</translation>
     </message>
     <message>
         <source>Everything for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout pour %1</translation>
     </message>
     <message>
         <source>What went wrong in the last 30 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce qui a mal tourné ces 30 derniers jours</translation>
     </message>
     <message>
         <source>Nothing recorded for &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien d&apos;enregistré pour « %1 ».</translation>
     </message>
     <message>
         <source>Nothing went wrong in the last 30 days.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien n&apos;a mal tourné ces 30 derniers jours.</translation>
     </message>
     <message>
         <source>Mac %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mac %1</translation>
     </message>
     <message>
         <source>from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>depuis %1</translation>
     </message>
     <message>
         <source>country %1</source>
-        <translation type="unfinished"></translation>
+        <translation>pays %1</translation>
     </message>
 </context>
 <context>
     <name>wl::AdminClient</name>
     <message>
         <source>Something went wrong (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Une erreur s&apos;est produite (%1).</translation>
     </message>
     <message>
         <source>Couldn&apos;t reach %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de joindre %1.</translation>
     </message>
     <message>
         <source>Log in first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Connectez-vous d&apos;abord.</translation>
     </message>
     <message>
         <source>Sign in to Worklark first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Connectez-vous d&apos;abord à Worklark.</translation>
     </message>
     <message>
         <source>Log in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconnectez-vous.</translation>
     </message>
 </context>
 <context>
     <name>wl::AdminGrowth</name>
     <message>
         <source>Referral payouts</source>
-        <translation type="unfinished"></translation>
+        <translation>Versements de parrainage</translation>
     </message>
     <message>
         <source>Send the money by bank transfer, then press Mark as paid. Each friend who buys through someone&apos;s link gives them €2.50 credit (counted after 14 days, if the friend kept Worklark). From €25 they ask for it on their account page. Mark as paid emails them and you the statement.</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyez l&apos;argent par virement, puis cliquez sur Marquer comme payé. Chaque ami qui achète via le lien de quelqu&apos;un lui rapporte 2,50 € de crédit (compté après 14 jours, si l&apos;ami a gardé Worklark). À partir de 25 €, il le demande sur la page de son compte. Marquer comme payé vous envoie, à lui et à vous, le relevé par e-mail.</translation>
     </message>
     <message>
         <source>Windows interest</source>
-        <translation type="unfinished"></translation>
+        <translation>Intérêt pour Windows</translation>
     </message>
     <message>
         <source>News list: accounts that said yes to news by email</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste d&apos;actualités : comptes qui ont accepté les actualités par e-mail</translation>
     </message>
     <message>
         <source>Search email</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher un e-mail</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous</translation>
     </message>
     <message>
         <source>Waitlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste d&apos;attente</translation>
     </message>
     <message>
         <source>Download CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Télécharger le CSV</translation>
     </message>
     <message>
         <source>Launch email</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail de lancement</translation>
     </message>
     <message>
         <source>Send the launch email</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer l&apos;e-mail de lancement</translation>
     </message>
     <message>
         <source>Sent %1 to %2? They and you get an email with the payout statement (PDF).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 envoyé à %2 ? Vous recevez tous deux un e-mail avec le relevé de versement (PDF).</translation>
     </message>
     <message>
         <source>Mark as paid</source>
-        <translation type="unfinished"></translation>
+        <translation>Marquer comme payé</translation>
     </message>
     <message>
         <source>PDF document (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Document PDF (*.pdf)</translation>
     </message>
     <message>
         <source>asked %1</source>
-        <translation type="unfinished"></translation>
+        <translation>demandé le %1</translation>
     </message>
     <message>
         <source>paid %1</source>
-        <translation type="unfinished"></translation>
+        <translation>payé le %1</translation>
     </message>
     <message>
         <source>People: 1 person who gave the site their email</source>
-        <translation type="unfinished"></translation>
+        <translation>Personnes : 1 personne qui a donné son e-mail au site</translation>
     </message>
     <message numerus="yes">
         <source>People: %n people who gave the site their email</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Personnes : %n personne qui a donné son e-mail au site</numerusform>
+            <numerusform>Personnes : %n personnes qui ont donné leur e-mail au site</numerusform>
         </translation>
     </message>
     <message>
         <source>updates</source>
-        <translation type="unfinished"></translation>
+        <translation>mises à jour</translation>
     </message>
     <message>
         <source>download link</source>
-        <translation type="unfinished"></translation>
+        <translation>lien de téléchargement</translation>
     </message>
     <message>
         <source>off</source>
-        <translation type="unfinished"></translation>
+        <translation>désactivé</translation>
     </message>
     <message>
         <source>through %1</source>
-        <translation type="unfinished"></translation>
+        <translation>via %1</translation>
     </message>
     <message>
         <source>asked for the link on a phone or PC</source>
-        <translation type="unfinished"></translation>
+        <translation>a demandé le lien sur un téléphone ou un PC</translation>
     </message>
     <message>
         <source>friend code %1</source>
-        <translation type="unfinished"></translation>
+        <translation>code ami %1</translation>
     </message>
     <message>
         <source>no launch email yet</source>
-        <translation type="unfinished"></translation>
+        <translation>pas encore d&apos;e-mail de lancement</translation>
     </message>
     <message>
         <source>had the launch email</source>
-        <translation type="unfinished"></translation>
+        <translation>a reçu l&apos;e-mail de lancement</translation>
     </message>
     <message>
         <source>CSV file (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier CSV (*.csv)</translation>
     </message>
     <message>
         <source>Most votes from: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le plus de votes depuis : %1</translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n people on the waitlist haven&apos;t had it yet.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 personne sur %n de la liste d&apos;attente ne l&apos;a pas encore reçu.</numerusform>
+            <numerusform>%1 personnes sur %n de la liste d&apos;attente ne l&apos;ont pas encore reçu.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>All %n people on the waitlist have had it.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>La %n personne de la liste d&apos;attente l&apos;a reçu.</numerusform>
+            <numerusform>Les %n personnes de la liste d&apos;attente l&apos;ont toutes reçu.</numerusform>
         </translation>
     </message>
     <message>
         <source>Copy 1 address</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier 1 adresse</translation>
     </message>
     <message numerus="yes">
         <source>Copy %n addresses</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Copier %n adresse</numerusform>
+            <numerusform>Copier %n adresses</numerusform>
         </translation>
     </message>
     <message>
         <source>Send the launch email to 1 person now? Each gets it once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer maintenant l&apos;e-mail de lancement à 1 personne ? Chacun le reçoit une seule fois.</translation>
     </message>
     <message numerus="yes">
         <source>Send the launch email to %n people now? Each gets it once.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Envoyer maintenant l&apos;e-mail de lancement à %n personne ? Chacun le reçoit une seule fois.</numerusform>
+            <numerusform>Envoyer maintenant l&apos;e-mail de lancement à %n personnes ? Chacun le reçoit une seule fois.</numerusform>
         </translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished">Envoyer</translation>
+        <translation>Envoyer</translation>
     </message>
     <message numerus="yes">
         <source>Sent to %n people.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Envoyé à %n personne.</numerusform>
+            <numerusform>Envoyé à %n personnes.</numerusform>
         </translation>
     </message>
     <message>
         <source>No payouts asked for yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun versement demandé pour l&apos;instant.</translation>
     </message>
     <message>
         <source>Statement</source>
-        <translation type="unfinished"></translation>
+        <translation>Relevé</translation>
     </message>
     <message>
         <source>Copy IBAN</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier l&apos;IBAN</translation>
     </message>
     <message>
         <source>paid</source>
-        <translation type="unfinished"></translation>
+        <translation>payé</translation>
     </message>
     <message>
         <source>to pay</source>
-        <translation type="unfinished"></translation>
+        <translation>à payer</translation>
     </message>
     <message>
         <source>Copy addresses</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier les adresses</translation>
     </message>
     <message>
         <source>yes since %1</source>
-        <translation type="unfinished"></translation>
+        <translation>oui depuis le %1</translation>
     </message>
     <message>
         <source>Nobody yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Personne pour l&apos;instant.</translation>
     </message>
     <message>
         <source>Nobody here yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Personne ici pour l&apos;instant.</translation>
     </message>
     <message>
         <source>Copy email</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier l&apos;e-mail</translation>
     </message>
 </context>
 <context>
     <name>wl::AdminHome</name>
     <message>
         <source>Today</source>
-        <translation type="unfinished">Aujourd&apos;hui</translation>
+        <translation>Aujourd&apos;hui</translation>
     </message>
     <message>
         <source>Needs you</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous attend</translation>
     </message>
     <message>
         <source>Downloads and Macs</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargements et Mac</translation>
     </message>
     <message>
         <source>Downloads count once per visitor per day. A Mac counts as active when Worklark checked in; &quot;gone quiet&quot; means not for 30 days, which usually means it was removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les téléchargements comptent une fois par visiteur et par jour. Un Mac compte comme actif quand Worklark s&apos;est signalé ; « silencieux » signifie pas depuis 30 jours, ce qui veut souvent dire qu&apos;il a été supprimé.</translation>
     </message>
     <message>
         <source>Today: %1, no problems this week</source>
-        <translation type="unfinished"></translation>
+        <translation>Aujourd&apos;hui : %1, aucun problème cette semaine</translation>
     </message>
     <message>
         <source>Today: %1, %2 this week</source>
-        <translation type="unfinished"></translation>
+        <translation>Aujourd&apos;hui : %1, %2 cette semaine</translation>
     </message>
     <message numerus="yes">
         <source>%n want news</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n veut des actualités</numerusform>
+            <numerusform>%n veulent des actualités</numerusform>
         </translation>
     </message>
     <message>
         <source>Accounts</source>
-        <translation type="unfinished"></translation>
+        <translation>Comptes</translation>
     </message>
     <message>
         <source>Teams</source>
-        <translation type="unfinished">Équipes</translation>
+        <translation>Équipes</translation>
     </message>
     <message>
         <source>Referrals owed</source>
-        <translation type="unfinished"></translation>
+        <translation>Parrainages dus</translation>
     </message>
     <message>
         <source>Nothing to pay</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien à payer</translation>
     </message>
     <message>
         <source>1 payout to send</source>
-        <translation type="unfinished"></translation>
+        <translation>1 versement à envoyer</translation>
     </message>
     <message numerus="yes">
         <source>%n payouts to send</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n versement à envoyer</numerusform>
+            <numerusform>%n versements à envoyer</numerusform>
         </translation>
     </message>
     <message>
         <source>Windows votes</source>
-        <translation type="unfinished"></translation>
+        <translation>Votes Windows</translation>
     </message>
     <message numerus="yes">
         <source>%n this week</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n cette semaine</numerusform>
+            <numerusform>%n cette semaine</numerusform>
         </translation>
     </message>
     <message>
         <source>Send %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer %1 à %2</translation>
     </message>
     <message>
         <source>Referral payout, asked %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Versement de parrainage, demandé le %1</translation>
     </message>
     <message>
         <source>%1 is full</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est complète</translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n people, %2 waiting</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 sur %n personne, %2 en attente</numerusform>
+            <numerusform>%1 sur %n personnes, %2 en attente</numerusform>
         </translation>
     </message>
     <message>
         <source>Mac %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mac %1</translation>
     </message>
     <message>
         <source>1 more problem this week</source>
-        <translation type="unfinished"></translation>
+        <translation>1 autre problème cette semaine</translation>
     </message>
     <message numerus="yes">
         <source>%n more problems this week</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n autre problème cette semaine</numerusform>
+            <numerusform>%n autres problèmes cette semaine</numerusform>
         </translation>
     </message>
     <message>
         <source>See Activity</source>
-        <translation type="unfinished"></translation>
+        <translation>Voir l&apos;activité</translation>
     </message>
     <message>
         <source>Nothing. All calm.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien. Tout est calme.</translation>
     </message>
 </context>
 <context>
     <name>wl::AdminInbox</name>
     <message>
         <source>Mail sent to addresses at worklark.app, and bug reports from the app</source>
-        <translation type="unfinished"></translation>
+        <translation>Courrier envoyé aux adresses de worklark.app et rapports de bug de l&apos;app</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished">Afficher</translation>
+        <translation>Afficher</translation>
     </message>
     <message>
         <source>Couldn&apos;t load this message.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de charger ce message.</translation>
     </message>
     <message>
         <source>From %1 to %2</source>
-        <translation type="unfinished">De %1 à %2</translation>
+        <translation>De %1 à %2</translation>
     </message>
     <message>
         <source>cc %1</source>
-        <translation type="unfinished"></translation>
+        <translation>cc %1</translation>
     </message>
     <message>
         <source>%1 (%2 KB)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2 Ko)</translation>
     </message>
     <message>
         <source>Couldn&apos;t load %1 just now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de charger %1 pour l&apos;instant.</translation>
     </message>
     <message>
         <source> and </source>
-        <translation type="unfinished"></translation>
+        <translation> et </translation>
     </message>
     <message>
         <source>Nothing here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien ici.</translation>
     </message>
 </context>
 <context>
@@ -2109,184 +2109,184 @@ toucher à vos propres heures) :
     </message>
     <message>
         <source>Admin</source>
-        <translation type="unfinished">Admin</translation>
+        <translation>Admin</translation>
     </message>
 </context>
 <context>
     <name>wl::AdminMacs</name>
     <message>
         <source>Show</source>
-        <translation type="unfinished">Afficher</translation>
+        <translation>Afficher</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous</translation>
     </message>
     <message>
         <source>Gone quiet</source>
-        <translation type="unfinished"></translation>
+        <translation>Silencieux</translation>
     </message>
     <message>
         <source>A Mac shows an email address when it sent a bug report with one. Press Story to see everything that happened on it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un Mac affiche une adresse e-mail quand il a envoyé un rapport de bug avec une adresse. Cliquez sur Historique pour voir tout ce qui s&apos;y est passé.</translation>
     </message>
     <message>
         <source>1 Mac, from their daily check-in</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Mac, d&apos;après son signalement quotidien</translation>
     </message>
     <message numerus="yes">
         <source>%n Macs, from their daily check-in</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Mac, d&apos;après son signalement quotidien</numerusform>
+            <numerusform>%n Mac, d&apos;après leur signalement quotidien</numerusform>
         </translation>
     </message>
     <message>
         <source>Mac %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mac %1</translation>
     </message>
     <message>
         <source>First opened %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvert pour la première fois le %1</translation>
     </message>
     <message>
         <source>last seen %1</source>
-        <translation type="unfinished"></translation>
+        <translation>vu pour la dernière fois le %1</translation>
     </message>
     <message>
         <source>downloaded %1</source>
-        <translation type="unfinished"></translation>
+        <translation>téléchargé le %1</translation>
     </message>
     <message>
         <source>No Macs here yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun Mac ici pour l&apos;instant.</translation>
     </message>
     <message>
         <source>quiet</source>
-        <translation type="unfinished"></translation>
+        <translation>silencieux</translation>
     </message>
     <message>
         <source>Story</source>
-        <translation type="unfinished"></translation>
+        <translation>Historique</translation>
     </message>
 </context>
 <context>
     <name>wl::AdminPages</name>
     <message>
         <source>Nothing here yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien ici pour l&apos;instant.</translation>
     </message>
 </context>
 <context>
     <name>wl::AdminSection</name>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Accueil</translation>
     </message>
     <message>
         <source>Accounts</source>
-        <translation type="unfinished"></translation>
+        <translation>Comptes</translation>
     </message>
     <message>
         <source>Teams</source>
-        <translation type="unfinished">Équipes</translation>
+        <translation>Équipes</translation>
     </message>
     <message>
         <source>Macs</source>
-        <translation type="unfinished"></translation>
+        <translation>Mac</translation>
     </message>
     <message>
         <source>Activity</source>
-        <translation type="unfinished"></translation>
+        <translation>Activité</translation>
     </message>
     <message>
         <source>Inbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Boîte de réception</translation>
     </message>
     <message>
         <source>Growth</source>
-        <translation type="unfinished"></translation>
+        <translation>Croissance</translation>
     </message>
 </context>
 <context>
     <name>wl::AdminTeams</name>
     <message>
         <source>A team&apos;s people limit is how many people it may have. Owners ask for more by mail: raise the limit here when an owner asks. Invites stop at the limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>La limite de personnes d&apos;une équipe est le nombre de personnes qu&apos;elle peut avoir. Les propriétaires en demandent plus par e-mail : augmentez la limite ici quand un propriétaire le demande. Les invitations s&apos;arrêtent à la limite.</translation>
     </message>
     <message>
         <source>People</source>
-        <translation type="unfinished">Membres</translation>
+        <translation>Personnes</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished">Enregistrer</translation>
+        <translation>Enregistrer</translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n people</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 sur %n personne</numerusform>
+            <numerusform>%1 sur %n personnes</numerusform>
         </translation>
     </message>
     <message>
         <source>since %1</source>
-        <translation type="unfinished"></translation>
+        <translation>depuis le %1</translation>
     </message>
     <message>
         <source>How many people may %1 have?</source>
-        <translation type="unfinished"></translation>
+        <translation>Combien de personnes %1 peut-elle avoir ?</translation>
     </message>
     <message>
         <source>How many people may this team have?</source>
-        <translation type="unfinished"></translation>
+        <translation>Combien de personnes cette équipe peut-elle avoir ?</translation>
     </message>
     <message>
         <source>No teams yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune équipe pour l&apos;instant.</translation>
     </message>
     <message>
         <source>Change limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier la limite</translation>
     </message>
 </context>
 <context>
     <name>wl::AdminTexts</name>
     <message>
         <source>Probably a bot (opened the download link without pressing it, as %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Probablement un bot (a ouvert le lien de téléchargement sans cliquer dessus, en tant que %1)</translation>
     </message>
     <message>
         <source>Downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargé</translation>
     </message>
     <message>
         <source>Downloaded on %1: the Mac app won&apos;t open there</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargé sur %1 : l&apos;app Mac ne s&apos;y ouvre pas</translation>
     </message>
     <message>
         <source> (pressed %1)</source>
-        <translation type="unfinished"></translation>
+        <translation> (a cliqué sur %1)</translation>
     </message>
     <message>
         <source>download it anyway</source>
-        <translation type="unfinished"></translation>
+        <translation>télécharger quand même</translation>
     </message>
     <message>
         <source>Worklark %1 ran for the first time</source>
-        <translation type="unfinished"></translation>
+        <translation>Worklark %1 s&apos;est lancé pour la première fois</translation>
     </message>
     <message>
         <source>Bug report: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport de bug : %1</translation>
     </message>
     <message>
         <source> (with crash log)</source>
-        <translation type="unfinished"></translation>
+        <translation> (avec journal de plantage)</translation>
     </message>
 </context>
 <context>
@@ -2301,19 +2301,19 @@ toucher à vos propres heures) :
     </message>
     <message>
         <source>Admin</source>
-        <translation type="unfinished">Admin</translation>
+        <translation>Admin</translation>
     </message>
     <message>
         <source>Section</source>
-        <translation type="unfinished"></translation>
+        <translation>Section</translation>
     </message>
     <message>
         <source>Flows on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Parcours sur %1</translation>
     </message>
     <message>
         <source>Two-step setup on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Validation en deux étapes sur %1</translation>
     </message>
 </context>
 <context>
@@ -5616,101 +5616,101 @@ toucher à vos propres heures) :
     <name>wl::StaffCounts</name>
     <message>
         <source>1 account</source>
-        <translation type="unfinished"></translation>
+        <translation>1 compte</translation>
     </message>
     <message numerus="yes">
         <source>%n accounts</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n compte</numerusform>
+            <numerusform>%n comptes</numerusform>
         </translation>
     </message>
     <message>
         <source>1 match</source>
-        <translation type="unfinished"></translation>
+        <translation>1 résultat</translation>
     </message>
     <message numerus="yes">
         <source>%n matches</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n résultat</numerusform>
+            <numerusform>%n résultats</numerusform>
         </translation>
     </message>
     <message>
         <source>1 Mac</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Mac</translation>
     </message>
     <message numerus="yes">
         <source>%n Macs</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Mac</numerusform>
+            <numerusform>%n Mac</numerusform>
         </translation>
     </message>
     <message>
         <source>1 download</source>
-        <translation type="unfinished"></translation>
+        <translation>1 téléchargement</translation>
     </message>
     <message numerus="yes">
         <source>%n downloads</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n téléchargement</numerusform>
+            <numerusform>%n téléchargements</numerusform>
         </translation>
     </message>
     <message>
         <source>1 problem</source>
-        <translation type="unfinished"></translation>
+        <translation>1 problème</translation>
     </message>
     <message numerus="yes">
         <source>%n problems</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n problème</numerusform>
+            <numerusform>%n problèmes</numerusform>
         </translation>
     </message>
     <message>
         <source>1 invite</source>
-        <translation type="unfinished"></translation>
+        <translation>1 invitation</translation>
     </message>
     <message numerus="yes">
         <source>%n invites</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n invitation</numerusform>
+            <numerusform>%n invitations</numerusform>
         </translation>
     </message>
     <message>
         <source>1 file</source>
-        <translation type="unfinished"></translation>
+        <translation>1 fichier</translation>
     </message>
     <message numerus="yes">
         <source>%n files</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n fichier</numerusform>
+            <numerusform>%n fichiers</numerusform>
         </translation>
     </message>
     <message>
         <source>1 team</source>
-        <translation type="unfinished"></translation>
+        <translation>1 équipe</translation>
     </message>
     <message numerus="yes">
         <source>%n teams</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n équipe</numerusform>
+            <numerusform>%n équipes</numerusform>
         </translation>
     </message>
     <message>
         <source>1 open invite</source>
-        <translation type="unfinished"></translation>
+        <translation>1 invitation en attente</translation>
     </message>
     <message numerus="yes">
         <source>%n open invites</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n invitation en attente</numerusform>
+            <numerusform>%n invitations en attente</numerusform>
         </translation>
     </message>
 </context>
@@ -5718,7 +5718,7 @@ toucher à vos propres heures) :
     <name>wl::StaffPageTexts</name>
     <message>
         <source>This message has no text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce message n&apos;a pas de texte.</translation>
     </message>
 </context>
 <context>

@@ -1567,499 +1567,499 @@ le tue ore):
     <name>wl::AdminAccounts</name>
     <message>
         <source>email code</source>
-        <translation type="unfinished"></translation>
+        <translation>codice via email</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished">Nessuno</translation>
+        <translation>Nessuno</translation>
     </message>
     <message>
         <source>just installed</source>
-        <translation type="unfinished"></translation>
+        <translation>appena installato</translation>
     </message>
     <message>
         <source>Search email or name</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca email o nome</translation>
     </message>
     <message>
         <source>An account is made the first time someone signs in (Apple, Google or an email code). Macs are where they&apos;re signed in. News means they said yes to news by email.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un account nasce la prima volta che qualcuno accede (Apple, Google o un codice via email). I Mac sono quelli su cui ha eseguito l&apos;accesso. Novità significa che ha accettato le novità via email.</translation>
     </message>
     <message>
         <source>since %1</source>
-        <translation type="unfinished"></translation>
+        <translation>dal %1</translation>
     </message>
     <message>
         <source>seen %1</source>
-        <translation type="unfinished"></translation>
+        <translation>visto il %1</translation>
     </message>
     <message>
         <source>signs in with %1</source>
-        <translation type="unfinished"></translation>
+        <translation>accede con %1</translation>
     </message>
     <message>
         <source>yes to news</source>
-        <translation type="unfinished"></translation>
+        <translation>sì alle novità</translation>
     </message>
     <message>
         <source>A Mac</source>
-        <translation type="unfinished"></translation>
+        <translation>Un Mac</translation>
     </message>
     <message>
         <source>last %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ultimo %1</translation>
     </message>
     <message>
         <source>Mac %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mac %1</translation>
     </message>
     <message>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Dettagli</translation>
     </message>
     <message>
         <source>Teams</source>
-        <translation type="unfinished">Team</translation>
+        <translation>Team</translation>
     </message>
     <message>
         <source>Macs</source>
-        <translation type="unfinished"></translation>
+        <translation>Mac</translation>
     </message>
     <message>
         <source>Story</source>
-        <translation type="unfinished"></translation>
+        <translation>Cronologia</translation>
     </message>
     <message>
         <source>Copy email</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia email</translation>
     </message>
     <message>
         <source>No accounts here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun account qui.</translation>
     </message>
 </context>
 <context>
     <name>wl::AdminActivity</name>
     <message>
         <source>Email, Mac or ref code</source>
-        <translation type="unfinished"></translation>
+        <translation>Email, Mac o codice invito</translation>
     </message>
     <message>
         <source>Look up</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca</translation>
     </message>
     <message>
         <source>Back to problems</source>
-        <translation type="unfinished"></translation>
+        <translation>Torna ai problemi</translation>
     </message>
     <message>
         <source>Problems are downloads on a phone or PC (the Mac app won&apos;t open there) and bug reports. Likely bots are greyed out.</source>
-        <translation type="unfinished"></translation>
+        <translation>I problemi sono i download su un telefono o PC (lì l&apos;app per Mac non si apre) e le segnalazioni di bug. I probabili bot sono in grigio.</translation>
     </message>
     <message>
         <source>Everything for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutto per %1</translation>
     </message>
     <message>
         <source>What went wrong in the last 30 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Cosa è andato storto negli ultimi 30 giorni</translation>
     </message>
     <message>
         <source>Nothing recorded for &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niente registrato per «%1».</translation>
     </message>
     <message>
         <source>Nothing went wrong in the last 30 days.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è andato storto niente negli ultimi 30 giorni.</translation>
     </message>
     <message>
         <source>Mac %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mac %1</translation>
     </message>
     <message>
         <source>from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>da %1</translation>
     </message>
     <message>
         <source>country %1</source>
-        <translation type="unfinished"></translation>
+        <translation>paese %1</translation>
     </message>
 </context>
 <context>
     <name>wl::AdminClient</name>
     <message>
         <source>Something went wrong (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualcosa è andato storto (%1).</translation>
     </message>
     <message>
         <source>Couldn&apos;t reach %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile raggiungere %1.</translation>
     </message>
     <message>
         <source>Log in first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Accedi prima.</translation>
     </message>
     <message>
         <source>Sign in to Worklark first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Accedi prima a Worklark.</translation>
     </message>
     <message>
         <source>Log in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Accedi di nuovo.</translation>
     </message>
 </context>
 <context>
     <name>wl::AdminGrowth</name>
     <message>
         <source>Referral payouts</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagamenti per inviti</translation>
     </message>
     <message>
         <source>Send the money by bank transfer, then press Mark as paid. Each friend who buys through someone&apos;s link gives them €2.50 credit (counted after 14 days, if the friend kept Worklark). From €25 they ask for it on their account page. Mark as paid emails them and you the statement.</source>
-        <translation type="unfinished"></translation>
+        <translation>Invia il denaro con un bonifico, poi premi Segna come pagato. Ogni amico che acquista tramite il link di qualcuno gli dà 2,50 € di credito (conteggiato dopo 14 giorni, se l&apos;amico ha tenuto Worklark). Da 25 € lo richiede nella pagina del suo account. Segna come pagato invia a lui e a te il rendiconto via email.</translation>
     </message>
     <message>
         <source>Windows interest</source>
-        <translation type="unfinished"></translation>
+        <translation>Interesse per Windows</translation>
     </message>
     <message>
         <source>News list: accounts that said yes to news by email</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista novità: account che hanno accettato le novità via email</translation>
     </message>
     <message>
         <source>Search email</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca email</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti</translation>
     </message>
     <message>
         <source>Waitlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista d&apos;attesa</translation>
     </message>
     <message>
         <source>Download CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Scarica CSV</translation>
     </message>
     <message>
         <source>Launch email</source>
-        <translation type="unfinished"></translation>
+        <translation>Email di lancio</translation>
     </message>
     <message>
         <source>Send the launch email</source>
-        <translation type="unfinished"></translation>
+        <translation>Invia l&apos;email di lancio</translation>
     </message>
     <message>
         <source>Sent %1 to %2? They and you get an email with the payout statement (PDF).</source>
-        <translation type="unfinished"></translation>
+        <translation>Hai inviato %1 a %2? Tu e lui riceverete un&apos;email con il rendiconto del pagamento (PDF).</translation>
     </message>
     <message>
         <source>Mark as paid</source>
-        <translation type="unfinished"></translation>
+        <translation>Segna come pagato</translation>
     </message>
     <message>
         <source>PDF document (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Documento PDF (*.pdf)</translation>
     </message>
     <message>
         <source>asked %1</source>
-        <translation type="unfinished"></translation>
+        <translation>richiesto il %1</translation>
     </message>
     <message>
         <source>paid %1</source>
-        <translation type="unfinished"></translation>
+        <translation>pagato il %1</translation>
     </message>
     <message>
         <source>People: 1 person who gave the site their email</source>
-        <translation type="unfinished"></translation>
+        <translation>Persone: 1 persona che ha lasciato la sua email al sito</translation>
     </message>
     <message numerus="yes">
         <source>People: %n people who gave the site their email</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Persone: %n persona che ha lasciato la sua email al sito</numerusform>
+            <numerusform>Persone: %n persone che hanno lasciato la loro email al sito</numerusform>
         </translation>
     </message>
     <message>
         <source>updates</source>
-        <translation type="unfinished"></translation>
+        <translation>aggiornamenti</translation>
     </message>
     <message>
         <source>download link</source>
-        <translation type="unfinished"></translation>
+        <translation>link di download</translation>
     </message>
     <message>
         <source>off</source>
-        <translation type="unfinished"></translation>
+        <translation>disattivato</translation>
     </message>
     <message>
         <source>through %1</source>
-        <translation type="unfinished"></translation>
+        <translation>tramite %1</translation>
     </message>
     <message>
         <source>asked for the link on a phone or PC</source>
-        <translation type="unfinished"></translation>
+        <translation>ha chiesto il link su un telefono o PC</translation>
     </message>
     <message>
         <source>friend code %1</source>
-        <translation type="unfinished"></translation>
+        <translation>codice amico %1</translation>
     </message>
     <message>
         <source>no launch email yet</source>
-        <translation type="unfinished"></translation>
+        <translation>nessuna email di lancio per ora</translation>
     </message>
     <message>
         <source>had the launch email</source>
-        <translation type="unfinished"></translation>
+        <translation>ha ricevuto l&apos;email di lancio</translation>
     </message>
     <message>
         <source>CSV file (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>File CSV (*.csv)</translation>
     </message>
     <message>
         <source>Most votes from: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Più voti da: %1</translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n people on the waitlist haven&apos;t had it yet.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 di %n persona in lista d&apos;attesa non l&apos;ha ancora ricevuta.</numerusform>
+            <numerusform>%1 di %n persone in lista d&apos;attesa non l&apos;hanno ancora ricevuta.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>All %n people on the waitlist have had it.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>La %n persona in lista d&apos;attesa l&apos;ha ricevuta.</numerusform>
+            <numerusform>Tutte le %n persone in lista d&apos;attesa l&apos;hanno ricevuta.</numerusform>
         </translation>
     </message>
     <message>
         <source>Copy 1 address</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia 1 indirizzo</translation>
     </message>
     <message numerus="yes">
         <source>Copy %n addresses</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Copia %n indirizzo</numerusform>
+            <numerusform>Copia %n indirizzi</numerusform>
         </translation>
     </message>
     <message>
         <source>Send the launch email to 1 person now? Each gets it once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inviare ora l&apos;email di lancio a 1 persona? Ognuno la riceve una sola volta.</translation>
     </message>
     <message numerus="yes">
         <source>Send the launch email to %n people now? Each gets it once.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Inviare ora l&apos;email di lancio a %n persona? Ognuno la riceve una sola volta.</numerusform>
+            <numerusform>Inviare ora l&apos;email di lancio a %n persone? Ognuno la riceve una sola volta.</numerusform>
         </translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished">Invia</translation>
+        <translation>Invia</translation>
     </message>
     <message numerus="yes">
         <source>Sent to %n people.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Inviata a %n persona.</numerusform>
+            <numerusform>Inviata a %n persone.</numerusform>
         </translation>
     </message>
     <message>
         <source>No payouts asked for yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun pagamento richiesto finora.</translation>
     </message>
     <message>
         <source>Statement</source>
-        <translation type="unfinished"></translation>
+        <translation>Rendiconto</translation>
     </message>
     <message>
         <source>Copy IBAN</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia IBAN</translation>
     </message>
     <message>
         <source>paid</source>
-        <translation type="unfinished"></translation>
+        <translation>pagato</translation>
     </message>
     <message>
         <source>to pay</source>
-        <translation type="unfinished"></translation>
+        <translation>da pagare</translation>
     </message>
     <message>
         <source>Copy addresses</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia indirizzi</translation>
     </message>
     <message>
         <source>yes since %1</source>
-        <translation type="unfinished"></translation>
+        <translation>sì dal %1</translation>
     </message>
     <message>
         <source>Nobody yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancora nessuno.</translation>
     </message>
     <message>
         <source>Nobody here yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancora nessuno qui.</translation>
     </message>
     <message>
         <source>Copy email</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia email</translation>
     </message>
 </context>
 <context>
     <name>wl::AdminHome</name>
     <message>
         <source>Today</source>
-        <translation type="unfinished">Oggi</translation>
+        <translation>Oggi</translation>
     </message>
     <message>
         <source>Needs you</source>
-        <translation type="unfinished"></translation>
+        <translation>Ti aspetta</translation>
     </message>
     <message>
         <source>Downloads and Macs</source>
-        <translation type="unfinished"></translation>
+        <translation>Download e Mac</translation>
     </message>
     <message>
         <source>Downloads count once per visitor per day. A Mac counts as active when Worklark checked in; &quot;gone quiet&quot; means not for 30 days, which usually means it was removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>I download contano una volta per visitatore al giorno. Un Mac conta come attivo quando Worklark si è fatto sentire; «silenzioso» significa da 30 giorni no, e di solito vuol dire che è stato rimosso.</translation>
     </message>
     <message>
         <source>Today: %1, no problems this week</source>
-        <translation type="unfinished"></translation>
+        <translation>Oggi: %1, nessun problema questa settimana</translation>
     </message>
     <message>
         <source>Today: %1, %2 this week</source>
-        <translation type="unfinished"></translation>
+        <translation>Oggi: %1, %2 questa settimana</translation>
     </message>
     <message numerus="yes">
         <source>%n want news</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n vuole novità</numerusform>
+            <numerusform>%n vogliono novità</numerusform>
         </translation>
     </message>
     <message>
         <source>Accounts</source>
-        <translation type="unfinished"></translation>
+        <translation>Account</translation>
     </message>
     <message>
         <source>Teams</source>
-        <translation type="unfinished">Team</translation>
+        <translation>Team</translation>
     </message>
     <message>
         <source>Referrals owed</source>
-        <translation type="unfinished"></translation>
+        <translation>Inviti da pagare</translation>
     </message>
     <message>
         <source>Nothing to pay</source>
-        <translation type="unfinished"></translation>
+        <translation>Niente da pagare</translation>
     </message>
     <message>
         <source>1 payout to send</source>
-        <translation type="unfinished"></translation>
+        <translation>1 pagamento da inviare</translation>
     </message>
     <message numerus="yes">
         <source>%n payouts to send</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n pagamento da inviare</numerusform>
+            <numerusform>%n pagamenti da inviare</numerusform>
         </translation>
     </message>
     <message>
         <source>Windows votes</source>
-        <translation type="unfinished"></translation>
+        <translation>Voti per Windows</translation>
     </message>
     <message numerus="yes">
         <source>%n this week</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n questa settimana</numerusform>
+            <numerusform>%n questa settimana</numerusform>
         </translation>
     </message>
     <message>
         <source>Send %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Invia %1 a %2</translation>
     </message>
     <message>
         <source>Referral payout, asked %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagamento per inviti, richiesto il %1</translation>
     </message>
     <message>
         <source>%1 is full</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 è al completo</translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n people, %2 waiting</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 di %n persona, %2 in attesa</numerusform>
+            <numerusform>%1 di %n persone, %2 in attesa</numerusform>
         </translation>
     </message>
     <message>
         <source>Mac %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mac %1</translation>
     </message>
     <message>
         <source>1 more problem this week</source>
-        <translation type="unfinished"></translation>
+        <translation>1 altro problema questa settimana</translation>
     </message>
     <message numerus="yes">
         <source>%n more problems this week</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n altro problema questa settimana</numerusform>
+            <numerusform>%n altri problemi questa settimana</numerusform>
         </translation>
     </message>
     <message>
         <source>See Activity</source>
-        <translation type="unfinished"></translation>
+        <translation>Vedi attività</translation>
     </message>
     <message>
         <source>Nothing. All calm.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niente. Tutto tranquillo.</translation>
     </message>
 </context>
 <context>
     <name>wl::AdminInbox</name>
     <message>
         <source>Mail sent to addresses at worklark.app, and bug reports from the app</source>
-        <translation type="unfinished"></translation>
+        <translation>Posta inviata agli indirizzi di worklark.app e segnalazioni di bug dall&apos;app</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished">Mostra</translation>
+        <translation>Mostra</translation>
     </message>
     <message>
         <source>Couldn&apos;t load this message.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile caricare questo messaggio.</translation>
     </message>
     <message>
         <source>From %1 to %2</source>
-        <translation type="unfinished">Dalle %1 alle %2</translation>
+        <translation>Da %1 a %2</translation>
     </message>
     <message>
         <source>cc %1</source>
-        <translation type="unfinished"></translation>
+        <translation>cc %1</translation>
     </message>
     <message>
         <source>%1 (%2 KB)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2 KB)</translation>
     </message>
     <message>
         <source>Couldn&apos;t load %1 just now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile caricare %1 al momento.</translation>
     </message>
     <message>
         <source> and </source>
-        <translation type="unfinished"></translation>
+        <translation> e </translation>
     </message>
     <message>
         <source>Nothing here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niente qui.</translation>
     </message>
 </context>
 <context>
@@ -2109,184 +2109,184 @@ le tue ore):
     </message>
     <message>
         <source>Admin</source>
-        <translation type="unfinished">Admin</translation>
+        <translation>Admin</translation>
     </message>
 </context>
 <context>
     <name>wl::AdminMacs</name>
     <message>
         <source>Show</source>
-        <translation type="unfinished">Mostra</translation>
+        <translation>Mostra</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti</translation>
     </message>
     <message>
         <source>Gone quiet</source>
-        <translation type="unfinished"></translation>
+        <translation>Silenziosi</translation>
     </message>
     <message>
         <source>A Mac shows an email address when it sent a bug report with one. Press Story to see everything that happened on it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un Mac mostra un indirizzo email quando ha inviato una segnalazione di bug con un indirizzo. Premi Cronologia per vedere tutto quello che è successo.</translation>
     </message>
     <message>
         <source>1 Mac, from their daily check-in</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Mac, dal controllo giornaliero</translation>
     </message>
     <message numerus="yes">
         <source>%n Macs, from their daily check-in</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Mac, dal controllo giornaliero</numerusform>
+            <numerusform>%n Mac, dal controllo giornaliero</numerusform>
         </translation>
     </message>
     <message>
         <source>Mac %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mac %1</translation>
     </message>
     <message>
         <source>First opened %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperto la prima volta il %1</translation>
     </message>
     <message>
         <source>last seen %1</source>
-        <translation type="unfinished"></translation>
+        <translation>visto l&apos;ultima volta il %1</translation>
     </message>
     <message>
         <source>downloaded %1</source>
-        <translation type="unfinished"></translation>
+        <translation>scaricato il %1</translation>
     </message>
     <message>
         <source>No Macs here yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancora nessun Mac qui.</translation>
     </message>
     <message>
         <source>quiet</source>
-        <translation type="unfinished"></translation>
+        <translation>silenzioso</translation>
     </message>
     <message>
         <source>Story</source>
-        <translation type="unfinished"></translation>
+        <translation>Cronologia</translation>
     </message>
 </context>
 <context>
     <name>wl::AdminPages</name>
     <message>
         <source>Nothing here yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancora niente qui.</translation>
     </message>
 </context>
 <context>
     <name>wl::AdminSection</name>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Home</translation>
     </message>
     <message>
         <source>Accounts</source>
-        <translation type="unfinished"></translation>
+        <translation>Account</translation>
     </message>
     <message>
         <source>Teams</source>
-        <translation type="unfinished">Team</translation>
+        <translation>Team</translation>
     </message>
     <message>
         <source>Macs</source>
-        <translation type="unfinished"></translation>
+        <translation>Mac</translation>
     </message>
     <message>
         <source>Activity</source>
-        <translation type="unfinished"></translation>
+        <translation>Attività</translation>
     </message>
     <message>
         <source>Inbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Posta in arrivo</translation>
     </message>
     <message>
         <source>Growth</source>
-        <translation type="unfinished"></translation>
+        <translation>Crescita</translation>
     </message>
 </context>
 <context>
     <name>wl::AdminTeams</name>
     <message>
         <source>A team&apos;s people limit is how many people it may have. Owners ask for more by mail: raise the limit here when an owner asks. Invites stop at the limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il limite di persone di un team è quante persone può avere. I proprietari ne chiedono di più via email: alza il limite qui quando un proprietario lo chiede. Gli inviti si fermano al limite.</translation>
     </message>
     <message>
         <source>People</source>
-        <translation type="unfinished">Persone</translation>
+        <translation>Persone</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annulla</translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished">Salva</translation>
+        <translation>Salva</translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n people</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 di %n persona</numerusform>
+            <numerusform>%1 di %n persone</numerusform>
         </translation>
     </message>
     <message>
         <source>since %1</source>
-        <translation type="unfinished"></translation>
+        <translation>dal %1</translation>
     </message>
     <message>
         <source>How many people may %1 have?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quante persone può avere %1?</translation>
     </message>
     <message>
         <source>How many people may this team have?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quante persone può avere questo team?</translation>
     </message>
     <message>
         <source>No teams yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancora nessun team.</translation>
     </message>
     <message>
         <source>Change limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambia limite</translation>
     </message>
 </context>
 <context>
     <name>wl::AdminTexts</name>
     <message>
         <source>Probably a bot (opened the download link without pressing it, as %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Probabilmente un bot (ha aperto il link di download senza premerlo, come %1)</translation>
     </message>
     <message>
         <source>Downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Scaricato</translation>
     </message>
     <message>
         <source>Downloaded on %1: the Mac app won&apos;t open there</source>
-        <translation type="unfinished"></translation>
+        <translation>Scaricato su %1: lì l&apos;app per Mac non si apre</translation>
     </message>
     <message>
         <source> (pressed %1)</source>
-        <translation type="unfinished"></translation>
+        <translation> (ha premuto %1)</translation>
     </message>
     <message>
         <source>download it anyway</source>
-        <translation type="unfinished"></translation>
+        <translation>scarica comunque</translation>
     </message>
     <message>
         <source>Worklark %1 ran for the first time</source>
-        <translation type="unfinished"></translation>
+        <translation>Worklark %1 è stato avviato per la prima volta</translation>
     </message>
     <message>
         <source>Bug report: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Segnalazione di bug: %1</translation>
     </message>
     <message>
         <source> (with crash log)</source>
-        <translation type="unfinished"></translation>
+        <translation> (con log del crash)</translation>
     </message>
 </context>
 <context>
@@ -2301,19 +2301,19 @@ le tue ore):
     </message>
     <message>
         <source>Admin</source>
-        <translation type="unfinished">Admin</translation>
+        <translation>Admin</translation>
     </message>
     <message>
         <source>Section</source>
-        <translation type="unfinished"></translation>
+        <translation>Sezione</translation>
     </message>
     <message>
         <source>Flows on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Flussi su %1</translation>
     </message>
     <message>
         <source>Two-step setup on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica in due passaggi su %1</translation>
     </message>
 </context>
 <context>
@@ -5616,101 +5616,101 @@ le tue ore):
     <name>wl::StaffCounts</name>
     <message>
         <source>1 account</source>
-        <translation type="unfinished"></translation>
+        <translation>1 account</translation>
     </message>
     <message numerus="yes">
         <source>%n accounts</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n account</numerusform>
+            <numerusform>%n account</numerusform>
         </translation>
     </message>
     <message>
         <source>1 match</source>
-        <translation type="unfinished"></translation>
+        <translation>1 risultato</translation>
     </message>
     <message numerus="yes">
         <source>%n matches</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n risultato</numerusform>
+            <numerusform>%n risultati</numerusform>
         </translation>
     </message>
     <message>
         <source>1 Mac</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Mac</translation>
     </message>
     <message numerus="yes">
         <source>%n Macs</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Mac</numerusform>
+            <numerusform>%n Mac</numerusform>
         </translation>
     </message>
     <message>
         <source>1 download</source>
-        <translation type="unfinished"></translation>
+        <translation>1 download</translation>
     </message>
     <message numerus="yes">
         <source>%n downloads</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n download</numerusform>
+            <numerusform>%n download</numerusform>
         </translation>
     </message>
     <message>
         <source>1 problem</source>
-        <translation type="unfinished"></translation>
+        <translation>1 problema</translation>
     </message>
     <message numerus="yes">
         <source>%n problems</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n problema</numerusform>
+            <numerusform>%n problemi</numerusform>
         </translation>
     </message>
     <message>
         <source>1 invite</source>
-        <translation type="unfinished"></translation>
+        <translation>1 invito</translation>
     </message>
     <message numerus="yes">
         <source>%n invites</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n invito</numerusform>
+            <numerusform>%n inviti</numerusform>
         </translation>
     </message>
     <message>
         <source>1 file</source>
-        <translation type="unfinished"></translation>
+        <translation>1 file</translation>
     </message>
     <message numerus="yes">
         <source>%n files</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n file</numerusform>
+            <numerusform>%n file</numerusform>
         </translation>
     </message>
     <message>
         <source>1 team</source>
-        <translation type="unfinished"></translation>
+        <translation>1 team</translation>
     </message>
     <message numerus="yes">
         <source>%n teams</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n team</numerusform>
+            <numerusform>%n team</numerusform>
         </translation>
     </message>
     <message>
         <source>1 open invite</source>
-        <translation type="unfinished"></translation>
+        <translation>1 invito aperto</translation>
     </message>
     <message numerus="yes">
         <source>%n open invites</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n invito aperto</numerusform>
+            <numerusform>%n inviti aperti</numerusform>
         </translation>
     </message>
 </context>
@@ -5718,7 +5718,7 @@ le tue ore):
     <name>wl::StaffPageTexts</name>
     <message>
         <source>This message has no text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo messaggio non ha testo.</translation>
     </message>
 </context>
 <context>

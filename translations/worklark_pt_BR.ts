@@ -1567,499 +1567,499 @@ nas suas próprias horas):
     <name>wl::AdminAccounts</name>
     <message>
         <source>email code</source>
-        <translation type="unfinished"></translation>
+        <translation>código por e-mail</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished">Nenhum</translation>
+        <translation>Nenhum</translation>
     </message>
     <message>
         <source>just installed</source>
-        <translation type="unfinished"></translation>
+        <translation>recém-instalado</translation>
     </message>
     <message>
         <source>Search email or name</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar e-mail ou nome</translation>
     </message>
     <message>
         <source>An account is made the first time someone signs in (Apple, Google or an email code). Macs are where they&apos;re signed in. News means they said yes to news by email.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma conta é criada na primeira vez que alguém entra (Apple, Google ou um código por e-mail). Macs são onde a pessoa entrou. Novidades significa que ela aceitou novidades por e-mail.</translation>
     </message>
     <message>
         <source>since %1</source>
-        <translation type="unfinished"></translation>
+        <translation>desde %1</translation>
     </message>
     <message>
         <source>seen %1</source>
-        <translation type="unfinished"></translation>
+        <translation>visto em %1</translation>
     </message>
     <message>
         <source>signs in with %1</source>
-        <translation type="unfinished"></translation>
+        <translation>entra com %1</translation>
     </message>
     <message>
         <source>yes to news</source>
-        <translation type="unfinished"></translation>
+        <translation>sim para novidades</translation>
     </message>
     <message>
         <source>A Mac</source>
-        <translation type="unfinished"></translation>
+        <translation>Um Mac</translation>
     </message>
     <message>
         <source>last %1</source>
-        <translation type="unfinished"></translation>
+        <translation>último em %1</translation>
     </message>
     <message>
         <source>Mac %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mac %1</translation>
     </message>
     <message>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalhes</translation>
     </message>
     <message>
         <source>Teams</source>
-        <translation type="unfinished">Equipes</translation>
+        <translation>Equipes</translation>
     </message>
     <message>
         <source>Macs</source>
-        <translation type="unfinished"></translation>
+        <translation>Macs</translation>
     </message>
     <message>
         <source>Story</source>
-        <translation type="unfinished"></translation>
+        <translation>Histórico</translation>
     </message>
     <message>
         <source>Copy email</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar e-mail</translation>
     </message>
     <message>
         <source>No accounts here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma conta aqui.</translation>
     </message>
 </context>
 <context>
     <name>wl::AdminActivity</name>
     <message>
         <source>Email, Mac or ref code</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail, Mac ou código de indicação</translation>
     </message>
     <message>
         <source>Look up</source>
-        <translation type="unfinished"></translation>
+        <translation>Consultar</translation>
     </message>
     <message>
         <source>Back to problems</source>
-        <translation type="unfinished"></translation>
+        <translation>Voltar aos problemas</translation>
     </message>
     <message>
         <source>Problems are downloads on a phone or PC (the Mac app won&apos;t open there) and bug reports. Likely bots are greyed out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Problemas são downloads em um celular ou PC (o app para Mac não abre lá) e relatórios de bug. Prováveis bots aparecem em cinza.</translation>
     </message>
     <message>
         <source>Everything for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tudo sobre %1</translation>
     </message>
     <message>
         <source>What went wrong in the last 30 days</source>
-        <translation type="unfinished"></translation>
+        <translation>O que deu errado nos últimos 30 dias</translation>
     </message>
     <message>
         <source>Nothing recorded for &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nada registrado para “%1”.</translation>
     </message>
     <message>
         <source>Nothing went wrong in the last 30 days.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nada deu errado nos últimos 30 dias.</translation>
     </message>
     <message>
         <source>Mac %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mac %1</translation>
     </message>
     <message>
         <source>from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>de %1</translation>
     </message>
     <message>
         <source>country %1</source>
-        <translation type="unfinished"></translation>
+        <translation>país %1</translation>
     </message>
 </context>
 <context>
     <name>wl::AdminClient</name>
     <message>
         <source>Something went wrong (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Algo deu errado (%1).</translation>
     </message>
     <message>
         <source>Couldn&apos;t reach %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível acessar %1.</translation>
     </message>
     <message>
         <source>Log in first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Entre primeiro.</translation>
     </message>
     <message>
         <source>Sign in to Worklark first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Entre no Worklark primeiro.</translation>
     </message>
     <message>
         <source>Log in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Entre novamente.</translation>
     </message>
 </context>
 <context>
     <name>wl::AdminGrowth</name>
     <message>
         <source>Referral payouts</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagamentos de indicação</translation>
     </message>
     <message>
         <source>Send the money by bank transfer, then press Mark as paid. Each friend who buys through someone&apos;s link gives them €2.50 credit (counted after 14 days, if the friend kept Worklark). From €25 they ask for it on their account page. Mark as paid emails them and you the statement.</source>
-        <translation type="unfinished"></translation>
+        <translation>Envie o dinheiro por transferência bancária e clique em Marcar como pago. Cada amigo que compra pelo link de alguém dá a essa pessoa € 2,50 de crédito (contado após 14 dias, se o amigo ficou com o Worklark). A partir de € 25 ela pede na página da conta. Marcar como pago envia o extrato por e-mail para ela e para você.</translation>
     </message>
     <message>
         <source>Windows interest</source>
-        <translation type="unfinished"></translation>
+        <translation>Interesse no Windows</translation>
     </message>
     <message>
         <source>News list: accounts that said yes to news by email</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de novidades: contas que aceitaram novidades por e-mail</translation>
     </message>
     <message>
         <source>Search email</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar e-mail</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos</translation>
     </message>
     <message>
         <source>Waitlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de espera</translation>
     </message>
     <message>
         <source>Download CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Baixar CSV</translation>
     </message>
     <message>
         <source>Launch email</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail de lançamento</translation>
     </message>
     <message>
         <source>Send the launch email</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar o e-mail de lançamento</translation>
     </message>
     <message>
         <source>Sent %1 to %2? They and you get an email with the payout statement (PDF).</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviou %1 para %2? Vocês dois recebem um e-mail com o extrato do pagamento (PDF).</translation>
     </message>
     <message>
         <source>Mark as paid</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcar como pago</translation>
     </message>
     <message>
         <source>PDF document (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Documento PDF (*.pdf)</translation>
     </message>
     <message>
         <source>asked %1</source>
-        <translation type="unfinished"></translation>
+        <translation>pedido em %1</translation>
     </message>
     <message>
         <source>paid %1</source>
-        <translation type="unfinished"></translation>
+        <translation>pago em %1</translation>
     </message>
     <message>
         <source>People: 1 person who gave the site their email</source>
-        <translation type="unfinished"></translation>
+        <translation>Pessoas: 1 pessoa que deu o e-mail ao site</translation>
     </message>
     <message numerus="yes">
         <source>People: %n people who gave the site their email</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Pessoas: %n pessoa que deu o e-mail ao site</numerusform>
+            <numerusform>Pessoas: %n pessoas que deram o e-mail ao site</numerusform>
         </translation>
     </message>
     <message>
         <source>updates</source>
-        <translation type="unfinished"></translation>
+        <translation>atualizações</translation>
     </message>
     <message>
         <source>download link</source>
-        <translation type="unfinished"></translation>
+        <translation>link de download</translation>
     </message>
     <message>
         <source>off</source>
-        <translation type="unfinished"></translation>
+        <translation>desativado</translation>
     </message>
     <message>
         <source>through %1</source>
-        <translation type="unfinished"></translation>
+        <translation>por %1</translation>
     </message>
     <message>
         <source>asked for the link on a phone or PC</source>
-        <translation type="unfinished"></translation>
+        <translation>pediu o link em um celular ou PC</translation>
     </message>
     <message>
         <source>friend code %1</source>
-        <translation type="unfinished"></translation>
+        <translation>código de amigo %1</translation>
     </message>
     <message>
         <source>no launch email yet</source>
-        <translation type="unfinished"></translation>
+        <translation>ainda sem e-mail de lançamento</translation>
     </message>
     <message>
         <source>had the launch email</source>
-        <translation type="unfinished"></translation>
+        <translation>recebeu o e-mail de lançamento</translation>
     </message>
     <message>
         <source>CSV file (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo CSV (*.csv)</translation>
     </message>
     <message>
         <source>Most votes from: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mais votos de: %1</translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n people on the waitlist haven&apos;t had it yet.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 de %n pessoa na lista de espera ainda não recebeu.</numerusform>
+            <numerusform>%1 de %n pessoas na lista de espera ainda não receberam.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>All %n people on the waitlist have had it.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>A %n pessoa na lista de espera já recebeu.</numerusform>
+            <numerusform>Todas as %n pessoas na lista de espera já receberam.</numerusform>
         </translation>
     </message>
     <message>
         <source>Copy 1 address</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar 1 endereço</translation>
     </message>
     <message numerus="yes">
         <source>Copy %n addresses</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Copiar %n endereço</numerusform>
+            <numerusform>Copiar %n endereços</numerusform>
         </translation>
     </message>
     <message>
         <source>Send the launch email to 1 person now? Each gets it once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar agora o e-mail de lançamento para 1 pessoa? Cada uma recebe só uma vez.</translation>
     </message>
     <message numerus="yes">
         <source>Send the launch email to %n people now? Each gets it once.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Enviar agora o e-mail de lançamento para %n pessoa? Cada uma recebe só uma vez.</numerusform>
+            <numerusform>Enviar agora o e-mail de lançamento para %n pessoas? Cada uma recebe só uma vez.</numerusform>
         </translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished">Enviar</translation>
+        <translation>Enviar</translation>
     </message>
     <message numerus="yes">
         <source>Sent to %n people.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Enviado para %n pessoa.</numerusform>
+            <numerusform>Enviado para %n pessoas.</numerusform>
         </translation>
     </message>
     <message>
         <source>No payouts asked for yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum pagamento pedido ainda.</translation>
     </message>
     <message>
         <source>Statement</source>
-        <translation type="unfinished"></translation>
+        <translation>Extrato</translation>
     </message>
     <message>
         <source>Copy IBAN</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar IBAN</translation>
     </message>
     <message>
         <source>paid</source>
-        <translation type="unfinished"></translation>
+        <translation>pago</translation>
     </message>
     <message>
         <source>to pay</source>
-        <translation type="unfinished"></translation>
+        <translation>a pagar</translation>
     </message>
     <message>
         <source>Copy addresses</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar endereços</translation>
     </message>
     <message>
         <source>yes since %1</source>
-        <translation type="unfinished"></translation>
+        <translation>sim desde %1</translation>
     </message>
     <message>
         <source>Nobody yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguém ainda.</translation>
     </message>
     <message>
         <source>Nobody here yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguém aqui ainda.</translation>
     </message>
     <message>
         <source>Copy email</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar e-mail</translation>
     </message>
 </context>
 <context>
     <name>wl::AdminHome</name>
     <message>
         <source>Today</source>
-        <translation type="unfinished">Hoje</translation>
+        <translation>Hoje</translation>
     </message>
     <message>
         <source>Needs you</source>
-        <translation type="unfinished"></translation>
+        <translation>Precisa de você</translation>
     </message>
     <message>
         <source>Downloads and Macs</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloads e Macs</translation>
     </message>
     <message>
         <source>Downloads count once per visitor per day. A Mac counts as active when Worklark checked in; &quot;gone quiet&quot; means not for 30 days, which usually means it was removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloads contam uma vez por visitante por dia. Um Mac conta como ativo quando o Worklark se comunicou; “ficou em silêncio” significa que não há 30 dias, o que geralmente quer dizer que foi removido.</translation>
     </message>
     <message>
         <source>Today: %1, no problems this week</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoje: %1, sem problemas nesta semana</translation>
     </message>
     <message>
         <source>Today: %1, %2 this week</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoje: %1, %2 nesta semana</translation>
     </message>
     <message numerus="yes">
         <source>%n want news</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n quer novidades</numerusform>
+            <numerusform>%n querem novidades</numerusform>
         </translation>
     </message>
     <message>
         <source>Accounts</source>
-        <translation type="unfinished"></translation>
+        <translation>Contas</translation>
     </message>
     <message>
         <source>Teams</source>
-        <translation type="unfinished">Equipes</translation>
+        <translation>Equipes</translation>
     </message>
     <message>
         <source>Referrals owed</source>
-        <translation type="unfinished"></translation>
+        <translation>Indicações devidas</translation>
     </message>
     <message>
         <source>Nothing to pay</source>
-        <translation type="unfinished"></translation>
+        <translation>Nada a pagar</translation>
     </message>
     <message>
         <source>1 payout to send</source>
-        <translation type="unfinished"></translation>
+        <translation>1 pagamento a enviar</translation>
     </message>
     <message numerus="yes">
         <source>%n payouts to send</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n pagamento a enviar</numerusform>
+            <numerusform>%n pagamentos a enviar</numerusform>
         </translation>
     </message>
     <message>
         <source>Windows votes</source>
-        <translation type="unfinished"></translation>
+        <translation>Votos no Windows</translation>
     </message>
     <message numerus="yes">
         <source>%n this week</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n nesta semana</numerusform>
+            <numerusform>%n nesta semana</numerusform>
         </translation>
     </message>
     <message>
         <source>Send %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar %1 para %2</translation>
     </message>
     <message>
         <source>Referral payout, asked %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagamento de indicação, pedido em %1</translation>
     </message>
     <message>
         <source>%1 is full</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 está cheia</translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n people, %2 waiting</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 de %n pessoa, %2 aguardando</numerusform>
+            <numerusform>%1 de %n pessoas, %2 aguardando</numerusform>
         </translation>
     </message>
     <message>
         <source>Mac %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mac %1</translation>
     </message>
     <message>
         <source>1 more problem this week</source>
-        <translation type="unfinished"></translation>
+        <translation>mais 1 problema nesta semana</translation>
     </message>
     <message numerus="yes">
         <source>%n more problems this week</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>mais %n problema nesta semana</numerusform>
+            <numerusform>mais %n problemas nesta semana</numerusform>
         </translation>
     </message>
     <message>
         <source>See Activity</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver atividade</translation>
     </message>
     <message>
         <source>Nothing. All calm.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nada. Tudo calmo.</translation>
     </message>
 </context>
 <context>
     <name>wl::AdminInbox</name>
     <message>
         <source>Mail sent to addresses at worklark.app, and bug reports from the app</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mails enviados para endereços em worklark.app e relatórios de bug do app</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished">Mostrar</translation>
+        <translation>Mostrar</translation>
     </message>
     <message>
         <source>Couldn&apos;t load this message.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível carregar esta mensagem.</translation>
     </message>
     <message>
         <source>From %1 to %2</source>
-        <translation type="unfinished">De %1 a %2</translation>
+        <translation>De %1 para %2</translation>
     </message>
     <message>
         <source>cc %1</source>
-        <translation type="unfinished"></translation>
+        <translation>cc %1</translation>
     </message>
     <message>
         <source>%1 (%2 KB)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2 KB)</translation>
     </message>
     <message>
         <source>Couldn&apos;t load %1 just now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível carregar %1 agora.</translation>
     </message>
     <message>
         <source> and </source>
-        <translation type="unfinished"></translation>
+        <translation> e </translation>
     </message>
     <message>
         <source>Nothing here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nada aqui.</translation>
     </message>
 </context>
 <context>
@@ -2109,184 +2109,184 @@ nas suas próprias horas):
     </message>
     <message>
         <source>Admin</source>
-        <translation type="unfinished"></translation>
+        <translation>Admin</translation>
     </message>
 </context>
 <context>
     <name>wl::AdminMacs</name>
     <message>
         <source>Show</source>
-        <translation type="unfinished">Mostrar</translation>
+        <translation>Mostrar</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos</translation>
     </message>
     <message>
         <source>Gone quiet</source>
-        <translation type="unfinished"></translation>
+        <translation>Em silêncio</translation>
     </message>
     <message>
         <source>A Mac shows an email address when it sent a bug report with one. Press Story to see everything that happened on it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um Mac mostra um endereço de e-mail quando enviou um relatório de bug com um. Clique em Histórico para ver tudo o que aconteceu nele.</translation>
     </message>
     <message>
         <source>1 Mac, from their daily check-in</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Mac, pelo aviso diário</translation>
     </message>
     <message numerus="yes">
         <source>%n Macs, from their daily check-in</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Mac, pelo aviso diário</numerusform>
+            <numerusform>%n Macs, pelo aviso diário</numerusform>
         </translation>
     </message>
     <message>
         <source>Mac %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mac %1</translation>
     </message>
     <message>
         <source>First opened %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aberto pela primeira vez em %1</translation>
     </message>
     <message>
         <source>last seen %1</source>
-        <translation type="unfinished"></translation>
+        <translation>visto por último em %1</translation>
     </message>
     <message>
         <source>downloaded %1</source>
-        <translation type="unfinished"></translation>
+        <translation>baixado em %1</translation>
     </message>
     <message>
         <source>No Macs here yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum Mac aqui ainda.</translation>
     </message>
     <message>
         <source>quiet</source>
-        <translation type="unfinished"></translation>
+        <translation>em silêncio</translation>
     </message>
     <message>
         <source>Story</source>
-        <translation type="unfinished"></translation>
+        <translation>Histórico</translation>
     </message>
 </context>
 <context>
     <name>wl::AdminPages</name>
     <message>
         <source>Nothing here yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nada aqui ainda.</translation>
     </message>
 </context>
 <context>
     <name>wl::AdminSection</name>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Início</translation>
     </message>
     <message>
         <source>Accounts</source>
-        <translation type="unfinished"></translation>
+        <translation>Contas</translation>
     </message>
     <message>
         <source>Teams</source>
-        <translation type="unfinished">Equipes</translation>
+        <translation>Equipes</translation>
     </message>
     <message>
         <source>Macs</source>
-        <translation type="unfinished"></translation>
+        <translation>Macs</translation>
     </message>
     <message>
         <source>Activity</source>
-        <translation type="unfinished"></translation>
+        <translation>Atividade</translation>
     </message>
     <message>
         <source>Inbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Caixa de entrada</translation>
     </message>
     <message>
         <source>Growth</source>
-        <translation type="unfinished"></translation>
+        <translation>Crescimento</translation>
     </message>
 </context>
 <context>
     <name>wl::AdminTeams</name>
     <message>
         <source>A team&apos;s people limit is how many people it may have. Owners ask for more by mail: raise the limit here when an owner asks. Invites stop at the limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>O limite de pessoas de uma equipe é quantas pessoas ela pode ter. Os donos pedem mais por e-mail: aumente o limite aqui quando um dono pedir. Os convites param no limite.</translation>
     </message>
     <message>
         <source>People</source>
-        <translation type="unfinished">Pessoas</translation>
+        <translation>Pessoas</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished">Salvar</translation>
+        <translation>Salvar</translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n people</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 de %n pessoa</numerusform>
+            <numerusform>%1 de %n pessoas</numerusform>
         </translation>
     </message>
     <message>
         <source>since %1</source>
-        <translation type="unfinished"></translation>
+        <translation>desde %1</translation>
     </message>
     <message>
         <source>How many people may %1 have?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantas pessoas %1 pode ter?</translation>
     </message>
     <message>
         <source>How many people may this team have?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantas pessoas esta equipe pode ter?</translation>
     </message>
     <message>
         <source>No teams yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma equipe ainda.</translation>
     </message>
     <message>
         <source>Change limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Alterar limite</translation>
     </message>
 </context>
 <context>
     <name>wl::AdminTexts</name>
     <message>
         <source>Probably a bot (opened the download link without pressing it, as %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Provavelmente um bot (abriu o link de download sem clicar nele, como %1)</translation>
     </message>
     <message>
         <source>Downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Baixado</translation>
     </message>
     <message>
         <source>Downloaded on %1: the Mac app won&apos;t open there</source>
-        <translation type="unfinished"></translation>
+        <translation>Baixado em %1: o app para Mac não abre lá</translation>
     </message>
     <message>
         <source> (pressed %1)</source>
-        <translation type="unfinished"></translation>
+        <translation> (clicou em %1)</translation>
     </message>
     <message>
         <source>download it anyway</source>
-        <translation type="unfinished"></translation>
+        <translation>baixar mesmo assim</translation>
     </message>
     <message>
         <source>Worklark %1 ran for the first time</source>
-        <translation type="unfinished"></translation>
+        <translation>Worklark %1 foi executado pela primeira vez</translation>
     </message>
     <message>
         <source>Bug report: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Relatório de bug: %1</translation>
     </message>
     <message>
         <source> (with crash log)</source>
-        <translation type="unfinished"></translation>
+        <translation> (com log de falha)</translation>
     </message>
 </context>
 <context>
@@ -2301,19 +2301,19 @@ nas suas próprias horas):
     </message>
     <message>
         <source>Admin</source>
-        <translation type="unfinished"></translation>
+        <translation>Admin</translation>
     </message>
     <message>
         <source>Section</source>
-        <translation type="unfinished"></translation>
+        <translation>Seção</translation>
     </message>
     <message>
         <source>Flows on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fluxos em %1</translation>
     </message>
     <message>
         <source>Two-step setup on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificação em duas etapas em %1</translation>
     </message>
 </context>
 <context>
@@ -5616,101 +5616,101 @@ nas suas próprias horas):
     <name>wl::StaffCounts</name>
     <message>
         <source>1 account</source>
-        <translation type="unfinished"></translation>
+        <translation>1 conta</translation>
     </message>
     <message numerus="yes">
         <source>%n accounts</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n conta</numerusform>
+            <numerusform>%n contas</numerusform>
         </translation>
     </message>
     <message>
         <source>1 match</source>
-        <translation type="unfinished"></translation>
+        <translation>1 resultado</translation>
     </message>
     <message numerus="yes">
         <source>%n matches</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n resultado</numerusform>
+            <numerusform>%n resultados</numerusform>
         </translation>
     </message>
     <message>
         <source>1 Mac</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Mac</translation>
     </message>
     <message numerus="yes">
         <source>%n Macs</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Mac</numerusform>
+            <numerusform>%n Macs</numerusform>
         </translation>
     </message>
     <message>
         <source>1 download</source>
-        <translation type="unfinished"></translation>
+        <translation>1 download</translation>
     </message>
     <message numerus="yes">
         <source>%n downloads</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n download</numerusform>
+            <numerusform>%n downloads</numerusform>
         </translation>
     </message>
     <message>
         <source>1 problem</source>
-        <translation type="unfinished"></translation>
+        <translation>1 problema</translation>
     </message>
     <message numerus="yes">
         <source>%n problems</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n problema</numerusform>
+            <numerusform>%n problemas</numerusform>
         </translation>
     </message>
     <message>
         <source>1 invite</source>
-        <translation type="unfinished"></translation>
+        <translation>1 convite</translation>
     </message>
     <message numerus="yes">
         <source>%n invites</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n convite</numerusform>
+            <numerusform>%n convites</numerusform>
         </translation>
     </message>
     <message>
         <source>1 file</source>
-        <translation type="unfinished"></translation>
+        <translation>1 arquivo</translation>
     </message>
     <message numerus="yes">
         <source>%n files</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n arquivo</numerusform>
+            <numerusform>%n arquivos</numerusform>
         </translation>
     </message>
     <message>
         <source>1 team</source>
-        <translation type="unfinished"></translation>
+        <translation>1 equipe</translation>
     </message>
     <message numerus="yes">
         <source>%n teams</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n equipe</numerusform>
+            <numerusform>%n equipes</numerusform>
         </translation>
     </message>
     <message>
         <source>1 open invite</source>
-        <translation type="unfinished"></translation>
+        <translation>1 convite em aberto</translation>
     </message>
     <message numerus="yes">
         <source>%n open invites</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n convite em aberto</numerusform>
+            <numerusform>%n convites em aberto</numerusform>
         </translation>
     </message>
 </context>
@@ -5718,7 +5718,7 @@ nas suas próprias horas):
     <name>wl::StaffPageTexts</name>
     <message>
         <source>This message has no text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta mensagem não tem texto.</translation>
     </message>
 </context>
 <context>
