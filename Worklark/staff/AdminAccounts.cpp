@@ -8,8 +8,8 @@
 #include "platform/Greeting.h"
 #include "look/SecondaryText.h"
 
-#include <QCoreApplication>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLineEdit>

@@ -10,9 +10,9 @@
 #include "look/SecondaryText.h"
 #include "platform/Clock.h"
 
-#include <QCoreApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLineEdit>

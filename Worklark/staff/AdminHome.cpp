@@ -10,8 +10,8 @@
 #include "look/SecondaryText.h"
 #include "platform/Clock.h"
 
-#include <QCoreApplication>
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QPainter>
 

@@ -7,8 +7,8 @@
 #include "StaffPageTexts.h"
 #include "look/SecondaryText.h"
 
-#include <QCoreApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QHBoxLayout>
 #include <QPushButton>

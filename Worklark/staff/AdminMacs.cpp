@@ -5,10 +5,11 @@
 #include "AdminTexts.h"
 #include "AdminViews.h"
 #include "StaffForm.h"
+#include "StaffPageTexts.h"
 #include "platform/Clock.h"
 
-#include <QCoreApplication>
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QPushButton>
 

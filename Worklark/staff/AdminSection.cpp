@@ -1,4 +1,5 @@
 #include "AdminSection.h"
+
 #include <QCoreApplication>
 
 namespace wl {

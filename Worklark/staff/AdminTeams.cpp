@@ -1,11 +1,12 @@
 #include "AdminTeams.h"
-#include <QCoreApplication>
 
 #include "AdminClient.h"
 #include "AdminTexts.h"
 #include "AdminViews.h"
 #include "StaffForm.h"
+#include "StaffPageTexts.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFormLayout>

@@ -1,6 +1,6 @@
 #include "AdminTexts.h"
-#include <QCoreApplication>
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QRegularExpression>
 

@@ -1,8 +1,8 @@
 #include "StaffPageTexts.h"
-#include <QCoreApplication>
 
 #include "summaries/SessionsCsv.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 namespace wl {
