@@ -9,6 +9,7 @@
 
 #include <simdjson.h>
 
+#include <array>
 #include <cmath>
 #include <deque>
 #include <string_view>
@@ -40,43 +41,44 @@ enum class Kind {
 
 // ---- texts of identifiers and dates, shared by both parsers ----
 
-int hexValue(char32_t c)
+// A table in place of comparisons: identifiers are random hex, so the branches of a
+// digit-or-letter test mispredict on every other character.
+constexpr auto hexTable = [] {
+    std::array<signed char, 256> table{};
+    for (int c = 0; c < 256; ++c) {
+        table[size_t(c)] = static_cast<signed char>(c >= '0' && c <= '9'   ? c - '0'
+                                                    : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                                                    : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                                                           : -1);
+    }
+    return table;
+}();
+
+template<typename Char>
+int hexAt(const Char *s, size_t i)
 {
-    if (c >= '0' && c <= '9') {
-        return int(c - '0');
-    }
-    if (c >= 'a' && c <= 'f') {
-        return int(c - 'a' + 10);
-    }
-    if (c >= 'A' && c <= 'F') {
-        return int(c - 'A' + 10);
-    }
-    return -1;
+    const auto c = static_cast<std::make_unsigned_t<Char>>(s[i]);
+    return c < 256 ? hexTable[c] : -1;
 }
 
 template<typename Char>
 bool parseUuid(const Char *s, size_t size, QUuid &out)
 {
-    if (size != 36) {
+    if (size != 36 || s[8] != '-' || s[13] != '-' || s[18] != '-' || s[23] != '-') {
         return false;
     }
+    // Where each of the 16 bytes starts in "xxxxxxxx-xxxx-xxxx-xxxx-xxxxxxxxxxxx".
+    static constexpr unsigned char at[16] = {0, 2, 4, 6, 9, 11, 14, 16, 19, 21, 24, 26, 28, 30, 32, 34};
     unsigned char bytes[16];
-    int byteIndex = 0;
-    for (size_t i = 0; i < 36;) {
-        if (i == 8 || i == 13 || i == 18 || i == 23) {
-            if (s[i] != '-') {
-                return false;
-            }
-            ++i;
-            continue;
-        }
-        const int high = hexValue(char32_t(s[i]));
-        const int low = hexValue(char32_t(s[i + 1]));
-        if (high < 0 || low < 0) {
-            return false;
-        }
-        bytes[byteIndex++] = static_cast<unsigned char>(high << 4 | low);
-        i += 2;
+    int bad = 0;
+    for (int b = 0; b < 16; ++b) {
+        const int high = hexAt(s, at[b]);
+        const int low = hexAt(s, at[b] + 1);
+        bad |= high | low;
+        bytes[b] = static_cast<unsigned char>(high << 4 | low);
+    }
+    if (bad < 0) {
+        return false;
     }
     out = QUuid::fromRfc4122(QByteArrayView(bytes, 16));
     return true;

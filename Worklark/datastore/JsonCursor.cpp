@@ -1,6 +1,7 @@
 #include "JsonCursor.h"
 
 #include <charconv>
+#include <cstring>
 #include <cmath>
 
 namespace wl {
@@ -60,7 +61,7 @@ void JsonCursor::fail(const char *what) const
     throw Fault{what, m_position};
 }
 
-void JsonCursor::skipBlanks()
+void JsonCursor::skipBlanksSlowly()
 {
     while (m_position < m_text.size() && isBlank(m_text[m_position])) {
         ++m_position;
@@ -247,6 +248,21 @@ std::string_view JsonCursor::readText()
     // Most texts hold no escapes and are handed out in place.
     size_t p = start;
     bool ascii = true;
+    // Eight bytes at a time while none of them ends the plain run (a quote, a backslash,
+    // a control character) or needs checking as UTF-8: the file is mostly such texts.
+    constexpr quint64 ones = 0x0101010101010101ull;
+    constexpr quint64 highs = 0x8080808080808080ull;
+    while (p + 8 <= m_text.size()) {
+        quint64 w;
+        std::memcpy(&w, m_text.data() + p, 8);
+        const quint64 quote = w ^ (ones * '"');
+        const quint64 backslash = w ^ (ones * '\\');
+        const quint64 stops = ((quote - ones) & ~quote) | ((backslash - ones) & ~backslash) | (w - ones * 0x20) | w;
+        if (stops & highs) {
+            break;
+        }
+        p += 8;
+    }
     while (p < m_text.size()) {
         const auto c = static_cast<unsigned char>(m_text[p]);
         if (c == '"' || c == '\\' || c < 0x20) {

@@ -55,7 +55,15 @@ public:
     [[noreturn]] void fail(const char *what) const;
 
 private:
-    void skipBlanks();
+    // The data file is written without blanks: the common case stays inline.
+    void skipBlanks()
+    {
+        if (m_position < m_text.size() && static_cast<unsigned char>(m_text[m_position]) > ' ') {
+            return;
+        }
+        skipBlanksSlowly();
+    }
+    void skipBlanksSlowly();
     char peek() const { return m_position < m_text.size() ? m_text[m_position] : '\0'; }
     void expect(char c, const char *what);
     void validateUtf8(size_t from, size_t to) const;
