@@ -1,7 +1,9 @@
 #include "JsonCursor.h"
 
+#include <QtAlgorithms>
+#include <QtEndian>
+
 #include <charconv>
-#include <cstring>
 #include <cmath>
 
 namespace wl {
@@ -68,14 +70,6 @@ void JsonCursor::skipBlanksSlowly()
     }
 }
 
-void JsonCursor::expect(char c, const char *what)
-{
-    skipBlanks();
-    if (peek() != c) {
-        fail(what);
-    }
-    ++m_position;
-}
 
 JsonCursor::Kind JsonCursor::kind()
 {
@@ -253,12 +247,13 @@ std::string_view JsonCursor::readText()
     constexpr quint64 ones = 0x0101010101010101ull;
     constexpr quint64 highs = 0x8080808080808080ull;
     while (p + 8 <= m_text.size()) {
-        quint64 w;
-        std::memcpy(&w, m_text.data() + p, 8);
+        const quint64 w = qFromLittleEndian<quint64>(m_text.data() + p);
         const quint64 quote = w ^ (ones * '"');
         const quint64 backslash = w ^ (ones * '\\');
         const quint64 stops = ((quote - ones) & ~quote) | ((backslash - ones) & ~backslash) | (w - ones * 0x20) | w;
-        if (stops & highs) {
+        if (const quint64 hits = stops & highs) {
+            // The lowest hit is exact (a borrow only runs upwards): the careful loop starts there.
+            p += size_t(qCountTrailingZeroBits(hits) / 8);
             break;
         }
         p += 8;

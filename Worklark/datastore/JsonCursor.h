@@ -65,7 +65,14 @@ private:
     }
     void skipBlanksSlowly();
     char peek() const { return m_position < m_text.size() ? m_text[m_position] : '\0'; }
-    void expect(char c, const char *what);
+    void expect(char c, const char *what)
+    {
+        skipBlanks();
+        if (peek() != c) {
+            fail(what);
+        }
+        ++m_position;
+    }
     void validateUtf8(size_t from, size_t to) const;
     void skip(int depth);
 

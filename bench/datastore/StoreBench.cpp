@@ -89,6 +89,45 @@ void BM_StoreLoad(benchmark::State &state)
 }
 BENCHMARK(BM_StoreLoad)->Unit(benchmark::kMillisecond);
 
+// A figure of this process from /proc/self/status, in bytes.
+double statusBytes(const char *field)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    status.open(QIODevice::ReadOnly);
+    const QByteArray prefix = QByteArray(field) + ':';
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith(prefix)) {
+            return line.mid(prefix.size()).trimmed().split(' ').first().toDouble() * 1024;
+        }
+    }
+    return 0;
+}
+
+// Memory while loading against what the loaded store keeps (goal: peak at most 1.3 times
+// steady), both over what the process held before; the mapped file counts while it is mapped.
+void BM_StoreLoadMemory(benchmark::State &state)
+{
+    TestClock clock;
+    studioFile();
+    for (auto _ : state) {
+        malloc_trim(0);
+        QFile clear(QStringLiteral("/proc/self/clear_refs"));
+        if (!clear.open(QIODevice::WriteOnly) || clear.write("5") != 1) {
+            state.SkipWithError("cannot reset the peak");
+            return;
+        }
+        clear.close();
+        const double before = statusBytes("VmRSS");
+        Store store(&clock, studioFile());
+        const double steady = statusBytes("VmRSS") - before;
+        const double peak = statusBytes("VmHWM") - before;
+        state.counters["steadyMB"] = steady / 1e6;
+        state.counters["peakMB"] = peak / 1e6;
+        state.counters["peakOverSteady"] = peak / steady;
+    }
+}
+BENCHMARK(BM_StoreLoadMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 void BM_Encode(benchmark::State &state)
 {
     for (auto _ : state) {
