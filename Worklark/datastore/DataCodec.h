@@ -37,6 +37,9 @@ bool encodeDatabase(const Database &db, const std::function<bool(std::string_vie
 
 // Any fault anywhere makes the whole input unreadable; error then names it.
 std::optional<Database> decodeDatabase(const QByteArray &bytes, QString *error = nullptr, Parser parser = Parser::Direct);
+// The same for bytes that map a file nobody changes while it is read (the store's data
+// file, only ever replaced by a rename): the pages read are released as the read goes on.
+std::optional<Database> decodeMappedDatabase(const QByteArray &bytes, QString *error = nullptr);
 
 // Single records in the same form as inside the data file.
 QByteArray encode(const Project &record);

@@ -985,11 +985,14 @@ QString simdErrorText(simdjson::error_code code)
 
 // Parses with either parser and hands the root to read(reader, root).
 template<typename Result, typename Read>
-std::optional<Result> parseAndRead(const QByteArray &bytes, QString *error, Parser parser, Read read)
+std::optional<Result> parseAndRead(const QByteArray &bytes, QString *error, Parser parser, Read read, bool mapped = false)
 {
     try {
         if (parser == Parser::Direct) {
             JsonCursor cursor(std::string_view(bytes.constData(), size_t(bytes.size())));
+            if (mapped) {
+                cursor.releaseWhatWasRead();
+            }
             Reader<CursorAdapter> reader;
             auto result = read(reader, CursorAdapter::Value{&cursor});
             cursor.finish();
@@ -1048,6 +1051,16 @@ std::optional<Database> decodeDatabase(const QByteArray &bytes, QString *error, 
     return parseAndRead<Database>(bytes, error, parser, [](auto &reader, const auto &root) {
         return reader.database(root);
     });
+}
+
+std::optional<Database> decodeMappedDatabase(const QByteArray &bytes, QString *error)
+{
+    return parseAndRead<Database>(
+        bytes, error, Parser::Direct,
+        [](auto &reader, const auto &root) {
+            return reader.database(root);
+        },
+        true);
 }
 
 bool decode(const QByteArray &bytes, Project &record, QString *error)

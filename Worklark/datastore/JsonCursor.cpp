@@ -4,6 +4,9 @@
 #include <QtEndian>
 
 #include <charconv>
+
+#include <sys/mman.h>
+#include <unistd.h>
 #include <cmath>
 
 namespace wl {
@@ -404,6 +407,22 @@ void JsonCursor::beginList()
     m_started.push_back(false);
 }
 
+void JsonCursor::release()
+{
+    constexpr size_t step = 4 << 20;
+    if (m_position - m_released < step) {
+        return;
+    }
+    const auto page = size_t(sysconf(_SC_PAGESIZE));
+    const auto base = reinterpret_cast<uintptr_t>(m_text.data());
+    const uintptr_t from = (base + m_released + page - 1) / page * page;
+    const uintptr_t to = (base + m_position) / page * page;
+    if (to > from) {
+        madvise(reinterpret_cast<void *>(from), to - from, MADV_DONTNEED);
+    }
+    m_released = m_position;
+}
+
 bool JsonCursor::nextElement()
 {
     skipBlanks();
@@ -420,6 +439,9 @@ bool JsonCursor::nextElement()
         fail("nested too deep");
     }
     skipBlanks();
+    if (m_releasing) {
+        release();
+    }
     return true;
 }
 

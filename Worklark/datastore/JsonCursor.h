@@ -52,6 +52,11 @@ public:
     // After the root value only blanks may follow.
     void finish();
 
+    // For text that maps a file nobody changes while it is read: the pages read are
+    // handed back to the system as the read goes on (read again, they come from the file),
+    // so a large file does not stay in memory beside the records made from it.
+    void releaseWhatWasRead() { m_releasing = true; }
+
     [[noreturn]] void fail(const char *what) const;
 
 private:
@@ -76,7 +81,11 @@ private:
     void validateUtf8(size_t from, size_t to) const;
     void skip(int depth);
 
+    void release();
+
     std::string_view m_text;
+    bool m_releasing = false;
+    size_t m_released = 0;
     size_t m_position = 0;
     std::string m_scratch;
     // Whether the container being read has had an element yet, per depth.

@@ -153,7 +153,8 @@ void Store::load()
     }
     // Mapping the file spares copying it; the file is only ever replaced by a rename, never changed in place.
     std::optional<QByteArray> bytes;
-    if (uchar *mapped = file.size() > 0 ? file.map(0, file.size()) : nullptr) {
+    uchar *mapped = file.size() > 0 ? file.map(0, file.size()) : nullptr;
+    if (mapped) {
         bytes = QByteArray::fromRawData(reinterpret_cast<const char *>(mapped), qsizetype(file.size()));
     } else {
         bytes = readWhole(file);
@@ -165,7 +166,8 @@ void Store::load()
         return;
     }
     QString error;
-    std::optional<Database> decoded = DataCodec::decodeDatabase(*bytes, &error);
+    std::optional<Database> decoded = mapped ? DataCodec::decodeMappedDatabase(*bytes, &error)
+                                             : DataCodec::decodeDatabase(*bytes, &error);
     bytes.reset();
     file.close();
     if (!decoded) {

@@ -377,3 +377,38 @@ TEST_F(StoreTest, AddThenRenameWithinTwoSecondsAreTwoSteps)
     QCoreApplication::processEvents();
     EXPECT_EQ(store.history().undoStack().size(), 2);
 }
+
+// Loading hands the pages already read back to the system: what comes after them, and the
+// file itself, must not suffer from it (a file large enough to be released several times).
+TEST_F(StoreTest, ALargeFileLoadsWholeAndAFaultAtItsEndIsStillFound)
+{
+    Database db;
+    db.projects.append(project(1, 1));
+    const QDateTime first = QDateTime::fromMSecsSinceEpoch(1'700'000'000'000, Qt::UTC);
+    for (int i = 0; i < 60'000; ++i) {
+        Session s;
+        s.id = uuid(1000 + i);
+        s.projectID = uuid(1);
+        s.bundleID = QStringLiteral("com.example.app%1").arg(i % 7);
+        s.appName = QStringLiteral("App %1").arg(i % 7);
+        s.start = first.addSecs(qint64(i) * 600);
+        s.end = s.start.addSecs(300 + i % 200);
+        db.sessions.append(s);
+    }
+    const QByteArray bytes = encoded(db);
+    ASSERT_GT(bytes.size(), 10 << 20);
+    writeFile(m_path, bytes);
+    {
+        Store store(&m_clock, m_path);
+        EXPECT_EQ(store.db().sessions, db.sessions);
+        EXPECT_EQ(store.message(), QString());
+    }
+    EXPECT_EQ(fileBytes(m_path), bytes);
+
+    QByteArray damaged = bytes;
+    damaged.chop(2); // the last session's closing brace and the list's
+    writeFile(m_path, damaged);
+    Store store(&m_clock, m_path);
+    EXPECT_TRUE(store.db().sessions.isEmpty());
+    EXPECT_EQ(fileBytes(m_path + QStringLiteral(".unreadable-20260302T090000Z")), damaged);
+}
