@@ -80,7 +80,9 @@ bool parseUuid(const Char *s, size_t size, QUuid &out)
     if (bad < 0) {
         return false;
     }
-    out = QUuid::fromRfc4122(QByteArrayView(bytes, 16));
+    out = QUuid(uint(bytes[0]) << 24 | uint(bytes[1]) << 16 | uint(bytes[2]) << 8 | bytes[3],
+                ushort(bytes[4] << 8 | bytes[5]), ushort(bytes[6] << 8 | bytes[7]), bytes[8], bytes[9], bytes[10],
+                bytes[11], bytes[12], bytes[13], bytes[14], bytes[15]);
     return true;
 }
 

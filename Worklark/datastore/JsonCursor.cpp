@@ -74,9 +74,8 @@ void JsonCursor::skipBlanksSlowly()
 }
 
 
-JsonCursor::Kind JsonCursor::kind()
+JsonCursor::Kind JsonCursor::otherKind() const
 {
-    skipBlanks();
     switch (peek()) {
     case '{':
         return Kind::Object;

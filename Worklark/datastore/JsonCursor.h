@@ -32,7 +32,11 @@ public:
 
     // Where the next value starts; kind() looks without consuming.
     size_t position() const { return m_position; }
-    Kind kind();
+    Kind kind()
+    {
+        skipBlanks();
+        return peek() == '"' ? Kind::Text : otherKind();
+    }
 
     bool readBool();
     void readNull();
@@ -69,6 +73,7 @@ private:
         skipBlanksSlowly();
     }
     void skipBlanksSlowly();
+    Kind otherKind() const;
     char peek() const { return m_position < m_text.size() ? m_text[m_position] : '\0'; }
     void expect(char c, const char *what)
     {
