@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <deque>
 #include <string_view>
 #include <unordered_map>
@@ -360,9 +361,10 @@ struct CursorAdapter
     static qsizetype count(const Value &) { return 0; }
 };
 
-bool keyIs(std::string_view key, std::string_view name)
+// The name's length is known where this is inlined, so the compare needs no call.
+inline bool keyIs(std::string_view key, std::string_view name)
 {
-    return key == name;
+    return key.size() == name.size() && std::memcmp(key.data(), name.data(), name.size()) == 0;
 }
 
 bool keyIs(const QString &key, std::string_view name)
