@@ -107,7 +107,7 @@ int daysInMonth(qint64 year, int month)
 }
 
 template<typename Char>
-bool digits(const Char *s, int count, int &out)
+Q_ALWAYS_INLINE bool digits(const Char *s, int count, int &out)
 {
     out = 0;
     for (int i = 0; i < count; ++i) {
