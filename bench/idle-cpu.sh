@@ -39,8 +39,11 @@ measure() {
 }
 
 measure "main window open:"
-main=$(xdotool search --pid "$program" --name '^Worklark$' | head -n1)
+# Qt also gives its unmapped group leader window the program's name: only the mapped one is the
+# main window. Stop here if the window manager did not hide it, rather than measure an open window.
+main=$(xdotool search --onlyvisible --pid "$program" --name '^Worklark$')
 xdotool windowminimize --sync "$main"
+xprop -id "$main" _NET_WM_STATE | grep -q _NET_WM_STATE_HIDDEN || { echo "the main window was not minimised" >&2; exit 1; }
 xdotool windowactivate --sync "$window"
 sleep 2
 measure "main window minimised:"
