@@ -2063,13 +2063,6 @@ toucher à vos propres heures) :
     </message>
 </context>
 <context>
-    <name>wl::AdminInfo</name>
-    <message>
-        <source>More info</source>
-        <translation>Plus d&apos;infos</translation>
-    </message>
-</context>
-<context>
     <name>wl::AdminLogin</name>
     <message>
         <source>Log in once on this Mac. It then opens straight away for 90 days.</source>

@@ -2063,13 +2063,6 @@ je eigen uren raken):
     </message>
 </context>
 <context>
-    <name>wl::AdminInfo</name>
-    <message>
-        <source>More info</source>
-        <translation>Meer info</translation>
-    </message>
-</context>
-<context>
     <name>wl::AdminLogin</name>
     <message>
         <source>Log in once on this Mac. It then opens straight away for 90 days.</source>

@@ -261,32 +261,6 @@ Empty::Empty(const QString &text, QWidget *parent)
     makeSecondary(this);
 }
 
-AdminInfo::AdminInfo(const QString &text, QWidget *parent)
-    : QWidget(parent)
-{
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(4);
-    m_toggle = new QToolButton(this);
-    m_toggle->setText(tr("More info"));
-    m_toggle->setCheckable(true);
-    m_toggle->setAutoRaise(true);
-    m_toggle->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    m_toggle->setArrowType(Qt::RightArrow);
-    m_toggle->setFont(adminCaptionFont(font()));
-    m_text = adminLabel(text, this);
-    m_text->setFont(adminCaptionFont(font()));
-    m_text->setWordWrap(true);
-    makeSecondary(m_text);
-    m_text->hide();
-    column->addWidget(m_toggle, 0, Qt::AlignLeft);
-    column->addWidget(m_text);
-    connect(m_toggle, &QToolButton::toggled, this, [this](bool open) {
-        m_toggle->setArrowType(open ? Qt::DownArrow : Qt::RightArrow);
-        m_text->setVisible(open);
-    });
-}
-
 bool confirmAlert(QWidget *parent, const QString &message, const QString &button)
 {
     if (confirmHook()) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "look/MoreInfo.h"
+
 #include <QColor>
 #include <QLabel>
 #include <QList>
@@ -115,17 +117,14 @@ public:
 };
 
 // "More info", closed at first; opened, a page's explanation in small dimmed text.
-class AdminInfo : public QWidget
+class AdminInfo : public MoreInfo
 {
-    Q_OBJECT
 public:
-    explicit AdminInfo(const QString &text, QWidget *parent = nullptr);
-    QToolButton *toggle() const { return m_toggle; }
-    QLabel *textLabel() const { return m_text; }
-
-private:
-    QToolButton *m_toggle = nullptr;
-    QLabel *m_text = nullptr;
+    explicit AdminInfo(const QString &text, QWidget *parent = nullptr)
+        : MoreInfo(text, parent)
+    {
+    }
+    QToolButton *toggle() const { return disclosure(); }
 };
 
 // An application-modal question with the button and "Cancel"; true only for the button.
