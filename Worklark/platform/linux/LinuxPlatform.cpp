@@ -14,6 +14,7 @@
 #include "ReloadFileWidgetReloader.h"
 #include "SessionEvents.h"
 #include "WindowDocuments.h"
+#include "X11WindowList.h"
 #include "X11Windows.h"
 #include "X11Workspace.h"
 #include "XScreenSaverIdleTime.h"
@@ -82,8 +83,9 @@ LinuxPlatform::LinuxPlatform(Clock *clock, std::unique_ptr<XcbConnection> connec
     const qint64 ownPid = options.ownPid != 0 ? options.ownPid : QCoreApplication::applicationPid();
     m_resolver = options.entryFolders.isEmpty() ? std::make_unique<AppResolver>(options.ownBundleID, ownPid)
                                                 : std::make_unique<AppResolver>(options.ownBundleID, ownPid, options.entryFolders);
-    m_workspace = new X11Workspace(m_connection.get(), m_resolver.get(), m_connection.get());
-    m_windows = new X11Windows(m_connection.get(), m_resolver.get(), m_connection.get());
+    m_windowList = new X11WindowList(m_connection.get(), m_connection.get());
+    m_workspace = new X11Workspace(m_connection.get(), m_windowList, m_resolver.get(), m_connection.get());
+    m_windows = new X11Windows(m_connection.get(), m_windowList, m_resolver.get(), m_connection.get());
     m_sessionEvents = new SessionEvents(options.systemBus, options.sessionBus, ownPid, m_connection.get());
     QObject::connect(m_sessionEvents, &SessionEvents::willSleep, m_workspace, &Workspace::willSleep);
     QObject::connect(m_sessionEvents, &SessionEvents::didWake, m_workspace, &Workspace::didWake);

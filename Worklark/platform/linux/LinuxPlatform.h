@@ -12,6 +12,7 @@ namespace wl {
 
 class AppResolver;
 class SessionEvents;
+class X11WindowList;
 class X11Windows;
 class X11Workspace;
 class XcbConnection;
@@ -54,6 +55,7 @@ private:
     // Declared in the order of building: later ones use earlier ones and go first.
     std::unique_ptr<XcbConnection> m_connection;
     std::unique_ptr<AppResolver> m_resolver;
+    X11WindowList *m_windowList = nullptr;
     X11Workspace *m_workspace = nullptr;
     X11Windows *m_windows = nullptr;
     SessionEvents *m_sessionEvents = nullptr;

@@ -116,6 +116,13 @@ QList<X11Window> X11WindowReader::read(const QList<xcb_window_t> &windows) const
     return result;
 }
 
+bool X11WindowReader::reads(xcb_atom_t atom) const
+{
+    const xcb_ewmh_connection_t *ewmh = m_connection->ewmh();
+    return atom == ewmh->_NET_WM_PID || atom == XCB_ATOM_WM_CLASS || atom == ewmh->_NET_WM_NAME || atom == XCB_ATOM_WM_NAME
+        || atom == ewmh->_NET_WM_DESKTOP || atom == ewmh->_NET_WM_WINDOW_TYPE || atom == ewmh->_NET_WM_STATE;
+}
+
 bool X11WindowReader::onDesktop(const X11Window &window, std::optional<quint32> current)
 {
     if (!window.desktop || !current) {

@@ -43,6 +43,8 @@ public:
     std::optional<quint32> currentDesktop() const;
     QList<X11Window> read(const QList<xcb_window_t> &windows) const;
     std::optional<X11Window> read(xcb_window_t window) const;
+    // Whether a change of this window property can change what read() tells.
+    bool reads(xcb_atom_t atom) const;
 
     // Whether a window shows on the given desktop (sticky windows show on all).
     static bool onDesktop(const X11Window &window, std::optional<quint32> current);

@@ -2,28 +2,30 @@
 
 #include "AppResolver.h"
 #include "WindowDocuments.h"
+#include "X11WindowList.h"
 #include "XcbConnection.h"
 
 namespace wl {
 
-X11Windows::X11Windows(XcbConnection *connection, AppResolver *resolver, QObject *parent)
+X11Windows::X11Windows(XcbConnection *connection, X11WindowList *list, AppResolver *resolver, QObject *parent)
     : Windows(parent)
     , m_connection(connection)
+    , m_list(list)
     , m_resolver(resolver)
-    , m_reader(connection)
 {
-    connect(connection, &XcbConnection::propertyChanged, this, &X11Windows::propertyChanged);
-    m_activeWindow = m_reader.activeWindow();
-    m_connection->watchProperties(m_activeWindow);
+    connect(list, &X11WindowList::propertyChanged, this, &X11Windows::propertyChanged);
+    m_activeWindow = m_list->activeWindow();
+    // Read now, so that its title is watched from the start.
+    m_list->window(m_activeWindow);
 }
 
 std::optional<WindowInfo> X11Windows::focusedWindow() const
 {
-    const auto window = m_reader.read(m_reader.activeWindow());
+    const auto window = m_list->window(m_list->activeWindow());
     if (!window) {
         return std::nullopt;
     }
-    WindowInfo focused = info(*window, m_reader.currentDesktop());
+    WindowInfo focused = info(*window, m_list->currentDesktop());
     if (m_documents) {
         const RunningApp app = m_resolver->resolve(*window);
         if (const auto document = m_documents->document({focused.id, focused.pid, focused.bundleID, app.name, focused.title})) {
@@ -36,9 +38,9 @@ std::optional<WindowInfo> X11Windows::focusedWindow() const
 
 QList<WindowInfo> X11Windows::windowsOf(qint64 pid) const
 {
-    const std::optional<quint32> desktop = m_reader.currentDesktop();
+    const std::optional<quint32> desktop = m_list->currentDesktop();
     QList<WindowInfo> result;
-    for (const X11Window &window : m_reader.read(m_reader.clientList())) {
+    for (const X11Window &window : m_list->clients()) {
         if (window.pid == pid) {
             result.append(info(window, desktop));
         }
@@ -48,7 +50,7 @@ QList<WindowInfo> X11Windows::windowsOf(qint64 pid) const
 
 bool X11Windows::windowListAvailable() const
 {
-    return !m_connection->broken() && m_reader.hasClientList();
+    return !m_connection->broken() && m_list->hasClientList();
 }
 
 WindowInfo X11Windows::info(const X11Window &window, std::optional<quint32> currentDesktop) const
@@ -69,10 +71,10 @@ void X11Windows::propertyChanged(quint32 window, quint32 atom)
 {
     const xcb_ewmh_connection_t *ewmh = m_connection->ewmh();
     if (window == m_connection->root() && atom == ewmh->_NET_ACTIVE_WINDOW) {
-        const xcb_window_t active = m_reader.activeWindow();
+        const xcb_window_t active = m_list->activeWindow();
         if (active != m_activeWindow) {
             m_activeWindow = active;
-            m_connection->watchProperties(active);
+            m_list->window(active);
             Q_EMIT focusedWindowChanged();
         }
     } else if (window == m_activeWindow && window != XCB_NONE && (atom == ewmh->_NET_WM_NAME || atom == XCB_ATOM_WM_NAME)) {

@@ -7,15 +7,17 @@ namespace wl {
 
 class AppResolver;
 class WindowDocuments;
+class X11WindowList;
 class XcbConnection;
 
-// Window facts of an X11 desktop. Every window's title and class can be read,
-// so the program is always trusted here.
+// Window facts of an X11 desktop, answered from the window list that follows the
+// X server's events. Every window's title and class can be read, so the program is
+// always trusted here.
 class X11Windows final : public Windows
 {
     Q_OBJECT
 public:
-    X11Windows(XcbConnection *connection, AppResolver *resolver, QObject *parent = nullptr);
+    X11Windows(XcbConnection *connection, X11WindowList *list, AppResolver *resolver, QObject *parent = nullptr);
 
     bool trusted() const override { return true; }
     std::optional<WindowInfo> focusedWindow() const override;
@@ -31,8 +33,8 @@ private:
     WindowInfo info(const X11Window &window, std::optional<quint32> currentDesktop) const;
 
     XcbConnection *m_connection;
+    X11WindowList *m_list;
     AppResolver *m_resolver;
-    X11WindowReader m_reader;
     xcb_window_t m_activeWindow = XCB_NONE;
     WindowDocuments *m_documents = nullptr;
 };

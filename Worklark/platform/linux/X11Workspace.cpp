@@ -1,6 +1,7 @@
 #include "X11Workspace.h"
 
 #include "AppResolver.h"
+#include "X11WindowList.h"
 #include "XcbConnection.h"
 
 #include <QFile>
@@ -9,19 +10,18 @@
 
 namespace wl {
 
-X11Workspace::X11Workspace(XcbConnection *connection, AppResolver *resolver, QObject *parent)
+X11Workspace::X11Workspace(XcbConnection *connection, X11WindowList *list, AppResolver *resolver, QObject *parent)
     : Workspace(parent)
     , m_connection(connection)
+    , m_list(list)
     , m_resolver(resolver)
-    , m_reader(connection)
 {
     m_processTimer.setInterval(2000);
     connect(&m_processTimer, &QTimer::timeout, this, &X11Workspace::checkProcesses);
-    connect(connection, &XcbConnection::propertyChanged, this, &X11Workspace::propertyChanged);
+    connect(list, &X11WindowList::propertyChanged, this, &X11Workspace::propertyChanged);
     updateRunning(false);
-    m_activeWindow = m_reader.activeWindow();
-    m_connection->watchProperties(m_activeWindow);
-    if (const auto window = m_reader.read(m_activeWindow)) {
+    m_activeWindow = m_list->activeWindow();
+    if (const auto window = m_list->window(m_activeWindow)) {
         m_front = m_resolver->resolve(*window);
     }
 }
@@ -33,6 +33,7 @@ QList<RunningApp> X11Workspace::runningApps() const
 
 void X11Workspace::refresh()
 {
+    m_list->forget();
     updateRunning(true);
     updateFront();
 }
@@ -55,10 +56,9 @@ void X11Workspace::propertyChanged(quint32 window, quint32 atom)
 
 void X11Workspace::updateFront()
 {
-    m_activeWindow = m_reader.activeWindow();
-    m_connection->watchProperties(m_activeWindow);
+    m_activeWindow = m_list->activeWindow();
     std::optional<RunningApp> front;
-    if (const auto window = m_reader.read(m_activeWindow)) {
+    if (const auto window = m_list->window(m_activeWindow)) {
         front = m_resolver->resolve(*window);
     }
     const bool changed = front.has_value() != m_front.has_value() || (front && !sameApp(*front, *m_front));
@@ -71,7 +71,7 @@ void X11Workspace::updateFront()
 void X11Workspace::updateRunning(bool announce)
 {
     QList<RunningApp> now;
-    for (const X11Window &window : m_reader.read(m_reader.clientList())) {
+    for (const X11Window &window : m_list->clients()) {
         RunningApp app = m_resolver->resolve(window);
         if (app.bundleID.isEmpty()) {
             continue;

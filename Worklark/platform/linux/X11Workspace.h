@@ -8,6 +8,7 @@
 namespace wl {
 
 class AppResolver;
+class X11WindowList;
 class XcbConnection;
 
 // The front application, the running applications and desktop switches of an
@@ -18,7 +19,7 @@ class X11Workspace final : public Workspace
 {
     Q_OBJECT
 public:
-    X11Workspace(XcbConnection *connection, AppResolver *resolver, QObject *parent = nullptr);
+    X11Workspace(XcbConnection *connection, X11WindowList *list, AppResolver *resolver, QObject *parent = nullptr);
 
     std::optional<RunningApp> frontApp() const override { return m_front; }
     QList<RunningApp> runningApps() const override;
@@ -36,8 +37,8 @@ private:
     void updateRunning(bool announce);
 
     XcbConnection *m_connection;
+    X11WindowList *m_list;
     AppResolver *m_resolver;
-    X11WindowReader m_reader;
     xcb_window_t m_activeWindow = XCB_NONE;
     std::optional<RunningApp> m_front;
     QList<RunningApp> m_withWindows;

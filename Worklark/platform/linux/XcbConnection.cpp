@@ -67,12 +67,12 @@ bool XcbConnection::broken() const
     return m_lost || xcb_connection_has_error(m_connection);
 }
 
-void XcbConnection::watchProperties(xcb_window_t window)
+void XcbConnection::watchWindow(xcb_window_t window)
 {
     if (window == XCB_NONE) {
         return;
     }
-    const quint32 events[] = {XCB_EVENT_MASK_PROPERTY_CHANGE};
+    const quint32 events[] = {XCB_EVENT_MASK_PROPERTY_CHANGE | XCB_EVENT_MASK_STRUCTURE_NOTIFY};
     xcb_change_window_attributes(m_connection, window, XCB_CW_EVENT_MASK, events);
     xcb_flush(m_connection);
 }
@@ -104,9 +104,33 @@ void XcbConnection::dispatch()
 void XcbConnection::handle(xcb_generic_event_t *event)
 {
     // Errors of requests on windows that went away in the meantime are expected and pass unseen.
-    if ((event->response_type & ~0x80) == XCB_PROPERTY_NOTIFY) {
+    // Window managers tell a client that its frame moved by a sent (synthetic) configure event.
+    switch (event->response_type & ~0x80) {
+    case XCB_PROPERTY_NOTIFY: {
         const auto *notify = reinterpret_cast<xcb_property_notify_event_t *>(event);
         Q_EMIT propertyChanged(notify->window, notify->atom);
+        break;
+    }
+    case XCB_CONFIGURE_NOTIFY:
+        Q_EMIT windowChanged(reinterpret_cast<xcb_configure_notify_event_t *>(event)->window);
+        break;
+    case XCB_REPARENT_NOTIFY:
+        Q_EMIT windowChanged(reinterpret_cast<xcb_reparent_notify_event_t *>(event)->window);
+        break;
+    case XCB_MAP_NOTIFY:
+        Q_EMIT windowChanged(reinterpret_cast<xcb_map_notify_event_t *>(event)->window);
+        break;
+    case XCB_UNMAP_NOTIFY:
+        Q_EMIT windowChanged(reinterpret_cast<xcb_unmap_notify_event_t *>(event)->window);
+        break;
+    case XCB_GRAVITY_NOTIFY:
+        Q_EMIT windowChanged(reinterpret_cast<xcb_gravity_notify_event_t *>(event)->window);
+        break;
+    case XCB_DESTROY_NOTIFY:
+        Q_EMIT windowDestroyed(reinterpret_cast<xcb_destroy_notify_event_t *>(event)->window);
+        break;
+    default:
+        break;
     }
 }
 

@@ -31,8 +31,9 @@ public:
     int screenNumber() const { return m_screenNumber; }
     bool broken() const;
 
-    // Asks for property changes of a window that belongs to another client.
-    void watchProperties(xcb_window_t window);
+    // Asks for property and structure changes (size, place, parent, end) of a window
+    // that belongs to another client.
+    void watchWindow(xcb_window_t window);
     // Events can be read from the socket together with a reply; this hands them on
     // from the event loop instead of leaving them queued until the next socket activity.
     void dispatchSoon();
@@ -57,6 +58,9 @@ public:
 
 Q_SIGNALS:
     void propertyChanged(quint32 window, quint32 atom);
+    // A watched window was resized, moved, reparented, mapped or unmapped.
+    void windowChanged(quint32 window);
+    void windowDestroyed(quint32 window);
     void connectionLost();
 
 private:
