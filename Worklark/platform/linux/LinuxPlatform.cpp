@@ -7,6 +7,7 @@
 #include "EdsCalendarSource.h"
 #include "ExtensionTabs.h"
 #include "GuiScreens.h"
+#include "KeptOpenFiles.h"
 #include "KeychainSecretStore.h"
 #include "MachineIdFile.h"
 #include "SoundServerMicrophone.h"
@@ -38,6 +39,7 @@ struct LinuxPlatformParts
 {
     LinuxPlatformParts(XcbConnection *connection, Workspace *workspace, Clock *clock, const LinuxPlatform::Options &options)
         : idle(connection)
+        , keptOpenFiles(&openFiles, clock)
         , browserTabs(workspace, clock, options.browserHostProgram)
         , calendar(options.sessionBus)
         , notifications(options.sessionBus, options.ownBundleID)
@@ -52,6 +54,7 @@ struct LinuxPlatformParts
 
     XScreenSaverIdleTime idle;
     ProcOpenFiles openFiles;
+    KeptOpenFiles keptOpenFiles;
     ExtensionTabs browserTabs;
     SoundServerMicrophone microphone;
     EdsCalendarSource calendar;
@@ -95,6 +98,10 @@ LinuxPlatform::LinuxPlatform(Clock *clock, std::unique_ptr<XcbConnection> connec
     QObject::connect(m_sessionEvents, &SessionEvents::sessionDidResignActive, m_workspace, &Workspace::sessionDidResignActive);
     m_parts = std::make_unique<LinuxPlatformParts>(m_connection.get(), m_workspace, clock, options);
     m_windows->setDocumentReader(&m_parts->documents);
+    // A program shows another document in another window or under another title.
+    KeptOpenFiles *kept = &m_parts->keptOpenFiles;
+    QObject::connect(m_windows, &Windows::focusedWindowChanged, m_windows, [kept] { kept->forget(); });
+    QObject::connect(m_windows, &Windows::titleChanged, m_windows, [kept] { kept->forget(); });
 
     const XcbConnection::Property supported = m_connection->property(m_connection->root(), m_connection->ewmh()->_NET_SUPPORTED, 1);
     if (!supported.ok) {
@@ -108,7 +115,7 @@ LinuxPlatform::LinuxPlatform(Clock *clock, std::unique_ptr<XcbConnection> connec
     m_platform.workspace = m_workspace;
     m_platform.windows = m_windows;
     m_platform.idle = &m_parts->idle;
-    m_platform.openFiles = &m_parts->openFiles;
+    m_platform.openFiles = &m_parts->keptOpenFiles;
     m_platform.scripting = &m_parts->browserTabs;
     m_platform.microphone = &m_parts->microphone;
     m_platform.calendar = &m_parts->calendar;
