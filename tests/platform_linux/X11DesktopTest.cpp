@@ -1,12 +1,15 @@
 #include "X11TestDisplay.h"
 
 #include "platform/Clock.h"
+#include "platform/linux/KeptOpenFiles.h"
 #include "platform/linux/LinuxPlatform.h"
 #include "platform/linux/X11Windows.h"
 #include "platform/linux/X11Workspace.h"
 #include "platform/linux/XcbConnection.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -258,6 +261,137 @@ TEST_F(X11DesktopTest, measuresIdleTimeFromTheLastInput)
     const double idle = desktop->platform().idle->secondsSinceLastInput();
     EXPECT_GE(idle, 0.0);
     EXPECT_LT(idle, 2.0);
+}
+
+
+// The windows are kept between questions and read again only when the X server tells of a
+// change: every change shows in the next answers once its events are handled, and the
+// answers always equal what a platform that starts now reads.
+TEST_F(X11DesktopTest, everyChangeOfTheWindowsShowsInTheNextAnswers)
+{
+    auto alpha = open({QStringLiteral("--class"), QStringLiteral("wlalpha,WlAlpha"), QStringLiteral("--title"), QStringLiteral("Offer.odt")});
+    auto beta = open({QStringLiteral("--class"), QStringLiteral("wlbeta,WlBeta"), QStringLiteral("--title"), QStringLiteral("Inbox")});
+    auto desktop = platform();
+    ASSERT_TRUE(desktop);
+    const Platform &facts = desktop->platform();
+    ASSERT_TRUE(managed(*desktop, {alpha.get(), beta.get()}));
+    const auto windowOf = [&](const TestWindow &window) { return facts.windows->windowsOf(window.pid()).value(0); };
+    const auto focusedIs = [&](const TestWindow &window) {
+        return waitUntil([&] {
+            const auto focused = facts.windows->focusedWindow();
+            return focused && focused->id == window.id();
+        });
+    };
+    const auto asReadNow = [&](const TestWindow &window) {
+        const auto now = platform();
+        return facts.windows->windowsOf(window.pid()) == now->platform().windows->windowsOf(window.pid())
+            && facts.windows->focusedWindow() == now->platform().windows->focusedWindow();
+    };
+
+    ASSERT_TRUE(activate(*alpha));
+    ASSERT_TRUE(focusedIs(*alpha));
+    ASSERT_TRUE(activate(*beta));
+    ASSERT_TRUE(focusedIs(*beta));
+
+    QSignalSpy titleChanges(facts.windows, &Windows::titleChanged);
+    beta->setTitle(QStringLiteral("Inbox (3)"));
+    ASSERT_TRUE(titleChanges.wait(5000));
+    EXPECT_EQ(facts.windows->focusedWindow()->title, QStringLiteral("Inbox (3)"));
+    EXPECT_EQ(windowOf(*beta).title, QStringLiteral("Inbox (3)"));
+
+    alpha->setTitle(QStringLiteral("Offer – final.odt"));
+    ASSERT_TRUE(waitUntil([&] { return windowOf(*alpha).title == QStringLiteral("Offer – final.odt"); })) << "a window behind";
+
+    ASSERT_TRUE(s_display->xdotool({QStringLiteral("windowsize"), QStringLiteral("--sync"), alpha->idText(), QStringLiteral("500"),
+                                    QStringLiteral("350")}));
+    ASSERT_TRUE(waitUntil([&] { return windowOf(*alpha).frame.size() == QSize(500, 350); }));
+    const QPoint placed = windowOf(*alpha).frame.topLeft();
+    ASSERT_TRUE(s_display->xdotool({QStringLiteral("windowmove"), QStringLiteral("--sync"), alpha->idText(), QStringLiteral("240"),
+                                    QStringLiteral("160")}));
+    ASSERT_TRUE(waitUntil([&] { return windowOf(*alpha).frame.topLeft() != placed; })) << "moved by the window manager";
+    ASSERT_TRUE(waitUntil([&] { return asReadNow(*alpha); }));
+
+    QSignalSpy launched(facts.workspace, &Workspace::appLaunched);
+    auto gamma = open({QStringLiteral("--class"), QStringLiteral("wlgamma,WlGamma")});
+    ASSERT_TRUE(waitUntil([&] { return launched.count() == 1; }));
+    EXPECT_EQ(facts.windows->windowsOf(gamma->pid()).size(), 1);
+    EXPECT_TRUE(facts.windows->hasWindowOnScreen(gamma->pid()));
+    ASSERT_TRUE(activate(*gamma));
+    ASSERT_TRUE(focusedIs(*gamma));
+
+    gamma->closeWindow();
+    ASSERT_TRUE(waitUntil([&] { return facts.windows->windowsOf(gamma->pid()).isEmpty(); }));
+    ASSERT_TRUE(waitUntil([&] { return !facts.windows->focusedWindow() || facts.windows->focusedWindow()->id != gamma->id(); }));
+    EXPECT_FALSE(facts.windows->hasWindowOnScreen(gamma->pid()));
+    EXPECT_TRUE(asReadNow(*alpha));
+    EXPECT_TRUE(asReadNow(*beta));
+}
+
+TEST_F(X11DesktopTest, theWindowsStayRightWhenTheWindowManagerRestarts)
+{
+    auto alpha = open({QStringLiteral("--class"), QStringLiteral("wlalpha,WlAlpha"), QStringLiteral("--title"), QStringLiteral("Offer.odt")});
+    auto desktop = platform();
+    ASSERT_TRUE(desktop);
+    const Platform &facts = desktop->platform();
+    ASSERT_TRUE(managed(*desktop, {alpha.get()}));
+    ASSERT_TRUE(activate(*alpha));
+    ASSERT_TRUE(waitUntil([&] { return facts.windows->focusedWindow() && facts.windows->focusedWindow()->id == alpha->id(); }));
+
+    ASSERT_TRUE(s_display->restartWindowManager()) << s_display->failure().toStdString();
+    ASSERT_TRUE(waitUntil([&] {
+        const QList<WindowInfo> kept = facts.windows->windowsOf(alpha->pid());
+        return !kept.isEmpty() && kept == platform()->platform().windows->windowsOf(alpha->pid());
+    }));
+    alpha->setTitle(QStringLiteral("Offer – final.odt"));
+    ASSERT_TRUE(waitUntil([&] { return facts.windows->windowsOf(alpha->pid()).value(0).title == QStringLiteral("Offer – final.odt"); }));
+    ASSERT_TRUE(activate(*alpha));
+    ASSERT_TRUE(waitUntil([&] { return facts.windows->focusedWindow() && facts.windows->focusedWindow()->id == alpha->id(); }));
+    EXPECT_EQ(facts.workspace->frontApp()->bundleID, QStringLiteral("WlAlpha"));
+}
+
+// Reading a process's open files costs more than a tick: the place reader's are kept
+// until the front window or its title changes, or half a minute has passed.
+TEST_F(X11DesktopTest, keepsTheOpenFilesUntilTheFrontWindowOrItsTitleChanges)
+{
+    auto alpha = open({QStringLiteral("--class"), QStringLiteral("wlalpha,WlAlpha"), QStringLiteral("--title"), QStringLiteral("Offer.odt")});
+    auto beta = open({QStringLiteral("--class"), QStringLiteral("wlbeta,WlBeta"), QStringLiteral("--title"), QStringLiteral("Inbox")});
+    auto desktop = platform();
+    ASSERT_TRUE(desktop);
+    const Platform &facts = desktop->platform();
+    ASSERT_TRUE(managed(*desktop, {alpha.get(), beta.get()}));
+    ASSERT_TRUE(activate(*alpha));
+    ASSERT_TRUE(waitUntil([&] { return facts.windows->focusedWindow() && facts.windows->focusedWindow()->id == alpha->id(); }));
+
+    // This test's own process stands in for the front application's.
+    std::vector<std::unique_ptr<QFile>> files;
+    const auto openAnother = [&] {
+        files.push_back(std::make_unique<QFile>(m_folder.filePath(QStringLiteral("file%1.txt").arg(files.size()))));
+        EXPECT_TRUE(files.back()->open(QIODevice::WriteOnly));
+        return QFileInfo(files.back()->fileName()).canonicalFilePath();
+    };
+    const auto seen = [&](const QString &path) { return facts.openFiles->openFiles(QCoreApplication::applicationPid()).contains(path); };
+
+    EXPECT_TRUE(seen(openAnother()));
+    const QString second = openAnother();
+    EXPECT_FALSE(seen(second)) << "kept while the front window and its title stay";
+
+    QSignalSpy titleChanges(facts.windows, &Windows::titleChanged);
+    alpha->setTitle(QStringLiteral("Budget.ods"));
+    ASSERT_TRUE(titleChanges.wait(5000));
+    EXPECT_TRUE(seen(second)) << "another title";
+
+    const QString third = openAnother();
+    EXPECT_FALSE(seen(third));
+    QSignalSpy focusChanges(facts.windows, &Windows::focusedWindowChanged);
+    ASSERT_TRUE(activate(*beta));
+    ASSERT_TRUE(waitUntil([&] { return focusChanges.count() > 0 && facts.windows->focusedWindow()->id == beta->id(); }));
+    EXPECT_TRUE(seen(third)) << "another window";
+
+    const QString fourth = openAnother();
+    m_clock.advance(KeptOpenFiles::keepMilliseconds / 1000.0 - 1);
+    EXPECT_FALSE(seen(fourth));
+    m_clock.advance(1);
+    EXPECT_TRUE(seen(fourth)) << "half a minute later";
 }
 
 } // namespace

@@ -47,6 +47,13 @@ void X11TestDisplay::stop()
     m_running = false;
 }
 
+bool X11TestDisplay::restartWindowManager()
+{
+    stop(m_windowManager);
+    m_running = startWindowManager();
+    return m_running;
+}
+
 void X11TestDisplay::stop(QProcess &process)
 {
     stopProcess(process);
@@ -126,7 +133,7 @@ bool X11TestDisplay::startWindowManager()
         TestWindow probe(*this, {QStringLiteral("--title"), QStringLiteral("probe")});
         ready = probe.opened() && waitUntil([&] { return clientList().contains(probe.id()); }, 30000);
         probe.quit();
-        ready = ready && waitUntil([&] { return clientList().isEmpty(); }, 10000);
+        ready = ready && waitUntil([&] { return !clientList().contains(probe.id()); }, 10000);
     }
     if (!ready) {
         m_failure = QStringLiteral("openbox did not take the display: ") + QString::fromLocal8Bit(m_windowManager.readAllStandardError());

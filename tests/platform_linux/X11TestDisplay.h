@@ -26,6 +26,8 @@ public:
 
     // Ends the window manager and the X server, as a crash of the desktop would.
     void stop();
+    // Ends the window manager and starts it again, as when the user restarts it.
+    bool restartWindowManager();
 
     bool running() const { return m_running; }
     const QString &failure() const { return m_failure; }
