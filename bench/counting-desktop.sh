@@ -4,22 +4,10 @@
 # Usage (from a script): source "$(dirname "$0")/counting-desktop.sh" [build folder]
 build=$(realpath "${1:-build}")
 work=$(mktemp -d)
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    rm -rf "$work"
-}
-trap cleanup EXIT
+source "$(dirname "${BASH_SOURCE[0]}")/x11-desktop.sh"
+cleanups+=("rm -rf '$work'")
 
 "$build/bench/wl_write_studio_folder" "$work/data"
-
-exec 3< <(Xvfb -displayfd 1 -screen 0 1280x800x24 -nolisten tcp 2>/dev/null)
-pids+=($!)
-read -r number <&3
-export DISPLAY=":$number"
-openbox --sm-disable >/dev/null 2>&1 &
-pids+=($!)
-sleep 2
 
 # The work window, kept open on a pipe that stays open.
 exec 4> >("$build/tests/platform_linux/wl_test_window" --class wlalpha,WlAlpha --title Report.odt >"$work/window")

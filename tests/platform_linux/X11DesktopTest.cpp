@@ -84,6 +84,20 @@ protected:
         return window;
     }
 
+    static std::unique_ptr<TestWindow> openTitled(const QString &classes, const QString &title)
+    {
+        return open({QStringLiteral("--class"), classes, QStringLiteral("--title"), title});
+    }
+
+    // Brings the window to the front and waits until the platform tells it is there.
+    bool bringToFront(const LinuxPlatform &desktop, const TestWindow &window) const
+    {
+        return activate(window) && waitUntil([&] {
+            const auto focused = desktop.platform().windows->focusedWindow();
+            return focused && focused->id == window.id();
+        });
+    }
+
     TestClock m_clock;
     QTemporaryDir m_folder;
 };
@@ -269,29 +283,20 @@ TEST_F(X11DesktopTest, measuresIdleTimeFromTheLastInput)
 // answers always equal what a platform that starts now reads.
 TEST_F(X11DesktopTest, everyChangeOfTheWindowsShowsInTheNextAnswers)
 {
-    auto alpha = open({QStringLiteral("--class"), QStringLiteral("wlalpha,WlAlpha"), QStringLiteral("--title"), QStringLiteral("Offer.odt")});
-    auto beta = open({QStringLiteral("--class"), QStringLiteral("wlbeta,WlBeta"), QStringLiteral("--title"), QStringLiteral("Inbox")});
+    auto alpha = openTitled(QStringLiteral("wlalpha,WlAlpha"), QStringLiteral("Offer.odt"));
+    auto beta = openTitled(QStringLiteral("wlbeta,WlBeta"), QStringLiteral("Inbox"));
     auto desktop = platform();
-    ASSERT_TRUE(desktop);
+    ASSERT_TRUE(desktop && managed(*desktop, {alpha.get(), beta.get()}));
     const Platform &facts = desktop->platform();
-    ASSERT_TRUE(managed(*desktop, {alpha.get(), beta.get()}));
     const auto windowOf = [&](const TestWindow &window) { return facts.windows->windowsOf(window.pid()).value(0); };
-    const auto focusedIs = [&](const TestWindow &window) {
-        return waitUntil([&] {
-            const auto focused = facts.windows->focusedWindow();
-            return focused && focused->id == window.id();
-        });
-    };
     const auto asReadNow = [&](const TestWindow &window) {
         const auto now = platform();
         return facts.windows->windowsOf(window.pid()) == now->platform().windows->windowsOf(window.pid())
             && facts.windows->focusedWindow() == now->platform().windows->focusedWindow();
     };
 
-    ASSERT_TRUE(activate(*alpha));
-    ASSERT_TRUE(focusedIs(*alpha));
-    ASSERT_TRUE(activate(*beta));
-    ASSERT_TRUE(focusedIs(*beta));
+    ASSERT_TRUE(bringToFront(*desktop, *alpha));
+    ASSERT_TRUE(bringToFront(*desktop, *beta));
 
     QSignalSpy titleChanges(facts.windows, &Windows::titleChanged);
     beta->setTitle(QStringLiteral("Inbox (3)"));
@@ -316,8 +321,7 @@ TEST_F(X11DesktopTest, everyChangeOfTheWindowsShowsInTheNextAnswers)
     ASSERT_TRUE(waitUntil([&] { return launched.count() == 1; }));
     EXPECT_EQ(facts.windows->windowsOf(gamma->pid()).size(), 1);
     EXPECT_TRUE(facts.windows->hasWindowOnScreen(gamma->pid()));
-    ASSERT_TRUE(activate(*gamma));
-    ASSERT_TRUE(focusedIs(*gamma));
+    ASSERT_TRUE(bringToFront(*desktop, *gamma));
 
     gamma->closeWindow();
     ASSERT_TRUE(waitUntil([&] { return facts.windows->windowsOf(gamma->pid()).isEmpty(); }));
@@ -329,13 +333,11 @@ TEST_F(X11DesktopTest, everyChangeOfTheWindowsShowsInTheNextAnswers)
 
 TEST_F(X11DesktopTest, theWindowsStayRightWhenTheWindowManagerRestarts)
 {
-    auto alpha = open({QStringLiteral("--class"), QStringLiteral("wlalpha,WlAlpha"), QStringLiteral("--title"), QStringLiteral("Offer.odt")});
+    auto alpha = openTitled(QStringLiteral("wlalpha,WlAlpha"), QStringLiteral("Offer.odt"));
     auto desktop = platform();
-    ASSERT_TRUE(desktop);
+    ASSERT_TRUE(desktop && managed(*desktop, {alpha.get()}));
     const Platform &facts = desktop->platform();
-    ASSERT_TRUE(managed(*desktop, {alpha.get()}));
-    ASSERT_TRUE(activate(*alpha));
-    ASSERT_TRUE(waitUntil([&] { return facts.windows->focusedWindow() && facts.windows->focusedWindow()->id == alpha->id(); }));
+    ASSERT_TRUE(bringToFront(*desktop, *alpha));
 
     ASSERT_TRUE(s_display->restartWindowManager()) << s_display->failure().toStdString();
     ASSERT_TRUE(waitUntil([&] {
@@ -344,8 +346,7 @@ TEST_F(X11DesktopTest, theWindowsStayRightWhenTheWindowManagerRestarts)
     }));
     alpha->setTitle(QStringLiteral("Offer – final.odt"));
     ASSERT_TRUE(waitUntil([&] { return facts.windows->windowsOf(alpha->pid()).value(0).title == QStringLiteral("Offer – final.odt"); }));
-    ASSERT_TRUE(activate(*alpha));
-    ASSERT_TRUE(waitUntil([&] { return facts.windows->focusedWindow() && facts.windows->focusedWindow()->id == alpha->id(); }));
+    ASSERT_TRUE(bringToFront(*desktop, *alpha));
     EXPECT_EQ(facts.workspace->frontApp()->bundleID, QStringLiteral("WlAlpha"));
 }
 
@@ -353,14 +354,12 @@ TEST_F(X11DesktopTest, theWindowsStayRightWhenTheWindowManagerRestarts)
 // until the front window or its title changes, or half a minute has passed.
 TEST_F(X11DesktopTest, keepsTheOpenFilesUntilTheFrontWindowOrItsTitleChanges)
 {
-    auto alpha = open({QStringLiteral("--class"), QStringLiteral("wlalpha,WlAlpha"), QStringLiteral("--title"), QStringLiteral("Offer.odt")});
-    auto beta = open({QStringLiteral("--class"), QStringLiteral("wlbeta,WlBeta"), QStringLiteral("--title"), QStringLiteral("Inbox")});
+    auto alpha = openTitled(QStringLiteral("wlalpha,WlAlpha"), QStringLiteral("Offer.odt"));
+    auto beta = openTitled(QStringLiteral("wlbeta,WlBeta"), QStringLiteral("Inbox"));
     auto desktop = platform();
-    ASSERT_TRUE(desktop);
+    ASSERT_TRUE(desktop && managed(*desktop, {alpha.get(), beta.get()}));
     const Platform &facts = desktop->platform();
-    ASSERT_TRUE(managed(*desktop, {alpha.get(), beta.get()}));
-    ASSERT_TRUE(activate(*alpha));
-    ASSERT_TRUE(waitUntil([&] { return facts.windows->focusedWindow() && facts.windows->focusedWindow()->id == alpha->id(); }));
+    ASSERT_TRUE(bringToFront(*desktop, *alpha));
 
     // This test's own process stands in for the front application's.
     std::vector<std::unique_ptr<QFile>> files;
@@ -382,9 +381,7 @@ TEST_F(X11DesktopTest, keepsTheOpenFilesUntilTheFrontWindowOrItsTitleChanges)
 
     const QString third = openAnother();
     EXPECT_FALSE(seen(third));
-    QSignalSpy focusChanges(facts.windows, &Windows::focusedWindowChanged);
-    ASSERT_TRUE(activate(*beta));
-    ASSERT_TRUE(waitUntil([&] { return focusChanges.count() > 0 && facts.windows->focusedWindow()->id == beta->id(); }));
+    ASSERT_TRUE(bringToFront(*desktop, *beta));
     EXPECT_TRUE(seen(third)) << "another window";
 
     const QString fourth = openAnother();

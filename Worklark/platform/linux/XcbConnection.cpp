@@ -10,6 +10,17 @@
 
 namespace wl {
 
+namespace {
+
+// The window a structure event is about (its "event" field is the window it was selected on).
+template<typename Event>
+xcb_window_t windowOf(const xcb_generic_event_t *event)
+{
+    return reinterpret_cast<const Event *>(event)->window;
+}
+
+} // namespace
+
 std::unique_ptr<XcbConnection> XcbConnection::open(const QByteArray &displayName)
 {
     int screenNumber = 0;
@@ -112,22 +123,22 @@ void XcbConnection::handle(xcb_generic_event_t *event)
         break;
     }
     case XCB_CONFIGURE_NOTIFY:
-        Q_EMIT windowChanged(reinterpret_cast<xcb_configure_notify_event_t *>(event)->window);
+        Q_EMIT windowChanged(windowOf<xcb_configure_notify_event_t>(event));
         break;
     case XCB_REPARENT_NOTIFY:
-        Q_EMIT windowChanged(reinterpret_cast<xcb_reparent_notify_event_t *>(event)->window);
+        Q_EMIT windowChanged(windowOf<xcb_reparent_notify_event_t>(event));
         break;
     case XCB_MAP_NOTIFY:
-        Q_EMIT windowChanged(reinterpret_cast<xcb_map_notify_event_t *>(event)->window);
+        Q_EMIT windowChanged(windowOf<xcb_map_notify_event_t>(event));
         break;
     case XCB_UNMAP_NOTIFY:
-        Q_EMIT windowChanged(reinterpret_cast<xcb_unmap_notify_event_t *>(event)->window);
+        Q_EMIT windowChanged(windowOf<xcb_unmap_notify_event_t>(event));
         break;
     case XCB_GRAVITY_NOTIFY:
-        Q_EMIT windowChanged(reinterpret_cast<xcb_gravity_notify_event_t *>(event)->window);
+        Q_EMIT windowChanged(windowOf<xcb_gravity_notify_event_t>(event));
         break;
     case XCB_DESTROY_NOTIFY:
-        Q_EMIT windowDestroyed(reinterpret_cast<xcb_destroy_notify_event_t *>(event)->window);
+        Q_EMIT windowDestroyed(windowOf<xcb_destroy_notify_event_t>(event));
         break;
     default:
         break;
