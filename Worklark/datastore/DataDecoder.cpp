@@ -7,14 +7,15 @@
 
 #include "JsonCursor.h"
 
+#include <QtEndian>
+
 #include <simdjson.h>
 
 #include <array>
 #include <cmath>
 #include <cstring>
-#include <deque>
 #include <string_view>
-#include <unordered_map>
+#include <vector>
 
 namespace wl::DataCodec {
 
@@ -87,6 +88,51 @@ bool parseUuid(const Char *s, size_t size, QUuid &out)
     return true;
 }
 
+// Eight hex digits (the first in the lowest byte) to the four bytes they spell, the first
+// byte lowest; false if any is not a hex digit.
+Q_ALWAYS_INLINE bool hexWord(quint64 w, quint32 &out)
+{
+    constexpr quint64 ones = 0x0101010101010101ull;
+    constexpr quint64 highs = ones * 0x80;
+    // Bytes below 0x80 never carry into their neighbour in these sums; any other byte fails.
+    const quint64 digit = (w + ones * (0x80 - '0')) & ~(w + ones * (0x80 - '9' - 1));
+    const quint64 lower = w | ones * 0x20;
+    const quint64 letter = (lower + ones * (0x80 - 'a')) & ~(lower + ones * (0x80 - 'f' - 1));
+    if ((w & highs) || ((digit | letter) & highs) != highs) {
+        return false;
+    }
+    const quint64 nibbles = (w & ones * 0x0F) + ((letter & highs) >> 7) * 9;
+    quint64 bytes = (nibbles & 0x000F000F000F000Full) << 4 | (nibbles & 0x0F000F000F000F00ull) >> 8;
+    bytes = (bytes | bytes >> 8) & 0x0000FFFF0000FFFFull;
+    out = quint32(bytes | bytes >> 16);
+    return true;
+}
+
+// The file's own texts are read eight digits at a time; the same digits as the table above.
+template<>
+bool parseUuid<char>(const char *s, size_t size, QUuid &out)
+{
+    if (size != 36 || s[8] != '-' || s[13] != '-' || s[18] != '-' || s[23] != '-') {
+        return false;
+    }
+    const auto word = [s](size_t at) {
+        return qFromLittleEndian<quint64>(s + at);
+    };
+    const auto halves = [s](size_t first, size_t second) {
+        return quint64(qFromLittleEndian<quint32>(s + first)) | quint64(qFromLittleEndian<quint32>(s + second)) << 32;
+    };
+    quint32 a, b, c, d;
+    if (!hexWord(word(0), a) || !hexWord(halves(9, 14), b) || !hexWord(halves(19, 24), c) || !hexWord(word(28), d)) {
+        return false;
+    }
+    out.data1 = qFromBigEndian(a);
+    out.data2 = ushort(qFromBigEndian(quint16(b)));
+    out.data3 = ushort(qFromBigEndian(quint16(b >> 16)));
+    qToLittleEndian(c, out.data4);
+    qToLittleEndian(d, out.data4 + 4);
+    return true;
+}
+
 qint64 daysFromCivil(qint64 year, int month, int day)
 {
     year -= month <= 2 ? 1 : 0;
@@ -119,21 +165,47 @@ Q_ALWAYS_INLINE bool digits(const Char *s, int count, int &out)
     return true;
 }
 
+// The day last read: sessions come in order, so most dates fall on the day before them.
+struct LastDay
+{
+    bool known = false;
+    char text[10] = {};
+    qint64 days = 0;
+};
+
 // "yyyy-MM-ddTHH:mm:ssZ", or with a "+HH:MM" / "-HH:MM" offset in place of Z.
 template<typename Char>
-bool parseDate(const Char *s, size_t size, QDateTime &out)
+bool parseDate(const Char *s, size_t size, QDateTime &out, LastDay *lastDay = nullptr)
 {
     if (size != 20 && size != 25) {
         return false;
     }
-    int year, month, day, hour, minute, second;
-    if (!digits(s, 4, year) || s[4] != '-' || !digits(s + 5, 2, month) || s[7] != '-' || !digits(s + 8, 2, day)
-        || s[10] != 'T' || !digits(s + 11, 2, hour) || s[13] != ':' || !digits(s + 14, 2, minute) || s[16] != ':'
-        || !digits(s + 17, 2, second)) {
-        return false;
+    qint64 days = 0;
+    bool known = false;
+    if constexpr (std::is_same_v<Char, char>) {
+        known = lastDay && lastDay->known && std::memcmp(s, lastDay->text, sizeof lastDay->text) == 0;
+        if (known) {
+            days = lastDay->days;
+        }
     }
-    if (month < 1 || month > 12 || day < 1 || day > daysInMonth(year, month) || hour > 23 || minute > 59
-        || second > 59) {
+    if (!known) {
+        int year, month, day;
+        if (!digits(s, 4, year) || s[4] != '-' || !digits(s + 5, 2, month) || s[7] != '-' || !digits(s + 8, 2, day)
+            || month < 1 || month > 12 || day < 1 || day > daysInMonth(year, month)) {
+            return false;
+        }
+        days = daysFromCivil(year, month, day);
+        if constexpr (std::is_same_v<Char, char>) {
+            if (lastDay) {
+                std::memcpy(lastDay->text, s, sizeof lastDay->text);
+                lastDay->days = days;
+                lastDay->known = true;
+            }
+        }
+    }
+    int hour, minute, second;
+    if (s[10] != 'T' || !digits(s + 11, 2, hour) || s[13] != ':' || !digits(s + 14, 2, minute) || s[16] != ':'
+        || !digits(s + 17, 2, second) || hour > 23 || minute > 59 || second > 59) {
         return false;
     }
     qint64 offsetSeconds = 0;
@@ -149,7 +221,7 @@ bool parseDate(const Char *s, size_t size, QDateTime &out)
         }
         offsetSeconds = (offsetHours * 3600 + offsetMinutes * 60) * (s[19] == '-' ? -1 : 1);
     }
-    const qint64 seconds = daysFromCivil(year, month, day) * 86400 + hour * 3600 + minute * 60 + second - offsetSeconds;
+    const qint64 seconds = days * 86400 + hour * 3600 + minute * 60 + second - offsetSeconds;
     // An offset can carry a date past the years the writer writes in four digits (UTC
     // 0000-01-01 to 9999-12-31): such a date would be saved as a file no reader takes back.
     constexpr qint64 firstWritable = -62167219200;
@@ -382,12 +454,12 @@ bool parseUuidText(const QString &text, QUuid &out)
     return parseUuid(reinterpret_cast<const char16_t *>(text.utf16()), size_t(text.size()), out);
 }
 
-bool parseDateText(std::string_view text, QDateTime &out)
+bool parseDateText(std::string_view text, QDateTime &out, LastDay *lastDay)
 {
-    return parseDate(text.data(), text.size(), out);
+    return parseDate(text.data(), text.size(), out, lastDay);
 }
 
-bool parseDateText(const QString &text, QDateTime &out)
+bool parseDateText(const QString &text, QDateTime &out, LastDay *)
 {
     return parseDate(reinterpret_cast<const char16_t *>(text.utf16()), size_t(text.size()), out);
 }
@@ -409,14 +481,17 @@ class TextPool
 public:
     QString get(std::string_view text)
     {
-        auto it = m_utf8.find(text);
-        if (it != m_utf8.end()) {
-            return it->second;
+        const quint64 hash = hashOf(text);
+        for (size_t slot = hash & m_mask;; slot = (slot + 1) & m_mask) {
+            const quint32 index = m_slots[slot];
+            if (index == 0) {
+                return add(text, hash, slot);
+            }
+            const Entry &entry = m_entries[index - 1];
+            if (entry.hash == hash && entry.text == text) {
+                return entry.value;
+            }
         }
-        QString value = plainText(text);
-        m_keys.emplace_back(text);
-        m_utf8.emplace(m_keys.back(), value);
-        return value;
     }
     QString get(const QString &text)
     {
@@ -429,8 +504,61 @@ public:
     }
 
 private:
-    std::deque<std::string> m_keys; // a deque never moves what it holds
-    std::unordered_map<std::string_view, QString> m_utf8;
+    struct Entry
+    {
+        std::string text;
+        QString value;
+        quint64 hash;
+    };
+
+    // Every byte counts, eight at a time: these texts are short and few.
+    static quint64 hashOf(std::string_view text)
+    {
+        constexpr quint64 multiplier = 0x9E3779B97F4A7C15ull;
+        const char *p = text.data();
+        size_t left = text.size();
+        quint64 hash = text.size() * multiplier;
+        const auto mix = [&hash](quint64 word) {
+            hash = (hash ^ word) * multiplier;
+            hash ^= hash >> 29;
+        };
+        for (; left >= 8; p += 8, left -= 8) {
+            mix(qFromLittleEndian<quint64>(p));
+        }
+        if (left > 0) {
+            quint64 tail = 0;
+            std::memcpy(&tail, p, left);
+            mix(tail);
+        }
+        return hash ^ hash >> 32;
+    }
+
+    QString add(std::string_view text, quint64 hash, size_t slot)
+    {
+        m_entries.push_back(Entry{std::string(text), plainText(text), hash});
+        m_slots[slot] = quint32(m_entries.size());
+        if (m_entries.size() * 2 > m_slots.size()) {
+            grow();
+        }
+        return m_entries.back().value;
+    }
+    void grow()
+    {
+        m_slots.assign(m_slots.size() * 2, 0);
+        m_mask = m_slots.size() - 1;
+        for (size_t i = 0; i < m_entries.size(); ++i) {
+            size_t slot = m_entries[i].hash & m_mask;
+            while (m_slots[slot] != 0) {
+                slot = (slot + 1) & m_mask;
+            }
+            m_slots[slot] = quint32(i + 1);
+        }
+    }
+
+    std::vector<Entry> m_entries;
+    // Open addressing over a power of two: an entry's place plus one, 0 where none is.
+    std::vector<quint32> m_slots = std::vector<quint32>(64, 0);
+    size_t m_mask = 63;
     QHash<QString, QString> m_utf16;
 };
 
@@ -489,7 +617,7 @@ public:
     {
         expect(v, Kind::Text, record, key);
         QDateTime value;
-        if (!parseDateText(A::text(v), value)) {
+        if (!parseDateText(A::text(v), value, &m_lastDay)) {
             fail(record, key, "malformed date");
         }
         return value;
@@ -853,6 +981,59 @@ public:
         return s;
     }
 
+    // Sessions are most of the file. One laid out exactly as the writer writes it (keys in
+    // its order, no blanks, texts without escapes, dates in UTC) is read without looking
+    // its keys up; any other goes back and is read the general way, which decides alone
+    // what is taken and what is refused.
+    QList<Session> sessions(const Value &v)
+    {
+        if constexpr (!std::is_same_v<A, CursorAdapter>) {
+            return list<Session>(v, "Database", "sessions", &Reader::session);
+        } else {
+            expect(v, Kind::List, "Database", "sessions");
+            JsonCursor &cursor = *v.cursor;
+            QList<Session> result;
+            cursor.beginList();
+            while (cursor.nextElement()) {
+                Session &s = result.emplaceBack();
+                const size_t start = cursor.position();
+                if (!sessionAsWritten(cursor, s)) {
+                    cursor.rewind(start);
+                    s = session(v);
+                }
+            }
+            return result;
+        }
+    }
+    bool sessionAsWritten(JsonCursor &cursor, Session &s)
+    {
+        std::string_view appName, bundleID;
+        const char *end = nullptr, *id = nullptr, *phaseID = nullptr, *projectID = nullptr, *start = nullptr;
+        if (!cursor.take(R"({"appName":)") || !cursor.takePlainText(appName) || !cursor.take(R"(,"bundleID":)")
+            || !cursor.takePlainText(bundleID) || !cursor.take(R"(,"end":)") || !(end = cursor.takeFixedText(20))
+            || !cursor.take(R"(,"id":)") || !(id = cursor.takeFixedText(36))) {
+            return false;
+        }
+        if (cursor.take(R"(,"phaseID":)") && !(phaseID = cursor.takeFixedText(36))) {
+            return false;
+        }
+        if (!cursor.take(R"(,"projectID":)") || !(projectID = cursor.takeFixedText(36)) || !cursor.take(R"(,"start":)")
+            || !(start = cursor.takeFixedText(20)) || !cursor.take("}")) {
+            return false;
+        }
+        QUuid phase;
+        if (!parseUuid(id, 36, s.id) || !parseUuid(projectID, 36, s.projectID) || (phaseID && !parseUuid(phaseID, 36, phase))
+            || !parseDate(end, 20, s.end, &m_lastDay) || !parseDate(start, 20, s.start, &m_lastDay)) {
+            return false;
+        }
+        if (phaseID) {
+            s.phaseID = phase;
+        }
+        s.appName = m_pool.get(appName);
+        s.bundleID = m_pool.get(bundleID);
+        return true;
+    }
+
     ActivityBlock activityBlock(const Value &v)
     {
         static const char *const names[] = {"bundleID", "start", "end"};
@@ -964,7 +1145,7 @@ public:
             } else if (keyIs(key, "rules")) {
                 db.rules = list<AppRule>(value, r, "rules", &Reader::rule);
             } else if (keyIs(key, "sessions")) {
-                db.sessions = list<Session>(value, r, "sessions", &Reader::session);
+                db.sessions = sessions(value);
             } else if (keyIs(key, "phases")) {
                 db.phases = list<Phase>(value, r, "phases", &Reader::phase);
             } else if (keyIs(key, "appUsage")) {
@@ -980,6 +1161,7 @@ public:
 
 private:
     TextPool m_pool;
+    LastDay m_lastDay;
 };
 
 QString simdErrorText(simdjson::error_code code)

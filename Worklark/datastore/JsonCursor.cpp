@@ -196,7 +196,7 @@ double JsonCursor::readNumber(bool *isInteger, qint64 *integer)
     return value;
 }
 
-void JsonCursor::validateUtf8(size_t from, size_t to) const
+size_t JsonCursor::invalidUtf8At(size_t from, size_t to) const
 {
     const auto *s = reinterpret_cast<const unsigned char *>(m_text.data());
     size_t i = from;
@@ -218,32 +218,38 @@ void JsonCursor::validateUtf8(size_t from, size_t to) const
             length = 4;
             value = c & 0x07;
         } else {
-            throw Fault{"invalid UTF-8", i};
+            return i;
         }
         if (i + size_t(length) > to) {
-            throw Fault{"invalid UTF-8", i};
+            return i;
         }
         for (int k = 1; k < length; ++k) {
             if ((s[i + k] & 0xC0) != 0x80) {
-                throw Fault{"invalid UTF-8", i};
+                return i;
             }
             value = (value << 6) | (s[i + k] & 0x3F);
         }
         const bool overlong = (length == 2 && value < 0x80) || (length == 3 && value < 0x800) || (length == 4 && value < 0x10000);
         if (overlong || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) {
-            throw Fault{"invalid UTF-8", i};
+            return i;
         }
         i += size_t(length);
     }
+    return to;
 }
 
-std::string_view JsonCursor::readText()
+void JsonCursor::validateUtf8(size_t from, size_t to) const
 {
-    expect('"', "expected text");
-    const size_t start = m_position;
-    // Most texts hold no escapes and are handed out in place.
+    const size_t bad = invalidUtf8At(from, to);
+    if (bad != to) {
+        throw Fault{"invalid UTF-8", bad};
+    }
+}
+
+size_t JsonCursor::plainRunEnd(size_t start, bool &ascii) const
+{
     size_t p = start;
-    bool ascii = true;
+    ascii = true;
     // Eight bytes at a time while none of them ends the plain run (a quote, a backslash,
     // a control character) or needs checking as UTF-8: the file is mostly such texts.
     constexpr quint64 ones = 0x0101010101010101ull;
@@ -268,6 +274,32 @@ std::string_view JsonCursor::readText()
         ascii = ascii && c < 0x80;
         ++p;
     }
+    return p;
+}
+
+bool JsonCursor::takePlainText(std::string_view &text)
+{
+    if (peek() != '"') {
+        return false;
+    }
+    const size_t start = m_position + 1;
+    bool ascii = true;
+    const size_t p = plainRunEnd(start, ascii);
+    if (p >= m_text.size() || m_text[p] != '"' || (!ascii && invalidUtf8At(start, p) != p)) {
+        return false;
+    }
+    text = m_text.substr(start, p - start);
+    m_position = p + 1;
+    return true;
+}
+
+std::string_view JsonCursor::readText()
+{
+    expect('"', "expected text");
+    const size_t start = m_position;
+    // Most texts hold no escapes and are handed out in place.
+    bool ascii = true;
+    size_t p = plainRunEnd(start, ascii);
     if (p >= m_text.size() || static_cast<unsigned char>(m_text[p]) < 0x20) {
         m_position = p;
         fail("unterminated text");

@@ -2,6 +2,7 @@
 
 #include <QtGlobal>
 
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -63,6 +64,33 @@ public:
 
     [[noreturn]] void fail(const char *what) const;
 
+    // For a reader that expects a record laid out exactly as the writer writes it: each
+    // take moves past what it expects, or says no and leaves the position alone. None
+    // throws; on a no the reader goes back with rewind() and reads the record the general way.
+    bool take(std::string_view expected)
+    {
+        if (m_text.size() - m_position < expected.size()
+            || std::memcmp(m_text.data() + m_position, expected.data(), expected.size()) != 0) {
+            return false;
+        }
+        m_position += expected.size();
+        return true;
+    }
+    // A text of exactly size bytes between quotes, handed out unchecked: for identifiers and
+    // dates, whose own checks refuse any byte a text could not hold plainly. Null if not so.
+    const char *takeFixedText(size_t size)
+    {
+        if (m_text.size() - m_position < size + 2 || m_text[m_position] != '"' || m_text[m_position + size + 1] != '"') {
+            return nullptr;
+        }
+        const char *text = m_text.data() + m_position + 1;
+        m_position += size + 2;
+        return text;
+    }
+    // A text without escapes, in valid UTF-8.
+    bool takePlainText(std::string_view &text);
+    void rewind(size_t position) { m_position = position; }
+
 private:
     // The data file is written without blanks: the common case stays inline.
     void skipBlanks()
@@ -84,6 +112,11 @@ private:
         ++m_position;
     }
     void validateUtf8(size_t from, size_t to) const;
+    // Where the UTF-8 in [from, to) goes wrong, or to.
+    size_t invalidUtf8At(size_t from, size_t to) const;
+    // Where the run of plain text bytes from start stops (a quote, a backslash, a control
+    // character or the end), and whether the run is ASCII.
+    size_t plainRunEnd(size_t start, bool &ascii) const;
     void skip(int depth);
 
     void release();
