@@ -14,6 +14,7 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <deque>
 #include <string_view>
 #include <vector>
 
@@ -474,44 +475,51 @@ QString plainText(const QString &text)
     return text;
 }
 
-// Names and identifiers repeat thousands of times across sessions; one shared
-// copy of each keeps the loaded data small and the load fast.
-class TextPool
+// Equal bytes, compared a word at a time: the texts compared here are short.
+inline bool sameBytes(const char *a, const char *b, size_t size)
+{
+    if (size < 8) {
+        return std::memcmp(a, b, size) == 0;
+    }
+    quint64 differ = 0;
+    size_t i = 0;
+    for (; i + 8 < size; i += 8) {
+        differ |= qFromUnaligned<quint64>(a + i) ^ qFromUnaligned<quint64>(b + i);
+    }
+    // The last word may overlap the one before.
+    return (differ | (qFromUnaligned<quint64>(a + size - 8) ^ qFromUnaligned<quint64>(b + size - 8))) == 0;
+}
+
+// Values made once per distinct text and found again by its bytes.
+template<typename Value>
+class TextTable
 {
 public:
-    QString get(std::string_view text)
+    template<typename Make>
+    const Value &get(std::string_view text, Make make)
     {
         const quint64 hash = hashOf(text);
         for (size_t slot = hash & m_mask;; slot = (slot + 1) & m_mask) {
             const quint32 index = m_slots[slot];
             if (index == 0) {
-                return add(text, hash, slot);
+                return add(text, hash, slot, make());
             }
             const Entry &entry = m_entries[index - 1];
-            if (entry.hash == hash && entry.text == text) {
+            if (entry.hash == hash && entry.text.size() == text.size() && sameBytes(entry.text.data(), text.data(), text.size())) {
                 return entry.value;
             }
         }
-    }
-    QString get(const QString &text)
-    {
-        auto it = m_utf16.constFind(text);
-        if (it != m_utf16.constEnd()) {
-            return it.value();
-        }
-        m_utf16.insert(text, text);
-        return text;
     }
 
 private:
     struct Entry
     {
         std::string text;
-        QString value;
+        Value value;
         quint64 hash;
     };
 
-    // Every byte counts, eight at a time: these texts are short and few.
+    // Every byte counts, eight at a time.
     static quint64 hashOf(std::string_view text)
     {
         constexpr quint64 multiplier = 0x9E3779B97F4A7C15ull;
@@ -533,9 +541,9 @@ private:
         return hash ^ hash >> 32;
     }
 
-    QString add(std::string_view text, quint64 hash, size_t slot)
+    const Value &add(std::string_view text, quint64 hash, size_t slot, Value value)
     {
-        m_entries.push_back(Entry{std::string(text), plainText(text), hash});
+        m_entries.push_back(Entry{std::string(text), std::move(value), hash});
         m_slots[slot] = quint32(m_entries.size());
         if (m_entries.size() * 2 > m_slots.size()) {
             grow();
@@ -555,10 +563,36 @@ private:
         }
     }
 
-    std::vector<Entry> m_entries;
+    // A deque keeps what it holds in place, so a value found stays valid while others are added.
+    std::deque<Entry> m_entries;
     // Open addressing over a power of two: an entry's place plus one, 0 where none is.
     std::vector<quint32> m_slots = std::vector<quint32>(64, 0);
     size_t m_mask = 63;
+};
+
+// Names and identifiers repeat thousands of times across sessions; one shared
+// copy of each keeps the loaded data small and the load fast.
+class TextPool
+{
+public:
+    QString get(std::string_view text)
+    {
+        return m_utf8.get(text, [text] {
+            return plainText(text);
+        });
+    }
+    QString get(const QString &text)
+    {
+        auto it = m_utf16.constFind(text);
+        if (it != m_utf16.constEnd()) {
+            return it.value();
+        }
+        m_utf16.insert(text, text);
+        return text;
+    }
+
+private:
+    TextTable<QString> m_utf8;
     QHash<QString, QString> m_utf16;
 };
 
@@ -1029,8 +1063,13 @@ public:
         if (phaseID) {
             s.phaseID = phase;
         }
-        s.appName = m_pool.get(appName);
-        s.bundleID = m_pool.get(bundleID);
+        // An application's name and bundle come together: one look-up finds both.
+        const std::string_view both(appName.data(), size_t(bundleID.data() + bundleID.size() - appName.data()));
+        const auto &[name, bundle] = m_apps.get(both, [&] {
+            return std::pair(m_pool.get(appName), m_pool.get(bundleID));
+        });
+        s.appName = name;
+        s.bundleID = bundle;
         return true;
     }
 
@@ -1161,6 +1200,7 @@ public:
 
 private:
     TextPool m_pool;
+    TextTable<std::pair<QString, QString>> m_apps;
     LastDay m_lastDay;
 };
 

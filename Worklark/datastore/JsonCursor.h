@@ -67,7 +67,7 @@ public:
     // For a reader that expects a record laid out exactly as the writer writes it: each
     // take moves past what it expects, or says no and leaves the position alone. None
     // throws; on a no the reader goes back with rewind() and reads the record the general way.
-    bool take(std::string_view expected)
+    Q_ALWAYS_INLINE bool take(std::string_view expected)
     {
         if (m_text.size() - m_position < expected.size()
             || std::memcmp(m_text.data() + m_position, expected.data(), expected.size()) != 0) {
@@ -78,7 +78,7 @@ public:
     }
     // A text of exactly size bytes between quotes, handed out unchecked: for identifiers and
     // dates, whose own checks refuse any byte a text could not hold plainly. Null if not so.
-    const char *takeFixedText(size_t size)
+    Q_ALWAYS_INLINE const char *takeFixedText(size_t size)
     {
         if (m_text.size() - m_position < size + 2 || m_text[m_position] != '"' || m_text[m_position + size + 1] != '"') {
             return nullptr;
