@@ -33,6 +33,7 @@ public:
 
     // Where the next value starts; kind() looks without consuming.
     size_t position() const { return m_position; }
+    size_t remaining() const { return m_text.size() - m_position; }
     Kind kind()
     {
         skipBlanks();
