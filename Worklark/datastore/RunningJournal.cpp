@@ -77,6 +77,9 @@ QByteArray RunningJournal::encoded() const
                                       {QStringLiteral("seconds"), entry.seconds}});
     }
     root[QStringLiteral("usage")] = usageList;
+    if (activityDropped > 0) {
+        root[QStringLiteral("activityDropped")] = double(activityDropped);
+    }
     root[QStringLiteral("activityFrom")] = double(activityFrom);
     QJsonArray blocks;
     for (const ActivityBlock &block : activity) {
@@ -125,6 +128,7 @@ std::optional<RunningJournal> RunningJournal::decoded(const QByteArray &bytes)
                                     object.value(QStringLiteral("bundleID")).toString(),
                                     object.value(QStringLiteral("seconds")).toDouble()});
     }
+    journal.activityDropped = qsizetype(root.value(QStringLiteral("activityDropped")).toDouble(0));
     journal.activityFrom = qsizetype(root.value(QStringLiteral("activityFrom")).toDouble(-1));
     for (const QJsonValue &value : root.value(QStringLiteral("activity")).toArray()) {
         const QJsonObject object = value.toObject();
@@ -149,6 +153,9 @@ void RunningJournal::foldInto(Database &db) const
     }
     for (const Usage &entry : usage) {
         db.appUsage[entry.day][entry.bundleID] = entry.seconds;
+    }
+    if (activityDropped > 0) {
+        db.activity.remove(0, std::min(activityDropped, db.activity.size()));
     }
     if (activityFrom >= 0 && activityFrom <= db.activity.size()) {
         db.activity.resize(activityFrom);

@@ -40,7 +40,10 @@ struct RunningJournal
     DataFileStamp dataFile;
     QList<Session> sessions;
     QList<Usage> usage;
-    // The activity blocks from this index to the end of the list; -1 when none changed.
+    // Blocks left out at the front of the data file's activity (older than it keeps).
+    qsizetype activityDropped = 0;
+    // The activity blocks from this index (after those left out) to the end of the list;
+    // -1 when none changed.
     qsizetype activityFrom = -1;
     QList<ActivityBlock> activity;
 

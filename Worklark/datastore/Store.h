@@ -245,6 +245,7 @@ private:
         Q_EMIT dbChanged();
     }
     void scheduleJournal();
+    void writeJournalNow();
     // Keeps the session index and the remembered period totals up to date with one
     // session's change instead of dropping them.
     void followSessionEnd(qsizetype index, qint64 oldEndMs);
@@ -257,6 +258,8 @@ private:
     void addAppUsage(const QString &day, const QString &bundleID, double seconds);
     // index: the block replaced, or the list's size to append one.
     void extendActivity(qsizetype index, const ActivityBlock &block);
+    // Leaves out the activity that ended before cutoff.
+    void dropActivityBefore(const QDateTime &cutoff);
 
     Clock *m_clock;
     QString m_dataFile;
@@ -283,6 +286,13 @@ private:
     QSet<QUuid> m_addedSessions;
     QSet<std::pair<QString, QString>> m_countedUsage;
     qsizetype m_countedActivityFrom = -1;
+    // Blocks left out at the front of the data file's activity.
+    qsizetype m_droppedActivity = 0;
+    // The sessions of the latest journal written.
+    QSet<QUuid> m_journaledSessions;
+    // The first journal of a run, or after a save removed the journal, is a new file.
+    bool m_journalFresh = true;
+    quint64 m_journalSequence = 0;
     bool m_journalPending = false;
     qint64 m_journalDueBootMilliseconds = 0;
     QTimer m_journalTimer;

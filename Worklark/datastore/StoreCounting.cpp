@@ -1,5 +1,6 @@
 #include "Store.h"
 
+#include "JournalFile.h"
 #include "RunningJournal.h"
 #include "WritesFrozen.h"
 
@@ -7,7 +8,6 @@
 #include "platform/Log.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <cmath>
@@ -17,13 +17,11 @@ namespace wl {
 
 namespace {
 
-bool writeJournal(const QString &dataFile, RunningJournal journal)
+bool writeJournal(const QString &dataFile, RunningJournal journal, quint64 sequence, bool fresh)
 {
     // Stamped on the writer, after every data file write queued before it.
     journal.dataFile = DataFileStamp::of(dataFile);
-    QSaveFile file(RunningJournal::pathFor(dataFile));
-    const QByteArray bytes = journal.encoded();
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+    return JournalFile::write(RunningJournal::pathFor(dataFile), journal.encoded(), sequence, fresh);
 }
 
 } // namespace
@@ -81,6 +79,31 @@ void Store::removeCountedSession(qsizetype index)
             ++m_sessionsRevision;
         }
     });
+    // A journal on disk that holds the session would bring it back after a crash: the
+    // next one, without it, is written at once.
+    if (m_journaledSessions.contains(removed.id)) {
+        writeJournalNow();
+    }
+}
+
+void Store::dropActivityBefore(const QDateTime &cutoff)
+{
+    const auto old = [&cutoff](const ActivityBlock &block) { return block.end < cutoff; };
+    const auto kept = std::find_if_not(m_db.activity.cbegin(), m_db.activity.cend(), old);
+    const qsizetype leading = kept - m_db.activity.cbegin();
+    // Only blocks at the front can be left out by the journal; the rest go by a save.
+    if (m_quietDepth <= 0 || std::any_of(kept, m_db.activity.cend(), old)) {
+        update([&old](Database &db) { db.activity.removeIf(old); });
+        return;
+    }
+    if (leading == 0) {
+        return;
+    }
+    m_droppedActivity += leading;
+    if (m_countedActivityFrom >= 0) {
+        m_countedActivityFrom = std::max<qsizetype>(m_countedActivityFrom - leading, 0);
+    }
+    countingWrite([&](Database &db) { db.activity.remove(0, leading); });
 }
 
 void Store::followSessionEnd(qsizetype index, qint64 oldEndMs)
@@ -163,7 +186,13 @@ void Store::writeJournalIfDue()
         m_journalTimer.start(int(std::min<qint64>(remaining, std::numeric_limits<int>::max())));
         return;
     }
+    writeJournalNow();
+}
+
+void Store::writeJournalNow()
+{
     m_journalPending = false;
+    m_journalTimer.stop();
     if (m_savePending || writesFrozen() || m_writesRefused) {
         return;
     }
@@ -181,8 +210,14 @@ void Store::writeJournalIfDue()
         journal.activityFrom = m_countedActivityFrom;
         journal.activity = m_db.activity.mid(m_countedActivityFrom);
     }
-    m_writer.start([this, path = m_dataFile, journal = std::move(journal)] {
-        if (!writeJournal(path, journal)) {
+    journal.activityDropped = m_droppedActivity;
+    m_journaledSessions.clear();
+    for (const Session &session : std::as_const(journal.sessions)) {
+        m_journaledSessions.insert(session.id);
+    }
+    const bool fresh = std::exchange(m_journalFresh, false);
+    m_writer.start([this, path = m_dataFile, journal = std::move(journal), sequence = ++m_journalSequence, fresh] {
+        if (!writeJournal(path, journal, sequence, fresh)) {
             QMetaObject::invokeMethod(
                 this, [] { logLine(QStringLiteral("Journal of the running session not written")); },
                 Qt::QueuedConnection);
@@ -196,6 +231,10 @@ void Store::countingWritesSaved()
     m_addedSessions.clear();
     m_countedUsage.clear();
     m_countedActivityFrom = -1;
+    m_droppedActivity = 0;
+    m_journaledSessions.clear();
+    // The save removes the journal; the next one starts a new file.
+    m_journalFresh = true;
     m_journalPending = false;
     m_journalTimer.stop();
 }
@@ -210,7 +249,8 @@ void Store::foldJournal()
         logLine(QStringLiteral("Journal of the running session unreadable: ") + file.errorString());
         return;
     }
-    const std::optional<RunningJournal> journal = RunningJournal::decoded(file.readAll());
+    const std::optional<QByteArray> payload = JournalFile::read(file.readAll());
+    const std::optional<RunningJournal> journal = payload ? RunningJournal::decoded(*payload) : std::nullopt;
     if (!journal) {
         logLine(QStringLiteral("Journal of the running session unreadable; left out"));
         return;

@@ -201,11 +201,7 @@ void Store::recordAppUsage(const QString &bundleID, const QDateTime &moment, dou
     extendActivity(m_db.activity.size(), ActivityBlock{bundleID, spanStart, moment});
     const QDateTime cutoff = moment.addSecs(-activityKeepSeconds);
     if (m_db.activity.first().start < cutoff) {
-        update([&cutoff](Database &db) {
-            db.activity.removeIf([&cutoff](const ActivityBlock &block) {
-                return block.end < cutoff;
-            });
-        });
+        dropActivityBefore(cutoff);
     }
 }
 

@@ -73,7 +73,8 @@ TEST_F(CountingJournalTest, PlainCountingLeavesTheDataFileAndLosesAtMostHalfAMin
                   30);
     }
     EXPECT_EQ(fileBytes(dataFile()), m_saved);
-    EXPECT_LT(QFile(store().journalPath()).size(), 2048);
+    // Two copies of the journal, a disk page at most.
+    EXPECT_LE(QFile(store().journalPath()).size(), 4096);
 
     // Once the journal is written, the next start finds exactly what was counted.
     m_clock.advance(30);
