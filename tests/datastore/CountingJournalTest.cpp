@@ -174,3 +174,87 @@ TEST_F(CountingJournalTest, SwitchingApplicationsWhileCountingLeavesTheDataFileT
     store().removeCountedSession(1);
     EXPECT_TRUE(store().savePending());
 }
+
+TEST_F(CountingJournalTest, ASessionDroppedAfterItsJournalWasWrittenDoesNotComeBackAfterAKill)
+{
+    Store::Quiet quiet(store());
+    count(20);
+    Session shortOne = m_running;
+    shortOne.id = QUuid::createUuid();
+    shortOne.bundleID = QStringLiteral("org.example.Viewer");
+    shortOne.start = m_clock.now();
+    shortOne.end = m_clock.now();
+    store().addCountedSession(shortOne);
+    // The journal written now holds the short session...
+    count(30);
+    ASSERT_EQ(readAfterKill().sessions.size(), 3);
+    // ...which the tracker then drops; a kill a moment later must not bring it back.
+    m_clock.advance(1);
+    store().removeCountedSession(store().db().sessions.size() - 1);
+    store().waitForWrites();
+    EXPECT_FALSE(store().savePending());
+    EXPECT_EQ(readAfterKill().sessions, store().db().sessions);
+    EXPECT_EQ(fileBytes(dataFile()), m_saved);
+}
+
+TEST_F(CountingJournalTest, ActivityOlderThanAMonthIsLeftOutWithoutRewritingTheDataFile)
+{
+    // A block from long ago and one of a minute ago, saved in the data file.
+    store().update([this](Database &db) {
+        db.activity = {ActivityBlock {QStringLiteral("org.example.Old"), m_clock.now().addDays(-40), m_clock.now().addDays(-40).addSecs(600)},
+                       ActivityBlock {QStringLiteral("org.example.Editor"), m_clock.now().addSecs(-60), m_clock.now()}};
+    });
+    store().saveNow();
+    store().waitForWrites();
+    const QByteArray saved = fileBytes(dataFile());
+
+    // Counting in another application starts a new block, and the old one goes.
+    Store::Quiet quiet(store());
+    for (int passed = 0; passed < 60; passed += 5) {
+        m_clock.advance(5);
+        store().recordAppUsage(QStringLiteral("org.example.Viewer"), m_clock.now(), 5);
+        store().saveIfDue();
+        store().writeJournalIfDue();
+        store().waitForWrites();
+    }
+    ASSERT_EQ(store().db().activity.size(), 2);
+    EXPECT_EQ(store().db().activity.first().bundleID, QStringLiteral("org.example.Editor"));
+    EXPECT_FALSE(store().savePending());
+    EXPECT_EQ(fileBytes(dataFile()), saved);
+    m_clock.advance(30);
+    store().writeJournalIfDue();
+    store().waitForWrites();
+    EXPECT_EQ(readAfterKill().activity, store().db().activity);
+}
+
+TEST_F(CountingJournalTest, AJournalWriteCutShortLeavesTheCopyBeforeIt)
+{
+    count(40);
+    const QString path = store().journalPath();
+    const QDateTime before = readAfterKill().sessions.last().end;
+    count(30);
+    ASSERT_GT(readAfterKill().sessions.last().end, before);
+
+    // The newest copy is written over in place, so cut the file's newest bytes short:
+    // the copy before it is read instead, and nothing is lost beyond its half minute.
+    QByteArray bytes = fileBytes(path);
+    const QByteArray older = bytes;
+    for (qsizetype half : {qsizetype(0), bytes.size() / 2}) {
+        bytes = older;
+        bytes[half + 40] = char(bytes[half + 40] ^ 0x20);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        file.close();
+        const QDateTime end = readAfterKill().sessions.last().end;
+        EXPECT_TRUE(end == before || end > before) << "copy at " << half;
+        EXPECT_LE(end.secsTo(m_clock.now()), 60);
+    }
+    // Both copies broken: the data file alone.
+    bytes[40] = char(bytes[40] ^ 0x20);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    file.close();
+    EXPECT_EQ(readAfterKill().sessions.last().end, m_running.end);
+}
