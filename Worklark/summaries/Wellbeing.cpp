@@ -24,8 +24,11 @@ const QString reminderKey = QStringLiteral("breakReminder");
 const QString breakAfterKey = QStringLiteral("breakAfterMinutes");
 const QString lineIndexKey = QStringLiteral("breakLineIndex");
 constexpr int defaultBreakAfterMinutes = 120;
-// Additions kept in memory before the totals are written.
-constexpr int additionsPerSave = 6;
+// Additions kept in memory before the totals are written: every ten minutes of active use
+// (and at sleep and quit). Each write rewrites the settings file and makes its lock file;
+// once a minute that alone would write more than a megabyte an hour while the user works,
+// and a crash loses at most these minutes of a break statistic, no counted time.
+constexpr int additionsPerSave = 60;
 // Once this many days are stored, days older than a month go at the next save.
 constexpr int daysBeforePruning = 41;
 constexpr int daysKept = 31;

@@ -199,14 +199,14 @@ TEST_F(WellbeingTest, BreakLinesGoRoundAndANegativeIndexStillNamesOne)
     EXPECT_EQ(settings.intValue(QStringLiteral("breakLineIndex")), 8);
 }
 
-TEST_F(WellbeingTest, TotalsGoToTheDayOfTheStepAndAreSavedEverySixth)
+TEST_F(WellbeingTest, TotalsGoToTheDayOfTheStepAndAreSavedEveryTenActiveMinutes)
 {
     clock().set(local(3, 5, 23, 59, 55));
     wellbeing->didWake();
     step(10);
     EXPECT_EQ(wellbeing->activeByDay().value(QStringLiteral("2025-03-06")), 10);
     EXPECT_FALSE(wellbeing->activeByDay().contains(QStringLiteral("2025-03-05")));
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < 58; ++i) {
         step(10);
     }
     EXPECT_FALSE(settings.contains(QStringLiteral("activeSecondsPerDay")));
@@ -215,7 +215,7 @@ TEST_F(WellbeingTest, TotalsGoToTheDayOfTheStepAndAreSavedEverySixth)
 
     Wellbeing again(&settings, &clock(), &sim.idle, nullptr, nullptr, nullptr);
     again.start(&store());
-    EXPECT_EQ(again.activeByDay().value(QStringLiteral("2025-03-06")), 60);
+    EXPECT_EQ(again.activeByDay().value(QStringLiteral("2025-03-06")), 600);
 
     settings.setValue(QStringLiteral("activeSecondsPerDay"),
                       QVariantMap {{QStringLiteral("2025-03-01"), 5}, {QStringLiteral("2025-03-02"), QStringLiteral("x")}});
@@ -234,7 +234,7 @@ TEST_F(WellbeingTest, SavingDropsOldDaysOnceThereAreFortyOne)
         settings.setValue(QStringLiteral("activeSecondsPerDay"), stored);
         Wellbeing fresh(&settings, &clock(), &sim.idle, nullptr, nullptr, nullptr);
         fresh.start(&store());
-        for (int i = 0; i < 6; ++i) {
+        for (int i = 0; i < 60; ++i) { // ten active minutes: one save
             clock().advance(10);
             fresh.tick();
         }
