@@ -34,6 +34,11 @@ QString inSharedContainer(const QString &name)
 
 QString sharedContainer()
 {
+    // Where the program writes it: the session's runtime folder when there is one.
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (!runtime.isEmpty() && QDir::isAbsolutePath(runtime)) {
+        return QDir::cleanPath(runtime) + QStringLiteral("/4TZQ8RM2KD.nl.tobrindunhaveld.worklark");
+    }
     const QString home = dataHome();
     if (home.isEmpty()) {
         return {};

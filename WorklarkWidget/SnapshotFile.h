@@ -8,8 +8,9 @@
 
 namespace wl::widget {
 
-// The folder Worklark shares with the widget: named after the group identifier
-// in the user's data folder. Empty when no data folder can be worked out.
+// The folder Worklark shares with the widget: named after the group identifier, in the
+// session's runtime folder, else in the user's data folder. Empty when neither can be
+// worked out.
 QString sharedContainer();
 
 // widget.json in the shared folder (whether it exists or not); empty without a folder.

@@ -54,6 +54,12 @@ QString configFolder()
 
 QString sharedContainer(const QString &groupIdentifier)
 {
+    // The widget's snapshot is rewritten every minute while counting: it lives in the session's
+    // runtime folder (memory, gone at logout), not on the disk, when the session has one.
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (!runtime.isEmpty() && QDir::isAbsolutePath(runtime)) {
+        return QDir::cleanPath(runtime) + QLatin1Char('/') + groupIdentifier;
+    }
     return xdgFolder("XDG_DATA_HOME", QStringLiteral(".local/share")) + QLatin1Char('/') + groupIdentifier;
 }
 

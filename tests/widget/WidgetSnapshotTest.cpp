@@ -75,8 +75,14 @@ TEST(WidgetSnapshotDecoding, AnyViolationRejectsTheWholeFile)
 
 TEST(SnapshotFile, LivesInTheSharedFolderAndReadsAsNothingWhenMissing)
 {
+    // In the session's runtime folder (no disk writes every minute), else in the data home.
+    EXPECT_EQ(widgetSnapshotURL(), qEnvironmentVariable("XDG_RUNTIME_DIR")
+                  + QStringLiteral("/4TZQ8RM2KD.nl.tobrindunhaveld.worklark/widget.json"));
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    qunsetenv("XDG_RUNTIME_DIR");
     EXPECT_EQ(widgetSnapshotURL(), qEnvironmentVariable("XDG_DATA_HOME")
                   + QStringLiteral("/4TZQ8RM2KD.nl.tobrindunhaveld.worklark/widget.json"));
+    qputenv("XDG_RUNTIME_DIR", runtime);
 
     QTemporaryDir folder;
     const QString file = folder.filePath(QStringLiteral("widget.json"));
