@@ -16,6 +16,10 @@ mkdir -p "$HOME/.local/share" "$HOME/.config/Worklark"
 mv "$work/data" "$HOME/.local/share/Worklark"
 # Without a separate data folder the settings live in the user's configuration folder.
 mv "$HOME/.local/share/Worklark/settings.ini" "$HOME/.config/Worklark/Worklark.conf"
+# A session's runtime folder is in memory (/run/user/<id>), as the widget's feed expects.
+export XDG_RUNTIME_DIR=$(mktemp -d -p /dev/shm)
+chmod 700 "$XDG_RUNTIME_DIR"
+trap 'cleanup; rm -rf "$XDG_RUNTIME_DIR"' EXIT
 
 if [[ -n "${TRACE:-}" ]]; then
     strace -f -qq -tt -e trace=openat,rename,linkat,write,pwrite64,writev,ftruncate -y -o "$TRACE" "$build/bin/worklark" >/dev/null 2>&1 &
