@@ -19,7 +19,7 @@ mv "$HOME/.local/share/Worklark/settings.ini" "$HOME/.config/Worklark/Worklark.c
 # A session's runtime folder is in memory (/run/user/<id>), as the widget's feed expects.
 export XDG_RUNTIME_DIR=$(mktemp -d -p /dev/shm)
 chmod 700 "$XDG_RUNTIME_DIR"
-trap 'cleanup; rm -rf "$XDG_RUNTIME_DIR"' EXIT
+cleanups+=("rm -rf '$XDG_RUNTIME_DIR'")
 
 if [[ -n "${TRACE:-}" ]]; then
     strace -f -qq -tt -e trace=openat,rename,linkat,write,pwrite64,writev,ftruncate -y -o "$TRACE" "$build/bin/worklark" >/dev/null 2>&1 &
