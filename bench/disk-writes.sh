@@ -17,7 +17,8 @@ mv "$work/data" "$HOME/.local/share/Worklark"
 # Without a separate data folder the settings live in the user's configuration folder.
 mv "$HOME/.local/share/Worklark/settings.ini" "$HOME/.config/Worklark/Worklark.conf"
 # A session's runtime folder is in memory (/run/user/<id>), as the widget's feed expects.
-export XDG_RUNTIME_DIR=$(mktemp -d -p /dev/shm)
+XDG_RUNTIME_DIR=$(mktemp -d -p /dev/shm)
+export XDG_RUNTIME_DIR
 chmod 700 "$XDG_RUNTIME_DIR"
 cleanups+=("rm -rf '$XDG_RUNTIME_DIR'")
 
