@@ -46,6 +46,17 @@ protected:
         }
     }
 
+    // The tracker starts a session of another application now.
+    void startCounted()
+    {
+        Session next = m_running;
+        next.id = QUuid::createUuid();
+        next.bundleID = QStringLiteral("org.example.Viewer");
+        next.start = m_clock.now();
+        next.end = m_clock.now();
+        store().addCountedSession(next);
+    }
+
     // The data as the next start reads it after the program was killed now.
     Database readAfterKill()
     {
@@ -148,18 +159,10 @@ TEST_F(CountingJournalTest, SwitchingApplicationsWhileCountingLeavesTheDataFileT
     // The tracker closes the running session, drops a too-short one and starts another.
     Store::Quiet quiet(store());
     count(20);
-    Session next = m_running;
-    next.id = QUuid::createUuid();
-    next.bundleID = QStringLiteral("org.example.Viewer");
-    next.start = m_clock.now();
-    next.end = m_clock.now();
-    store().addCountedSession(next);
+    startCounted();
     m_clock.advance(3);
     store().removeCountedSession(store().db().sessions.size() - 1);
-    next.id = QUuid::createUuid();
-    next.start = m_clock.now();
-    next.end = m_clock.now();
-    store().addCountedSession(next);
+    startCounted();
     count(40);
     EXPECT_FALSE(store().savePending());
     EXPECT_EQ(fileBytes(dataFile()), m_saved);
@@ -179,13 +182,8 @@ TEST_F(CountingJournalTest, ASessionDroppedAfterItsJournalWasWrittenDoesNotComeB
 {
     Store::Quiet quiet(store());
     count(20);
-    Session shortOne = m_running;
-    shortOne.id = QUuid::createUuid();
-    shortOne.bundleID = QStringLiteral("org.example.Viewer");
-    shortOne.start = m_clock.now();
-    shortOne.end = m_clock.now();
-    store().addCountedSession(shortOne);
-    // The journal written now holds the short session...
+    startCounted();
+    // The journal written now holds the new session...
     count(30);
     ASSERT_EQ(readAfterKill().sessions.size(), 3);
     // ...which the tracker then drops; a kill a moment later must not bring it back.
