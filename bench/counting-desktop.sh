@@ -17,3 +17,12 @@ window=$(head -n1 "$work/window")
 export WORKLARK_DATA="$work/data" XDG_RUNTIME_DIR="$work/run"
 mkdir -p -m 700 "$XDG_RUNTIME_DIR"
 unset QT_QPA_PLATFORM
+
+# Once the program's main window is up (it takes the focus when it comes up), puts the work
+# window in front.
+# Usage: work_window_in_front PID
+work_window_in_front() {
+    timeout 60 xdotool search --sync --pid "$1" --name '^Worklark$' >/dev/null
+    sleep 2
+    xdotool windowactivate --sync "$window"
+}

@@ -32,10 +32,7 @@ else
     program=$!
     pids+=("$program")
 fi
-# The main window takes the focus when it comes up: only then does the work window go in front.
-timeout 60 xdotool search --sync --pid "$program" --name '^Worklark$' >/dev/null
-sleep 2
-xdotool windowactivate --sync "$window"
+work_window_in_front "$program"
 # What the start wrote is left out: only the counting is measured.
 sleep 10
 

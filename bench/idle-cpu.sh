@@ -11,10 +11,7 @@ source "$(dirname "$0")/counting-desktop.sh" "${1:-build}"
 "$build/bin/worklark" >/dev/null 2>&1 &
 program=$!
 pids+=("$program")
-# The main window takes the focus when it comes up: only then does the work window go in front.
-timeout 60 xdotool search --sync --pid "$program" --name '^Worklark$' >/dev/null
-sleep 2
-xdotool windowactivate --sync "$window"
+work_window_in_front "$program"
 sleep 6
 
 ticks=$(getconf CLK_TCK)

@@ -11,10 +11,7 @@ worst=0
 for round in $(seq 1 "$rounds"); do
     "$build/bin/worklark" >/dev/null 2>&1 &
     program=$!
-    # The main window takes the focus when it comes up: only then does the work window go in front.
-    timeout 60 xdotool search --sync --pid "$program" --name '^Worklark$' >/dev/null
-    sleep 2
-    xdotool windowactivate --sync "$window"
+    work_window_in_front "$program"
     [[ "$(xdotool getactivewindow)" == "$window" ]] || { echo "round $round: the work window did not stay in front"; exit 1; }
     # A different moment of the write cycle each round.
     sleep $((40 + 11 * round))
