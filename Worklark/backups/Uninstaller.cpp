@@ -71,7 +71,8 @@ Places Places::standard(const QString &dataFile, const QString &backupsFolder)
     places.settingsFile = Settings::defaultFile();
     places.backupsFolder = backupsFolder;
     if (!places.testMode) {
-        places.widgetFolder = data + u'/' + kWidgetGroup;
+        places.widgetFolder = Paths::sharedContainer(kWidgetGroup);
+        places.oldWidgetFolder = data + u'/' + kWidgetGroup;
         places.cacheFolder = xdgFolder("XDG_CACHE_HOME", home, QStringLiteral(".cache")) + QStringLiteral("/Worklark");
         places.logFolder = xdgFolder("XDG_STATE_HOME", home, QStringLiteral(".local/state")) + QStringLiteral("/Worklark");
         places.autostartEntry = AutostartLoginItem::standardEntryFile(kOwnID);
@@ -102,7 +103,7 @@ QList<Item> items(const Places &places)
     const QList<Item> candidates = {
         {{}, QCoreApplication::translate("Uninstaller", "Your projects, clients and hours"), {places.dataFolder}, true},
         {{}, QCoreApplication::translate("Uninstaller", "Settings"), {places.settingsFile}, false},
-        {{}, QCoreApplication::translate("Uninstaller", "The widget's data"), {places.widgetFolder}, false},
+        {{}, QCoreApplication::translate("Uninstaller", "The widget's data"), {places.widgetFolder, places.oldWidgetFolder}, false},
         {{}, QCoreApplication::translate("Uninstaller", "Caches"), {places.cacheFolder}, false},
         {{}, QCoreApplication::translate("Uninstaller", "Logs"), {places.logFolder}, false},
         {{}, QCoreApplication::translate("Uninstaller", "Its menu entries and icon"), places.menuEntries, false},

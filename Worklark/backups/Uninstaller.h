@@ -33,6 +33,7 @@ struct Places
     QString dataFolder;
     QString settingsFile;
     QString widgetFolder;
+    QString oldWidgetFolder; // where earlier versions kept the widget's snapshot
     QString cacheFolder;
     QString logFolder;
     QString autostartEntry;

@@ -168,12 +168,23 @@ TEST_F(Uninstall, StandardPlacesUnderAFakeHome)
     ScopedEnvironment config("XDG_CONFIG_HOME", path(QStringLiteral("config")));
     ScopedEnvironment state("XDG_STATE_HOME", path(QStringLiteral("state")));
     ScopedEnvironment cache("XDG_CACHE_HOME", path(QStringLiteral("cache")));
+    ScopedEnvironment runtime("XDG_RUNTIME_DIR", path(QStringLiteral("run")));
     {
         ScopedEnvironment separate("WORKLARK_DATA", std::nullopt);
         const auto standard = Uninstaller::Places::standard(places.dataFolder + QStringLiteral("/data.json"), places.backupsFolder);
         EXPECT_FALSE(standard.testMode);
         EXPECT_EQ(standard.dataFolder, places.dataFolder);
-        EXPECT_EQ(standard.widgetFolder, places.widgetFolder);
+        // The snapshot lives in the session's runtime folder; earlier versions left it under the data home.
+        EXPECT_EQ(standard.widgetFolder, path(QStringLiteral("run/4TZQ8RM2KD.nl.tobrindunhaveld.worklark")));
+        EXPECT_EQ(standard.oldWidgetFolder, places.widgetFolder);
+        Uninstaller::Places both = places;
+        both.oldWidgetFolder = standard.widgetFolder;
+        QDir().mkpath(both.oldWidgetFolder);
+        QDir(places.widgetFolder).removeRecursively();
+        const auto found = Uninstaller::items(both);
+        EXPECT_TRUE(std::any_of(found.begin(), found.end(), [&](const Uninstaller::Item &item) {
+            return item.paths == QStringList {both.oldWidgetFolder};
+        }));
         EXPECT_EQ(standard.logFolder, places.logFolder);
         EXPECT_EQ(standard.autostartEntry, places.autostartEntry);
         EXPECT_TRUE(standard.menuEntries.contains(places.menuEntries[0]));
