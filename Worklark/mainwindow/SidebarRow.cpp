@@ -64,7 +64,7 @@ QMenu *SidebarRow::makeMenu(QWidget *parent) const
     return m_menuFactory ? m_menuFactory(parent) : nullptr;
 }
 
-void SidebarRow::paintEvent(QPaintEvent *)
+QColor SidebarRow::fill() const
 {
     QColor fill;
     if (isHighlighted()) {
@@ -74,6 +74,12 @@ void SidebarRow::paintEvent(QPaintEvent *)
         fill = palette().color(QPalette::Highlight);
         fill.setAlphaF(0.22);
     }
+    return fill;
+}
+
+void SidebarRow::paintEvent(QPaintEvent *)
+{
+    const QColor fill = this->fill();
     if (!fill.isValid()) {
         return;
     }

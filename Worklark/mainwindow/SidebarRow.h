@@ -3,6 +3,7 @@
 #include "Destination.h"
 #include "DropTarget.h"
 
+#include <QColor>
 #include <QUuid>
 #include <QWidget>
 
@@ -53,6 +54,8 @@ public:
 
     bool isSelected() const;
     bool isHighlighted() const;
+    // What the row lays under its contents: invalid when it shows the sidebar's own ground.
+    QColor fill() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

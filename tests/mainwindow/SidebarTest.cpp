@@ -197,6 +197,34 @@ TEST(Sidebar, projectRowsShowTheWeeksTimeOrTheRunningMark)
     EXPECT_TRUE(f.lines().endsWith(QStringLiteral("· P36000 10:00")));
 }
 
+TEST(Sidebar, theRunningMarkShowsTheRowsOwnGroundAroundItsBars)
+{
+    // The mark paints its own ground, so that its steps repaint nothing behind it: that
+    // ground must be what the row shows beside it, plain, selected or lit as a drop target.
+    SidebarFixture f;
+    const Project project = f.addProject(QStringLiteral("Site"));
+    f.tracker->setActiveProjectID(project.id);
+    const auto groundMatches = [&](const char *state) {
+        SidebarRow *row = f.row(SidebarRow::Kind::project, QStringLiteral("Site"));
+        QWidget *mark = row->findChild<QWidget *>(QStringLiteral("runningNow"));
+        ASSERT_TRUE(mark) << state;
+        const QImage shown = f.sidebar().grab().toImage();
+        const QPoint corner = mark->mapTo(&f.sidebar(), QPoint(0, 0));
+        // The painter's own blending may round a channel the other way.
+        const QColor mine = shown.pixelColor(corner);
+        const QColor beside = shown.pixelColor(corner - QPoint(3, 0));
+        EXPECT_LE(std::abs(mine.red() - beside.red()) + std::abs(mine.green() - beside.green())
+                      + std::abs(mine.blue() - beside.blue()),
+                  2)
+            << state << ": " << mine.name().toStdString() << " beside " << beside.name().toStdString();
+    };
+    groundMatches("plain");
+    f.navigator.setSelection(Destination::project(project.id));
+    groundMatches("selected");
+    f.sidebar().hover(true, DropTarget::loose());
+    groundMatches("drop target");
+}
+
 TEST(Sidebar, ticksUpdateTheRowsInPlaceAndAHeldDragKeepsThem)
 {
     SidebarFixture f;
