@@ -339,6 +339,7 @@ void Store::saveNow()
     if (writesFrozen() || m_writesRefused) {
         return;
     }
+    ++m_writesStarted;
     m_writer.start([this, path = m_dataFile, snapshot = m_db]() {
         const WriteOutcome outcome = writeDataFile(path, snapshot);
         if (outcome.succeeded) {
@@ -360,6 +361,7 @@ void Store::writeFinishedOnMain(bool succeeded, const QString &error, int nonFin
         m_nonFiniteLogged = true;
         logLine(QStringLiteral("Data file: %1 number(s) that JSON cannot hold were written as 0").arg(nonFiniteNumbers));
     }
+    ++m_writesFinished;
     if (!succeeded) {
         logLine(QStringLiteral("Data file not written: ") + error);
     }

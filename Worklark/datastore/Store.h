@@ -103,6 +103,11 @@ public:
     // Blocks until every started write has finished (quit, backups, restore, tests).
     void waitForWrites();
     QDateTime lastSave() const { return m_lastSave; }
+    // Data file writes started and finished so far; they finish in the order they started.
+    quint64 writesStarted() const { return m_writesStarted; }
+    quint64 writesFinished() const { return m_writesFinished; }
+    // The data file was set aside unread: nothing in memory goes to it.
+    bool writesRefused() const { return m_writesRefused; }
 
     // ---- counting ----
     // Plain counting (a session's end moving on, the day's application times) changes the
@@ -277,6 +282,8 @@ private:
     QDateTime m_lastSave;
     // After a load failure that could not be moved aside, saving would destroy the only copy.
     bool m_writesRefused = false;
+    quint64 m_writesStarted = 0;
+    quint64 m_writesFinished = 0;
     bool m_nonFiniteLogged = false;
     QThreadPool m_writer;
 

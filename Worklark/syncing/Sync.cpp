@@ -27,6 +27,7 @@ Sync::Sync(Setup setup, QObject *parent)
         m_setup.serviceAddress = [] { return ServiceAddress::serviceBaseURL(); };
     }
     m_writer.setMaxThreadCount(1); // writes land in the order they were started
+    connect(m_setup.store, &Store::writeFinished, this, &Sync::dataWriteFinished);
     findUnsent();
     m_timer.setInterval(intervalSeconds * 1000);
     connect(&m_timer, &QTimer::timeout, this, &Sync::syncNow);
@@ -316,6 +317,38 @@ void Sync::saveState()
     if (!m_stateChanged && QFile::exists(m_files.ledgerPath) && (!m_progress || QFile::exists(m_files.progressPath))) {
         return;
     }
+    // The ledger names what the replies put into the data set. Written before the data file holds
+    // it, a crash in between would leave those records missing here and named in the ledger, which
+    // the next start reads as deleted on this computer and sends to every other: the state waits
+    // for the data file's write.
+    Store *store = m_setup.store;
+    if (store->writesRefused()) {
+        return;
+    }
+    if (store->savePending()) {
+        store->saveNow();
+    }
+    if (store->writesFinished() < store->writesStarted()) {
+        m_stateAwaitsWrite = store->writesStarted();
+        return;
+    }
+    writeState();
+}
+
+void Sync::dataWriteFinished(bool succeeded)
+{
+    if (!m_stateAwaitsWrite || m_setup.store->writesFinished() < *m_stateAwaitsWrite) {
+        return;
+    }
+    m_stateAwaitsWrite.reset();
+    // A failed write leaves the state to the next pass, as it is still marked changed.
+    if (succeeded) {
+        writeState();
+    }
+}
+
+void Sync::writeState()
+{
     m_stateChanged = false;
     // The copies share their data with ours until the next pass changes an entry, by when the write is done.
     m_writer.start([files = m_files, ledger = m_ledger, progress = m_progress] {

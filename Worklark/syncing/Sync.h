@@ -108,7 +108,10 @@ private:
     void handleReply(std::shared_ptr<Pass> pass, const QJsonObject &reply);
     void endPass(bool completed, bool runSecond, const QString &account);
     void fail();
+    // Writes the state files once the data file holds what they name.
     void saveState();
+    void dataWriteFinished(bool succeeded);
+    void writeState();
     // Keeps the keys to send (ledger entry newer than its sent date) without a look at every entry.
     void noteUnsent(const QString &key);
     void findUnsent();
@@ -125,6 +128,7 @@ private:
     QTimer m_timer;
     bool m_running = false;
     bool m_stateChanged = false; // since the state files were last written
+    std::optional<quint64> m_stateAwaitsWrite; // the data file write the state files wait for
     QSet<QString> m_unsent;
     QThreadPool m_writer;
     std::optional<Database> m_seen; // the data set the ledger was last brought up to

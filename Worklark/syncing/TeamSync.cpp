@@ -24,6 +24,7 @@ TeamSync::TeamSync(Setup setup, QObject *parent)
     if (!m_setup.serviceAddress) {
         m_setup.serviceAddress = [] { return ServiceAddress::serviceBaseURL(); };
     }
+    connect(m_setup.store, &Store::writeFinished, this, &TeamSync::dataWriteFinished);
     // Leaving a team stops its sync at once, not at the next pass.
     connect(m_setup.account, &Account::infoChanged, this, [this] {
         if (const auto &info = m_setup.account->info()) {
@@ -118,6 +119,7 @@ void TeamSync::dropGoneTeams(const QStringList &teams)
             }
         });
         for (const QString &team : gone) {
+            m_waitingStates.removeIf([&](const WaitingState &waiting) { return waiting.team == team; });
             QFile::remove(pathOf(team));
         }
     }
@@ -225,6 +227,7 @@ void TeamSync::handleReply(const QString &team, const QStringList &batch, const 
             }
         }
     }
+    bool receivedData = false;
     const QJsonValue recordsValue = reply.value(QLatin1String("records"));
     QJsonArray incoming = recordsValue.toArray();
     // A list with anything but objects in it is not taken at all.
@@ -242,6 +245,7 @@ void TeamSync::handleReply(const QString &team, const QStringList &batch, const 
         }
         if (changed) {
             m_setup.store->setDb(db);
+            receivedData = true;
         }
     }
     const QJsonValue cursor = reply.value(QLatin1String("cursor"));
@@ -249,7 +253,42 @@ void TeamSync::handleReply(const QString &team, const QStringList &batch, const 
         state.cursor = qint64(cursor.toDouble());
     }
     publishOthers(team);
-    saveState(pathOf(team), state);
+    saveStateAfterData(team, receivedData);
+}
+
+void TeamSync::saveStateAfterData(const QString &team, bool receivedData)
+{
+    // The state's cursor has moved past what the reply put into the data set. Written before the
+    // data file holds those records, a crash in between would lose them for good: the service
+    // sends them only once. So the state waits for the data file's write, as does any later state
+    // of the same team.
+    Store *store = m_setup.store;
+    const bool teamWaits = std::any_of(m_waitingStates.cbegin(), m_waitingStates.cend(),
+                                       [&](const WaitingState &waiting) { return waiting.team == team; });
+    if (receivedData || teamWaits) {
+        if (store->writesRefused()) {
+            return;
+        }
+        if (store->savePending()) {
+            store->saveNow();
+        }
+        if (store->writesFinished() < store->writesStarted()) {
+            m_waitingStates.append({store->writesStarted(), team, stateOf(team)});
+            return;
+        }
+    }
+    saveState(pathOf(team), stateOf(team));
+}
+
+void TeamSync::dataWriteFinished(bool succeeded)
+{
+    // A failed write leaves the older state on disk: the records come again after a restart.
+    while (!m_waitingStates.isEmpty() && m_waitingStates.first().write <= m_setup.store->writesFinished()) {
+        const WaitingState waiting = m_waitingStates.takeFirst();
+        if (succeeded && m_states.contains(waiting.team)) {
+            saveState(pathOf(waiting.team), waiting.state);
+        }
+    }
 }
 
 void TeamSync::endPass()

@@ -71,6 +71,9 @@ private:
     teamsync::State &stateOf(const QString &team);
     QString pathOf(const QString &team) const;
     void publishOthers(const QString &team);
+    // Writes the team's state file once the data file holds what the state's cursor has passed.
+    void saveStateAfterData(const QString &team, bool receivedData);
+    void dataWriteFinished(bool succeeded);
     void setProblem(const std::optional<QString> &problem);
     bool isAccountTeam(const QString &team) const;
 
@@ -79,6 +82,13 @@ private:
     bool m_running = false;
     bool m_waitingForInfo = false; // a pass found a key but no account yet
     QHash<QString, teamsync::State> m_states;
+    struct WaitingState
+    {
+        quint64 write; // the data file write it waits for
+        QString team;
+        teamsync::State state;
+    };
+    QList<WaitingState> m_waitingStates;
     QHash<QString, quint64> m_lookedAt; // the store's revision at each team's last ledger update
     QHash<QString, QList<teamsync::TheirSession>> m_others;
     std::optional<QDateTime> m_lastSync;

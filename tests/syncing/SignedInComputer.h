@@ -22,6 +22,11 @@ struct SignedInComputer
 
     void edit(const std::function<void(Database &)> &change) { store->update(change); }
 
+    // The program killed at this moment: stopSyncs ends its syncs (their started writes land),
+    // then a new store reads the folder's files as they are now, without the writes that still
+    // wait on the event loop. The caller starts its syncs again.
+    void restartFromDisk(TestClock &clock, const std::function<void()> &stopSyncs);
+
     QTemporaryDir folder;
     SimSecretStore secrets;
     Settings settings {folder.filePath(QStringLiteral("settings.ini"))};

@@ -64,6 +64,12 @@ struct Computer : SignedInComputer
         return waitUntil([&] { return !sync->running(); }, 30000);
     }
 
+    void killAndStart(ServiceProcess &service, TestClock &clock, const QString &mac)
+    {
+        restartFromDisk(clock, [this] { sync.reset(); });
+        restart(service, clock, mac);
+    }
+
     std::unique_ptr<Sync> sync;
 };
 
@@ -132,6 +138,29 @@ TEST_F(SyncPassTest, TwoComputersConvergeThroughEditsDeletionsAndARestart)
     EXPECT_EQ(syncRequests(), before + 1);
     a.sync->waitForWrites();
     EXPECT_TRUE(a.sync->ledger() == sync::loadLedger(sync::StateFiles(a.folder.path()).ledgerPath));
+}
+
+TEST_F(SyncPassTest, AComputerKilledRightAfterAPassDeletesNothingItReceived)
+{
+    // The sync state names what the pass put into the data set: written before the data file
+    // holds it, a kill in between read those records as deleted here and deleted them everywhere.
+    Computer a(service, clock, key, "A");
+    Computer b(service, clock, key, "B");
+    a.edit([](Database &db) { db.clients = {client(1, "Quay"), client(2, "Dock")}; });
+    ASSERT_TRUE(a.pass());
+    ASSERT_TRUE(b.pass());
+    EXPECT_EQ(clientNames(b), (QStringList {"Dock", "Quay"}));
+    clock.advance(60);
+    b.killAndStart(service, clock, "B");
+    ASSERT_TRUE(b.pass());
+    ASSERT_TRUE(a.pass());
+    EXPECT_EQ(clientNames(a), (QStringList {"Dock", "Quay"}));
+    EXPECT_EQ(clientNames(b), clientNames(a));
+
+    // Once the data file has the records, the state follows it.
+    b.store->waitForWrites();
+    b.sync->waitForWrites();
+    EXPECT_TRUE(b.sync->ledger() == sync::loadLedger(sync::StateFiles(b.folder.path()).ledgerPath));
 }
 
 TEST_F(SyncPassTest, SendsInBatchesAndCarriesTheCursor)

@@ -193,6 +193,21 @@ TEST_F(TeamSyncTest, TwoMembersSeeEachOthersHoursOnASharedProject)
     EXPECT_EQ(member->teamSync->problem(), "Couldn't reach " + service.host() + ". Your team's hours go up as soon as it can.");
 }
 
+TEST_F(TeamSyncTest, AMemberKilledRightAfterAPassStillGetsWhatItReceived)
+{
+    // The state's cursor passes what a reply brought: written before the data file holds the
+    // shared project, a kill in between lost it for good, as the service sends it only once.
+    ASSERT_TRUE(owner->pass());
+    ASSERT_TRUE(member->pass());
+    ASSERT_TRUE(member->project(1));
+    member->restartFromDisk(clock, [&] { member->teamSync.reset(); });
+    member->restart(service, clock);
+    ASSERT_TRUE(member->pass());
+    const auto arrived = member->project(1);
+    ASSERT_TRUE(arrived);
+    EXPECT_EQ(arrived->teamID, team);
+}
+
 TEST_F(TeamSyncTest, MoneyRuleKeepsTheMembersOwnAmounts)
 {
     ASSERT_TRUE(owner->pass());
