@@ -116,7 +116,7 @@ QHash<QString, std::shared_ptr<const RsaPublicKey>> rs256KeysOf(const QByteArray
     return keys;
 }
 
-bool safeKeySetAddress(const QUrl &address)
+bool safeProviderAddress(const QUrl &address)
 {
     if (!address.isValid() || address.host().isEmpty()) {
         return false;

@@ -38,9 +38,9 @@ private:
 // only for encryption, and malformed keys are left out.
 QHash<QString, std::shared_ptr<const RsaPublicKey>> rs256KeysOf(const QByteArray &document);
 
-// Whether a key set may be fetched from the address: https anywhere, plain http
-// only on this machine's loopback.
-bool safeKeySetAddress(const QUrl &address);
+// Whether the service may talk to a sign-in provider at the address (its key set, its
+// sign-in page, its token exchange): https anywhere, plain http only on this machine's loopback.
+bool safeProviderAddress(const QUrl &address);
 
 // The signing keys a provider publishes at its JWKS address, fetched when first
 // needed and kept. A key id that isn't among them makes one fresh fetch (the

@@ -40,7 +40,13 @@ std::optional<QMap<QString, OAuthProvider>> readOAuthProviders(const QString &fi
                 + QStringLiteral("\" needs issuer, client_id, client_secret, authorization_endpoint and token_endpoint.");
             return std::nullopt;
         }
-        if (entry.contains(QLatin1String("jwks_uri")) && !safeKeySetAddress(provider.jwksAddress)) {
+        // The token exchange carries the client secret and the code: never in the clear.
+        if (!safeProviderAddress(provider.authorizationEndpoint) || !safeProviderAddress(provider.tokenEndpoint)) {
+            *error = QStringLiteral("The provider \"") + it.key()
+                + QStringLiteral("\" needs its authorization_endpoint and token_endpoint on https (plain http only on this machine's loopback).");
+            return std::nullopt;
+        }
+        if (entry.contains(QLatin1String("jwks_uri")) && !safeProviderAddress(provider.jwksAddress)) {
             *error = QStringLiteral("The provider \"") + it.key()
                 + QStringLiteral("\" needs a jwks_uri on https (plain http only on this machine's loopback).");
             return std::nullopt;

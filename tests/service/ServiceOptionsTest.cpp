@@ -71,22 +71,27 @@ TEST(ServiceOptions, ReadsPostgresAddressesAndNeverShowsThePassword)
     }
 }
 
-TEST(ServiceOptions, AProviderFetchesItsKeysOnlyOverHttpsOrFromLoopback)
+TEST(ServiceOptions, AProviderIsReachedOnlyOverHttpsOrOnLoopback)
 {
     struct Case
     {
-        const char *jwks; // nullptr: left out
+        const char *key;
+        const char *address; // nullptr: left out
         bool ok;
     };
     const Case cases[] = {
-        {nullptr, true},
-        {"https://idp.example.com/keys", true},
-        {"http://127.0.0.1:9000/jwks", true},
-        {"http://[::1]:9000/jwks", true},
-        {"http://localhost/jwks", true},
-        {"http://idp.example.com/keys", false},
-        {"ftp://idp.example.com/keys", false},
-        {"", false},
+        {"jwks_uri", nullptr, true},
+        {"jwks_uri", "https://idp.example.com/keys", true},
+        {"jwks_uri", "http://127.0.0.1:9000/jwks", true},
+        {"jwks_uri", "http://[::1]:9000/jwks", true},
+        {"jwks_uri", "http://localhost/jwks", true},
+        {"jwks_uri", "http://idp.example.com/keys", false},
+        {"jwks_uri", "ftp://idp.example.com/keys", false},
+        {"jwks_uri", "", false},
+        {"authorization_endpoint", "http://127.0.0.1:9000/auth", true},
+        {"authorization_endpoint", "http://idp.example.com/auth", false},
+        {"token_endpoint", "http://localhost:9000/token", true},
+        {"token_endpoint", "http://idp.example.com/token", false},
     };
     QTemporaryDir folder;
     for (const Case &c : cases) {
@@ -95,9 +100,10 @@ TEST(ServiceOptions, AProviderFetchesItsKeysOnlyOverHttpsOrFromLoopback)
                               {QStringLiteral("client_secret"), QStringLiteral("secret")},
                               {QStringLiteral("authorization_endpoint"), QStringLiteral("https://idp.example.com/auth")},
                               {QStringLiteral("token_endpoint"), QStringLiteral("https://idp.example.com/token")}};
-        if (c.jwks) {
-            provider.insert(QStringLiteral("jwks_uri"), QString::fromLatin1(c.jwks));
+        if (c.address) {
+            provider.insert(QString::fromLatin1(c.key), QString::fromLatin1(c.address));
         }
+        const std::string what = std::string(c.key) + " " + (c.address ? c.address : "none");
         const QString path = folder.filePath(QStringLiteral("providers.json"));
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -105,11 +111,11 @@ TEST(ServiceOptions, AProviderFetchesItsKeysOnlyOverHttpsOrFromLoopback)
         file.close();
         QString error;
         const auto read = wls::readOAuthProviders(path, &error);
-        EXPECT_EQ(read.has_value(), c.ok) << (c.jwks ? c.jwks : "none");
-        if (read) {
-            EXPECT_EQ(read->value(QStringLiteral("google")).jwksAddress.toString(), QString::fromLatin1(c.jwks ? c.jwks : ""));
-        } else {
-            EXPECT_TRUE(error.contains(QStringLiteral("jwks_uri"))) << error.toStdString();
+        EXPECT_EQ(read.has_value(), c.ok) << what;
+        if (read && QLatin1String(c.key) == QLatin1String("jwks_uri")) {
+            EXPECT_EQ(read->value(QStringLiteral("google")).jwksAddress.toString(), QString::fromLatin1(c.address ? c.address : ""));
+        } else if (!read) {
+            EXPECT_TRUE(error.contains(QString::fromLatin1(c.key))) << what << ": " << error.toStdString();
         }
     }
 }
