@@ -38,12 +38,13 @@ int WaveformMark::stepMilliseconds() const
     return isActiveWindow() ? 180 : 1000;
 }
 
-void WaveformMark::changeEvent(QEvent *event)
+bool WaveformMark::event(QEvent *event)
 {
-    QWidget::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange) {
+    // The window hands its activation to its children; the change event stays with the window.
+    if (event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowDeactivate) {
         m_timer.setInterval(stepMilliseconds());
     }
+    return QWidget::event(event);
 }
 
 void WaveformMark::showEvent(QShowEvent *event)
