@@ -68,6 +68,10 @@ int main(int argc, char *argv[])
         return runBrowserHost(argc, argv);
     }
     if (argc > 1 && wl::CommandLineHelp::isAsked({QString::fromLocal8Bit(argv[1])})) {
+        // In the language the program would show, still without a display.
+        QCoreApplication application(argc, argv);
+        nameTheProgram();
+        wl::installTranslators(application, wl::Settings());
         QTextStream(stdout) << wl::CommandLineHelp::text();
         return 0;
     }

@@ -515,6 +515,20 @@ TEST(ProgramCommandLine, HelpPrintsTheUseWithoutStartingAnything)
     for (const char *expected : {"worklark start PROJECT", "worklark://open", "WORKLARK_DATA", "WORKLARK_SELFTEST"}) {
         EXPECT_TRUE(out.contains(QLatin1String(expected))) << expected;
     }
+
+    // In the desktop's language, as the program's windows would be.
+    QTemporaryDir data;
+    environment.insert(QStringLiteral("WORKLARK_DATA"), data.path());
+    environment.insert(QStringLiteral("LANGUAGE"), QStringLiteral("de"));
+    environment.insert(QStringLiteral("LANG"), QStringLiteral("de_DE.UTF-8"));
+    environment.remove(QStringLiteral("LC_ALL"));
+    environment.remove(QStringLiteral("LC_MESSAGES"));
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(WL_PROGRAM), {QStringLiteral("--help")});
+    ASSERT_TRUE(program.waitForFinished(10000));
+    EXPECT_EQ(program.exitCode(), 0);
+    const QString german = QString::fromUtf8(program.readAllStandardOutput());
+    EXPECT_TRUE(german.startsWith(QLatin1String("Aufruf: worklark"))) << german.left(80).toStdString();
 }
 
 TEST_F(ProgramOnDesktopTest, RestoreFromTheWelcomePageReplacesTheDataAndEndsTheProgram)
