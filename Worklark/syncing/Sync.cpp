@@ -39,6 +39,11 @@ Sync::Sync(Setup setup, QObject *parent)
 
 Sync::~Sync()
 {
+    // State files still waiting for a data file write are written once it lands, so that a
+    // quit or a restart reads them as fresh as the data.
+    if (m_stateAwaitsWrite) {
+        m_setup.store->waitForWrites();
+    }
     waitForWrites();
 }
 
@@ -341,8 +346,10 @@ void Sync::dataWriteFinished(bool succeeded)
         return;
     }
     m_stateAwaitsWrite.reset();
-    // A failed write leaves the state to the next pass, as it is still marked changed.
-    if (succeeded) {
+    // A failed write leaves the state to the next pass, as it is still marked changed. A pass
+    // under way may already have put more into the data set than that write holds: its end
+    // saves the state.
+    if (succeeded && !m_running) {
         writeState();
     }
 }

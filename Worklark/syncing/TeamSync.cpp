@@ -256,6 +256,15 @@ void TeamSync::handleReply(const QString &team, const QStringList &batch, const 
     saveStateAfterData(team, receivedData);
 }
 
+TeamSync::~TeamSync()
+{
+    // States still waiting for a data file write are written once it lands, so that a quit or
+    // a restart reads them as fresh as the data.
+    if (!m_waitingStates.isEmpty()) {
+        m_setup.store->waitForWrites();
+    }
+}
+
 void TeamSync::saveStateAfterData(const QString &team, bool receivedData)
 {
     // The state's cursor has moved past what the reply put into the data set. Written before the

@@ -41,6 +41,7 @@ public:
     static constexpr int maxBatch = 1000;
 
     explicit TeamSync(Setup setup, QObject *parent = nullptr);
+    ~TeamSync() override;
 
     // One pass; returns at once while one runs or writes are frozen.
     virtual void syncNow();
