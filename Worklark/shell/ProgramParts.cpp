@@ -88,7 +88,9 @@ ProgramParts::ProgramParts(Clock *clock, const Platform &platform, Settings *set
 ProgramParts::~ProgramParts()
 {
     // The label, watchers and feed hold the queue, the tracker and the store; they go first.
+    // The syncs let a data file write they wait for land before they go.
     m_sync.reset();
+    m_teamSync.reset();
     m_menuBarLabel.reset();
     m_cornerCard.reset();
     m_weeklyDigest.reset();
