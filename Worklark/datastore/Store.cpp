@@ -355,6 +355,17 @@ void Store::saveNow()
     });
 }
 
+std::optional<quint64> Store::writeHoldingCurrentData()
+{
+    if (m_savePending) {
+        saveNow();
+    }
+    if (m_writesFinished < m_writesStarted) {
+        return m_writesStarted;
+    }
+    return std::nullopt;
+}
+
 void Store::writeFinishedOnMain(bool succeeded, const QString &error, int nonFiniteNumbers)
 {
     if (nonFiniteNumbers > 0 && !m_nonFiniteLogged) {

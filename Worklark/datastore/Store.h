@@ -103,9 +103,12 @@ public:
     // Blocks until every started write has finished (quit, backups, restore, tests).
     void waitForWrites();
     QDateTime lastSave() const { return m_lastSave; }
-    // Data file writes started and finished so far; they finish in the order they started.
-    quint64 writesStarted() const { return m_writesStarted; }
+    // Data file writes finished so far; they finish in the order they started.
     quint64 writesFinished() const { return m_writesFinished; }
+    // For what must never reach the disk before the data does: starts a pending save at once
+    // and gives the write that will hold the data as it is now, or none when the data file
+    // already does (see writesRefused() for when it never will).
+    std::optional<quint64> writeHoldingCurrentData();
     // The data file was set aside unread: nothing in memory goes to it.
     bool writesRefused() const { return m_writesRefused; }
 

@@ -330,11 +330,8 @@ void Sync::saveState()
     if (store->writesRefused()) {
         return;
     }
-    if (store->savePending()) {
-        store->saveNow();
-    }
-    if (store->writesFinished() < store->writesStarted()) {
-        m_stateAwaitsWrite = store->writesStarted();
+    if (const auto write = store->writeHoldingCurrentData()) {
+        m_stateAwaitsWrite = *write;
         return;
     }
     writeState();

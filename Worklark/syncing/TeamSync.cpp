@@ -278,11 +278,8 @@ void TeamSync::saveStateAfterData(const QString &team, bool receivedData)
         if (store->writesRefused()) {
             return;
         }
-        if (store->savePending()) {
-            store->saveNow();
-        }
-        if (store->writesFinished() < store->writesStarted()) {
-            m_waitingStates.append({store->writesStarted(), team, stateOf(team)});
+        if (const auto write = store->writeHoldingCurrentData()) {
+            m_waitingStates.append({*write, team, stateOf(team)});
             return;
         }
     }
