@@ -42,3 +42,95 @@ function(wl_folder_sources var)
     file(GLOB found CONFIGURE_DEPENDS ${patterns})
     set(${var} ${found} PARENT_SCOPE)
 endfunction()
+
+# Precompiled headers. Qt's headers are most of what every file compiles, so three small
+# host libraries precompile them once (the model libraries' Qt Core and Network, the views'
+# Qt Widgets, and the tests' GoogleTest and Qt Test besides) and every other target of the
+# project reuses the one that fits what it compiles against.
+option(WORKLARK_PRECOMPILED_HEADERS "Precompile the Qt and test headers most files include" ON)
+
+set(WL_PCH_CORE_HEADERS
+    <algorithm> <functional> <memory> <optional> <vector>
+    <QByteArray> <QDateTime> <QDir> <QFile> <QFileInfo> <QHash> <QJsonArray> <QJsonDocument>
+    <QJsonObject> <QList> <QLocale> <QObject> <QPointer> <QRegularExpression> <QSet> <QString>
+    <QStringList> <QTimer> <QUrl> <QUuid>)
+set(WL_PCH_GUI_HEADERS ${WL_PCH_CORE_HEADERS}
+    <QApplication> <QHBoxLayout> <QLabel> <QLineEdit> <QMenu> <QPainter> <QPainterPath>
+    <QPushButton> <QToolButton> <QVBoxLayout> <QWidget>)
+set(WL_PCH_TEST_HEADERS ${WL_PCH_GUI_HEADERS}
+    <gmock/gmock.h> <gtest/gtest.h> <QSignalSpy> <QTemporaryDir> <QTest>)
+
+# wl_add_precompiled_header_hosts(): the three hosts; called once the packages are found.
+function(wl_add_precompiled_header_hosts)
+    if(NOT WORKLARK_PRECOMPILED_HEADERS)
+        return()
+    endif()
+    set(source ${PROJECT_SOURCE_DIR}/cmake/pch/Host.cpp)
+    add_library(wl_pch_core STATIC ${source})
+    target_link_libraries(wl_pch_core PRIVATE Qt6::Core Qt6::Network wl_warnings)
+    target_precompile_headers(wl_pch_core PRIVATE ${WL_PCH_CORE_HEADERS})
+    add_library(wl_pch_gui STATIC ${source})
+    target_link_libraries(wl_pch_gui PRIVATE Qt6::Widgets wl_warnings)
+    target_precompile_headers(wl_pch_gui PRIVATE ${WL_PCH_GUI_HEADERS})
+    if(WORKLARK_BUILD_TESTS)
+        find_package(GTest REQUIRED)
+        add_library(wl_pch_test STATIC ${source})
+        target_link_libraries(wl_pch_test PRIVATE Qt6::Widgets Qt6::Test GTest::gtest GTest::gmock wl_warnings)
+        target_precompile_headers(wl_pch_test PRIVATE ${WL_PCH_TEST_HEADERS})
+    endif()
+endfunction()
+
+# Every library a target compiles against: its own links and, through them, what they
+# pass on publicly (a static library's private links only reach the linker).
+function(wl_compiled_against target out)
+    get_target_property(queue ${target} LINK_LIBRARIES)
+    set(seen)
+    while(queue)
+        list(POP_FRONT queue item)
+        if(NOT item OR item IN_LIST seen OR item MATCHES "^\\$<LINK_ONLY:" OR NOT TARGET ${item})
+            continue()
+        endif()
+        list(APPEND seen ${item})
+        get_target_property(more ${item} INTERFACE_LINK_LIBRARIES)
+        if(more)
+            list(APPEND queue ${more})
+        endif()
+    endwhile()
+    set(${out} ${seen} PARENT_SCOPE)
+endfunction()
+
+function(wl_targets_below folder out)
+    get_property(found DIRECTORY ${folder} PROPERTY BUILDSYSTEM_TARGETS)
+    get_property(subfolders DIRECTORY ${folder} PROPERTY SUBDIRECTORIES)
+    foreach(subfolder ${subfolders})
+        wl_targets_below(${subfolder} more)
+        list(APPEND found ${more})
+    endforeach()
+    set(${out} ${found} PARENT_SCOPE)
+endfunction()
+
+# wl_use_precompiled_headers(): gives every compiled target of the project the host that fits.
+function(wl_use_precompiled_headers)
+    if(NOT WORKLARK_PRECOMPILED_HEADERS)
+        return()
+    endif()
+    wl_targets_below(${PROJECT_SOURCE_DIR} targets)
+    foreach(target ${targets})
+        get_target_property(type ${target} TYPE)
+        if(NOT type MATCHES "^(STATIC_LIBRARY|EXECUTABLE)$" OR target MATCHES "^wl_pch_")
+            continue()
+        endif()
+        wl_compiled_against(${target} libraries)
+        if(TARGET wl_pch_test AND "GTest::gtest" IN_LIST libraries AND "Qt6::Widgets" IN_LIST libraries
+           AND "Qt6::Test" IN_LIST libraries)
+            set(host wl_pch_test)
+        elseif("Qt6::Widgets" IN_LIST libraries)
+            set(host wl_pch_gui)
+        elseif("Qt6::Core" IN_LIST libraries)
+            set(host wl_pch_core)
+        else()
+            continue()
+        endif()
+        target_precompile_headers(${target} REUSE_FROM ${host})
+    endforeach()
+endfunction()

@@ -1,0 +1,1 @@
+// Compiles nothing of its own: this library only hosts precompiled headers for the others.
