@@ -37,7 +37,7 @@ public:
     // The point after "ready".
     std::optional<QPoint> ready()
     {
-        if (!waitUntil([&] { return said(QStringLiteral("ready ")); }, 15000)) {
+        if (!waitUntil([&] { return said(QStringLiteral("ready ")); }, wl::test::patience)) {
             return std::nullopt;
         }
         const QString line = m_said.mid(m_said.indexOf(QStringLiteral("ready "))).section(QLatin1Char('\n'), 0, 0);
@@ -87,7 +87,7 @@ TEST_F(LogoDropOnDesktopTest, AFileDroppedOnTheLogoBecomesTheClientsLogo)
         return page.said(QStringLiteral("entered"));
     }, 10000)) << page.output().toStdString();
     ASSERT_TRUE(s_display->xdotool({QStringLiteral("mouseup"), QStringLiteral("1")}));
-    EXPECT_TRUE(waitUntil([&] { return source.said(QStringLiteral("dropped ")); }, 10000));
+    EXPECT_TRUE(waitUntil([&] { return source.said(QStringLiteral("dropped ")); }, wl::test::patience));
     EXPECT_TRUE(source.said(QStringLiteral("dropped copy"))) << source.output().toStdString();
 
     // The logo editor opens on the dropped picture; Return is its "Done".

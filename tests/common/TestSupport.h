@@ -25,7 +25,11 @@ void endWithTestProgram(QProcess &process);
 // Asks a helper process to end, and ends it when it does not within three seconds.
 void stopProcess(QProcess &process);
 
+// How long a test waits for something that is bound to happen: long enough for a machine
+// loaded by parallel builds and test runs, since a passing test never waits it out.
+constexpr int patience = 30000;
+
 // Processes events until the condition holds or the time is up.
-bool waitUntil(const std::function<bool()> &condition, int timeoutMilliseconds = 5000);
+bool waitUntil(const std::function<bool()> &condition, int timeoutMilliseconds = patience);
 
 } // namespace wl::test

@@ -60,7 +60,7 @@ TEST(OwnWindowsOnWayland, floatingWindowsStandWhereTheyArePlaced)
                                 QString::number(test.frame.height()), test.takesFocus ? QStringLiteral("focus") : QStringLiteral("nofocus"),
                                 test.title});
         ASSERT_TRUE(process->waitForStarted(5000));
-        ASSERT_TRUE(waitUntil([&] { return process->canReadLine() || process->waitForReadyRead(100); }, 15000))
+        ASSERT_TRUE(waitUntil([&] { return process->canReadLine() || process->waitForReadyRead(100); }, wl::test::patience))
             << process->readAllStandardError().toStdString();
         EXPECT_EQ(process->readLine().trimmed(), QByteArray("xcb")) << test.title.toStdString();
     }

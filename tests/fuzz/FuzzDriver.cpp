@@ -24,9 +24,15 @@
 #include <random>
 #include <unistd.h>
 
-#ifdef __SANITIZE_ADDRESS__
-#include <sanitizer/common_interface_defs.h>
+#if defined(__SANITIZE_ADDRESS__)
 #define WL_HAVE_SANITIZER_CALLBACK 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define WL_HAVE_SANITIZER_CALLBACK 1
+#endif
+#endif
+#ifdef WL_HAVE_SANITIZER_CALLBACK
+#include <sanitizer/common_interface_defs.h>
 #endif
 
 namespace {

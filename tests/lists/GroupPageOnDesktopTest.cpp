@@ -51,7 +51,7 @@ protected:
                 }
             }
             return false;
-        }, 15000);
+        }, wl::test::patience);
         m_lines.removeAll(word + QLatin1Char(' ') + found);
         return found;
     }

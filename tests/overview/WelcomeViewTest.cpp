@@ -93,7 +93,7 @@ protected:
     {
         QSignalSpy changed(&catalog, &AppCatalog::appsChanged);
         catalog.refresh();
-        ASSERT_TRUE(changed.wait(5000));
+        ASSERT_TRUE(changed.wait(wl::test::patience));
     }
 
     void setAlwaysAsk(const QList<AlwaysAskApp> &apps)

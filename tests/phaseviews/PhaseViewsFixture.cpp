@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QSignalSpy>
+#include "TestSupport.h"
 
 namespace wl::test {
 
@@ -72,7 +73,7 @@ void PhaseViewsTest::loadCatalogue()
 {
     QSignalSpy changed(&catalog, &AppCatalog::appsChanged);
     catalog.refresh();
-    ASSERT_TRUE(changed.wait(5000));
+    ASSERT_TRUE(changed.wait(wl::test::patience));
 }
 
 QStringList PhaseViewsTest::itemTexts(QMenu *menu)

@@ -44,7 +44,7 @@ protected:
         }
         const bool shown = waitUntil([] {
             return s_display->xdotool({QStringLiteral("search"), QStringLiteral("--name"), title});
-        }, 15000);
+        }, wl::test::patience);
         if (!shown) {
             chooser.kill();
             chooser.waitForFinished();

@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+#include "TestSupport.h"
 
 using namespace wl;
 
@@ -96,7 +97,7 @@ TEST(ReloadFileWidgetReloader, rewritesTheFileTheWidgetWatches)
     QSignalSpy changes(&watcher, &QFileSystemWatcher::fileChanged);
     const QByteArray before = readFile(reloader.filePath());
     reloader.reloadTimelines();
-    EXPECT_TRUE(changes.wait(5000));
+    EXPECT_TRUE(changes.wait(wl::test::patience));
     EXPECT_NE(readFile(reloader.filePath()), before);
     EXPECT_TRUE(watcher.files().contains(reloader.filePath()));
 }

@@ -52,7 +52,7 @@ protected:
                         QStringLiteral("--load=module-null-source source_name=mic")});
         // Ready once its socket is there.
         return m_server.waitForStarted(5000)
-            && waitUntil([&] { return QFile::exists(m_folder.filePath(QStringLiteral("native"))); }, 10000);
+            && waitUntil([&] { return QFile::exists(m_folder.filePath(QStringLiteral("native"))); }, wl::test::patience);
     }
 
     void stopServer()
@@ -86,15 +86,15 @@ TEST_F(SoundServerTest, RecordingStreamsArriveAndLeaveAsTheServerTellsOfThem)
 {
     ASSERT_TRUE(startServer());
     SoundServerMicrophone microphone(m_address);
-    ASSERT_TRUE(waitUntil([&] { return microphone.connected(); }, 10000));
+    ASSERT_TRUE(waitUntil([&] { return microphone.connected(); }, wl::test::patience));
     EXPECT_TRUE(microphone.applications().isEmpty());
 
     startRecording();
-    EXPECT_TRUE(waitUntil([&] { return microphone.applications() == recorder; }, 10000)) << microphone.applications().join(u',').toStdString();
+    EXPECT_TRUE(waitUntil([&] { return microphone.applications() == recorder; }, wl::test::patience)) << microphone.applications().join(u',').toStdString();
 
     m_recorder.kill();
     m_recorder.waitForFinished(5000);
-    EXPECT_TRUE(waitUntil([&] { return microphone.applications().isEmpty(); }, 10000));
+    EXPECT_TRUE(waitUntil([&] { return microphone.applications().isEmpty(); }, wl::test::patience));
 }
 
 TEST_F(SoundServerTest, AServerThatGoesAndComesBackIsFollowed)
@@ -105,18 +105,18 @@ TEST_F(SoundServerTest, AServerThatGoesAndComesBackIsFollowed)
     EXPECT_FALSE(microphone.connected());
 
     ASSERT_TRUE(startServer());
-    ASSERT_TRUE(waitUntil([&] { return microphone.connected(); }, 15000));
+    ASSERT_TRUE(waitUntil([&] { return microphone.connected(); }, wl::test::patience));
     startRecording();
-    ASSERT_TRUE(waitUntil([&] { return microphone.applications() == recorder; }, 10000));
+    ASSERT_TRUE(waitUntil([&] { return microphone.applications() == recorder; }, wl::test::patience));
 
     // A stream known before the server ended is not taken for a call afterwards.
     stopServer();
-    EXPECT_TRUE(waitUntil([&] { return !microphone.connected() && microphone.applications().isEmpty(); }, 10000));
+    EXPECT_TRUE(waitUntil([&] { return !microphone.connected() && microphone.applications().isEmpty(); }, wl::test::patience));
     m_recorder.kill();
     m_recorder.waitForFinished(5000);
 
     ASSERT_TRUE(startServer());
-    EXPECT_TRUE(waitUntil([&] { return microphone.connected(); }, 15000));
+    EXPECT_TRUE(waitUntil([&] { return microphone.connected(); }, wl::test::patience));
     startRecording();
-    EXPECT_TRUE(waitUntil([&] { return microphone.applications() == recorder; }, 10000));
+    EXPECT_TRUE(waitUntil([&] { return microphone.applications() == recorder; }, wl::test::patience));
 }

@@ -140,7 +140,7 @@ TEST_F(WlrootsDesktopTest, idleTimeComesFromTheCompositorsIdleNotice)
     const IdleTime *idle = desktop()->platform().idle;
     ASSERT_TRUE(s_display->type(QStringLiteral("a")));
     // Nobody types on the headless seat: the compositor soon says it is idle.
-    ASSERT_TRUE(waitUntil([&] { return idle->secondsSinceLastInput() > 0; }, 15000));
+    ASSERT_TRUE(waitUntil([&] { return idle->secondsSinceLastInput() > 0; }, wl::test::patience));
     m_clock.advance(60);
     EXPECT_NEAR(idle->secondsSinceLastInput(), 62.0, 0.01);
     ASSERT_TRUE(s_display->type(QStringLiteral("hello")));

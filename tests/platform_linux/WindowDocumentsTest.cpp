@@ -112,6 +112,27 @@ TEST(WindowDocuments, DocumentAmongOpenFiles)
     }
 }
 
+// Homes below a system folder (Silverblue's /var/home, a home under /tmp) hold documents too;
+// the system folders outside the home still don't.
+TEST(WindowDocuments, AHomeBelowASystemFolderHoldsDocuments)
+{
+    const struct
+    {
+        QString path;
+        QString home;
+        bool document;
+    } cases[] = {
+        {QStringLiteral("/var/home/ana/Work/report.odt"), QStringLiteral("/var/home/ana"), true},
+        {QStringLiteral("/tmp/clone/home/Work/report.odt"), QStringLiteral("/tmp/clone/home"), true},
+        {QStringLiteral("/var/home/ana/.cache/report.odt"), QStringLiteral("/var/home/ana"), false},
+        {QStringLiteral("/var/lib/report.odt"), QStringLiteral("/var/home/ana"), false},
+        {QStringLiteral("/tmp/report.odt"), QString(), false},
+    };
+    for (const auto &entry : cases) {
+        EXPECT_EQ(WindowDocuments::looksLikeDocument(entry.path, entry.home), entry.document) << entry.path.toStdString();
+    }
+}
+
 const QByteArray recentList = R"(<?xml version="1.0" encoding="UTF-8"?>
 <xbel version="1.0" xmlns:bookmark="http://www.freedesktop.org/standards/desktop-bookmarks"
       xmlns:mime="http://www.freedesktop.org/standards/shared-mime-info">

@@ -16,6 +16,7 @@
 #include <algorithm>
 
 #include <gtest/gtest.h>
+#include "TestSupport.h"
 
 using namespace wl;
 using wl::test::TestWindow;
@@ -126,7 +127,7 @@ TEST_F(X11DesktopTest, followsTheFrontApplicationAndItsWindowTitle)
 
     QSignalSpy titleChanges(facts.windows, &Windows::titleChanged);
     alpha->setTitle(QStringLiteral("Report – final.odt"));
-    ASSERT_TRUE(titleChanges.wait(5000));
+    ASSERT_TRUE(titleChanges.wait(wl::test::patience));
     EXPECT_EQ(facts.windows->focusedWindow()->title, QStringLiteral("Report – final.odt"));
 
     const auto changesBefore = frontChanges.count();
@@ -233,7 +234,7 @@ TEST_F(X11DesktopTest, followsDesktopSwitches)
 
     QSignalSpy desktopChanges(desktop->platform().workspace, &Workspace::desktopChanged);
     ASSERT_TRUE(s_display->xdotool({QStringLiteral("set_desktop"), QStringLiteral("1")}));
-    ASSERT_TRUE(desktopChanges.wait(5000));
+    ASSERT_TRUE(desktopChanges.wait(wl::test::patience));
     ASSERT_TRUE(waitUntil([&] { return windows->hasWindowOnScreen(window->pid()); }));
     ASSERT_TRUE(s_display->xdotool({QStringLiteral("set_desktop"), QStringLiteral("0")}));
 }
@@ -261,7 +262,7 @@ TEST_F(X11DesktopTest, announcesLaunchesAndQuitsOnceTheProcessEnds)
 
     const qint64 pid = window->pid();
     window->quit();
-    ASSERT_TRUE(waitUntil([&] { return terminated.count() == 1; }, 10000));
+    ASSERT_TRUE(waitUntil([&] { return terminated.count() == 1; }, wl::test::patience));
     EXPECT_EQ(terminated.first().first().value<RunningApp>().pid, pid);
     EXPECT_FALSE(workspace->isRunning(QStringLiteral("WlDelta")));
     EXPECT_EQ(launched.count(), 1);
@@ -300,8 +301,9 @@ TEST_F(X11DesktopTest, everyChangeOfTheWindowsShowsInTheNextAnswers)
 
     QSignalSpy titleChanges(facts.windows, &Windows::titleChanged);
     beta->setTitle(QStringLiteral("Inbox (3)"));
-    ASSERT_TRUE(titleChanges.wait(5000));
-    EXPECT_EQ(facts.windows->focusedWindow()->title, QStringLiteral("Inbox (3)"));
+    // The spy may first see a change left from bringing the windows to the front.
+    ASSERT_TRUE(waitUntil([&] { return facts.windows->focusedWindow() && facts.windows->focusedWindow()->title == QStringLiteral("Inbox (3)"); }));
+    EXPECT_GE(titleChanges.count(), 1);
     EXPECT_EQ(windowOf(*beta).title, QStringLiteral("Inbox (3)"));
 
     alpha->setTitle(QStringLiteral("Offer – final.odt"));
@@ -376,7 +378,7 @@ TEST_F(X11DesktopTest, keepsTheOpenFilesUntilTheFrontWindowOrItsTitleChanges)
 
     QSignalSpy titleChanges(facts.windows, &Windows::titleChanged);
     alpha->setTitle(QStringLiteral("Budget.ods"));
-    ASSERT_TRUE(titleChanges.wait(5000));
+    ASSERT_TRUE(titleChanges.wait(wl::test::patience));
     EXPECT_TRUE(seen(second)) << "another title";
 
     const QString third = openAnother();
@@ -421,7 +423,7 @@ TEST(X11DesktopWithoutWindowManager, everyProcessHasAWindowWhenTheListCannotBeRe
     QSignalSpy lost(desktop->connection(), &XcbConnection::connectionLost);
     window.quit();
     display.stop();
-    ASSERT_TRUE(lost.wait(5000));
+    ASSERT_TRUE(lost.wait(wl::test::patience));
     EXPECT_FALSE(facts.windows->focusedWindow());
     EXPECT_TRUE(facts.windows->windowsOf(window.pid()).isEmpty());
     EXPECT_TRUE(facts.windows->hasWindowOnScreen(window.pid()));

@@ -133,7 +133,7 @@ bool X11TestDisplay::startWindowManager()
         TestWindow probe(*this, {QStringLiteral("--title"), QStringLiteral("probe")});
         ready = probe.opened() && waitUntil([&] { return clientList().contains(probe.id()); }, 30000);
         probe.quit();
-        ready = ready && waitUntil([&] { return !clientList().contains(probe.id()); }, 10000);
+        ready = ready && waitUntil([&] { return !clientList().contains(probe.id()); }, wl::test::patience);
     }
     if (!ready) {
         m_failure = QStringLiteral("openbox did not take the display: ") + QString::fromLocal8Bit(m_windowManager.readAllStandardError());

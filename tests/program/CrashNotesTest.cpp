@@ -12,6 +12,16 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+// gcc says it runs under AddressSanitizer with a macro, clang with a feature test.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define WL_CLANG_ASAN 1
+#endif
+#endif
+#ifndef WL_CLANG_ASAN
+#define WL_CLANG_ASAN 0
+#endif
+
 namespace wl::test {
 namespace {
 
@@ -25,7 +35,7 @@ int *volatile nowhere = nullptr;
 
 TEST(CrashNotesTest, ChildThatCrashesLeavesANoteAndStillDiesOfItsSignal)
 {
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(__SANITIZE_ADDRESS__) || WL_CLANG_ASAN
     GTEST_SKIP() << "the sanitizers take fatal signals before the crash-note handler";
 #endif
     QTemporaryDir folder;

@@ -204,7 +204,7 @@ TEST(ActionsCommandLine, TheRunningProgramSendsTheCommandsAnswerBackAndKeepsHand
     EXPECT_EQ(received.count(), 0);
 
     EXPECT_EQ(sendRaw(running.serverName(), QByteArray("[\"worklark://open\"]\n")), QByteArray("ok\n"));
-    ASSERT_TRUE(received.count() == 1 || received.wait(3000));
+    ASSERT_TRUE(received.count() == 1 || received.wait(wl::test::patience));
     EXPECT_EQ(received.first().first().toStringList(), QStringList {QStringLiteral("worklark://open")});
 }
 

@@ -38,7 +38,7 @@ QByteArray sendRaw(const QString &name, const QByteArray &bytes)
     socket.flush();
     QByteArray reply;
     QSignalSpy disconnected(&socket, &QLocalSocket::disconnected);
-    while (socket.state() == QLocalSocket::ConnectedState && disconnected.wait(3000)) {
+    while (socket.state() == QLocalSocket::ConnectedState && disconnected.wait(wl::test::patience)) {
     }
     reply += socket.readAll();
     return reply;
@@ -94,7 +94,7 @@ TEST(SingleInstance, RunningProgramReceivesTheArgumentsAndAnswers)
     QSignalSpy received(&running, &SingleInstance::argumentsReceived);
     const QStringList arguments {QStringLiteral("worklark://join?invite=abc"), QStringLiteral("a \"quoted\"\nline")};
     const QByteArray reply = sendRaw(running.serverName(), QByteArray("[\"worklark://join?invite=abc\",\"a \\\"quoted\\\"\\nline\"]\n"));
-    ASSERT_TRUE(received.count() == 1 || received.wait(3000));
+    ASSERT_TRUE(received.count() == 1 || received.wait(wl::test::patience));
     EXPECT_EQ(received.first().first().toStringList(), arguments);
     EXPECT_EQ(reply, QByteArray("ok\n"));
 }
@@ -127,7 +127,7 @@ TEST(SingleInstance, NobodyListeningMeansThisStartRuns)
     EXPECT_TRUE(first.listen());
     QSignalSpy received(&first, &SingleInstance::argumentsReceived);
     sendRaw(name, QByteArray("[]\n"));
-    EXPECT_TRUE(received.count() == 1 || received.wait(3000));
+    EXPECT_TRUE(received.count() == 1 || received.wait(wl::test::patience));
 }
 
 TEST(SingleInstance, NameDependsOnTheDataFolder)

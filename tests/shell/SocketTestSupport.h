@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <gtest/gtest.h>
+#include "TestSupport.h"
 
 namespace wl::test {
 
@@ -19,7 +20,7 @@ inline QByteArray sendRaw(const QString &name, const QByteArray &bytes)
     socket.write(bytes);
     socket.flush();
     QSignalSpy disconnected(&socket, &QLocalSocket::disconnected);
-    while (socket.state() == QLocalSocket::ConnectedState && disconnected.wait(3000)) {
+    while (socket.state() == QLocalSocket::ConnectedState && disconnected.wait(wl::test::patience)) {
     }
     return socket.readAll();
 }

@@ -82,7 +82,7 @@ protected:
     static void waitForCheck(Updates &updates)
     {
         QSignalSpy checked(&updates, &Updates::feedChecked);
-        ASSERT_TRUE(checked.wait(5000));
+        ASSERT_TRUE(checked.wait(wl::test::patience));
     }
 
     QTemporaryDir m_folder;
@@ -245,7 +245,7 @@ TEST_F(UpdatesTest, UnreachableFeedChangesNothingAndNoFeedMeansNoChecks)
         auto unsafe = make(address);
         QSignalSpy checked(unsafe.get(), &Updates::feedChecked);
         unsafe->checkForUpdates();
-        EXPECT_TRUE(checked.count() == 1 || checked.wait(5000));
+        EXPECT_TRUE(checked.count() == 1 || checked.wait(wl::test::patience));
         EXPECT_FALSE(unsafe->available()) << address.toStdString();
         EXPECT_EQ(unsafe->window()->message(), QStringLiteral("Couldn't check for updates.")) << address.toStdString();
     }

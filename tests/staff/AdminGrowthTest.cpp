@@ -70,7 +70,7 @@ TEST_F(AdminGrowthTest, PayoutsAreMarkedPaidAndTheirStatementSaved)
     EXPECT_EQ(paid["name"].text(), QStringLiteral("Ada"));
     EXPECT_TRUE(AdminGrowth::payoutMeta(paid).contains(QStringLiteral(" · paid ")));
     // Rows made for a shown page appear on the next turn of the event loop.
-    ASSERT_TRUE(waitUntil([&] { return button(*page, QStringLiteral("Statement")) != nullptr; }, 5000));
+    ASSERT_TRUE(waitUntil([&] { return button(*page, QStringLiteral("Statement")) != nullptr; }, wl::test::patience));
 
     savePath = saved.filePath(QStringLiteral("statement.pdf"));
     page->statement(paid);

@@ -44,7 +44,7 @@ TEST_F(StaffConsolePagesTest, TilesSwitchSectionsAndAStoryOpensActivity)
     }
     ASSERT_NE(story, nullptr);
     story->click();
-    ASSERT_TRUE(waitUntil([&] { return console.section() == AdminSection::activity; }, 5000));
+    ASSERT_TRUE(waitUntil([&] { return console.section() == AdminSection::activity; }, wl::test::patience));
     auto *activity = qobject_cast<AdminActivity *>(console.sectionPage());
     ASSERT_NE(activity, nullptr);
     EXPECT_EQ(activity->searchField()->text(), QStringLiteral("ops@example.com"));

@@ -13,6 +13,7 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+#include "TestSupport.h"
 
 using namespace wl;
 
@@ -61,7 +62,7 @@ protected:
     {
         QSignalSpy changed(&catalog, &AppCatalog::appsChanged);
         catalog.refresh();
-        ASSERT_TRUE(changed.wait(5000));
+        ASSERT_TRUE(changed.wait(wl::test::patience));
     }
 
     static QStringList rowNames(const AppPicker &picker)

@@ -133,12 +133,15 @@ bool WindowDocuments::looksLikeDocument(const QString &path, const QString &home
     if (!path.startsWith(u'/')) {
         return false;
     }
+    // A home can itself lie below a system folder (/var/home, a test's home under /tmp):
+    // what is in it is the person's.
+    const bool inHome = !home.isEmpty() && isInside(path, home);
     for (const QString &folder : systemFolders) {
-        if (isInside(path, folder)) {
+        if (!inHome && isInside(path, folder)) {
             return false;
         }
     }
-    const QString relative = isInside(path, home) ? path.mid(home.size() + 1) : path.mid(1);
+    const QString relative = inHome ? path.mid(home.size() + 1) : path.mid(1);
     // Hidden files and anything in a hidden folder (settings, caches, lock files) belong to programs.
     for (const QStringView part : QStringView(relative).split(u'/')) {
         if (part.startsWith(u'.')) {
