@@ -45,7 +45,7 @@ endfunction()
 
 # Precompiled headers. Qt's headers are most of what every file compiles, so three small
 # host libraries precompile them once (the model libraries' Qt Core and Network, the views'
-# Qt Widgets, and the tests' GoogleTest and Qt Test besides) and every other target of the
+# Qt Widgets, and the tests' GoogleTest besides) and every other target of the
 # project reuses the one that fits what it compiles against.
 option(WORKLARK_PRECOMPILED_HEADERS "Precompile the Qt and test headers most files include" ON)
 
@@ -57,8 +57,9 @@ set(WL_PCH_CORE_HEADERS
 set(WL_PCH_GUI_HEADERS ${WL_PCH_CORE_HEADERS}
     <QApplication> <QHBoxLayout> <QLabel> <QLineEdit> <QMenu> <QPainter> <QPainterPath>
     <QPushButton> <QToolButton> <QVBoxLayout> <QWidget>)
-set(WL_PCH_TEST_HEADERS ${WL_PCH_GUI_HEADERS}
-    <gmock/gmock.h> <gtest/gtest.h> <QSignalSpy> <QTemporaryDir> <QTest>)
+# Qt Test stays out of the host: it defines QT_TESTCASE_BUILDDIR as each test program's own
+# folder, so no one precompiled copy made with it would fit them all.
+set(WL_PCH_TEST_HEADERS ${WL_PCH_GUI_HEADERS} <gmock/gmock.h> <gtest/gtest.h> <QTemporaryDir>)
 
 # wl_add_precompiled_header_hosts(): the three hosts; called once the packages are found.
 function(wl_add_precompiled_header_hosts)
@@ -75,7 +76,7 @@ function(wl_add_precompiled_header_hosts)
     if(WORKLARK_BUILD_TESTS)
         find_package(GTest REQUIRED)
         add_library(wl_pch_test STATIC ${source})
-        target_link_libraries(wl_pch_test PRIVATE Qt6::Widgets Qt6::Test GTest::gtest GTest::gmock wl_warnings)
+        target_link_libraries(wl_pch_test PRIVATE Qt6::Widgets GTest::gtest GTest::gmock wl_warnings)
         target_precompile_headers(wl_pch_test PRIVATE ${WL_PCH_TEST_HEADERS})
     endif()
 endfunction()
@@ -121,8 +122,7 @@ function(wl_use_precompiled_headers)
             continue()
         endif()
         wl_compiled_against(${target} libraries)
-        if(TARGET wl_pch_test AND "GTest::gtest" IN_LIST libraries AND "Qt6::Widgets" IN_LIST libraries
-           AND "Qt6::Test" IN_LIST libraries)
+        if(TARGET wl_pch_test AND "GTest::gtest" IN_LIST libraries AND "Qt6::Widgets" IN_LIST libraries)
             set(host wl_pch_test)
         elseif("Qt6::Widgets" IN_LIST libraries)
             set(host wl_pch_gui)

@@ -1,12 +1,29 @@
 #!/usr/bin/env bash
 # Builds Worklark and runs every test; then runs the service's tests once more on a
 # PostgreSQL server that it starts in a temporary folder and stops again, and the
-# model tests and fuzz targets under the sanitizers (scripts/sanitize.sh).
+# model tests and fuzz targets under the sanitizers (scripts/sanitize.sh). Each stage
+# says how long it took; the last line counts the test programs of all stages.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/build.sh
+root=$PWD
+results=$(mktemp /tmp/worklark-test-results.XXXXXX)
+trap 'rm -f "$results"' EXIT
+
+stage() {
+    local name=$1
+    shift
+    local start=$SECONDS
+    "$@" 2>&1 | tee -a "$results"
+    echo "== $name: $((SECONDS - start)) s"
+}
+
+stage "set-up and build" bash scripts/build.sh
 cd build
-ctest --output-on-failure --parallel "$(nproc)" --timeout 600
-bash ../scripts/with-postgres.sh ctest --output-on-failure --timeout 600 -R '^(service|accounts|syncing)_tests$'
-cd ..
-bash scripts/sanitize.sh
+stage "tests" ctest --output-on-failure --parallel "$(nproc)" --timeout 600
+stage "service tests on PostgreSQL" bash "$root/scripts/with-postgres.sh" \
+    ctest --output-on-failure --parallel "$(nproc)" --timeout 600 -R '^(service|accounts|syncing)_tests$'
+cd "$root"
+stage "sanitizer build and tests" bash scripts/sanitize.sh
+echo "== all stages: $SECONDS s"
+ran=$(grep -oE 'tests failed out of [0-9]+' "$results" | awk '{ total += $NF } END { print total + 0 }')
+echo "tests: $ran passed, 0 failed"
