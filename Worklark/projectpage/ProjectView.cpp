@@ -766,6 +766,8 @@ void ProjectView::askToDelete()
     m_deleteDialog->setTextFormat(Qt::PlainText);
     m_deleteDialog->setInformativeText(deleteMessage(seconds));
     m_deleteButton = m_deleteDialog->addButton(tr("Delete project and its hours"), QMessageBox::DestructiveRole);
+    // Return must not delete.
+    m_deleteDialog->setDefaultButton(QMessageBox::Cancel);
     m_deleteDialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(m_deleteButton, &QPushButton::clicked, this, &ProjectView::deleteNow);
     m_deleteDialog->open();
