@@ -14,6 +14,7 @@
 #include "look/PeriodMenu.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/Navigator.h"
+#include "platform/Settings.h"
 #include "projectpage/NumberField.h"
 
 #include <QCheckBox>
@@ -236,7 +237,7 @@ TEST_F(ClientPages, LogoWritesAndDelete)
 }
 
 // Answers the next message box with the named button, or with a key when no name is given.
-void answerNextBox(const QString &button, int key = 0)
+void answerNextBox(const QString &button, Qt::Key key = Qt::Key_unknown)
 {
     auto *poll = new QTimer;
     QObject::connect(poll, &QTimer::timeout, poll, [poll, button, key] {
@@ -245,7 +246,7 @@ void answerNextBox(const QString &button, int key = 0)
             return;
         }
         poll->deleteLater();
-        if (key) {
+        if (key != Qt::Key_unknown) {
             QTest::keyClick(box, key);
             return;
         }
@@ -264,6 +265,8 @@ TEST_F(ClientPages, DeletingFromTheMoreMenuInTheWindow)
 {
     const Client acme = store->addClient(QStringLiteral("Acme"));
     const Project site = projectFor(acme, QStringLiteral("Site"));
+    Settings settings(folder.filePath(QStringLiteral("settings.ini")));
+    context.services.settings = &settings;
     MainWindow window(context.services);
     window.setPageMaker(Destination::Kind::client, [](const Destination &page, const PageContext &pageContext, QWidget *parent) {
         return new ClientView(pageContext, page.id, chooseLogoFile, parent);
