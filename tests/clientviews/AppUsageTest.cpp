@@ -172,6 +172,8 @@ TEST_F(AppsPage, APickAfterTicksWithTheListOpenIsKept)
     for (int i = 0; i < 3; ++i) {
         clock.advance(5);
         tracker.tick();
+        // What the event loop does between ticks.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     ASSERT_TRUE(add);
     ASSERT_TRUE(add->isOpen());
