@@ -1,9 +1,11 @@
 #include "FormParts.h"
 
 #include <QCheckBox>
+#include <QDialogButtonBox>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -30,6 +32,21 @@ QInputDialog *textPrompt(QWidget *parent, const QString &objectName, const QStri
     }
     prompt->setWindowModality(Qt::WindowModal);
     return prompt;
+}
+
+void cancelByDefault(QInputDialog *prompt)
+{
+    auto *buttons = prompt->findChild<QDialogButtonBox *>();
+    if (!buttons) {
+        return;
+    }
+    if (QPushButton *action = buttons->button(QDialogButtonBox::Ok)) {
+        action->setAutoDefault(false);
+        action->setDefault(false);
+    }
+    if (QPushButton *cancel = buttons->button(QDialogButtonBox::Cancel)) {
+        cancel->setDefault(true);
+    }
 }
 
 QVBoxLayout *switchWithCaption(QCheckBox *toggle, QLabel *caption)

@@ -14,6 +14,8 @@ namespace wl {
 // deleted when it closes. The message stands above the field and wraps.
 QInputDialog *textPrompt(QWidget *parent, const QString &objectName, const QString &title, const QString &message,
                          const QString &action, const QString &fieldName, const QString &text = {});
+// For a prompt whose action destroys: Return cancels, the action takes a click.
+void cancelByDefault(QInputDialog *prompt);
 
 // A switch whose label has a second, smaller line: the caption sits two points
 // below the switch's text and starts where that text starts.

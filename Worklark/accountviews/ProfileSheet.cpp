@@ -3,6 +3,7 @@
 #include "YouSection.h"
 
 #include "accounts/Account.h"
+#include "look/DiscardLater.h"
 #include "look/Palette.h"
 #include "look/SecondaryText.h"
 #include "pictures/TeamBadge.h"
@@ -157,10 +158,7 @@ void ProfileSheet::refresh()
 
 void ProfileSheet::rebuildAccountRows()
 {
-    while (QLayoutItem *item = m_accountLayout->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
+    discardLayoutItems(m_accountLayout);
     m_signIn = nullptr;
     const std::optional<AccountInfo> &info = m_account ? m_account->info() : std::nullopt;
     const QFont callout = scaled(font(), 0.95);

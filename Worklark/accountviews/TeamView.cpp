@@ -8,6 +8,7 @@
 #include "datastore/DurationText.h"
 #include "datastore/Store.h"
 #include "exports/SaveFile.h"
+#include "look/DiscardLater.h"
 #include "look/ProjectIcon.h"
 #include "look/CapsuleButton.h"
 #include "look/MoreInfo.h"
@@ -175,7 +176,8 @@ void TeamView::rebuild()
     const auto *typing = qobject_cast<const QLineEdit *>(QApplication::focusWidget());
     const bool inviting = typing && m_content && m_content->isAncestorOf(typing) && typing->objectName() == QLatin1String("inviteEmail");
     const int cursor = inviting ? typing->cursorPosition() : 0;
-    delete m_content;
+    // The rebuild may come from a control on the page (Return in the invite field).
+    discardLater(m_content);
     m_content = new QWidget;
     m_layout->addWidget(m_content);
     auto *column = new QVBoxLayout(m_content);
@@ -637,6 +639,7 @@ void TeamView::deleteTeam()
                                       tr("Everyone leaves the team, and what it shares is deleted. Type the team's name to "
                                          "confirm. Hours on each person's computer stay there."),
                                       tr("Delete team"), tr("Team name"));
+    cancelByDefault(prompt);
     connect(prompt, &QInputDialog::textValueSelected, this, [this](const QString &typed) {
         m_account->deleteTeam(m_teamID, typed, [self = QPointer(this)](bool deleted) {
             if (self && deleted && self->m_onGone) {
@@ -659,6 +662,7 @@ void TeamView::leave()
                                "team. Your hours so far stay with the team."));
     QPushButton *leaveButton = box->addButton(tr("Leave team"), QMessageBox::DestructiveRole);
     box->addButton(QMessageBox::Cancel);
+    box->setDefaultButton(QMessageBox::Cancel);
     box->setWindowModality(Qt::WindowModal);
     connect(box, &QMessageBox::finished, this, [this, box, leaveButton] {
         const QString self = ownMemberID();

@@ -4,6 +4,7 @@
 
 #include "accounts/Account.h"
 #include "look/CapsuleButton.h"
+#include "look/DiscardLater.h"
 #include "look/MoreInfo.h"
 #include "look/SecondaryText.h"
 #include "mainwindow/Navigator.h"
@@ -128,7 +129,7 @@ QString YouSection::roleWord(const QString &role)
 
 void YouSection::rebuild()
 {
-    delete m_content;
+    discardLater(m_content);
     m_content = new QWidget(this);
     auto *rows = new QVBoxLayout(m_content);
     rows->setContentsMargins(0, 0, 0, 0);
@@ -296,6 +297,8 @@ void YouSection::confirmDelete()
                                               "Your hours stay in the backups on this computer."));
     QPushButton *remove = m_confirmingDelete->addButton(tr("Delete Account"), QMessageBox::DestructiveRole);
     m_confirmingDelete->addButton(QMessageBox::Cancel);
+    // Return must not delete.
+    m_confirmingDelete->setDefaultButton(QMessageBox::Cancel);
     m_confirmingDelete->setWindowModality(Qt::WindowModal);
     connect(m_confirmingDelete, &QMessageBox::finished, this, [this, remove] {
         if (m_confirmingDelete && m_confirmingDelete->clickedButton() == remove) {

@@ -1,5 +1,6 @@
 #include "RemoveView.h"
 
+#include "look/DiscardLater.h"
 #include "look/SecondaryText.h"
 #include "look/Symbols.h"
 
@@ -7,10 +8,13 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QKeyEvent>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace wl {
 
@@ -91,6 +95,14 @@ RemoveView::RemoveView(Parts parts, QWidget *parent)
     m_remove = new QPushButton(this);
     m_remove->setObjectName(QStringLiteral("destructive"));
     m_remove->setStyleSheet(QStringLiteral("QPushButton#destructive { color: #d70015; }"));
+    // The button is as wide as its longer text either way, so neither button moves
+    // when the switch changes its text.
+    int removeWidth = 0;
+    for (const QString &text : {tr("Remove Worklark"), tr("Remove Worklark and my hours")}) {
+        m_remove->setText(text);
+        removeWidth = std::max(removeWidth, m_remove->sizeHint().width());
+    }
+    m_remove->setFixedWidth(removeWidth);
     buttons->addWidget(m_cancel);
     buttons->addWidget(m_remove);
     column->addLayout(buttons);
@@ -127,10 +139,7 @@ QList<QPair<QString, QString>> RemoveView::rows() const
 
 void RemoveView::rebuildRows()
 {
-    while (QLayoutItem *item = m_list->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
+    discardLayoutItems(m_list);
     m_rows.clear();
     const bool keep = keepHours();
     const QList<Uninstaller::Item> items = m_parts.items ? m_parts.items() : QList<Uninstaller::Item>();
@@ -150,6 +159,43 @@ void RemoveView::rebuildRows()
 }
 
 void RemoveView::startRemoving()
+{
+    if (m_removing || m_confirmingHours) {
+        return;
+    }
+    if (!keepHours()) {
+        confirmHours();
+        return;
+    }
+    removeAll();
+}
+
+void RemoveView::confirmHours()
+{
+    m_confirmingHours = new QMessageBox(this);
+    m_confirmingHours->setObjectName(QStringLiteral("confirmHours"));
+    m_confirmingHours->setAttribute(Qt::WA_DeleteOnClose);
+    m_confirmingHours->setIcon(QMessageBox::Warning);
+    m_confirmingHours->setTextFormat(Qt::PlainText);
+    m_confirmingHours->setText(tr("Remove your hours too?"));
+    m_confirmingHours->setInformativeText(
+        tr("Every hour Worklark counted on this computer is deleted. Your backups stay where they are."));
+    QPushButton *remove = m_confirmingHours->addButton(tr("Remove My Hours"), QMessageBox::DestructiveRole);
+    m_confirmingHours->addButton(QMessageBox::Cancel);
+    // Return must not delete.
+    m_confirmingHours->setDefaultButton(QMessageBox::Cancel);
+    m_confirmingHours->setWindowModality(Qt::WindowModal);
+    connect(m_confirmingHours, &QMessageBox::finished, this, [this, remove] {
+        const bool confirmed = m_confirmingHours && m_confirmingHours->clickedButton() == remove;
+        m_confirmingHours = nullptr;
+        if (confirmed && !keepHours()) {
+            removeAll();
+        }
+    });
+    m_confirmingHours->open();
+}
+
+void RemoveView::removeAll()
 {
     if (m_removing) {
         return;

@@ -2,6 +2,8 @@
 
 #include "backups/Uninstaller.h"
 
+#include <QMessageBox>
+#include <QPointer>
 #include <QWidget>
 
 #include <functional>
@@ -33,6 +35,8 @@ public:
     QCheckBox *keepHoursSwitch() const { return m_keepHours; }
     QPushButton *removeButton() const { return m_remove; }
     QPushButton *cancelButton() const { return m_cancel; }
+    // The question before the hours are removed too, while it shows.
+    QMessageBox *hoursQuestion() const { return m_confirmingHours; }
     // The rows as shown: name and symbol.
     QList<QPair<QString, QString>> rows() const;
 
@@ -42,6 +46,9 @@ protected:
 private:
     void rebuildRows();
     void startRemoving();
+    // Asks once more before the hours go; removes only on a click on the destructive button.
+    void confirmHours();
+    void removeAll();
 
     Parts m_parts;
     QVBoxLayout *m_list = nullptr;
@@ -49,6 +56,7 @@ private:
     QCheckBox *m_keepHours = nullptr;
     QPushButton *m_cancel = nullptr;
     QPushButton *m_remove = nullptr;
+    QPointer<QMessageBox> m_confirmingHours;
     bool m_removing = false;
 };
 

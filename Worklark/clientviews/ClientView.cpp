@@ -9,6 +9,7 @@
 #include "exports/ExportMenu.h"
 #include "lists/JobsCard.h"
 #include "look/Card.h"
+#include "look/DiscardLater.h"
 #include "look/PageColumn.h"
 #include "look/Divider.h"
 #include "look/PeriodMenu.h"
@@ -66,6 +67,8 @@ bool askToDelete(QWidget *parent, const QString &title, const QString &text)
     QMessageBox box(QMessageBox::Warning, title, title, QMessageBox::Cancel, parent);
     box.setInformativeText(text);
     QPushButton *remove = box.addButton(ClientView::tr("Delete client"), QMessageBox::DestructiveRole);
+    // Return must not delete.
+    box.setDefaultButton(QMessageBox::Cancel);
     box.exec();
     return box.clickedButton() == remove;
 }
@@ -379,7 +382,7 @@ void ClientView::refresh()
 
     if (!m_chart || m_chart->interval() != interval || m_jobProjects != projectSet) {
         const int chartAt = m_column->indexOf(m_chart);
-        delete m_chart;
+        discardLater(m_chart);
         m_chart = new MonthlyChart(m_context.services.store, m_context.services.clock, projectSet, interval);
         m_column->insertWidget(chartAt, m_chart);
     } else {
@@ -387,7 +390,7 @@ void ClientView::refresh()
     }
     if (!m_jobs || m_jobProjects != projectSet) {
         const int jobsAt = m_column->indexOf(m_chart) + 1;
-        delete m_jobs;
+        discardLater(m_jobs);
         m_jobs = new JobsCard(m_context.services.store, QList<QUuid>(projectSet.cbegin(), projectSet.cend()));
         m_column->insertWidget(jobsAt, m_jobs);
         m_jobProjects = projectSet;

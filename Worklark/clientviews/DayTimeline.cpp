@@ -160,6 +160,13 @@ void DayTimeline::addSpan(const QUuid &projectID, const ActivityBlock &span)
 
 void DayTimeline::refresh()
 {
+    // A tick must not take away the list the user is picking from; the rows catch up on
+    // the first change or tick after it closes.
+    for (const AddToProjectButton *button : findChildren<AddToProjectButton *>()) {
+        if (button->isOpen()) {
+            return;
+        }
+    }
     QDateTime day = m_now ? m_now() : QDateTime::currentDateTime();
     if (m_yesterday) {
         day = day.toLocalTime().addDays(-1);

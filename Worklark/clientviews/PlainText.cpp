@@ -1,5 +1,7 @@
 #include "PlainText.h"
 
+#include "look/DiscardLater.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -23,26 +25,7 @@ QString plainToolTip(const QString &text)
 
 void clearLayout(QVBoxLayout *layout)
 {
-    while (QLayoutItem *item = layout->takeAt(0)) {
-        if (QWidget *widget = item->widget()) {
-            // Out of the tree at once, so lookups see only the new content; deleted
-            // later because the change may come from a signal of that widget.
-            widget->hide();
-            widget->setParent(nullptr);
-            widget->deleteLater();
-        }
-        if (QLayout *inner = item->layout()) {
-            while (QLayoutItem *innerItem = inner->takeAt(0)) {
-                if (QWidget *innerWidget = innerItem->widget()) {
-                    innerWidget->hide();
-                    innerWidget->setParent(nullptr);
-                    innerWidget->deleteLater();
-                }
-                delete innerItem;
-            }
-        }
-        delete item;
-    }
+    discardLayoutItems(layout);
 }
 
 } // namespace wl

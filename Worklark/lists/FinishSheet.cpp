@@ -5,6 +5,7 @@
 #include "datastore/DurationText.h"
 #include "datastore/Store.h"
 #include "look/CapsuleButton.h"
+#include "look/DiscardLater.h"
 #include "look/Divider.h"
 #include "look/Palette.h"
 #include "look/Symbols.h"
@@ -202,7 +203,8 @@ void FinishSheet::keepOpen()
 
 void FinishSheet::refresh()
 {
-    delete m_content;
+    discardLater(m_content);
+    m_content = nullptr;
     m_title = nullptr;
     m_number = nullptr;
     m_sentence = nullptr;

@@ -8,6 +8,7 @@
 #include "datastore/Store.h"
 #include "exports/ExportMenu.h"
 #include "look/Card.h"
+#include "look/DiscardLater.h"
 #include "look/Divider.h"
 #include "look/GlassButtonStyle.h"
 #include "look/PageColumn.h"
@@ -178,8 +179,11 @@ void GroupView::refresh()
 {
     const std::optional<ProjectGroup> group = m_context.services.store->group(m_groupID);
     if (!group) {
-        delete m_content;
-        delete m_popover;
+        // The group may have gone through a control on this page.
+        discardLater(m_content);
+        m_content = nullptr;
+        discardLater(m_popover);
+        m_popover = nullptr;
         return;
     }
     if (!m_content) {
@@ -301,7 +305,8 @@ void GroupView::refreshFigures()
     m_money->setText(store->money(store->totalAmount(seconds)));
     m_hours->setText(hoursText(total, m_period, ids.size()));
 
-    delete m_list;
+    discardLater(m_list);
+    m_list = nullptr;
     m_rows.clear();
     m_hint = nullptr;
     auto *card = new Card(ids.isEmpty() ? 16 : 4);

@@ -8,6 +8,7 @@
 #include "Sidebar.h"
 
 #include "datastore/Store.h"
+#include "look/DiscardLater.h"
 
 #include <QAction>
 #include <QGuiApplication>
@@ -236,7 +237,9 @@ void MainWindow::refreshUpdateBanner()
         m_banner = m_makeBanner(m_bannerInset->parentWidget());
         m_bannerInset->addWidget(m_banner);
     } else if (!wanted && m_banner) {
-        delete m_banner;
+        // The banner's own buttons may have made the update go away.
+        discardLater(m_banner);
+        m_banner = nullptr;
     }
     m_bannerInset->setContentsMargins(m_banner ? QMargins(20, 12, 20, 4) : QMargins());
 }
@@ -315,8 +318,10 @@ void MainWindow::showPage(const Destination &page)
     if (m_pageBuilt && m_page && page == m_shownPage) {
         return;
     }
-    // The toolbar items may refer to their page, so they go first.
-    delete m_toolbar;
+    // The toolbar items may refer to their page, so they go first. One of them may be
+    // the sender of this change (a menu item of the page's "More" menu), so later.
+    discardLater(m_toolbar);
+    m_toolbar = nullptr;
     if (m_page) {
         m_page->hide();
         if (m_page != m_keptOverview) {

@@ -273,6 +273,7 @@ void Sidebar::askToLeave(const AccountTeam &team)
                                "Your hours so far stay with the team."));
     QPushButton *leave = box->addButton(tr("Leave team"), QMessageBox::DestructiveRole);
     box->addButton(QMessageBox::Cancel);
+    box->setDefaultButton(QMessageBox::Cancel);
     connect(box, &QMessageBox::finished, this, [this, box, leave, team] {
         const bool confirmed = box->clickedButton() == leave;
         m_leaving.reset();

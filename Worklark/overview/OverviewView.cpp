@@ -11,6 +11,7 @@
 #include "datastore/Store.h"
 #include "exports/ExportMenu.h"
 #include "look/Card.h"
+#include "look/DiscardLater.h"
 #include "look/Divider.h"
 #include "look/InSight.h"
 #include "look/PageColumn.h"
@@ -186,7 +187,8 @@ bool OverviewView::updateInPlace(const TimeSpan &interval, const QList<Project> 
         }
         ProjectLine *line = makeLine(project, figures);
         delete old->parentWidget()->layout()->replaceWidget(old, line);
-        delete old;
+        // The line's own button may have started this change.
+        discardLater(old);
         m_lines[i] = line;
         m_lineFigures[i] = figures;
     }
@@ -216,7 +218,7 @@ void OverviewView::rebuildVariablePart(const TimeSpan &interval, const QHash<QUu
     // while what they were made for stays the same.
     while (QLayoutItem *item = layout->takeAt(0)) {
         if (item->widget() != m_chart && item->widget() != m_jobsCard) {
-            delete item->widget();
+            discardLater(item->widget());
         }
         delete item;
     }
@@ -225,7 +227,8 @@ void OverviewView::rebuildVariablePart(const TimeSpan &interval, const QHash<QUu
 
     const bool chartWanted = isLongPeriod(m_period) && m_parts.monthlyChart;
     if (m_chart && (!chartWanted || m_chartInterval != interval)) {
-        delete m_chart;
+        discardLater(m_chart);
+        m_chart = nullptr;
     }
     if (chartWanted) {
         if (!m_chart) {
@@ -247,7 +250,8 @@ void OverviewView::rebuildVariablePart(const TimeSpan &interval, const QHash<QUu
         card->setContent(m_emptyText);
         layout->addWidget(card);
         m_sessionList->setSessions({});
-        delete m_jobsCard;
+        discardLater(m_jobsCard);
+        m_jobsCard = nullptr;
         return;
     }
 
@@ -284,7 +288,8 @@ void OverviewView::rebuildVariablePart(const TimeSpan &interval, const QHash<QUu
             ids.append(project.id);
         }
         if (m_jobsCard && m_jobsCardProjects != ids) {
-            delete m_jobsCard;
+            discardLater(m_jobsCard);
+            m_jobsCard = nullptr;
         }
         if (!m_jobsCard) {
             m_jobsCard = m_parts.jobsCard(ids, m_variable);

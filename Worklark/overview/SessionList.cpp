@@ -2,6 +2,7 @@
 
 #include "datastore/DurationText.h"
 #include "look/Card.h"
+#include "look/DiscardLater.h"
 #include "look/Divider.h"
 #include "panels/CardText.h"
 #include "sessionediting/SessionRow.h"
@@ -203,7 +204,7 @@ void SessionList::setSessions(const QList<Session> &sessions)
     }
     m_rows.clear();
     for (QWidget *block : std::as_const(m_blockWidgets)) {
-        delete block;
+        discardLater(block);
     }
     m_blockWidgets.clear();
     m_blocks.clear();

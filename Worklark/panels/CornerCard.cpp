@@ -6,6 +6,7 @@
 #include "CornerCardSource.h"
 #include "FloatingWindow.h"
 
+#include "look/DiscardLater.h"
 #include "platform/Clock.h"
 #include "tracking/Tracker.h"
 #include "watchers/Asks.h"
@@ -94,7 +95,8 @@ void CornerCard::show()
     }
     m_shown = pick;
 
-    delete m_card;
+    // The old card's own button may have led to this one.
+    discardLater(m_card);
     m_card = card;
     m_window->layout()->addWidget(card);
     card->show();
@@ -130,7 +132,8 @@ void CornerCard::finishFadeOut()
     }
     m_fade->stop();
     m_window->orderOut();
-    delete m_card;
+    discardLater(m_card);
+    m_card = nullptr;
     m_state = State::Hidden;
 }
 

@@ -5,6 +5,7 @@
 #include "TimerPill.h"
 
 #include "datastore/Store.h"
+#include "look/DiscardLater.h"
 #include "platform/Settings.h"
 #include "tracking/Tracker.h"
 
@@ -99,7 +100,8 @@ void FloatingTimer::layout()
     const std::optional<ScreenInfo> screen = mainScreen(screens);
     if (!m_shown || !screen) {
         m_window->orderOut();
-        delete m_form;
+        discardLater(m_form);
+        m_form = nullptr;
         return;
     }
     QWidget *form = nullptr;
@@ -109,7 +111,7 @@ void FloatingTimer::layout()
         form = new TimerPill(m_store, m_tracker, m_clock, m_haptics, m_openApp, [this] { setCollapsed(true); });
     }
     form->installEventFilter(this);
-    delete m_form;
+    discardLater(m_form);
     m_form = form;
     m_window->layout()->addWidget(form);
     form->show();

@@ -3,6 +3,7 @@
 #include "CardText.h"
 
 #include "datastore/DurationText.h"
+#include "look/DiscardLater.h"
 #include "look/Palette.h"
 #include "look/SecondaryText.h"
 #include "menubar/MenuButtons.h"
@@ -114,10 +115,8 @@ void FocusLine::levelChange()
 void FocusLine::rebuild()
 {
     m_redraw.stop();
-    while (QLayoutItem *item = m_row->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
+    // A button of the line itself may have asked for this.
+    discardLayoutItems(m_row);
     m_ring = nullptr;
     m_title = m_time = nullptr;
     m_action = m_close = nullptr;

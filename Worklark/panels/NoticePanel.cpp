@@ -4,6 +4,7 @@
 #include "NoticeTiming.h"
 #include "NoticeView.h"
 
+#include "look/DiscardLater.h"
 #include "platform/Clock.h"
 #include "tracking/Tracker.h"
 
@@ -66,7 +67,8 @@ void NoticePanel::show()
             self->wrongProject(shown);
         }
     });
-    delete m_view;
+    // The old notice's own button may have led here.
+    discardLater(m_view);
     m_view = view;
     m_window->layout()->addWidget(view);
     view->show();

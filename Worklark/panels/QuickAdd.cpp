@@ -5,8 +5,8 @@
 
 #include "datastore/Store.h"
 #include "look/CapsuleButton.h"
+#include "look/DiscardLater.h"
 #include "look/Palette.h"
-#include "look/ProjectIcon.h"
 #include "look/Symbols.h"
 #include "platform/Clock.h"
 #include "platform/Services.h"
@@ -15,7 +15,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QPointer>
 #include <QSpinBox>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -27,6 +27,8 @@ namespace wl {
 const QList<int> QuickAdd::presets = {10, 20, 30, 60};
 
 namespace {
+
+constexpr int projectListWidth = 312;
 
 QFrame *tile(int padding, QWidget *parent)
 {
@@ -41,11 +43,13 @@ QFrame *tile(int padding, QWidget *parent)
 
 } // namespace
 
-QuickAdd::QuickAdd(Store *store, Clock *clock, Haptics *haptics, std::function<void()> done, QWidget *parent)
+QuickAdd::QuickAdd(Store *store, Clock *clock, Haptics *haptics, ListMaker makeList, std::function<void()> done,
+                   QWidget *parent)
     : QWidget(parent)
     , m_store(store)
     , m_clock(clock)
     , m_haptics(haptics)
+    , m_makeList(std::move(makeList))
     , m_done(std::move(done))
     , m_layout(new QVBoxLayout(this))
 {
@@ -189,7 +193,8 @@ void QuickAdd::setStep(Step step)
 
 void QuickAdd::rebuild()
 {
-    delete m_page;
+    // Every step's controls lead here, so the old step goes once their click is handled.
+    discardLater(m_page);
     switch (m_step) {
     case Step::Kind:
         m_page = kindStep();
@@ -290,16 +295,15 @@ QWidget *QuickAdd::lengthStep()
 QWidget *QuickAdd::projectStep()
 {
     QFrame *page = tile(0, this);
-    auto *list = new QListWidget(page);
-    list->setObjectName(QStringLiteral("projects"));
-    list->setFixedWidth(312);
-    for (const Project &project : m_store->activeProjects()) {
-        auto *item = new QListWidgetItem(QIcon(ProjectIcon::pixmap(m_store, project, 16)), project.name, list);
-        item->setData(Qt::UserRole, project.id);
+    if (m_makeList) {
+        QWidget *list = m_makeList([self = QPointer(this)](const QUuid &project) {
+            if (self) {
+                self->pickProject(project);
+            }
+        }, projectListWidth, page);
+        list->setObjectName(QStringLiteral("projects"));
+        page->layout()->addWidget(list);
     }
-    connect(list, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem *item) { pickProject(item->data(Qt::UserRole).toUuid()); });
-    page->layout()->addWidget(list);
     return page;
 }
 

@@ -26,7 +26,11 @@ class QuickAdd : public QWidget
 public:
     enum class Step { Kind, Length, Project, Added };
 
-    QuickAdd(Store *store, Clock *clock, Haptics *haptics, std::function<void()> done, QWidget *parent = nullptr);
+    // Makes the searchable project list of the project step; it calls pick with the chosen project.
+    using ListMaker = std::function<QWidget *(std::function<void(const QUuid &)> pick, int width, QWidget *parent)>;
+
+    QuickAdd(Store *store, Clock *clock, Haptics *haptics, ListMaker makeList, std::function<void()> done,
+             QWidget *parent = nullptr);
 
     Step step() const { return m_step; }
     QuickAddKind kind() const { return m_kind; }
@@ -63,6 +67,7 @@ private:
     Store *m_store;
     Clock *m_clock;
     Haptics *m_haptics;
+    ListMaker m_makeList;
     std::function<void()> m_done;
     Step m_step = Step::Kind;
     QuickAddKind m_kind = QuickAddKind::PhoneCall;

@@ -6,6 +6,7 @@
 #include "lists/TextStyle.h"
 #include "look/Card.h"
 #include "look/CapsuleButton.h"
+#include "look/DiscardLater.h"
 #include "look/GlassButtonStyle.h"
 #include "look/Palette.h"
 #include "look/Symbols.h"
@@ -112,15 +113,6 @@ QString phaseName(const Store &store, const Phase &phase)
 }
 
 } // namespace
-
-void discardLater(QWidget *widget)
-{
-    if (widget) {
-        widget->hide();
-        widget->setParent(nullptr);
-        widget->deleteLater();
-    }
-}
 
 void usePageColours(QWidget *widget)
 {

@@ -30,10 +30,6 @@ struct PhaseViewServices
     const Workspace *workspace = nullptr; // the running applications, for templates and the app picker
 };
 
-// Takes a widget out at once (finders and layouts no longer see it) and frees it
-// once the click or menu action that may have led here has finished.
-void discardLater(QWidget *widget);
-
 // Labels inside a clickable row or tile take the page's text colours, not a
 // button's: a label reads the foreground of its parent's background role.
 void usePageColours(QWidget *widget);

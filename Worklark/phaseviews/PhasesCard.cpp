@@ -7,6 +7,7 @@
 #include "lists/TextStyle.h"
 #include "look/Card.h"
 #include "look/CapsuleButton.h"
+#include "look/DiscardLater.h"
 #include "look/Divider.h"
 #include "look/Palette.h"
 #include "look/Symbols.h"

@@ -5,6 +5,7 @@
 #include "datastore/Store.h"
 #include "lists/TextStyle.h"
 #include "look/CapsuleButton.h"
+#include "look/DiscardLater.h"
 #include "look/Symbols.h"
 #include "phases/AppKind.h"
 #include "phases/PhaseOperations.h"
@@ -157,10 +158,7 @@ QStringList TemplateSheet::previewApps(const PhaseTemplate &phaseTemplate, const
 
 void TemplateSheet::rebuild()
 {
-    while (QLayoutItem *item = m_grid->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
+    discardLayoutItems(m_grid);
     const QList<InstalledApp> all = apps();
     int index = 0;
     for (const PhaseTemplate &phaseTemplate : PhaseTemplate::all()) {

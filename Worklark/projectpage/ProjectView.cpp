@@ -10,6 +10,7 @@
 
 #include "datastore/Store.h"
 #include "look/Card.h"
+#include "look/DiscardLater.h"
 #include "look/Divider.h"
 #include "look/GlassButtonStyle.h"
 #include "look/MenuText.h"
@@ -73,14 +74,6 @@ QToolButton *toolbarButton(const QString &text, const QString &symbol, const QSt
     button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     button->setToolTip(tip);
     return button;
-}
-
-void clearFlow(FlowLayout *flow)
-{
-    while (QLayoutItem *item = flow->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
 }
 
 QString appsExplanation(AppRole role, const QString &name)
@@ -414,7 +407,7 @@ void ProjectView::refreshHeader(const Project &project)
 {
     Store *store = m_context.services.store;
     if (!m_icon || m_iconProject != project || m_iconRevision != store->revision()) {
-        delete m_icon;
+        discardLater(m_icon);
         m_icon = new ProjectIcon(store, project, 40, nullptr, m_parts.catalog);
         m_iconHost->addWidget(m_icon);
         m_iconProject = project;
@@ -443,7 +436,7 @@ void ProjectView::refreshHeadline(const Project &project, const QDateTime &now)
     if (m_headline && m_headlineFigures == figures) {
         return;
     }
-    delete m_headline;
+    discardLater(m_headline);
     m_headline = m_parts.headline(figures, m_body);
     m_headlineFigures = figures;
     if (m_headline) {
@@ -541,7 +534,7 @@ void ProjectView::refreshApps(AppRole role, const Project &project)
         return;
     }
     apps.shown = shown;
-    clearFlow(apps.flow);
+    discardLayoutItems(apps.flow);
     apps.chips.clear();
     if (role == AppRole::Helper) {
         m_finderChip = new FinderChip(m_parts.catalog);
@@ -587,7 +580,7 @@ void ProjectView::refreshPlaces(const Project &project)
         return;
     }
     m_shownPlaces = project.knownAs;
-    clearFlow(m_placesFlow);
+    discardLayoutItems(m_placesFlow);
     m_placeChips.clear();
     for (const QString &key : project.knownAs) {
         QWidget *chip = makePlaceChip(key);
@@ -621,7 +614,9 @@ void ProjectView::refreshPhases(const Project &project)
 {
     const bool wanted = !project.phases.isEmpty() && m_parts.phasesCard;
     if (!wanted) {
-        delete m_phasesCard;
+        // The card's own control may have removed the last phase.
+        discardLater(m_phasesCard);
+        m_phasesCard = nullptr;
         return;
     }
     if (!m_phasesCard) {
@@ -766,6 +761,8 @@ void ProjectView::askToDelete()
     m_deleteDialog->setTextFormat(Qt::PlainText);
     m_deleteDialog->setInformativeText(deleteMessage(seconds));
     m_deleteButton = m_deleteDialog->addButton(tr("Delete project and its hours"), QMessageBox::DestructiveRole);
+    // Return must not delete.
+    m_deleteDialog->setDefaultButton(QMessageBox::Cancel);
     m_deleteDialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(m_deleteButton, &QPushButton::clicked, this, &ProjectView::deleteNow);
     m_deleteDialog->open();

@@ -4,6 +4,7 @@
 #include "FlowLayout.h"
 
 #include "datastore/Store.h"
+#include "look/DiscardLater.h"
 #include "look/GlassButtonStyle.h"
 #include "look/SecondaryText.h"
 #include "look/Symbols.h"
@@ -30,14 +31,6 @@ public:
 protected:
     void paintEvent(QPaintEvent *) override { paintChip(this); }
 };
-
-void clearFlow(FlowLayout *flow)
-{
-    while (QLayoutItem *item = flow->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
-}
 
 } // namespace
 
@@ -236,7 +229,7 @@ void SitesEditor::refresh()
     }
     m_built = true;
     m_shownSites = live;
-    clearFlow(m_siteFlow);
+    discardLayoutItems(m_siteFlow);
     m_siteChips.clear();
     for (const QString &site : live) {
         auto *chip = new QPushButton(site);
@@ -251,7 +244,7 @@ void SitesEditor::refresh()
     }
     m_siteHost->setVisible(!live.isEmpty());
 
-    clearFlow(m_suggestionFlow);
+    discardLayoutItems(m_suggestionFlow);
     m_suggestions.clear();
     for (const QString &site : suggestedSites()) {
         if (live.contains(site)) {

@@ -34,6 +34,7 @@
 #include "platform/Log.h"
 #include "platform/Paths.h"
 #include "platform/Settings.h"
+#include "sessionediting/ProjectList.h"
 #include "summaries/BudgetAlerts.h"
 #include "summaries/Focus.h"
 #include "summaries/ReviewAsk.h"
@@ -638,7 +639,10 @@ QWidget *ProgramParts::makeMenuView(const MenuHooks &hooks)
     Clock *clock = m_clock;
     Haptics *haptics = m_platform.haptics;
     actions.quickAdd = [store, clock, haptics](std::function<void()> done, QWidget *parent) -> QWidget * {
-        return new QuickAdd(store, clock, haptics, std::move(done), parent);
+        auto makeList = [store, haptics](std::function<void(const QUuid &)> pick, int width, QWidget *listParent) {
+            return new ProjectList(store, haptics, std::nullopt, width, std::move(pick), listParent);
+        };
+        return new QuickAdd(store, clock, haptics, makeList, std::move(done), parent);
     };
     createUpdater();
     actions.updateBanner = [updates = m_updates.get()](QWidget *parent) -> QWidget * {

@@ -6,6 +6,7 @@
 #include "StaffForm.h"
 #include "StaffPageTexts.h"
 #include "look/Card.h"
+#include "look/DiscardLater.h"
 #include "look/Palette.h"
 #include "look/SecondaryText.h"
 #include "platform/Clock.h"
@@ -307,10 +308,7 @@ void AdminHome::refresh()
     m_loading->setLoaded(m_numbers.has_value());
 
     auto *grid = static_cast<QGridLayout *>(m_grid->layout());
-    while (QLayoutItem *item = grid->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
+    discardLayoutItems(grid);
     const QList<Tile> shown = tiles();
     for (qsizetype index = 0; index < shown.size(); ++index) {
         auto *tile = new HomeTile(shown.at(index), m_grid);

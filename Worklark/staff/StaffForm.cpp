@@ -1,6 +1,7 @@
 #include "StaffForm.h"
 
 #include "AdminViews.h"
+#include "look/DiscardLater.h"
 #include "look/SecondaryText.h"
 
 #include <QFrame>
@@ -111,16 +112,16 @@ void StaffFormSection::clearRows()
         if (at > 0) {
             if (QWidget *before = m_box->itemAt(at - 1)->widget(); before && before->objectName() == QLatin1String("rowDivider")) {
                 m_box->removeWidget(before);
-                delete before;
+                discardLater(before);
             }
         } else if (at == 0 && m_box->count() > 1) {
             if (QWidget *after = m_box->itemAt(1)->widget(); after && after->objectName() == QLatin1String("rowDivider")) {
                 m_box->removeWidget(after);
-                delete after;
+                discardLater(after);
             }
         }
         m_box->removeWidget(row);
-        delete row;
+        discardLater(row);
     }
     m_rows.clear();
 }
@@ -198,11 +199,7 @@ QVBoxLayout *staffListRows(QWidget *column)
 
 void clearStaffList(QWidget *column)
 {
-    QLayout *rows = column->layout();
-    while (QLayoutItem *item = rows->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
+    discardLayoutItems(column->layout());
 }
 
 QWidget *staffValueRow(const QString &label, const QString &value, QWidget *parent)

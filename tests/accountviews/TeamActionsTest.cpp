@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
 #include <QToolButton>
 
 namespace wl::test {
@@ -142,7 +143,9 @@ TEST_F(TeamActionsTest, DeleteNeedsTheExactNameAtTheService)
     EXPECT_TRUE(prompt->labelText().startsWith("Everyone leaves the team, and what it shares is deleted."));
     EXPECT_EQ(prompt->textValue(), "");
     prompt->setTextValue(QStringLiteral("North Studio"));
-    press(prompt, QStringLiteral("Cancel"));
+    // Return in the field cancels, even with the right name typed.
+    QTest::keyClick(prompt->findChild<QLineEdit *>(), Qt::Key_Return);
+    EXPECT_FALSE(prompt->isVisible());
     ASSERT_TRUE(settled(*account));
     EXPECT_EQ(sent(QStringLiteral("delete")), 0);
     EXPECT_EQ(gone, 0);

@@ -109,7 +109,8 @@ TEST_F(TeamViewTest, TheOwnerSeesTheSwitchAndTheirPeople)
     view.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
     field->setFocus();
-    view.findChild<QAbstractButton *>(QStringLiteral("invite"))->click();
+    // Return in the field: the page is made again while the field handles the key.
+    QTest::keyClick(field, Qt::Key_Return);
     ASSERT_TRUE(waitUntil([&] { return account->busy(); }));
     EXPECT_TRUE(view.findChild<QLineEdit *>(QStringLiteral("inviteEmail"))->hasFocus());
     ASSERT_TRUE(waitUntil([&] { return label(view, "sent") == "Invite sent to bo@example.org."; }));

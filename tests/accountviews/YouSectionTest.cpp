@@ -8,6 +8,8 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
+#include <QTest>
 
 namespace wl::test {
 namespace {
@@ -79,6 +81,14 @@ TEST_F(YouSectionTest, SignedInShowsTeamsRolesAndInvitations)
     button(section, "team:t2")->click();
     EXPECT_EQ(navigator.selection(), Destination::forTeam(QStringLiteral("t2")));
     EXPECT_TRUE(button(section, "deleteAccount"));
+    // Return in the question keeps the account.
+    QTest::mouseClick(button(section, "deleteAccount"), Qt::LeftButton);
+    QPointer<QMessageBox> question = section.findChild<QMessageBox *>(QStringLiteral("deleteConfirmation"));
+    ASSERT_TRUE(question);
+    QTest::keyClick(question, Qt::Key_Return);
+    EXPECT_TRUE(!question || !question->isVisible());
+    EXPECT_FALSE(sending(*account));
+    EXPECT_TRUE(account->info());
 
     account->setBusy(true);
     for (const char *name : {"signOut", "startTeam", "join:tok"}) {

@@ -3,6 +3,8 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QMessageBox>
+#include <QPointer>
 #include <QDir>
 #include <QPushButton>
 #include <QTest>
@@ -44,21 +46,58 @@ TEST(RemoveView, KeepHoursSwitchChangesRowsAndButtonAndRemovingHappensOnce)
                                                             {last, trash}}));
     EXPECT_EQ(view.removeButton()->text(), QStringLiteral("Remove Worklark"));
     EXPECT_TRUE(view.grab().save(QDir(test::testHome()).filePath(QStringLiteral("remove-view.png"))));
+    const QRect cancelAt = view.cancelButton()->geometry();
+    const QRect removeAt = view.removeButton()->geometry();
 
-    view.keepHoursSwitch()->click();
+    // Unticking changes the text, not where the buttons are.
+    QTest::mouseClick(view.keepHoursSwitch(), Qt::LeftButton, {}, QPoint(8, view.keepHoursSwitch()->height() / 2));
+    ASSERT_FALSE(view.keepHours());
     EXPECT_EQ(view.rows().first().second, trash);
     EXPECT_EQ(view.removeButton()->text(), QStringLiteral("Remove Worklark and my hours"));
     EXPECT_TRUE(view.grab().save(QDir(test::testHome()).filePath(QStringLiteral("remove-view-all.png"))));
+    EXPECT_EQ(view.cancelButton()->geometry(), cancelAt);
+    EXPECT_EQ(view.removeButton()->geometry(), removeAt);
 
     QTest::keyClick(&view, Qt::Key_Escape);
     EXPECT_EQ(closed, 1);
 
-    view.removeButton()->click();
+    // With the hours going too, it asks once more; Return there keeps everything.
+    QTest::mouseClick(view.removeButton(), Qt::LeftButton);
+    QPointer<QMessageBox> question = view.hoursQuestion();
+    ASSERT_TRUE(question);
+    EXPECT_FALSE(view.removing());
+    QTest::keyClick(question, Qt::Key_Return);
+    EXPECT_FALSE(view.hoursQuestion());
+    EXPECT_FALSE(view.removing());
+
+    QTest::mouseClick(view.removeButton(), Qt::LeftButton);
+    question = view.hoursQuestion();
+    ASSERT_TRUE(question);
+    for (QAbstractButton *button : question->buttons()) {
+        if (button->text() == QStringLiteral("Remove My Hours")) {
+            QTest::mouseClick(button, Qt::LeftButton);
+        }
+    }
     EXPECT_TRUE(view.removing());
     EXPECT_FALSE(view.removeButton()->isEnabled());
     view.removeButton()->click();
     ASSERT_TRUE(test::waitUntil([&] { return !removals.isEmpty(); }));
     EXPECT_EQ(removals, QList<bool> {false});
+}
+
+// Keeping the hours needs no second question.
+TEST(RemoveView, KeepingTheHoursRemovesAtOnce)
+{
+    QList<bool> removals;
+    RemoveView::Parts parts;
+    parts.items = sampleItems;
+    parts.remove = [&](bool keepHours) { removals.append(keepHours); };
+    RemoveView view(parts);
+    view.show();
+    QTest::mouseClick(view.removeButton(), Qt::LeftButton);
+    EXPECT_FALSE(view.hoursQuestion());
+    ASSERT_TRUE(test::waitUntil([&] { return !removals.isEmpty(); }));
+    EXPECT_EQ(removals, QList<bool> {true});
 }
 
 TEST(RemoveView, NamesTheBackupsFolderThatStays)

@@ -6,13 +6,19 @@
 #include "datastore/DayKey.h"
 #include "datastore/DurationText.h"
 #include "datastore/OwnBundle.h"
+#include "platform/Settings.h"
+#include "platform/sim/SimPlatform.h"
 #include "sessionediting/ProjectList.h"
+#include "sessionediting/ProjectListRow.h"
+#include "tracking/Tracker.h"
 #include "TestSupport.h"
 #include "watchers/AppCatalog.h"
 
 #include <QLabel>
 #include <QLocale>
+#include <QPointer>
 #include <QPushButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -144,6 +150,46 @@ TEST_F(AppsPage, TimelineAddsExactlyTheUntrackedSpan)
     EXPECT_EQ(timeline->spans().first().bundleID, QStringLiteral("gedit"));
     // Unknown to the catalogue: shown by its identifier.
     EXPECT_EQ(timeline->findChild<QLabel *>(QStringLiteral("spanName"))->text(), QStringLiteral("gedit"));
+}
+
+// The tracker's ticks go on while the list is open; the pick still lands.
+TEST_F(AppsPage, APickAfterTicksWithTheListOpenIsKept)
+{
+    const Project site = addProject(QStringLiteral("Site"));
+    addActivity(QStringLiteral("firefox"), local(0, 9), local(0, 10, 15));
+    Settings settings(folder.filePath(QStringLiteral("settings.ini")));
+    SimPlatform sim {&clock};
+    Tracker tracker(store.get(), sim.platform(), &settings);
+    context.services.tracker = &tracker;
+    AppUsageView page(context, &catalog);
+    page.resize(760, 600);
+    page.show();
+
+    QPointer<AddToProjectButton> add = page.timeline()->findChild<AddToProjectButton *>();
+    ASSERT_TRUE(add);
+    QTest::mouseClick(add, Qt::LeftButton);
+    ASSERT_TRUE(add->isOpen());
+    for (int i = 0; i < 3; ++i) {
+        clock.advance(5);
+        tracker.tick();
+        // What the event loop does between ticks.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    ASSERT_TRUE(add);
+    ASSERT_TRUE(add->isOpen());
+    ASSERT_FALSE(add->list()->rows().isEmpty());
+    QTest::mouseClick(add->list()->rows().first(), Qt::LeftButton);
+
+    QList<Session> added;
+    for (const Session &session : store->db().sessions) {
+        if (session.projectID == site.id) {
+            added.append(session);
+        }
+    }
+    ASSERT_EQ(added.size(), 1);
+    EXPECT_EQ(added.first().start, local(0, 9));
+    EXPECT_EQ(added.first().end, local(0, 10, 15));
+    EXPECT_TRUE(page.timeline()->spans().isEmpty());
 }
 
 } // namespace

@@ -12,15 +12,20 @@
 #include "lists/ItemRow.h"
 #include "lists/JobsCard.h"
 #include "look/PeriodMenu.h"
+#include "mainwindow/MainWindow.h"
 #include "mainwindow/Navigator.h"
+#include "platform/Settings.h"
 #include "projectpage/NumberField.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -229,6 +234,78 @@ TEST_F(ClientPages, LogoWritesAndDelete)
     EXPECT_FALSE(store->project(site.id)->clientID);
     EXPECT_EQ(navigator.selection(), Destination::page(Destination::Kind::clients));
     EXPECT_FALSE(page.widget()->isVisibleTo(&page));
+}
+
+// Answers the next message box with the named button, or with a key when no name is given.
+void answerNextBox(const QString &button, Qt::Key key = Qt::Key_unknown)
+{
+    auto *poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, button, key] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible()) {
+            return;
+        }
+        poll->deleteLater();
+        if (key != Qt::Key_unknown) {
+            QTest::keyClick(box, key);
+            return;
+        }
+        for (QAbstractButton *candidate : box->buttons()) {
+            if (candidate->text() == button) {
+                QTest::mouseClick(candidate, Qt::LeftButton);
+            }
+        }
+    });
+    poll->start(10);
+}
+
+// The page's "More" menu in the window: the deletion turns the window to the clients
+// page, which replaces the toolbar whose menu is still running.
+TEST_F(ClientPages, DeletingFromTheMoreMenuInTheWindow)
+{
+    const Client acme = store->addClient(QStringLiteral("Acme"));
+    const Project site = projectFor(acme, QStringLiteral("Site"));
+    Settings settings(folder.filePath(QStringLiteral("settings.ini")));
+    context.services.settings = &settings;
+    MainWindow window(context.services);
+    window.setPageMaker(Destination::Kind::client, [](const Destination &page, const PageContext &pageContext, QWidget *parent) {
+        return new ClientView(pageContext, page.id, chooseLogoFile, parent);
+    });
+    window.resize(1000, 600);
+    window.show();
+    navigator.setSelection(Destination::client(acme.id));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(window.shownPage(), Destination::client(acme.id));
+
+    const auto deleteThroughMenu = [&window] {
+        auto *more = window.pageToolbar()->findChild<QToolButton *>(QStringLiteral("more"));
+        QPointer<QMenu> menu = more->menu();
+        QAction *del = menu->findChild<QAction *>(QStringLiteral("deleteClient"));
+        QTimer::singleShot(0, menu, [menu, del] {
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(del).center());
+        });
+        QTest::mouseClick(more, Qt::LeftButton);
+        return menu;
+    };
+    // Return in the question keeps the client.
+    answerNextBox(QString(), Qt::Key_Return);
+    deleteThroughMenu();
+    EXPECT_TRUE(store->client(acme.id));
+    EXPECT_EQ(window.shownPage(), Destination::client(acme.id));
+
+    answerNextBox(QStringLiteral("Delete client"));
+    QPointer<QMenu> menu = deleteThroughMenu();
+    EXPECT_FALSE(store->client(acme.id));
+    EXPECT_FALSE(store->project(site.id)->clientID);
+    EXPECT_EQ(window.shownPage(), Destination::page(Destination::Kind::clients));
+    // The menu outlived its own click; the old toolbar goes afterwards.
+    EXPECT_TRUE(menu);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(menu);
+    store->commitPendingEdit();
+    store->waitForWrites();
+    Store reread(&clock, store->dataFilePath());
+    EXPECT_FALSE(reread.client(acme.id));
 }
 
 } // namespace

@@ -4,7 +4,14 @@
 #include "panels/QuickAddKind.h"
 #include "panels/QuickAddText.h"
 
+#include "look/CapsuleButton.h"
+#include "sessionediting/ProjectList.h"
+#include "sessionediting/ProjectListRow.h"
+
 #include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTest>
 
 namespace wl::test {
 namespace {
@@ -67,8 +74,15 @@ protected:
     }
     QString line(const char *name) const { return add.findChild<QLabel *>(QString::fromLatin1(name))->text(); }
 
+    static QuickAdd::ListMaker listMaker(Store *store, Haptics *haptics)
+    {
+        return [store, haptics](std::function<void(const QUuid &)> pick, int width, QWidget *parent) {
+            return new ProjectList(store, haptics, std::nullopt, width, std::move(pick), parent);
+        };
+    }
+
     int closed = 0;
-    QuickAdd add {store.get(), &clock, &sim.haptics, [this] { ++closed; }};
+    QuickAdd add {store.get(), &clock, &sim.haptics, listMaker(store.get(), &sim.haptics), [this] { ++closed; }};
 };
 
 TEST_F(QuickAddTest, AddsTheFreePartOfTheSpanEndingNow)
@@ -143,6 +157,56 @@ TEST_F(QuickAddTest, CustomLengthsOutsideTwelveHoursGoNowhere)
     add.pickProject(poster);
     EXPECT_DOUBLE_EQ(add.addedSeconds(), 720 * 60);
     add.back();
+    EXPECT_EQ(closed, 1);
+}
+
+// Each step's controls replace the step they sit on; the clicks go through the real buttons
+// and the real project list, whose row is still being clicked when the result step comes.
+TEST_F(QuickAddTest, ClickingThroughTheStepsAddsTheSession)
+{
+    add.resize(340, 480);
+    add.show();
+    const auto button = [this](const QString &text) -> CapsuleButton * {
+        for (CapsuleButton *candidate : add.findChildren<CapsuleButton *>()) {
+            if (candidate->text() == text || candidate->accessibleName() == text) {
+                return candidate;
+            }
+        }
+        return nullptr;
+    };
+    ASSERT_TRUE(button(QStringLiteral("Meeting")));
+    QTest::mouseClick(button(QStringLiteral("Meeting")), Qt::LeftButton);
+    ASSERT_TRUE(button(QStringLiteral("20 m")));
+    QTest::mouseClick(button(QStringLiteral("20 m")), Qt::LeftButton);
+    ASSERT_EQ(add.step(), QuickAdd::Step::Project);
+
+    auto *list = add.findChild<ProjectList *>();
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->width(), 312);
+    EXPECT_FALSE(list->sectionHeaders().isEmpty());
+    // The list's own search: Return picks the first match.
+    QTest::keyClicks(list->searchField(), QStringLiteral("zzz"));
+    EXPECT_TRUE(list->rows().isEmpty());
+    list->searchField()->clear();
+    ASSERT_EQ(list->rows().size(), 1);
+    QPointer<ProjectListRow> row = list->rows().first();
+    QTest::mouseClick(row, Qt::LeftButton);
+
+    ASSERT_EQ(add.step(), QuickAdd::Step::Added);
+    EXPECT_EQ(line("headline"), QStringLiteral("Meeting added: 20 m"));
+    EXPECT_EQ(add.added().size(), 1);
+    // The clicked list goes once the click is over, and only then.
+    EXPECT_TRUE(row);
+    EXPECT_FALSE(add.findChild<ProjectList *>());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(row);
+
+    QTest::mouseClick(button(QStringLiteral("Undo")), Qt::LeftButton);
+    EXPECT_EQ(add.step(), QuickAdd::Step::Project);
+    EXPECT_TRUE(add.added().isEmpty());
+    QTest::keyClick(add.findChild<ProjectList *>()->searchField(), Qt::Key_Return);
+    EXPECT_EQ(add.step(), QuickAdd::Step::Added);
+    QTest::mouseClick(button(QStringLiteral("Done")), Qt::LeftButton);
     EXPECT_EQ(closed, 1);
 }
 

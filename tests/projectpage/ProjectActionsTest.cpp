@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -107,8 +108,8 @@ TEST(ProjectActions, DeletingAsksThenLeavesThePageBeforeTheRecordsGo)
     EXPECT_EQ(a.page->deleteDialog()->text(), QStringLiteral("Delete “Poster”?"));
     EXPECT_EQ(a.page->deleteDialog()->informativeText(),
               QStringLiteral("Its 1.5 h of recorded time is deleted too. This can't be undone."));
-    // Cancel changes nothing.
-    a.page->deleteDialog()->reject();
+    // Return cancels; that changes nothing.
+    QTest::keyClick(a.page->deleteDialog(), Qt::Key_Return);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(a.page->confirmingDelete());
     EXPECT_TRUE(f.store->project(id));

@@ -5,6 +5,7 @@
 #include "AppPickerRow.h"
 #include "datastore/Store.h"
 #include "look/CapsuleButton.h"
+#include "look/DiscardLater.h"
 #include "phases/PhaseOperations.h"
 #include "phases/PhaseRules.h"
 #include "platform/Services.h"
@@ -268,10 +269,8 @@ void AppPicker::rebuild()
     const QList<InstalledApp> running = m_workspace ? m_catalog->runningApps(*m_workspace) : QList<InstalledApp>();
     m_sections = sectionsFor(query, m_catalog->apps(), running);
 
-    while (QLayoutItem *item = m_rows->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
+    // A row's own click may have started this.
+    discardLayoutItems(m_rows);
     const Database &db = m_store->db();
     bool anyResult = false;
     for (const Section &section : std::as_const(m_sections)) {

@@ -1,0 +1,29 @@
+#include "DiscardLater.h"
+
+#include <QLayout>
+#include <QWidget>
+
+namespace wl {
+
+void discardLater(QWidget *widget)
+{
+    if (!widget) {
+        return;
+    }
+    widget->hide();
+    widget->setParent(nullptr);
+    widget->deleteLater();
+}
+
+void discardLayoutItems(QLayout *layout)
+{
+    while (QLayoutItem *item = layout->takeAt(0)) {
+        discardLater(item->widget());
+        if (QLayout *inner = item->layout()) {
+            discardLayoutItems(inner);
+        }
+        delete item;
+    }
+}
+
+} // namespace wl
