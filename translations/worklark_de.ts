@@ -188,6 +188,7 @@ your own hours):
   WORKLARK_TEST_RESTORE=FILE  restore the backup FILE and quit
   WORKLARK_SAMPLE_ASKS=1      add sample questions to the question queue
 
+      --version               print the version
   -h, --help                  print this help
 </source>
         <translation>Aufruf: worklark [LINK]
@@ -218,6 +219,7 @@ Ihre eigenen Stunden berühren):
   WORKLARK_TEST_RESTORE=DATEI Sicherung DATEI wiederherstellen und beenden
   WORKLARK_SAMPLE_ASKS=1      Beispielfragen zur Fragenliste hinzufügen
 
+      --version               die Version ausgeben
   -h, --help                  diese Hilfe ausgeben
 </translation>
     </message>

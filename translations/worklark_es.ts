@@ -188,6 +188,7 @@ your own hours):
   WORKLARK_TEST_RESTORE=FILE  restore the backup FILE and quit
   WORKLARK_SAMPLE_ASKS=1      add sample questions to the question queue
 
+      --version               print the version
   -h, --help                  print this help
 </source>
         <translation>Uso: worklark [ENLACE]
@@ -218,6 +219,7 @@ tus propias horas):
   WORKLARK_TEST_RESTORE=ARCHIVO  restaurar la copia de seguridad ARCHIVO y salir
   WORKLARK_SAMPLE_ASKS=1      añadir preguntas de ejemplo a la cola de preguntas
 
+      --version               mostrar la versión
   -h, --help                  mostrar esta ayuda
 </translation>
     </message>

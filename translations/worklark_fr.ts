@@ -188,6 +188,7 @@ your own hours):
   WORKLARK_TEST_RESTORE=FILE  restore the backup FILE and quit
   WORKLARK_SAMPLE_ASKS=1      add sample questions to the question queue
 
+      --version               print the version
   -h, --help                  print this help
 </source>
         <translation>Utilisation : worklark [LIEN]
@@ -218,6 +219,7 @@ toucher à vos propres heures) :
   WORKLARK_TEST_RESTORE=FICHIER  restaurer la sauvegarde FICHIER et quitter
   WORKLARK_SAMPLE_ASKS=1      ajouter des exemples de questions à la file
 
+      --version               afficher la version
   -h, --help                  afficher cette aide
 </translation>
     </message>

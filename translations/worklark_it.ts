@@ -188,6 +188,7 @@ your own hours):
   WORKLARK_TEST_RESTORE=FILE  restore the backup FILE and quit
   WORKLARK_SAMPLE_ASKS=1      add sample questions to the question queue
 
+      --version               print the version
   -h, --help                  print this help
 </source>
         <translation>Uso: worklark [LINK]
@@ -218,6 +219,7 @@ le tue ore):
   WORKLARK_TEST_RESTORE=FILE  ripristina il backup FILE ed esci
   WORKLARK_SAMPLE_ASKS=1      aggiungi domande di esempio alla coda
 
+      --version               stampa la versione
   -h, --help                  stampa questo aiuto
 </translation>
     </message>

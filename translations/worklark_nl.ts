@@ -188,6 +188,7 @@ your own hours):
   WORKLARK_TEST_RESTORE=FILE  restore the backup FILE and quit
   WORKLARK_SAMPLE_ASKS=1      add sample questions to the question queue
 
+      --version               print the version
   -h, --help                  print this help
 </source>
         <translation>Gebruik: worklark [LINK]
@@ -218,6 +219,7 @@ je eigen uren raken):
   WORKLARK_TEST_RESTORE=BESTAND de back-up BESTAND terugzetten en afsluiten
   WORKLARK_SAMPLE_ASKS=1      voorbeeldvragen aan de vragenrij toevoegen
 
+      --version               de versie tonen
   -h, --help                  deze hulp tonen
 </translation>
     </message>

@@ -188,6 +188,7 @@ your own hours):
   WORKLARK_TEST_RESTORE=FILE  restore the backup FILE and quit
   WORKLARK_SAMPLE_ASKS=1      add sample questions to the question queue
 
+      --version               print the version
   -h, --help                  print this help
 </source>
         <translation>Uso: worklark [LINK]
@@ -218,6 +219,7 @@ nas suas próprias horas):
   WORKLARK_TEST_RESTORE=ARQUIVO  restaurar o backup ARQUIVO e sair
   WORKLARK_SAMPLE_ASKS=1      adicionar perguntas de exemplo à fila de perguntas
 
+      --version               mostrar a versão
   -h, --help                  mostrar esta ajuda
 </translation>
     </message>

@@ -9,6 +9,7 @@
 #include "platform/Clock.h"
 #include "platform/Settings.h"
 #include "platform/linux/XcbConnection.h"
+#include "program/VersionTexts.h"
 
 #include <QDir>
 #include <QProcess>
@@ -501,13 +502,19 @@ TEST_F(ProgramOnDesktopTest, PromptTakesTheKeyboardFromTheAppInFrontAndStaysAbov
     EXPECT_TRUE(waitUntil([&] { return !ours(isPanel); }));
 }
 
-TEST(ProgramCommandLine, HelpPrintsTheUseWithoutStartingAnything)
+TEST(ProgramCommandLine, HelpAndVersionPrintWithoutStartingAnything)
 {
     QProcess program;
-    // No display: the help must not need one.
+    // No display: neither must need one.
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove(QStringLiteral("DISPLAY"));
     program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(WL_PROGRAM), {QStringLiteral("--version")});
+    ASSERT_TRUE(program.waitForFinished(10000));
+    EXPECT_EQ(program.exitCode(), 0);
+    EXPECT_EQ(QString::fromUtf8(program.readAllStandardOutput()),
+              QStringLiteral("Worklark ") + VersionTexts::appVersionText() + QLatin1Char('\n'));
+
     program.start(QStringLiteral(WL_PROGRAM), {QStringLiteral("--help")});
     ASSERT_TRUE(program.waitForFinished(10000));
     EXPECT_EQ(program.exitCode(), 0);
