@@ -315,7 +315,7 @@ TEST_F(SettingsViewTest, DockSwitchAndPhoneSwitchAndDefaults)
     made.applyDockPolicy = [&] { ++applied; };
     SettingsView page(made);
     EXPECT_TRUE(find<QCheckBox>(page, "showInDock")->isChecked());
-    EXPECT_EQ(find<QComboBox>(page, "floatingTimer")->currentText(), "When the menu bar has no room");
+    EXPECT_EQ(find<QComboBox>(page, "floatingTimer")->currentText(), "When there is no tray");
     EXPECT_EQ(find<QComboBox>(page, "awayMinutes")->currentText(), "1 minute");
     EXPECT_TRUE(find<QCheckBox>(page, "weeklyDigest")->isChecked());
     EXPECT_TRUE(settings.allKeys().isEmpty()) << "reading writes nothing";
