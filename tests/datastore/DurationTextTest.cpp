@@ -118,7 +118,7 @@ TEST_F(DurationTextTest, timesOfDayShowHoursAndMinutesInEveryLocale)
         const char *text;
     } cases[] = {
         {QLocale::c(), "14:05"},
-        {QLocale(QLocale::English, QLocale::UnitedStates), "2:05\u202fPM"},
+        {QLocale(QLocale::English, QLocale::UnitedStates), "2:05 PM"},
         {QLocale(QLocale::German, QLocale::Germany), "14:05"},
         {QLocale(QLocale::Finnish, QLocale::Finland), "14.05"},
     };
