@@ -317,7 +317,9 @@ TEST_F(UpdatesTest, TheMainWindowShowsTheFullBannerAboveItsPageOnceAnUpdateIsKno
     ASSERT_TRUE(banner);
     EXPECT_TRUE(banner->isVisible());
     EXPECT_EQ(banner->text(), QStringLiteral("Worklark 2.4 is available"));
-    EXPECT_LT(banner->geometry().bottom(), window.currentPage()->geometry().top());
+    QCoreApplication::processEvents();
+    QWidget *page = window.currentPage();
+    EXPECT_LT(banner->mapTo(&window, QPoint(0, banner->height())).y(), page->mapTo(&window, QPoint(0, 0)).y());
     EXPECT_TRUE(window.grab().save(wl::test::testHome() + QStringLiteral("/main-window-update-banner.png")));
 }
 
