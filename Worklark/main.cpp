@@ -75,6 +75,10 @@ int main(int argc, char *argv[])
         QTextStream(stdout) << wl::CommandLineHelp::text();
         return 0;
     }
+    if (argc > 1 && wl::CommandLineHelp::isVersionAsked({QString::fromLocal8Bit(argv[1])})) {
+        QTextStream(stdout) << wl::CommandLineHelp::versionText();
+        return 0;
+    }
     if (argc > 1 && wl::ActionsCommandLine::isCommand({QString::fromLocal8Bit(argv[1])})) {
         return runCountingCommand(argc, argv);
     }

@@ -1,6 +1,7 @@
 #include "TodayWidget.h"
 
 #include "SnapshotFile.h"
+#include "StickyWindow.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -15,6 +16,7 @@
 #include <QPainterPath>
 #include <QProcess>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -64,11 +66,36 @@ QUrl TodayWidget::openURL()
     return QUrl(QStringLiteral("worklark://open"));
 }
 
+bool TodayWidget::linkHandlerInstalled()
+{
+    const QString scheme = QStringLiteral("x-scheme-handler/") + openURL().scheme();
+    for (const QString &path : QStandardPaths::locateAll(QStandardPaths::ApplicationsLocation,
+                                                         QStringLiteral("nl.tobrindunhaveld.worklark.desktop"))) {
+        QFile entry(path);
+        if (!entry.open(QIODevice::ReadOnly | QIODevice::Text)) {
+            continue;
+        }
+        for (const QByteArray &line : entry.readAll().split('\n')) {
+            const QString text = QString::fromUtf8(line).trimmed();
+            if (text.startsWith(QLatin1String("MimeType="))
+                && text.mid(9).split(QLatin1Char(';')).contains(scheme)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 TodayWidget::TodayWidget(Family family, Now now, const QString &snapshotFile, const QString &reloadFile,
                          QWidget *parent)
-    : QWidget(parent, Qt::FramelessWindowHint | Qt::Tool | Qt::WindowStaysOnBottomHint)
+    // It sits on the desktop: it never takes the keyboard from the application in front
+    // (which would be counted as the one worked in) and is no window to switch to.
+    : QWidget(parent, Qt::FramelessWindowHint | Qt::Tool | Qt::WindowStaysOnBottomHint | Qt::WindowDoesNotAcceptFocus)
     , m_family(family)
     , m_now(now ? std::move(now) : Now(systemNow))
+    , m_start([](const QString &program, const QStringList &arguments) {
+        return QProcess::startDetached(program, arguments);
+    })
     , m_snapshotFile(snapshotFile.isEmpty() ? widgetSnapshotURL() : snapshotFile)
     , m_reloadFile(reloadFile.isEmpty() ? reloadRequestURL() : reloadFile)
     , m_view(new TodayView(family, this))
@@ -76,6 +103,7 @@ TodayWidget::TodayWidget(Family family, Now now, const QString &snapshotFile, co
     , m_watcher(new QFileSystemWatcher(this))
 {
     setAttribute(Qt::WA_TranslucentBackground);
+    setAttribute(Qt::WA_ShowWithoutActivating);
     setWindowTitle(displayName());
     setToolTip(description());
     setFixedSize(sizeFor(family));
@@ -126,8 +154,18 @@ QMenu *TodayWidget::makeContextMenu()
     auto *menu = new QMenu(this);
     menu->addAction(tr("Open Worklark"), this, &TodayWidget::openWorklark);
     menu->addSeparator();
-    menu->addAction(tr("Close"), this, &QWidget::close);
+    // A tool window's closing does not end the program by itself, and nothing else would.
+    menu->addAction(tr("Close"), this, [this] {
+        close();
+        QCoreApplication::quit();
+    });
     return menu;
+}
+
+void TodayWidget::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    wl::keepOutOfTaskbar(winId());
 }
 
 void TodayWidget::contextMenuEvent(QContextMenuEvent *event)
@@ -139,12 +177,13 @@ void TodayWidget::contextMenuEvent(QContextMenuEvent *event)
 
 void TodayWidget::openWorklark()
 {
-    if (QDesktopServices::openUrl(openURL())) {
+    // The desktop opens a link it has no handler for elsewhere and still reports success.
+    if (linkHandlerInstalled() && QDesktopServices::openUrl(openURL())) {
         return;
     }
     const QString beside = QCoreApplication::applicationDirPath() + QStringLiteral("/worklark");
     const QString program = QFileInfo(beside).isExecutable() ? beside : QStringLiteral("worklark");
-    QProcess::startDetached(program, {openURL().toString()});
+    m_start(program, {openURL().toString()});
 }
 
 void TodayWidget::reloadTimeline()

@@ -4,6 +4,7 @@
 #include "TodayView.h"
 
 #include <QDateTime>
+#include <QStringList>
 #include <QWidget>
 
 #include <functional>
@@ -23,6 +24,8 @@ class TodayWidget : public QWidget
     Q_OBJECT
 public:
     using Now = std::function<QDateTime()>;
+    // Starts a program detached; true when it started.
+    using Starter = std::function<bool(const QString &program, const QStringList &arguments)>;
 
     static QString kind();
     static QString displayName();
@@ -30,6 +33,9 @@ public:
     static QList<Family> supportedFamilies();
     static QSize sizeFor(Family family);
     static QUrl openURL();
+    // Whether the desktop entry that takes Worklark's links is installed; without it the
+    // desktop would hand the link to whatever opens unknown links, often a web browser.
+    static bool linkHandlerInstalled();
 
     explicit TodayWidget(Family family, Now now = {}, const QString &snapshotFile = {},
                          const QString &reloadFile = {}, QWidget *parent = nullptr);
@@ -44,8 +50,10 @@ public:
     // Rebuilds the timeline when Worklark touched the reload file since the last look.
     void checkReloadRequest();
 
-    // The widget's own menu: it has no title bar to close it by.
+    // The widget's own menu: it has no title bar to close it by. "Close" ends the widget's program.
     QMenu *makeContextMenu();
+    // How Worklark is started when no link handler is installed.
+    void setStarter(Starter starter) { m_start = std::move(starter); }
     // Where the user last put this size of the widget, if anywhere.
     std::optional<QPoint> savedPosition() const;
 
@@ -55,6 +63,7 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     void moveEvent(QMoveEvent *event) override;
 
 private:
@@ -70,6 +79,7 @@ private:
 
     Family m_family;
     Now m_now;
+    Starter m_start;
     QString m_snapshotFile;
     QString m_reloadFile;
     TodayView *m_view = nullptr;

@@ -188,6 +188,7 @@ your own hours):
   WORKLARK_TEST_RESTORE=FILE  restore the backup FILE and quit
   WORKLARK_SAMPLE_ASKS=1      add sample questions to the question queue
 
+      --version               print the version
   -h, --help                  print this help
 </source>
         <translation>Aufruf: worklark [LINK]
@@ -218,6 +219,7 @@ Ihre eigenen Stunden berühren):
   WORKLARK_TEST_RESTORE=DATEI Sicherung DATEI wiederherstellen und beenden
   WORKLARK_SAMPLE_ASKS=1      Beispielfragen zur Fragenliste hinzufügen
 
+      --version               die Version ausgeben
   -h, --help                  diese Hilfe ausgeben
 </translation>
     </message>
@@ -280,8 +282,8 @@ Ihre eigenen Stunden berühren):
         <translation>Nie</translation>
     </message>
     <message>
-        <source>When the menu bar has no room</source>
-        <translation>Wenn in der Menüleiste kein Platz ist</translation>
+        <source>When there is no tray</source>
+        <translation>Wenn es keinen Tray gibt</translation>
     </message>
 </context>
 <context>
@@ -4049,8 +4051,8 @@ Ihre eigenen Stunden berühren):
         <translation>Mehr zu Telefonanrufen</translation>
     </message>
     <message>
-        <source>Calls on your phone reach a computer only through a call history that the phone&apos;s maker keeps there, and Linux has none. For a call that has to be counted, use Add time in the menu bar and pick Phone call. Calls shorter than a minute, or that come in more than an hour after they ended, aren&apos;t asked about.</source>
-        <translation>Anrufe auf Ihrem Telefon gelangen nur über eine Anrufliste auf einen Computer, die der Hersteller des Telefons dort ablegt, und Linux hat keine. Für einen Anruf, der erfasst werden soll, verwenden Sie „Zeit hinzufügen“ in der Menüleiste und wählen „Telefonat“. Anrufe unter einer Minute oder solche, die mehr als eine Stunde nach ihrem Ende eintreffen, werden nicht abgefragt.</translation>
+        <source>Calls on your phone reach a computer only through a call history that the phone&apos;s maker keeps there, and Linux has none. For a call that has to be counted, use Add time in the tray menu and pick Phone call. Calls shorter than a minute, or that come in more than an hour after they ended, aren&apos;t asked about.</source>
+        <translation>Anrufe auf Ihrem Telefon gelangen nur über eine Anrufliste auf einen Computer, die der Hersteller des Telefons dort ablegt, und Linux hat keine. Für einen Anruf, der erfasst werden soll, verwenden Sie „Zeit hinzufügen“ im Tray-Menü und wählen „Telefonat“. Anrufe unter einer Minute oder solche, die mehr als eine Stunde nach ihrem Ende eintreffen, werden nicht abgefragt.</translation>
     </message>
     <message>
         <source>**What Worklark reads:** from each call only when it started, how long it lasted and the number (and the name from Contacts, if you allow that). Never what was said, your messages, photos, mail or files. It&apos;s read on this computer from a copy that&apos;s deleted straight away, and nothing leaves this computer.</source>

@@ -188,6 +188,7 @@ your own hours):
   WORKLARK_TEST_RESTORE=FILE  restore the backup FILE and quit
   WORKLARK_SAMPLE_ASKS=1      add sample questions to the question queue
 
+      --version               print the version
   -h, --help                  print this help
 </source>
         <translation>Uso: worklark [ENLACE]
@@ -218,6 +219,7 @@ tus propias horas):
   WORKLARK_TEST_RESTORE=ARCHIVO  restaurar la copia de seguridad ARCHIVO y salir
   WORKLARK_SAMPLE_ASKS=1      añadir preguntas de ejemplo a la cola de preguntas
 
+      --version               mostrar la versión
   -h, --help                  mostrar esta ayuda
 </translation>
     </message>
@@ -280,8 +282,8 @@ tus propias horas):
         <translation>Nunca</translation>
     </message>
     <message>
-        <source>When the menu bar has no room</source>
-        <translation>Cuando no quepa en la barra de menús</translation>
+        <source>When there is no tray</source>
+        <translation>Cuando no haya bandeja</translation>
     </message>
 </context>
 <context>
@@ -4049,8 +4051,8 @@ tus propias horas):
         <translation>Más sobre las llamadas telefónicas</translation>
     </message>
     <message>
-        <source>Calls on your phone reach a computer only through a call history that the phone&apos;s maker keeps there, and Linux has none. For a call that has to be counted, use Add time in the menu bar and pick Phone call. Calls shorter than a minute, or that come in more than an hour after they ended, aren&apos;t asked about.</source>
-        <translation>Las llamadas del teléfono solo llegan a un ordenador a través de un historial de llamadas que el fabricante del teléfono guarda en él, y Linux no tiene ninguno. Para contar una llamada, usa Añadir tiempo en la barra de menús y elige Llamada telefónica. No se pregunta por las llamadas de menos de un minuto ni por las que llegan más de una hora después de terminar.</translation>
+        <source>Calls on your phone reach a computer only through a call history that the phone&apos;s maker keeps there, and Linux has none. For a call that has to be counted, use Add time in the tray menu and pick Phone call. Calls shorter than a minute, or that come in more than an hour after they ended, aren&apos;t asked about.</source>
+        <translation>Las llamadas del teléfono solo llegan a un ordenador a través de un historial de llamadas que el fabricante del teléfono guarda en él, y Linux no tiene ninguno. Para contar una llamada, usa Añadir tiempo en el menú de la bandeja y elige Llamada telefónica. No se pregunta por las llamadas de menos de un minuto ni por las que llegan más de una hora después de terminar.</translation>
     </message>
     <message>
         <source>**What Worklark reads:** from each call only when it started, how long it lasted and the number (and the name from Contacts, if you allow that). Never what was said, your messages, photos, mail or files. It&apos;s read on this computer from a copy that&apos;s deleted straight away, and nothing leaves this computer.</source>

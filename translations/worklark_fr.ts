@@ -188,6 +188,7 @@ your own hours):
   WORKLARK_TEST_RESTORE=FILE  restore the backup FILE and quit
   WORKLARK_SAMPLE_ASKS=1      add sample questions to the question queue
 
+      --version               print the version
   -h, --help                  print this help
 </source>
         <translation>Utilisation : worklark [LIEN]
@@ -218,6 +219,7 @@ toucher à vos propres heures) :
   WORKLARK_TEST_RESTORE=FICHIER  restaurer la sauvegarde FICHIER et quitter
   WORKLARK_SAMPLE_ASKS=1      ajouter des exemples de questions à la file
 
+      --version               afficher la version
   -h, --help                  afficher cette aide
 </translation>
     </message>
@@ -280,8 +282,8 @@ toucher à vos propres heures) :
         <translation>Jamais</translation>
     </message>
     <message>
-        <source>When the menu bar has no room</source>
-        <translation>Quand la barre de menus manque de place</translation>
+        <source>When there is no tray</source>
+        <translation>Quand il n&apos;y a pas de zone de notification</translation>
     </message>
 </context>
 <context>
@@ -4049,8 +4051,8 @@ toucher à vos propres heures) :
         <translation>En savoir plus sur les appels téléphoniques</translation>
     </message>
     <message>
-        <source>Calls on your phone reach a computer only through a call history that the phone&apos;s maker keeps there, and Linux has none. For a call that has to be counted, use Add time in the menu bar and pick Phone call. Calls shorter than a minute, or that come in more than an hour after they ended, aren&apos;t asked about.</source>
-        <translation>Les appels du téléphone n&apos;arrivent sur un ordinateur que par un historique que le fabricant du téléphone y conserve, et Linux n&apos;en a pas. Pour un appel à compter, utilisez Ajouter du temps dans la barre de menus et choisissez Appel téléphonique. Les appels de moins d&apos;une minute, ou arrivés plus d&apos;une heure après leur fin, ne donnent pas lieu à une question.</translation>
+        <source>Calls on your phone reach a computer only through a call history that the phone&apos;s maker keeps there, and Linux has none. For a call that has to be counted, use Add time in the tray menu and pick Phone call. Calls shorter than a minute, or that come in more than an hour after they ended, aren&apos;t asked about.</source>
+        <translation>Les appels du téléphone n&apos;arrivent sur un ordinateur que par un historique que le fabricant du téléphone y conserve, et Linux n&apos;en a pas. Pour un appel à compter, utilisez Ajouter du temps dans le menu de la zone de notification et choisissez Appel téléphonique. Les appels de moins d&apos;une minute, ou arrivés plus d&apos;une heure après leur fin, ne donnent pas lieu à une question.</translation>
     </message>
     <message>
         <source>**What Worklark reads:** from each call only when it started, how long it lasted and the number (and the name from Contacts, if you allow that). Never what was said, your messages, photos, mail or files. It&apos;s read on this computer from a copy that&apos;s deleted straight away, and nothing leaves this computer.</source>

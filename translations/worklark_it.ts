@@ -188,6 +188,7 @@ your own hours):
   WORKLARK_TEST_RESTORE=FILE  restore the backup FILE and quit
   WORKLARK_SAMPLE_ASKS=1      add sample questions to the question queue
 
+      --version               print the version
   -h, --help                  print this help
 </source>
         <translation>Uso: worklark [LINK]
@@ -218,6 +219,7 @@ le tue ore):
   WORKLARK_TEST_RESTORE=FILE  ripristina il backup FILE ed esci
   WORKLARK_SAMPLE_ASKS=1      aggiungi domande di esempio alla coda
 
+      --version               stampa la versione
   -h, --help                  stampa questo aiuto
 </translation>
     </message>
@@ -280,8 +282,8 @@ le tue ore):
         <translation>Mai</translation>
     </message>
     <message>
-        <source>When the menu bar has no room</source>
-        <translation>Quando la barra dei menu non ha spazio</translation>
+        <source>When there is no tray</source>
+        <translation>Quando non c&apos;è l&apos;area di notifica</translation>
     </message>
 </context>
 <context>
@@ -4049,8 +4051,8 @@ le tue ore):
         <translation>Altro sulle telefonate</translation>
     </message>
     <message>
-        <source>Calls on your phone reach a computer only through a call history that the phone&apos;s maker keeps there, and Linux has none. For a call that has to be counted, use Add time in the menu bar and pick Phone call. Calls shorter than a minute, or that come in more than an hour after they ended, aren&apos;t asked about.</source>
-        <translation>Le chiamate del telefono arrivano su un computer solo tramite una cronologia che il produttore del telefono vi conserva, e Linux non ne ha. Per una chiamata da contare, usa Aggiungi tempo nella barra dei menu e scegli Telefonata. Per le chiamate più brevi di un minuto, o che arrivano più di un&apos;ora dopo la fine, non viene fatta alcuna domanda.</translation>
+        <source>Calls on your phone reach a computer only through a call history that the phone&apos;s maker keeps there, and Linux has none. For a call that has to be counted, use Add time in the tray menu and pick Phone call. Calls shorter than a minute, or that come in more than an hour after they ended, aren&apos;t asked about.</source>
+        <translation>Le chiamate del telefono arrivano su un computer solo tramite una cronologia che il produttore del telefono vi conserva, e Linux non ne ha. Per una chiamata da contare, usa Aggiungi tempo nel menu dell&apos;area di notifica e scegli Telefonata. Per le chiamate più brevi di un minuto, o che arrivano più di un&apos;ora dopo la fine, non viene fatta alcuna domanda.</translation>
     </message>
     <message>
         <source>**What Worklark reads:** from each call only when it started, how long it lasted and the number (and the name from Contacts, if you allow that). Never what was said, your messages, photos, mail or files. It&apos;s read on this computer from a copy that&apos;s deleted straight away, and nothing leaves this computer.</source>

@@ -188,6 +188,7 @@ your own hours):
   WORKLARK_TEST_RESTORE=FILE  restore the backup FILE and quit
   WORKLARK_SAMPLE_ASKS=1      add sample questions to the question queue
 
+      --version               print the version
   -h, --help                  print this help
 </source>
         <translation>Gebruik: worklark [LINK]
@@ -218,6 +219,7 @@ je eigen uren raken):
   WORKLARK_TEST_RESTORE=BESTAND de back-up BESTAND terugzetten en afsluiten
   WORKLARK_SAMPLE_ASKS=1      voorbeeldvragen aan de vragenrij toevoegen
 
+      --version               de versie tonen
   -h, --help                  deze hulp tonen
 </translation>
     </message>
@@ -280,8 +282,8 @@ je eigen uren raken):
         <translation>Nooit</translation>
     </message>
     <message>
-        <source>When the menu bar has no room</source>
-        <translation>Als de menubalk geen ruimte heeft</translation>
+        <source>When there is no tray</source>
+        <translation>Als er geen systeemvak is</translation>
     </message>
 </context>
 <context>
@@ -4049,8 +4051,8 @@ je eigen uren raken):
         <translation>Meer over telefoongesprekken</translation>
     </message>
     <message>
-        <source>Calls on your phone reach a computer only through a call history that the phone&apos;s maker keeps there, and Linux has none. For a call that has to be counted, use Add time in the menu bar and pick Phone call. Calls shorter than a minute, or that come in more than an hour after they ended, aren&apos;t asked about.</source>
-        <translation>Gesprekken op je telefoon komen alleen op een computer terecht via een belgeschiedenis die de maker van de telefoon daar bijhoudt, en Linux heeft die niet. Gebruik voor een gesprek dat moet worden bijgehouden Tijd toevoegen in de menubalk en kies Telefoongesprek. Gesprekken korter dan een minuut, of die meer dan een uur na afloop binnenkomen, worden niet gevraagd.</translation>
+        <source>Calls on your phone reach a computer only through a call history that the phone&apos;s maker keeps there, and Linux has none. For a call that has to be counted, use Add time in the tray menu and pick Phone call. Calls shorter than a minute, or that come in more than an hour after they ended, aren&apos;t asked about.</source>
+        <translation>Gesprekken op je telefoon komen alleen op een computer terecht via een belgeschiedenis die de maker van de telefoon daar bijhoudt, en Linux heeft die niet. Gebruik voor een gesprek dat moet worden bijgehouden Tijd toevoegen in het systeemvakmenu en kies Telefoongesprek. Gesprekken korter dan een minuut, of die meer dan een uur na afloop binnenkomen, worden niet gevraagd.</translation>
     </message>
     <message>
         <source>**What Worklark reads:** from each call only when it started, how long it lasted and the number (and the name from Contacts, if you allow that). Never what was said, your messages, photos, mail or files. It&apos;s read on this computer from a copy that&apos;s deleted straight away, and nothing leaves this computer.</source>

@@ -188,6 +188,7 @@ your own hours):
   WORKLARK_TEST_RESTORE=FILE  restore the backup FILE and quit
   WORKLARK_SAMPLE_ASKS=1      add sample questions to the question queue
 
+      --version               print the version
   -h, --help                  print this help
 </source>
         <translation>Uso: worklark [LINK]
@@ -218,6 +219,7 @@ nas suas próprias horas):
   WORKLARK_TEST_RESTORE=ARQUIVO  restaurar o backup ARQUIVO e sair
   WORKLARK_SAMPLE_ASKS=1      adicionar perguntas de exemplo à fila de perguntas
 
+      --version               mostrar a versão
   -h, --help                  mostrar esta ajuda
 </translation>
     </message>
@@ -280,8 +282,8 @@ nas suas próprias horas):
         <translation>Nunca</translation>
     </message>
     <message>
-        <source>When the menu bar has no room</source>
-        <translation>Quando não couber na barra de menus</translation>
+        <source>When there is no tray</source>
+        <translation>Quando não houver bandeja</translation>
     </message>
 </context>
 <context>
@@ -4049,8 +4051,8 @@ nas suas próprias horas):
         <translation>Mais sobre ligações telefônicas</translation>
     </message>
     <message>
-        <source>Calls on your phone reach a computer only through a call history that the phone&apos;s maker keeps there, and Linux has none. For a call that has to be counted, use Add time in the menu bar and pick Phone call. Calls shorter than a minute, or that come in more than an hour after they ended, aren&apos;t asked about.</source>
-        <translation>As ligações do celular só chegam a um computador por um histórico de ligações que o fabricante do celular mantém nele, e o Linux não tem nenhum. Para uma ligação que precisa ser contada, use Adicionar tempo na barra de menus e escolha Ligação telefônica. Não há pergunta sobre ligações com menos de um minuto ou que chegam mais de uma hora depois de terminarem.</translation>
+        <source>Calls on your phone reach a computer only through a call history that the phone&apos;s maker keeps there, and Linux has none. For a call that has to be counted, use Add time in the tray menu and pick Phone call. Calls shorter than a minute, or that come in more than an hour after they ended, aren&apos;t asked about.</source>
+        <translation>As ligações do celular só chegam a um computador por um histórico de ligações que o fabricante do celular mantém nele, e o Linux não tem nenhum. Para uma ligação que precisa ser contada, use Adicionar tempo no menu da bandeja e escolha Ligação telefônica. Não há pergunta sobre ligações com menos de um minuto ou que chegam mais de uma hora depois de terminarem.</translation>
     </message>
     <message>
         <source>**What Worklark reads:** from each call only when it started, how long it lasted and the number (and the name from Contacts, if you allow that). Never what was said, your messages, photos, mail or files. It&apos;s read on this computer from a copy that&apos;s deleted straight away, and nothing leaves this computer.</source>

@@ -73,6 +73,7 @@ SignInSheet::SignInSheet(Account *account, std::function<void()> onSignedIn, QWi
     QFont codeFont = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     codeFont.setPointSizeF(font().pointSizeF() * 1.25);
     m_code->setFont(codeFont);
+    m_code->installEventFilter(this);
     layout->addWidget(m_code);
 
     m_apple = providerButton(tr("Continue with Apple"), QStringLiteral("continueWithApple"), this);
@@ -137,6 +138,7 @@ SignInSheet::SignInSheet(Account *account, std::function<void()> onSignedIn, QWi
     connect(m_code, &QLineEdit::textChanged, this, [this] {
         refresh();
         if (codeDigits(m_code->text()) == 6) {
+            m_codeCompletedAt = m_lastCodeKeyAt;
             submitCode();
         }
     });
@@ -287,6 +289,14 @@ void SignInSheet::cancel()
     m_account->setMessage(std::nullopt);
     m_account->setPendingInvite(std::nullopt);
     Q_EMIT dismissRequested();
+}
+
+bool SignInSheet::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_code && event->type() == QEvent::KeyPress) {
+        m_lastCodeKeyAt = static_cast<QKeyEvent *>(event)->timestamp();
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void SignInSheet::keyPressEvent(QKeyEvent *event)

@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 class QCheckBox;
 class QLabel;
@@ -30,6 +31,9 @@ public:
     // Whether the user may leave without signing in (Escape, "Cancel", closing).
     bool dismissible() const;
     bool codeSent() const { return m_codeSent; }
+    // The window system's time of the key press that completed the code, when the
+    // code sent itself on it; a Return right after that belongs to the code.
+    std::optional<quint64> codeCompletedAt() const { return m_codeCompletedAt; }
 
     // The characters of the code that are digits; the code is complete at six.
     static int codeDigits(const QString &code);
@@ -44,6 +48,7 @@ Q_SIGNALS:
     void dismissRequested();
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
@@ -57,6 +62,8 @@ private:
     Account *m_account;
     std::function<void()> m_onSignedIn;
     bool m_codeSent = false;
+    quint64 m_lastCodeKeyAt = 0;
+    std::optional<quint64> m_codeCompletedAt;
 
     QLabel *m_title;
     QLabel *m_explanation;

@@ -50,7 +50,7 @@ QString restoreQuestion(const QDateTime &created)
     const QDateTime local = created.toLocalTime();
     return QCoreApplication::translate("Backups", "Restore the backup from %1?")
         .arg(locale.toString(local.date(), QLocale::LongFormat) + QLatin1Char(' ')
-             + locale.toString(local.time(), QLocale::ShortFormat));
+             + formatTimeOfDay(local.time(), locale));
 }
 
 QString restoreDetails(const Database &backup, bool replacesLocalData, bool otherComputersToo)

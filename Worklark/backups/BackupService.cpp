@@ -307,7 +307,16 @@ void Service::useDocuments()
 QPair<QString, QString> Service::folderToShow() const
 {
     const QList<Listed> listed = list(m_folderPath);
-    return {m_folderPath, listed.isEmpty() ? QString() : listed.first().folder};
+    if (!listed.isEmpty()) {
+        return {m_folderPath, listed.first().folder};
+    }
+    // The backups folder inside a chosen folder is made by the first backup; until then
+    // the nearest folder that is there opens.
+    QString folder = m_folderPath;
+    while (!QFileInfo(folder).isDir() && QFileInfo(folder).absolutePath() != folder) {
+        folder = QFileInfo(folder).absolutePath();
+    }
+    return {folder, QString()};
 }
 
 } // namespace wl::Backups

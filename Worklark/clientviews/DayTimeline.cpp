@@ -143,13 +143,10 @@ void DayTimeline::setYesterday(bool yesterday)
 
 QString DayTimeline::spanLine(const ActivityBlock &span, const QLocale &locale)
 {
-    // Some locales' short time still carries seconds; a time of day here never does.
-    QString format = locale.timeFormat(QLocale::ShortFormat);
-    format.remove(QStringLiteral(":ss"));
     const QTime start = span.start.toLocalTime().time();
     const QTime end = span.end.toLocalTime().time();
     return tr("%1 – %2 · %3")
-        .arg(locale.toString(start, format), locale.toString(end, format),
+        .arg(formatTimeOfDay(start, locale), formatTimeOfDay(end, locale),
              formatShortDuration(double(span.start.msecsTo(span.end)) / 1000.0));
 }
 

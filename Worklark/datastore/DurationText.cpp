@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QLocale>
+#include <QRegularExpression>
+#include <QTime>
 
 #include <cmath>
 #include <limits>
@@ -103,6 +105,17 @@ QString formatDayNumber(double days)
 QString formatHoursFromMinutes(qint64 minutes)
 {
     return hoursText(atMostOneFractionDigit(static_cast<double>(minutes) / 60.0));
+}
+
+QString hoursAndMinutesFormat(const QLocale &locale)
+{
+    static const QRegularExpression seconds(QStringLiteral("[:.]ss?"));
+    return locale.timeFormat(QLocale::ShortFormat).remove(seconds).trimmed();
+}
+
+QString formatTimeOfDay(const QTime &time, const QLocale &locale)
+{
+    return locale.toString(time, hoursAndMinutesFormat(locale));
 }
 
 } // namespace wl

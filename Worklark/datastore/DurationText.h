@@ -2,6 +2,9 @@
 
 #include <QString>
 
+class QLocale;
+class QTime;
+
 namespace wl {
 
 // Short texts for durations, days and hours, in the current locale (QLocale()).
@@ -20,5 +23,11 @@ QString formatDays(double days);
 QString formatDayNumber(double days);
 // "1 h", "1.5 h": hours with at most one fraction digit.
 QString formatHoursFromMinutes(qint64 minutes);
+
+// The locale's short time format without seconds, which some locales' short
+// format carries (the C locale's is "HH:mm:ss"): "HH:mm", "h:mm AP".
+QString hoursAndMinutesFormat(const QLocale &locale);
+// A time of day in that format: "14:05", "2:05 PM".
+QString formatTimeOfDay(const QTime &time, const QLocale &locale);
 
 } // namespace wl

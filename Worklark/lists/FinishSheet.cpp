@@ -97,8 +97,9 @@ FinishSheet::FinishSheet(Store *store, const QUuid &projectID, Haptics *haptics,
     , m_haptics(haptics)
     , m_host(new QVBoxLayout(this))
 {
-    setFixedWidth(sheetWidth);
     m_host->setContentsMargins(0, 0, 0, 0);
+    // The layout sets the sheet's limits from its content, so the width is fixed on the content:
+    // a fixed width on the sheet itself would be overridden by them.
     m_host->setSizeConstraint(QLayout::SetMinAndMaxSize);
     connect(m_store, &Store::dbChanged, this, &FinishSheet::refresh);
     refresh();
@@ -223,6 +224,7 @@ QWidget *FinishSheet::makeContent(const Project &project)
     const ProjectOutcome outcome(project, *m_store);
     const ProjectOutcome::Comparison comparison = outcome.comparison();
     auto *content = new QWidget;
+    content->setFixedWidth(sheetWidth);
     auto *column = new QVBoxLayout(content);
     column->setContentsMargins(28, 30, 28, 22);
     column->setSpacing(0);

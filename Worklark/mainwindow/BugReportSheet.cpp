@@ -1,5 +1,6 @@
 #include "BugReportSheet.h"
 
+#include "datastore/DurationText.h"
 #include "look/CapsuleButton.h"
 #include "look/Palette.h"
 #include "platform/Paths.h"
@@ -57,7 +58,7 @@ QString crashDateText(const QString &path)
     const QDateTime modified = info.lastModified().isValid() ? info.lastModified() : QDateTime::currentDateTime();
     const QLocale locale;
     return locale.toString(modified.date(), QLocale::ShortFormat) + QLatin1Char(' ')
-        + locale.toString(modified.time(), QLocale::ShortFormat);
+        + formatTimeOfDay(modified.time(), locale);
 }
 
 } // namespace

@@ -303,6 +303,8 @@ void MainWindow::refreshContent()
             m_welcomeHost->layout()->addWidget(m_welcome);
         }
         m_stack->setCurrentWidget(m_welcomeHost);
+        // Left for the welcome page, a page is made afresh when it is chosen again.
+        m_pageBuilt = false;
         return;
     }
     if (m_welcome) {

@@ -5,7 +5,6 @@
 
 #include <QCoreApplication>
 #include <QLocale>
-#include <QRegularExpression>
 
 namespace wl {
 
@@ -34,11 +33,7 @@ QString length(const Asks::Ask &ask)
 
 QString cardTimeOfDay(const QDateTime &time, const QLocale &locale)
 {
-    // Some locales' short style still carries seconds; a card never needs them.
-    static const QRegularExpression seconds(QStringLiteral("[:.]ss?"));
-    QString format = locale.timeFormat(QLocale::ShortFormat);
-    format.remove(seconds);
-    return locale.toString(time.toLocalTime().time(), format);
+    return formatTimeOfDay(time.toLocalTime().time(), locale);
 }
 
 QString askTitle(const Asks::Ask &ask)

@@ -47,7 +47,7 @@ QString title(FloatingTimerMode mode)
     case FloatingTimerMode::Automatic:
         break;
     }
-    return QCoreApplication::translate("FloatingTimer", "When the menu bar has no room");
+    return QCoreApplication::translate("FloatingTimer", "When there is no tray");
 }
 
 bool floatingTimerShouldShow(bool counting, FloatingTimerMode mode, bool menuBarHasRoom)

@@ -4,6 +4,7 @@
 #include "ProjectChooser.h"
 #include "SessionEditorChip.h"
 
+#include "datastore/DurationText.h"
 #include "datastore/Store.h"
 #include "look/CapsuleButton.h"
 #include "look/Symbols.h"
@@ -54,7 +55,7 @@ QHBoxLayout *chipRow()
 QTimeEdit *timeField(const QString &label)
 {
     auto *field = new QTimeEdit;
-    field->setDisplayFormat(QLocale().timeFormat(QLocale::ShortFormat));
+    field->setDisplayFormat(hoursAndMinutesFormat(QLocale()));
     field->setButtonSymbols(QAbstractSpinBox::NoButtons);
     field->setToolTip(label);
     field->setAccessibleName(label);

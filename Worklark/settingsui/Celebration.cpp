@@ -6,7 +6,6 @@
 #include "look/CapsuleButton.h"
 #include "look/SecondaryText.h"
 
-#include <QGraphicsOpacityEffect>
 #include <QLabel>
 #include <QPainter>
 #include <QVBoxLayout>
@@ -67,7 +66,6 @@ Celebration::Celebration(const QString &title, const QString &subtitle, std::fun
     , m_burstView(new Burst(this))
     , m_title(new QLabel(title, this))
     , m_subtitle(new QLabel(subtitle, this))
-    , m_textsOpacity(new QGraphicsOpacityEffect(this))
     , m_texts(new QWidget(this))
     , m_done(new CapsuleButton(tr("Let's go"), true, this))
 {
@@ -93,7 +91,11 @@ Celebration::Celebration(const QString &title, const QString &subtitle, std::fun
     m_subtitle->setWordWrap(true);
     makeSecondary(m_subtitle);
     texts->addWidget(m_subtitle);
-    m_texts->setGraphicsEffect(m_textsOpacity);
+    // The texts fade in through their colours: an opacity effect here, inside the fade of the
+    // whole step, kept a picture of the texts from before they were laid out (no title, the
+    // subtitle off centre).
+    m_titleColour = m_title->palette().color(QPalette::WindowText);
+    m_subtitleColour = m_subtitle->palette().color(QPalette::WindowText);
     layout->addWidget(m_texts);
 
     m_done->setObjectName(QStringLiteral("letsGo"));
@@ -131,9 +133,18 @@ qreal Celebration::dotDiameter(int index)
 void Celebration::setProgress(qreal progress)
 {
     m_progress = progress;
-    m_textsOpacity->setOpacity(std::clamp(progress, 0.0, 1.0));
-    const int rise = qRound(textRise * (1 - std::clamp(progress, 0.0, 1.0)));
-    m_texts->setContentsMargins(0, rise, 0, 0);
+    const qreal shown = std::clamp(progress, 0.0, 1.0);
+    const auto fade = [shown](QLabel *label, QColor colour) {
+        colour.setAlphaF(colour.alphaF() * shown);
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::WindowText, colour);
+        label->setPalette(palette);
+    };
+    fade(m_title, m_titleColour);
+    fade(m_subtitle, m_subtitleColour);
+    // The texts rise into place within a height that stays the same, so the window does not move.
+    const int rise = qRound(textRise * (1 - shown));
+    m_texts->setContentsMargins(0, rise, 0, textRise - rise);
     m_burstView->update();
 }
 

@@ -1,12 +1,12 @@
 #pragma once
 
+#include <QColor>
 #include <QPointF>
 #include <QVariantAnimation>
 #include <QWidget>
 
 #include <functional>
 
-class QGraphicsOpacityEffect;
 class QLabel;
 
 namespace wl {
@@ -36,6 +36,7 @@ public:
     static qreal dotDiameter(int index);
 
     QLabel *titleLabel() const { return m_title; }
+    QLabel *subtitleLabel() const { return m_subtitle; }
     CapsuleButton *doneButton() const { return m_done; }
 
 protected:
@@ -46,7 +47,8 @@ private:
     Burst *m_burstView;
     QLabel *m_title;
     QLabel *m_subtitle;
-    QGraphicsOpacityEffect *m_textsOpacity;
+    QColor m_titleColour;
+    QColor m_subtitleColour;
     QWidget *m_texts;
     CapsuleButton *m_done;
     QVariantAnimation m_animation;

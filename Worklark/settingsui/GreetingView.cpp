@@ -20,6 +20,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace wl {
 
 namespace {
@@ -28,6 +30,8 @@ constexpr auto userNameKey = "userName";
 constexpr int greetingWidth = 440;
 constexpr int margin = 32;
 constexpr int iconEdge = 76;
+// A Return this soon after the key that completed the sign-in code was typed with the code.
+constexpr quint64 returnWithTheCode = 1500;
 
 } // namespace
 
@@ -66,6 +70,7 @@ GreetingView::GreetingView(Account *account, Settings *settings, Hooks hooks, QW
 void GreetingView::setStep(Step step)
 {
     m_step = step;
+    m_codeCompletedAt.reset();
     if (m_view) {
         m_view->hide();
         m_view->deleteLater();
@@ -159,7 +164,12 @@ QWidget *GreetingView::nameStep()
 
 QWidget *GreetingView::accountStep()
 {
-    return new SignInSheet(m_account, [this] { setStep(Step::tour); }, this);
+    return new SignInSheet(m_account, [this] {
+        const auto *sheet = qobject_cast<SignInSheet *>(m_view);
+        const std::optional<quint64> codeCompletedAt = sheet ? sheet->codeCompletedAt() : std::nullopt;
+        setStep(Step::tour);
+        m_codeCompletedAt = codeCompletedAt;
+    }, this);
 }
 
 QWidget *GreetingView::tourStep()
@@ -190,6 +200,13 @@ void GreetingView::keyPressEvent(QKeyEvent *event)
 {
     // Return runs each step's main button, as the window's default action.
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        // The code sends itself at its sixth digit, and the tour may already stand when the
+        // Return typed after it arrives: that Return must not skip the tour and its switches.
+        const std::optional<quint64> codeCompletedAt = std::exchange(m_codeCompletedAt, std::nullopt);
+        if (codeCompletedAt && event->timestamp() >= *codeCompletedAt
+            && event->timestamp() - *codeCompletedAt < returnWithTheCode) {
+            return;
+        }
         if (m_step == Step::name) {
             continueFromName();
         } else if (auto *tour = qobject_cast<FeatureTour *>(m_view)) {

@@ -3,6 +3,7 @@
 #include <QDialog>
 
 #include <functional>
+#include <optional>
 
 class QLineEdit;
 class QPushButton;
@@ -66,6 +67,7 @@ private:
     Step m_step = Step::name;
     QVBoxLayout *m_layout;
     QWidget *m_view = nullptr;
+    std::optional<quint64> m_codeCompletedAt;
     QLineEdit *m_name = nullptr;
     CapsuleButton *m_continue = nullptr;
     QPushButton *m_restore = nullptr;

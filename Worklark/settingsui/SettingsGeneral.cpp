@@ -213,6 +213,18 @@ QWidget *SettingsView::asking()
               [this](bool on) { editPreferences([on](Database &db) { db.preferences.askAboutCalls = on; }); });
     addSwitch(rows, QStringLiteral("askAboutEvents"), tr("Ask about calendar events when they end"), QString(),
               [this] { return eventsSwitch(); }, [this](bool on) { setEventsSwitch(on); });
+    if (m_parts.calendar) {
+        QLabel *missing = captionLabel(QString(), content);
+        missing->setObjectName(QStringLiteral("calendarUnavailable"));
+        missing->setWordWrap(true);
+        rows->addWidget(missing);
+        showWhile(missing, [this, missing] {
+            if (m_calendarMissing && missing->text().isEmpty()) {
+                missing->setText(CalendarWatcher::unavailableText(*m_parts.calendar));
+            }
+            return m_calendarMissing;
+        });
+    }
     addSwitch(rows, QStringLiteral("askAboutPhoneCalls"), tr("Ask about calls on my phone"),
               tr("A nice extra, not something to count on."), [preferences] { return preferences().askAboutPhoneCalls; },
               [this](bool on) { setPhoneCallsSwitch(on); });
@@ -258,6 +270,7 @@ void SettingsView::setEventsSwitch(bool on)
             const MainWindowServices &services = m_parts.services;
             if (m_parts.calendar && services.settings && services.clock) {
                 m_calendarAllowed = CalendarWatcher::requestAccess(*m_parts.calendar, *services.settings, *services.clock);
+                m_calendarMissing = !m_calendarAllowed && !m_parts.calendar->serviceAvailable();
             }
             const bool allowed = m_calendarAllowed;
             editPreferences([allowed](Database &db) { db.preferences.askAboutEvents = allowed; });

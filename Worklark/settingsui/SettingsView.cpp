@@ -80,6 +80,7 @@ SettingsView::SettingsView(const SettingsParts &parts, QWidget *parent)
     // Page state, worked out once when the page is made.
     m_openAtLogin = m_parts.loginItem && m_parts.loginItem->isEnabled();
     m_calendarAllowed = !m_parts.calendar || m_parts.calendar->access() == CalendarAccess::fullAccess;
+    m_calendarMissing = !m_calendarAllowed && !m_parts.calendar->serviceAvailable();
     m_titlesAllowed = !m_parts.windows || m_parts.windows->trusted();
     m_language = m_parts.languageOverride ? m_parts.languageOverride() : QString();
 

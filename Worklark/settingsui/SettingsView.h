@@ -130,6 +130,8 @@ private:
     bool m_openAtLogin = false;
     bool m_pickingAlwaysAsk = false;
     bool m_calendarAllowed = false;
+    // No calendar service to ask: the events switch can't turn on, and says why.
+    bool m_calendarMissing = false;
     bool m_removing = false;
     bool m_titlesAllowed = false;
     QString m_language;

@@ -91,7 +91,11 @@ bool ActionsBus::registerOnSessionBus()
 
 QString ActionsBus::answer(const QStringList &arguments)
 {
-    const SingleInstance::Reply reply = *ActionsCommandLine::run(*m_actions, arguments);
+    return answer(*ActionsCommandLine::run(*m_actions, arguments));
+}
+
+QString ActionsBus::answer(const SingleInstance::Reply &reply)
+{
     if (!reply.succeeded && calledFromDBus()) {
         sendErrorReply(failedError(), reply.text);
     }
@@ -111,7 +115,9 @@ QString ActionsBus::Stop()
 
 QString ActionsBus::Today()
 {
-    return answer({QStringLiteral("today")});
+    // The action's one sentence; the command line adds the projects below it.
+    const ShortcutActions::Answer today = m_actions->todaysHours();
+    return answer(SingleInstance::Reply {!today.value.isEmpty(), today.dialog});
 }
 
 QList<BusProject> ActionsBus::Projects()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SingleInstance.h"
+
 #include <QDBusConnection>
 #include <QDBusContext>
 #include <QList>
@@ -49,6 +51,7 @@ public Q_SLOTS:
 
 private:
     QString answer(const QStringList &arguments);
+    QString answer(const SingleInstance::Reply &reply);
 
     ShortcutActions *m_actions;
     QString m_connectionName;

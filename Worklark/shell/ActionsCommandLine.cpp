@@ -2,10 +2,13 @@
 
 #include "ShortcutActions.h"
 
+#include "datastore/DurationText.h"
 #include "platform/SafeText.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
+
+#include <algorithm>
 
 namespace wl {
 
@@ -94,7 +97,22 @@ std::optional<SingleInstance::Reply> ActionsCommandLine::run(const ShortcutActio
         return SingleInstance::Reply {true, actions.stopCounting()};
     }
     const ShortcutActions::Answer answer = actions.todaysHours();
-    return SingleInstance::Reply {!answer.value.isEmpty(), answer.dialog};
+    if (answer.value.isEmpty()) {
+        return failed(answer.dialog);
+    }
+    // Below the total, each project's time as the tray menu lists it, the times in one column.
+    const QList<QPair<QString, double>> projects = actions.todaysProjects();
+    QStringList times;
+    qsizetype widest = 0;
+    for (const auto &[name, seconds] : projects) {
+        times.append(formatClock(seconds));
+        widest = std::max(widest, times.last().size());
+    }
+    QString text = answer.dialog;
+    for (qsizetype index = 0; index < projects.size(); ++index) {
+        text += QStringLiteral("\n  ") + times.at(index).rightJustified(widest) + QStringLiteral("  ") + projects.at(index).first;
+    }
+    return SingleInstance::Reply {true, text};
 }
 
 int ActionsCommandLine::report(const std::optional<SingleInstance::Reply> &reply, QTextStream &out, QTextStream &error)

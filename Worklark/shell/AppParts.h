@@ -19,6 +19,7 @@ class QWidget;
 
 namespace wl {
 
+class MainWindow;
 class MenuBarLabel;
 
 // The objects of the other subsystems that the application delegate makes,
@@ -137,6 +138,8 @@ public:
 
     // What the main window works with; without a store it is a bare window.
     virtual MainWindowServices mainWindowServices() const { return {}; }
+    // The banner above the main window's page that offers a newer version.
+    virtual void installUpdateBanner(MainWindow *window) { Q_UNUSED(window) }
 };
 
 } // namespace wl

@@ -1,5 +1,7 @@
 #include "CommandLineHelp.h"
 
+#include "program/VersionTexts.h"
+
 #include <QCoreApplication>
 
 namespace wl::CommandLineHelp {
@@ -8,6 +10,16 @@ bool isAsked(const QStringList &arguments)
 {
     return !arguments.isEmpty()
         && (arguments.first() == QStringLiteral("--help") || arguments.first() == QStringLiteral("-h"));
+}
+
+bool isVersionAsked(const QStringList &arguments)
+{
+    return !arguments.isEmpty() && arguments.first() == QStringLiteral("--version");
+}
+
+QString versionText()
+{
+    return QStringLiteral("Worklark ") + VersionTexts::appVersionText() + QLatin1Char('\n');
 }
 
 QString text()
@@ -42,6 +54,7 @@ QString text()
         "  WORKLARK_TEST_RESTORE=FILE  restore the backup FILE and quit\n"
         "  WORKLARK_SAMPLE_ASKS=1      add sample questions to the question queue\n"
         "\n"
+        "      --version               print the version\n"
         "  -h, --help                  print this help\n");
 }
 

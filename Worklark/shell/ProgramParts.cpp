@@ -221,6 +221,12 @@ void ProgramParts::createUpdater()
     m_updates = std::make_unique<Updates>(Updates::thisBuild(), m_settings, m_network.get(), m_platform.workspace);
 }
 
+void ProgramParts::installUpdateBanner(MainWindow *window)
+{
+    createUpdater();
+    wl::installUpdateBanner(window, m_updates.get());
+}
+
 void ProgramParts::refreshAppCatalog()
 {
     AppCatalog::shared().refresh();

@@ -141,6 +141,7 @@ public:
     void logNow(const QString &line) override;
     QList<QAction *> undoCommands(QObject *parent) override;
     MainWindowServices mainWindowServices() const override;
+    void installUpdateBanner(MainWindow *window) override;
 
 private:
     Uninstaller::Tools removalTools(Action quit);

@@ -3,6 +3,7 @@
 #include "WidgetFeed.h"
 #include "datastore/DurationText.h"
 #include "datastore/Store.h"
+#include "menubar/MenuView.h"
 #include "platform/Clock.h"
 #include "tracking/Tracker.h"
 
@@ -110,6 +111,20 @@ ShortcutActions::Answer ShortcutActions::todaysHours() const
     const QString text = QCoreApplication::translate("ShortcutActions", "%1 today, worth %2.")
                              .arg(formatShortDuration(total), parts.store->money(parts.store->totalAmount(seconds)));
     return {text, text};
+}
+
+QList<QPair<QString, double>> ShortcutActions::todaysProjects() const
+{
+    const Parts parts = m_parts();
+    QList<QPair<QString, double>> listed;
+    if (!parts.store) {
+        return listed;
+    }
+    const QHash<QUuid, double> seconds = parts.store->secondsByProject(localDay(m_clock->now()));
+    for (const Project &project : wl::todaysProjects(parts.store->db().projects, seconds)) {
+        listed.append({project.name, seconds.value(project.id)});
+    }
+    return listed;
 }
 
 } // namespace wl

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QPair>
 #include <QString>
 #include <QUuid>
 
@@ -53,6 +54,8 @@ public:
     bool isCounting(const QUuid &projectID) const;
     QString stopCounting() const;
     Answer todaysHours() const;
+    // Today's seconds of each project the tray menu lists for today, in stored order.
+    QList<QPair<QString, double>> todaysProjects() const;
 
 private:
     PartsSource m_parts;

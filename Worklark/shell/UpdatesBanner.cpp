@@ -2,12 +2,14 @@
 
 #include "Updates.h"
 #include "look/CapsuleButton.h"
+#include "mainwindow/MainWindow.h"
 #include "look/Palette.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPointer>
 
 namespace wl {
 
@@ -91,6 +93,14 @@ void UpdateBanner::paintEvent(QPaintEvent *)
     QPainterPath shape;
     shape.addRoundedRect(QRectF(rect()), 16, 16);
     painter.fillPath(shape, fill);
+}
+
+void installUpdateBanner(MainWindow *window, Updates *updates)
+{
+    const QPointer<Updates> known(updates);
+    window->setUpdateBanner([known] { return known && known->available().has_value(); },
+                            [known](QWidget *parent) -> QWidget * { return new UpdateBanner(known, false, parent); });
+    QObject::connect(updates, &Updates::availableChanged, window, &MainWindow::refreshUpdateBanner);
 }
 
 } // namespace wl

@@ -6,6 +6,7 @@ class QLabel;
 
 namespace wl {
 
+class MainWindow;
 class Updates;
 
 // The line that says a newer Worklark is available, with its update button.
@@ -28,5 +29,8 @@ private:
     bool m_compact;
     QLabel *m_label = nullptr;
 };
+
+// Puts the full banner above the window's page while the updates know a newer version.
+void installUpdateBanner(MainWindow *window, Updates *updates);
 
 } // namespace wl

@@ -331,6 +331,7 @@ void WorklarkApp::openMainWindow()
                                     parent);
             });
         }
+        delegate->parts()->installUpdateBanner(m_mainWindow);
         connect(m_mainWindow, &MainWindow::quitRequested, delegate, [delegate] { delegate->requestQuit(); });
         m_mainWindow->installEventFilter(this);
         AppCommands::install(m_mainWindow, m_mainWindow->applicationMenu(), delegate);

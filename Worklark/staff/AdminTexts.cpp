@@ -1,5 +1,7 @@
 #include "AdminTexts.h"
 
+#include "datastore/DurationText.h"
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QRegularExpression>
@@ -69,12 +71,7 @@ QString formatted(const J &value, const QLocale &locale, const QTimeZone &zone, 
     }
     static const QRegularExpression year(QStringLiteral("[,\\s.]*y+[,\\s.]*"));
     pattern.replace(year, QStringLiteral(" "));
-    // Some locales' short time still carries seconds (the C locale's is HH:mm:ss); these texts never do.
-    QString timePattern = locale.timeFormat(QLocale::ShortFormat);
-    static const QRegularExpression seconds(QStringLiteral("[:.]?s+"));
-    timePattern.remove(seconds);
-    return locale.toString(shown.date(), pattern.trimmed()) + QStringLiteral(", ")
-        + locale.toString(shown.time(), timePattern.trimmed());
+    return locale.toString(shown.date(), pattern.trimmed()) + QStringLiteral(", ") + formatTimeOfDay(shown.time(), locale);
 }
 
 QString quoted(const QString &text)

@@ -150,8 +150,8 @@ QString recapSpan(const Wellbeing::Recap &recap)
     }
     const QLocale locale;
     return QCoreApplication::translate("wl::Wellbeing", "From %1 to %2")
-        .arg(locale.toString(recap.from->toLocalTime().time(), QLocale::ShortFormat),
-             locale.toString(recap.to->toLocalTime().time(), QLocale::ShortFormat));
+        .arg(formatTimeOfDay(recap.from->toLocalTime().time(), locale),
+             formatTimeOfDay(recap.to->toLocalTime().time(), locale));
 }
 
 } // namespace wl

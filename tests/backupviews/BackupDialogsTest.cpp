@@ -74,8 +74,12 @@ TEST_F(BackupDialogsFlow, ShowSelectsTheNewestBackupOrOpensTheFolder)
 {
     Backups::Service service(&m_store, &m_settings, &m_settings, &m_clock);
     SimFileManager files;
+    // The backups folder is made by the first backup; until then the folder it will be in opens.
     showBackupsFolder(service, &files);
-    EXPECT_EQ(files.opened, QStringList {backups()});
+    EXPECT_EQ(files.opened, QStringList {m_dir.path()});
+    QDir().mkpath(backups());
+    showBackupsFolder(service, &files);
+    EXPECT_EQ(files.opened.last(), backups());
     EXPECT_TRUE(files.shown.isEmpty());
 
     backUpAndWait(service);
@@ -85,6 +89,14 @@ TEST_F(BackupDialogsFlow, ShowSelectsTheNewestBackupOrOpensTheFolder)
     ASSERT_TRUE(newest);
     showBackupsFolder(service, &files);
     EXPECT_EQ(files.shown, QStringList {*newest});
+
+    // Just chosen, with no backup in it yet: the chosen folder opens.
+    const QString nas = QDir(m_dir.path()).filePath(QStringLiteral("nas"));
+    QDir().mkpath(nas);
+    service.useFolder(nas);
+    showBackupsFolder(service, &files);
+    EXPECT_EQ(files.opened.last(), nas);
+    EXPECT_EQ(files.shown.size(), 1);
 }
 
 TEST_F(BackupDialogsFlow, RestoreRefusesWhatIsNotABackupAndAsksBeforeRestoring)

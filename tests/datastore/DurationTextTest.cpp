@@ -1,6 +1,7 @@
 #include "datastore/DurationText.h"
 
 #include <QLocale>
+#include <QTime>
 
 #include <gtest/gtest.h>
 
@@ -106,6 +107,26 @@ TEST_F(DurationTextTest, numbersFollowTheLocale)
     EXPECT_EQ(wl::formatHoursFromMinutes(90), QStringLiteral("1,5 h"));
     // Clock texts are not localised.
     EXPECT_EQ(wl::formatClockWithSeconds(3725), QStringLiteral("1:02:05"));
+}
+
+TEST_F(DurationTextTest, timesOfDayShowHoursAndMinutesInEveryLocale)
+{
+    // The C locale (LANG=C.UTF-8) and some others carry seconds in their short time.
+    const struct
+    {
+        QLocale locale;
+        const char *text;
+    } cases[] = {
+        {QLocale::c(), "14:05"},
+        {QLocale(QLocale::English, QLocale::UnitedStates), "2:05 PM"},
+        {QLocale(QLocale::German, QLocale::Germany), "14:05"},
+        {QLocale(QLocale::Finnish, QLocale::Finland), "14.05"},
+    };
+    for (const auto &example : cases) {
+        const QString text = wl::formatTimeOfDay(QTime(14, 5, 9), example.locale);
+        EXPECT_EQ(text, QString::fromUtf8(example.text)) << example.locale.name().toStdString();
+        EXPECT_FALSE(wl::hoursAndMinutesFormat(example.locale).contains(QLatin1Char('s')));
+    }
 }
 
 TEST_F(DurationTextTest, valuesOutsideTheRangeGiveSaneTexts)

@@ -9,6 +9,7 @@
 #include "platform/Clock.h"
 #include "platform/Settings.h"
 #include "platform/linux/XcbConnection.h"
+#include "program/VersionTexts.h"
 
 #include <QDir>
 #include <QProcess>
@@ -501,13 +502,85 @@ TEST_F(ProgramOnDesktopTest, PromptTakesTheKeyboardFromTheAppInFrontAndStaysAbov
     EXPECT_TRUE(waitUntil([&] { return !ours(isPanel); }));
 }
 
-TEST(ProgramCommandLine, HelpPrintsTheUseWithoutStartingAnything)
+TEST_F(ProgramOnDesktopTest, TheWidgetLeavesTheKeyboardWhereItIsStaysOutOfTheTaskbarAndItsCloseEndsIt)
+{
+    TestWindow front(*s_display, {QStringLiteral("--class"), QStringLiteral("wlalpha,WlAlpha"), QStringLiteral("--title"),
+                                  QStringLiteral("Report.odt")});
+    ASSERT_TRUE(front.opened());
+    if (!waitUntil([&] { return activeWindow() == front.id(); }, 2000)) {
+        ASSERT_TRUE(s_display->xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), front.idText()}));
+    }
+
+    QProcess widget;
+    QProcessEnvironment environment = s_display->environment();
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), dataPath(QStringLiteral("config")));
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), dataPath(QStringLiteral("run")));
+    QDir().mkpath(dataPath(QStringLiteral("run")));
+    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    widget.setProcessEnvironment(environment);
+    widget.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    wl::test::endWithTestProgram(widget);
+    widget.start(QStringLiteral(WL_WIDGET_PROGRAM), {});
+    ASSERT_TRUE(widget.waitForStarted(startMilliseconds));
+    const auto shown = [&]() -> std::optional<ClientWindow> {
+        for (const ClientWindow &window : clients()) {
+            if (window.pid == widget.processId()) {
+                return window;
+            }
+        }
+        return std::nullopt;
+    };
+    ASSERT_TRUE(waitUntil([&] { return shown().has_value(); }, startMilliseconds));
+    const ClientWindow small = *shown();
+
+    // The application in front keeps the keyboard, so it goes on being the one counted.
+    EXPECT_EQ(activeWindow(), front.id()) << "active: " << activeTitle().toStdString();
+    EXPECT_TRUE(states(small.id).contains(m_x->atom("_NET_WM_STATE_SKIP_TASKBAR")));
+    EXPECT_TRUE(states(small.id).contains(m_x->atom("_NET_WM_STATE_SKIP_PAGER")));
+
+    // Its menu's "Close", the last item, ends the program rather than leaving it without a window.
+    const QPoint centre = small.frame.center();
+    ASSERT_TRUE(s_display->xdotool({QStringLiteral("mousemove"), QString::number(centre.x()), QString::number(centre.y()),
+                                    QStringLiteral("click"), QStringLiteral("3")}));
+    // The menu is a popup the window manager does not list: it is found among the root's children.
+    const auto menuOpen = [&] {
+        xcb_connection_t *connection = m_x->connection();
+        const xcb_atom_t popupMenu = m_x->atom("_NET_WM_WINDOW_TYPE_POPUP_MENU");
+        xcb_query_tree_reply_t *tree = xcb_query_tree_reply(connection, xcb_query_tree(connection, m_x->root()), nullptr);
+        bool open = false;
+        if (tree) {
+            const xcb_window_t *children = xcb_query_tree_children(tree);
+            for (int i = 0; i < xcb_query_tree_children_length(tree) && !open; ++i) {
+                xcb_get_window_attributes_reply_t *attributes = xcb_get_window_attributes_reply(
+                    connection, xcb_get_window_attributes(connection, children[i]), nullptr);
+                open = attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE
+                    && XcbConnection::cardinals(m_x->property(children[i], m_x->ewmh()->_NET_WM_WINDOW_TYPE, 8))
+                           .contains(popupMenu);
+                free(attributes);
+            }
+        }
+        free(tree);
+        return open;
+    };
+    ASSERT_TRUE(waitUntil(menuOpen)) << "the menu did not open";
+    ASSERT_TRUE(key(QStringLiteral("Up")));
+    ASSERT_TRUE(key(QStringLiteral("Return")));
+    EXPECT_TRUE(widget.waitForFinished(startMilliseconds)) << "the widget's program still runs";
+}
+
+TEST(ProgramCommandLine, HelpAndVersionPrintWithoutStartingAnything)
 {
     QProcess program;
-    // No display: the help must not need one.
+    // No display: neither must need one.
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove(QStringLiteral("DISPLAY"));
     program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(WL_PROGRAM), {QStringLiteral("--version")});
+    ASSERT_TRUE(program.waitForFinished(10000));
+    EXPECT_EQ(program.exitCode(), 0);
+    EXPECT_EQ(QString::fromUtf8(program.readAllStandardOutput()),
+              QStringLiteral("Worklark ") + VersionTexts::appVersionText() + QLatin1Char('\n'));
+
     program.start(QStringLiteral(WL_PROGRAM), {QStringLiteral("--help")});
     ASSERT_TRUE(program.waitForFinished(10000));
     EXPECT_EQ(program.exitCode(), 0);

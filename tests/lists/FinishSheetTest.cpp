@@ -1,4 +1,5 @@
 #include "PagesFixture.h"
+#include "TestSupport.h"
 
 #include "lists/FinishSheet.h"
 #include "lists/HeadlineNumber.h"
@@ -7,6 +8,7 @@
 #include "platform/sim/SimServices.h"
 
 #include <QAbstractButton>
+#include <QDir>
 #include <QLabel>
 #include <QPushButton>
 
@@ -188,6 +190,20 @@ TEST(FinishSheet, KeepOpenUnarchivesAndDoneLeavesItArchived)
     EXPECT_FALSE(open.keepOpenButton()->isVisible());
     f.store->deleteProject(project.id);
     EXPECT_EQ(open.titleLabel(), nullptr);
+}
+
+TEST(FinishSheet, IsFourHundredWideWhateverItsContent)
+{
+    PagesFixture f;
+    const Project project = addJob(f, {PayKind::Daily, 600, 10, 80});
+    f.store->archive(project.id);
+    FinishSheet sheet(f.store.get(), project.id);
+    sheet.show();
+    EXPECT_EQ(sheet.width(), FinishSheet::sheetWidth);
+    EXPECT_TRUE(sheet.grab().save(QDir(testHome()).filePath(QStringLiteral("finish-sheet.png"))));
+    // Rebuilt on a change of the store, it keeps its width.
+    f.changeProject(project.id, [](Project &p) { p.dayRate = 650; });
+    EXPECT_EQ(sheet.width(), FinishSheet::sheetWidth);
 }
 
 TEST(FinishSheet, DaysTextSingularWhenTheNumberReadsOne)

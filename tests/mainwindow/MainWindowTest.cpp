@@ -82,6 +82,24 @@ TEST(MainWindow, welcomePageUntilTheFirstProject)
     EXPECT_FALSE(f.window().showsWelcome()) << "archived projects still count";
 }
 
+TEST(MainWindow, settingsChosenAgainBeforeTheFirstProjectAreMadeAfresh)
+{
+    WindowFixture f;
+    int made = 0;
+    f.window().setPageMaker(Destination::Kind::settings, [&made](const Destination &, const PageContext &, QWidget *parent) {
+        ++made;
+        return new PlaceholderPage(QStringLiteral("Settings"), parent);
+    });
+    // A page fetches what it shows when it is made (the referral totals of the settings).
+    for (int visit = 1; visit <= 2; ++visit) {
+        f.navigator.setSelection(Destination::page(Destination::Kind::settings));
+        EXPECT_FALSE(f.window().showsWelcome());
+        EXPECT_EQ(made, visit);
+        f.navigator.setSelection(overview);
+        EXPECT_TRUE(f.window().showsWelcome());
+    }
+}
+
 TEST(MainWindow, missingRecordsAndTheStaffConsoleFallBackToTheOverview)
 {
     WindowFixture f;

@@ -137,6 +137,18 @@ TEST_F(SessionEditorTest, NewTimeOnThePresetProjectProposesTheLastWholeHour)
     EXPECT_EQ(doneCalls, 1);
 }
 
+TEST_F(SessionEditorTest, FromAndToShowHoursAndMinutesEvenWhereTheLocalesShortTimeHasSeconds)
+{
+    QLocale::setDefault(QLocale::c());
+    const QUuid project = addProject(QStringLiteral("Logo"));
+    clock.set(at(2, 14, 7));
+    auto editor = makeEditor(std::nullopt, project);
+    EXPECT_EQ(editor->fromField()->text(), QStringLiteral("13:00"));
+    EXPECT_EQ(editor->toField()->text(), QStringLiteral("14:00"));
+    editor->show();
+    saveImage(editor.get(), QStringLiteral("session-editor-c-locale.png"));
+}
+
 TEST_F(SessionEditorTest, NewTimeStartsOnTheLatestProjectAndItsCurrentPhase)
 {
     const QUuid older = addProject(QStringLiteral("Older"));

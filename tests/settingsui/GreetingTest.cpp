@@ -8,6 +8,10 @@
 #include "settingsui/GreetingView.h"
 
 #include <QCheckBox>
+#include <QDir>
+#include <QImage>
+#include <QPropertyAnimation>
+#include <QScreen>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -107,6 +111,60 @@ TEST_F(GreetingTest, SignInStepOnlyWhenAnAccountIsRequiredAndMissing)
             EXPECT_TRUE(qobject_cast<SignInSheet *>(greeting.stepView()));
             EXPECT_FALSE(qobject_cast<SignInSheet *>(greeting.stepView())->standalone());
         }
+    }
+}
+
+// The columns of a picture's part that hold something besides its background.
+QPair<int, int> inkedColumns(const QImage &picture, const QRect &part)
+{
+    const QRgb background = picture.pixel(part.topLeft());
+    int first = -1;
+    int last = -1;
+    for (int x = part.left(); x <= part.right(); ++x) {
+        for (int y = part.top(); y <= part.bottom(); ++y) {
+            if (qGray(picture.pixel(x, y)) < qGray(background) - 60) {
+                first = first < 0 ? x : first;
+                last = x;
+                break;
+            }
+        }
+    }
+    return {first, last};
+}
+
+TEST_F(GreetingTest, TheCelebrationShowsItsTitleAndSubtitleCentredOnScreen)
+{
+    settings.setValue("userName", "Anna de Vries");
+    GreetingView greeting(nullptr, &settings, hooks());
+    greeting.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&greeting));
+    greeting.continueButton()->click();
+    auto *tour = qobject_cast<FeatureTour *>(greeting.stepView());
+    ASSERT_TRUE(tour);
+    tour->continueButton()->click();
+    auto *celebration = qobject_cast<Celebration *>(greeting.stepView());
+    ASSERT_TRUE(celebration);
+    // Its entrance played to the end, as time would.
+    QCoreApplication::processEvents();
+    for (QPropertyAnimation *fade : greeting.findChildren<QPropertyAnimation *>()) {
+        fade->setCurrentTime(fade->duration());
+    }
+    celebration->setProgress(0.5);
+    QCoreApplication::processEvents();
+    celebration->setProgress(1);
+    QCoreApplication::processEvents();
+
+    // What reached the window, not a fresh drawing of it.
+    const QImage shown = greeting.screen()->grabWindow(greeting.winId()).toImage();
+    ASSERT_FALSE(shown.isNull());
+    shown.save(QDir(testHome()).filePath("greeting-celebration-shown.png"));
+    for (const QLabel *label : {celebration->titleLabel(), celebration->subtitleLabel()}) {
+        SCOPED_TRACE(label->text().toStdString());
+        const QRect area(label->mapTo(&greeting, QPoint(0, 0)) * shown.devicePixelRatio(),
+                         label->size() * shown.devicePixelRatio());
+        const auto [first, last] = inkedColumns(shown, area);
+        ASSERT_GE(first, 0) << "nothing drawn";
+        EXPECT_NEAR((first + last) / 2.0, area.center().x(), 4 * shown.devicePixelRatio()) << "off centre";
     }
 }
 

@@ -11,6 +11,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QScrollArea>
 #include <QTest>
@@ -257,6 +258,30 @@ TEST_F(SettingsViewTest, CalendarSwitchAsksOnlyWhenTurnedOnWithoutAccess)
     EXPECT_TRUE(store->db().preferences.askAboutEvents);
 }
 
+TEST_F(SettingsViewTest, WithoutACalendarServiceTheEventsSwitchSaysWhyItStaysOff)
+{
+    {
+        SettingsView page(parts());
+        EXPECT_FALSE(shown(find<QLabel>(page, "calendarUnavailable"))) << "a calendar service runs";
+    }
+    calendar.setServiceAvailable(false);
+    calendar.setAccess(CalendarAccess::restricted);
+    calendar.setGrantsAccess(false);
+    SettingsView page(parts());
+    page.resize(700, 900);
+    page.show();
+    auto *why = find<QLabel>(page, "calendarUnavailable");
+    ASSERT_TRUE(why);
+    QCheckBox *events = find<QCheckBox>(page, "askAboutEvents");
+    QTest::mouseClick(events, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(events->isChecked());
+    EXPECT_FALSE(store->db().preferences.askAboutEvents);
+    EXPECT_TRUE(shown(why));
+    EXPECT_TRUE(why->text().startsWith("No calendar service runs on this computer")) << why->text().toStdString();
+    EXPECT_TRUE(why->grab().save(QDir(testHome()).filePath("calendar-unavailable.png")));
+}
+
 TEST_F(SettingsViewTest, LanguageChangeAsksToRestartOnlyForANewChoice)
 {
     language = "de";
@@ -315,7 +340,7 @@ TEST_F(SettingsViewTest, DockSwitchAndPhoneSwitchAndDefaults)
     made.applyDockPolicy = [&] { ++applied; };
     SettingsView page(made);
     EXPECT_TRUE(find<QCheckBox>(page, "showInDock")->isChecked());
-    EXPECT_EQ(find<QComboBox>(page, "floatingTimer")->currentText(), "When the menu bar has no room");
+    EXPECT_EQ(find<QComboBox>(page, "floatingTimer")->currentText(), "When there is no tray");
     EXPECT_EQ(find<QComboBox>(page, "awayMinutes")->currentText(), "1 minute");
     EXPECT_TRUE(find<QCheckBox>(page, "weeklyDigest")->isChecked());
     EXPECT_TRUE(settings.allKeys().isEmpty()) << "reading writes nothing";

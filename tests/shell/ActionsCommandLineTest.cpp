@@ -40,6 +40,18 @@ protected:
         return *store->project(project.id);
     }
 
+    void addSession(const QUuid &projectID, const QDateTime &start, double seconds)
+    {
+        store->update([&](Database &db) {
+            Session session;
+            session.id = QUuid::createUuid();
+            session.projectID = projectID;
+            session.start = start;
+            session.end = start.addMSecs(qint64(seconds * 1000));
+            db.sessions.append(session);
+        });
+    }
+
     std::optional<SingleInstance::Reply> run(const QStringList &arguments)
     {
         return ActionsCommandLine::run(actions, arguments);
@@ -139,6 +151,24 @@ TEST_F(ActionsCommandLineTest, StopAndTodayAnswerWithTheActionsTexts)
     EXPECT_EQ(today->text, actions.todaysHours().dialog);
 
     EXPECT_FALSE(run({QStringLiteral("worklark://open")}));
+}
+
+TEST_F(ActionsCommandLineTest, TodayListsEachProjectsTimeBelowTheTotalAsTheMenuDoes)
+{
+    const Project logo = addProject(QStringLiteral("Logo"));
+    const Project web = addProject(QStringLiteral("Web"));
+    const Project brief = addProject(QStringLiteral("Brief"));
+    const Project old = addProject(QStringLiteral("Old"));
+    addSession(web.id, clock.now().addSecs(-4 * 3600), 3600 + 20 * 60);
+    addSession(logo.id, clock.now().addSecs(-2 * 3600), 10 * 3600 + 5 * 60);
+    // Under a minute today, or only on another day: not listed.
+    addSession(brief.id, clock.now().addSecs(-600), 50);
+    addSession(old.id, clock.now().addDays(-1), 3600);
+
+    const std::optional<SingleInstance::Reply> today = run({QStringLiteral("today")});
+    ASSERT_TRUE(today);
+    EXPECT_TRUE(today->succeeded);
+    EXPECT_EQ(today->text, actions.todaysHours().dialog + QStringLiteral("\n  10:05  Logo\n   1:20  Web"));
 }
 
 TEST_F(ActionsCommandLineTest, BeforeTheStoreExistsTodayFails)

@@ -1,5 +1,10 @@
 #include "TestSupport.h"
+#include "datastore/Store.h"
+#include "mainwindow/MainWindow.h"
+#include "mainwindow/Navigator.h"
 #include "platform/Settings.h"
+#include "platform/sim/SimPlatform.h"
+#include "tracking/Tracker.h"
 #include "shell/Updates.h"
 #include "shell/UpdatesBanner.h"
 #include "shell/UpdatesWindow.h"
@@ -281,6 +286,41 @@ TEST_F(UpdatesTest, BannerAppearsWithAnUpdateAndItsButtonOpensTheWindow)
     EXPECT_EQ(updates->window()->message(), QStringLiteral("Worklark 2.4 is available."));
     // Without a page in the feed the window leads to the site that serves the feed.
     EXPECT_EQ(updates->downloadPage(), QUrl(QStringLiteral("http://127.0.0.1:%1/").arg(QUrl(m_server.address()).port())));
+}
+
+TEST_F(UpdatesTest, TheMainWindowShowsTheFullBannerAboveItsPageOnceAnUpdateIsKnown)
+{
+    auto updates = make(m_server.address());
+    TestClock clock;
+    SimPlatform sim {&clock};
+    Store store(&clock, m_folder.filePath(QStringLiteral("data.json")));
+    store.addProject();
+    Tracker tracker(&store, sim.platform(), &m_settings);
+    Navigator navigator;
+    MainWindowServices services;
+    services.store = &store;
+    services.tracker = &tracker;
+    services.navigator = &navigator;
+    services.settings = &m_settings;
+    services.clock = &clock;
+    services.haptics = &sim.haptics;
+    MainWindow window(services);
+    installUpdateBanner(&window, updates.get());
+    window.resize(900, 600);
+    window.show();
+    EXPECT_FALSE(window.updateBanner());
+
+    m_server.body = feed("130", "<shortVersion>2.4</shortVersion>");
+    updates->checkFeed();
+    waitForCheck(*updates);
+    auto *banner = qobject_cast<UpdateBanner *>(window.updateBanner());
+    ASSERT_TRUE(banner);
+    EXPECT_TRUE(banner->isVisible());
+    EXPECT_EQ(banner->text(), QStringLiteral("Worklark 2.4 is available"));
+    QCoreApplication::processEvents();
+    QWidget *page = window.currentPage();
+    EXPECT_LT(banner->mapTo(&window, QPoint(0, banner->height())).y(), page->mapTo(&window, QPoint(0, 0)).y());
+    EXPECT_TRUE(window.grab().save(wl::test::testHome() + QStringLiteral("/main-window-update-banner.png")));
 }
 
 #include "UpdatesTest.moc"

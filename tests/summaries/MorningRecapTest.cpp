@@ -141,6 +141,11 @@ TEST_F(MorningRecapTest, TheSampleRecap)
     EXPECT_EQ(recapTitle(recap, clock().now()), QStringLiteral("Yesterday: 6 h 40 m at your computer"));
     EXPECT_EQ(recapSubtitle(recap), QStringLiteral("4 h 55 m of it on projects."));
     EXPECT_EQ(recapSpan(recap), QStringLiteral("From 9:12 AM to 6:47 PM"));
+    // The C locale's short time carries seconds; the span never does.
+    const QLocale before;
+    QLocale::setDefault(QLocale::c());
+    EXPECT_EQ(recapSpan(recap), QStringLiteral("From 09:12 to 18:47"));
+    QLocale::setDefault(before);
     EXPECT_EQ(recap.apps.size(), 3);
     EXPECT_FALSE(settings.contains(QStringLiteral("recapShownDay")));
 }

@@ -115,3 +115,16 @@ TEST(TranslationCheck, ShippedTranslationsAreComplete)
                                         << problems.mid(0, 40).join('\n').toStdString();
     }
 }
+
+// On Linux the program lives in the tray, and the window's menu bar holds none of the
+// places these texts send the user to. The shipped files hold every text of the code.
+TEST(TranslationCheck, NoTextSendsTheUserToAMenuBar)
+{
+    const Translation file = readFile(shippedFile(shippedLanguages.first()));
+    ASSERT_TRUE(file.error.isEmpty()) << file.error.toStdString();
+    for (const Message &message : file.messages) {
+        EXPECT_FALSE(message.source.contains(QStringLiteral("menu bar"), Qt::CaseInsensitive)
+                     || message.source.contains(QStringLiteral("menu-bar"), Qt::CaseInsensitive))
+            << message.context.toStdString() << ": " << message.source.toStdString();
+    }
+}

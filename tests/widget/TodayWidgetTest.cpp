@@ -1,12 +1,16 @@
 #include "TestSupport.h"
 #include "TodayWidget.h"
 
+#include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMenu>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -42,6 +46,19 @@ protected:
     }
 
     QString snapshotFile() const { return m_folder + QStringLiteral("/widget.json"); }
+
+    // Worklark's desktop entry as the install script writes it, which takes worklark:// links.
+    static QString installLinkHandler()
+    {
+        const QString folder = QStandardPaths::writableLocation(QStandardPaths::ApplicationsLocation);
+        QDir().mkpath(folder);
+        const QString path = folder + QStringLiteral("/nl.tobrindunhaveld.worklark.desktop");
+        QFile entry(path);
+        EXPECT_TRUE(entry.open(QIODevice::WriteOnly));
+        entry.write("[Desktop Entry]\nType=Application\nName=Worklark\nExec=worklark %u\n"
+                    "MimeType=x-scheme-handler/worklark;\n");
+        return path;
+    }
     QString reloadFile() const { return m_folder + QStringLiteral("/reload"); }
     TodayWidget::Now clock() const
     {
@@ -131,7 +148,13 @@ TEST_F(TodayWidgetTest, AClickOpensWorklarkButADragDoesNot)
 {
     UrlCatcher catcher;
     QDesktopServices::setUrlHandler(QStringLiteral("worklark"), &catcher, "open");
+    const QString entry = installLinkHandler();
     TodayWidget widget(Family::SystemSmall, clock(), snapshotFile(), reloadFile());
+    QStringList started;
+    widget.setStarter([&](const QString &program, const QStringList &arguments) {
+        started << QFileInfo(program).fileName() + u' ' + arguments.join(u' ');
+        return true;
+    });
     widget.show();
 
     QTest::mouseClick(&widget, Qt::LeftButton, {}, QPoint(40, 120));
@@ -142,7 +165,37 @@ TEST_F(TodayWidgetTest, AClickOpensWorklarkButADragDoesNot)
     QTest::mouseMove(&widget, QPoint(90, 90));
     QTest::mouseRelease(&widget, Qt::LeftButton, {}, QPoint(90, 90));
     EXPECT_EQ(catcher.urls.size(), 1);
+    EXPECT_TRUE(started.isEmpty());
+
+    // Run from the build folder, nothing takes the link: the desktop would give it to a
+    // web browser, so Worklark itself is started with it.
+    QFile::remove(entry);
+    ASSERT_FALSE(TodayWidget::linkHandlerInstalled());
+    QTest::mouseClick(&widget, Qt::LeftButton, {}, QPoint(40, 120));
+    EXPECT_EQ(catcher.urls.size(), 1);
+    EXPECT_EQ(started, QStringList {QStringLiteral("worklark worklark://open")});
     QDesktopServices::unsetUrlHandler(QStringLiteral("worklark"));
+}
+
+TEST_F(TodayWidgetTest, NeverTakesTheKeyboardAndItsCloseEndsTheProgram)
+{
+    TodayWidget widget(Family::SystemSmall, clock(), snapshotFile(), reloadFile());
+    // What the window system is told: shown without activating, and never given the focus.
+    EXPECT_TRUE(widget.testAttribute(Qt::WA_ShowWithoutActivating));
+    EXPECT_TRUE(widget.windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus));
+    widget.show();
+
+    std::unique_ptr<QMenu> menu(widget.makeContextMenu());
+    QAction *close = menu->actions().last();
+    ASSERT_EQ(close->text(), QStringLiteral("Close"));
+    // The program's loop ends; were it left running, the bound would end it with another code.
+    QTimer::singleShot(0, close, &QAction::trigger);
+    QTimer bound;
+    bound.setSingleShot(true);
+    QObject::connect(&bound, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    bound.start(wl::test::patience);
+    EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_FALSE(widget.isVisible());
 }
 
 TEST_F(TodayWidgetTest, ItsMenuClosesItAndItKeepsThePlaceTheUserDraggedItTo)

@@ -1,5 +1,6 @@
 #include "PhoneCallsRow.h"
 
+#include "datastore/DurationText.h"
 #include "look/CapsuleButton.h"
 #include "platform/Settings.h"
 
@@ -53,7 +54,7 @@ QString abbreviatedDateTime(const QDateTime &moment, const QLocale &locale)
     dateFormat.remove(QStringLiteral("dddd, ")).remove(QStringLiteral("dddd "));
     dateFormat.replace(QStringLiteral("MMMM"), QStringLiteral("MMM"));
     const QDateTime local = moment.toLocalTime();
-    return locale.toString(local.date(), dateFormat) + QLatin1Char(' ') + locale.toString(local.time(), QLocale::ShortFormat);
+    return locale.toString(local.date(), dateFormat) + QLatin1Char(' ') + formatTimeOfDay(local.time(), locale);
 }
 
 } // namespace
@@ -100,7 +101,7 @@ PhoneCallsRow::PhoneCallsRow(bool on, Settings *settings, QString historyPath, Q
     details->setSpacing(6);
     details->addWidget(detailText(
         tr("Calls on your phone reach a computer only through a call history that the phone's maker keeps there, "
-           "and Linux has none. For a call that has to be counted, use Add time in the menu bar and pick Phone call. "
+           "and Linux has none. For a call that has to be counted, use Add time in the tray menu and pick Phone call. "
            "Calls shorter than a minute, or that come in more than an hour after they ended, aren't asked about."),
         Qt::PlainText));
     m_state = detailText(QString(), Qt::PlainText);
