@@ -58,18 +58,16 @@ WriteOutcome writeDataFile(const QString &path, const Database &snapshot)
     DataCodec::EncodeReport report;
     const bool written = DataCodec::encodeDatabase(
         snapshot,
-        [&file](std::string_view text) {
-            return file.write(text.data(), qint64(text.size())) == qint64(text.size());
+        [&file, &outcome](std::string_view text) {
+            return PrivateFiles::writeAll(file, text.data(), qint64(text.size()), &outcome.error);
         },
         &report);
     outcome.nonFiniteNumbers = report.nonFiniteNumbers;
     if (!written) {
-        outcome.error = file.errorString();
         file.cancelWriting();
         return outcome;
     }
-    if (!file.commit()) {
-        outcome.error = file.errorString();
+    if (!PrivateFiles::commit(file, &outcome.error)) {
         return outcome;
     }
     outcome.succeeded = true;
@@ -374,6 +372,10 @@ void Store::writeFinishedOnMain(bool succeeded, const QString &error, int nonFin
     ++m_writesFinished;
     if (!succeeded) {
         logLine(QStringLiteral("Data file not written: ") + error);
+        // Tried again in a while, edit or not: the folder may take it again (space freed, rights back).
+        if (m_writesFinished == m_writesStarted) {
+            scheduleSave();
+        }
     }
     const QString problem = succeeded ? QString() : (error.isEmpty() ? tr("the system gave no reason") : error);
     if (problem != m_saveProblem) {

@@ -110,6 +110,35 @@ bool openForWriting(QSaveFile &file, QIODevice::OpenMode mode)
     return true;
 }
 
+namespace {
+
+QString failureReason(const QFileDevice &file, int number)
+{
+    return number != 0 ? systemError(number) : file.errorString();
+}
+
+} // namespace
+
+bool writeAll(QFileDevice &file, const char *data, qint64 size, QString *error)
+{
+    errno = 0;
+    if (file.write(data, size) == size) {
+        return true;
+    }
+    *error = failureReason(file, errno);
+    return false;
+}
+
+bool commit(QSaveFile &file, QString *error)
+{
+    errno = 0;
+    if (file.commit()) {
+        return true;
+    }
+    *error = failureReason(file, errno);
+    return false;
+}
+
 bool openRegularFile(QFile &file, qint64 maximumBytes, QString *error)
 {
     const QByteArray path = QFile::encodeName(file.fileName());

@@ -4,6 +4,7 @@
 #include <QString>
 
 class QFile;
+class QFileDevice;
 class QSaveFile;
 
 namespace wl {
@@ -25,6 +26,13 @@ bool makePrivate(int descriptor);
 // readable by others is tightened before anything is written to it.
 bool openForWriting(QFile &file, QIODevice::OpenMode mode);
 bool openForWriting(QSaveFile &file, QIODevice::OpenMode mode);
+
+// Writes all of data; on failure error says why in the system's words ("No space left on
+// device") where Qt's own message would say "Unknown error". Best on an Unbuffered file,
+// where the write reaches the system at once.
+bool writeAll(QFileDevice &file, const char *data, qint64 size, QString *error);
+// Commits a save file, with the same kind of reason on failure.
+bool commit(QSaveFile &file, QString *error);
 
 // Opens a file for reading only when it is a regular file, and without waiting on
 // one that is not (a FIFO or a device would block the program). maximumBytes 0
