@@ -3549,8 +3549,8 @@ Ihre eigenen Stunden berühren):
         <translation>%1 hat Sie eingeladen.</translation>
     </message>
     <message>
-        <source>Its leaders see your name and email, and the hours you track on its projects.</source>
-        <translation>Die Leitung sieht Ihren Namen, Ihre E-Mail-Adresse und die Stunden, die Sie für seine Projekte erfassen.</translation>
+        <source>Everyone in it sees your name and email. Its leaders see the hours you track on its projects.</source>
+        <translation>Alle im Team sehen Ihren Namen und Ihre E-Mail-Adresse. Die Leitung sieht die Stunden, die Sie für seine Projekte erfassen.</translation>
     </message>
     <message>
         <source>Join</source>

@@ -3549,8 +3549,8 @@ tus propias horas):
         <translation>%1 te ha invitado.</translation>
     </message>
     <message>
-        <source>Its leaders see your name and email, and the hours you track on its projects.</source>
-        <translation>Sus responsables ven tu nombre y tu correo, y las horas que registras en sus proyectos.</translation>
+        <source>Everyone in it sees your name and email. Its leaders see the hours you track on its projects.</source>
+        <translation>Todos sus miembros ven tu nombre y tu correo. Sus responsables ven las horas que registras en sus proyectos.</translation>
     </message>
     <message>
         <source>Join</source>

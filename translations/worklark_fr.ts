@@ -3549,8 +3549,8 @@ toucher à vos propres heures) :
         <translation>%1 vous a invité.</translation>
     </message>
     <message>
-        <source>Its leaders see your name and email, and the hours you track on its projects.</source>
-        <translation>Ses responsables voient votre nom, votre e-mail et les heures que vous suivez sur ses projets.</translation>
+        <source>Everyone in it sees your name and email. Its leaders see the hours you track on its projects.</source>
+        <translation>Tous ses membres voient votre nom et votre e-mail. Ses responsables voient les heures que vous suivez sur ses projets.</translation>
     </message>
     <message>
         <source>Join</source>

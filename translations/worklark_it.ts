@@ -3549,8 +3549,8 @@ le tue ore):
         <translation>%1 ti ha invitato.</translation>
     </message>
     <message>
-        <source>Its leaders see your name and email, and the hours you track on its projects.</source>
-        <translation>I suoi responsabili vedono il tuo nome, la tua email e le ore che registri sui suoi progetti.</translation>
+        <source>Everyone in it sees your name and email. Its leaders see the hours you track on its projects.</source>
+        <translation>Tutti i suoi membri vedono il tuo nome e la tua email. I suoi responsabili vedono le ore che registri sui suoi progetti.</translation>
     </message>
     <message>
         <source>Join</source>

@@ -3549,8 +3549,8 @@ je eigen uren raken):
         <translation>%1 heeft je uitgenodigd.</translation>
     </message>
     <message>
-        <source>Its leaders see your name and email, and the hours you track on its projects.</source>
-        <translation>De leiding ziet je naam en e-mailadres, en de uren die je op de projecten ervan bijhoudt.</translation>
+        <source>Everyone in it sees your name and email. Its leaders see the hours you track on its projects.</source>
+        <translation>Iedereen in het team ziet je naam en e-mailadres. De leiding ziet de uren die je op de projecten ervan bijhoudt.</translation>
     </message>
     <message>
         <source>Join</source>

@@ -3549,8 +3549,8 @@ nas suas próprias horas):
         <translation>%1 convidou você.</translation>
     </message>
     <message>
-        <source>Its leaders see your name and email, and the hours you track on its projects.</source>
-        <translation>Os responsáveis veem seu nome e e-mail, e as horas que você registra nos projetos da equipe.</translation>
+        <source>Everyone in it sees your name and email. Its leaders see the hours you track on its projects.</source>
+        <translation>Todos da equipe veem seu nome e e-mail. Os responsáveis veem as horas que você registra nos projetos da equipe.</translation>
     </message>
     <message>
         <source>Join</source>

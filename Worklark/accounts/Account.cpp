@@ -3,6 +3,7 @@
 
 #include "datastore/Blanks.h"
 #include "platform/Clock.h"
+#include "platform/PrivateFiles.h"
 #include "platform/Settings.h"
 #include "program/ServiceAddress.h"
 
@@ -338,9 +339,9 @@ void Account::setPhoto(const std::optional<QByteArray> &photo, std::function<voi
 void Account::saveLocalPhoto(const std::optional<QByteArray> &photo)
 {
     if (photo) {
-        QDir().mkpath(m_setup.dataFolder);
+        PrivateFiles::makeFolder(m_setup.dataFolder);
         QSaveFile file(photoFilePath());
-        if (file.open(QIODevice::WriteOnly) && file.write(*photo) == photo->size()) {
+        if (PrivateFiles::openForWriting(file, QIODevice::WriteOnly) && file.write(*photo) == photo->size()) {
             file.commit();
         }
     } else {

@@ -145,7 +145,7 @@ QString csvText(const Database &db, const QString &teamID, const Month &month, c
     for (const teamsync::TheirSession &theirs : others) {
         if (projectNames.contains(theirs.projectID) && month.contains(theirs.start)) {
             // The file is read by others: these two stay in English.
-            rows.append({names.value(theirs.by.toLower(), QCoreApplication::translate("TeamView", "Someone who left")), theirs.start, theirs.end,
+            rows.append({names.value(theirs.by.toLower(), QStringLiteral("Someone who left")), theirs.start, theirs.end,
                          projectNames.value(theirs.projectID)});
         }
     }

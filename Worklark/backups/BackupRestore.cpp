@@ -141,11 +141,8 @@ std::optional<Problem> Service::writeRestored(const Found &backup)
 
     const QString path = m_store->dataFilePath();
     QSaveFile file(path);
-    bool written = file.open(QIODevice::WriteOnly);
-    if (written) {
-        PrivateFiles::makePrivate(file.handle());
-        written = file.write(bytes) == bytes.size() && file.commit();
-    }
+    const bool written = PrivateFiles::openForWriting(file, QIODevice::WriteOnly) && file.write(bytes) == bytes.size()
+                         && file.commit();
     if (!written)
         return Problem::failed(QCoreApplication::translate("Backups", "Couldn't write Worklark's data on this computer."));
     freezeWrites();
@@ -155,7 +152,7 @@ std::optional<Problem> Service::writeRestored(const Found &backup)
     const QString folder = QFileInfo(path).absolutePath();
     if (here.accountSync) {
         QFile marker(sync::StateFiles(folder).restoreMarkerPath);
-        if (marker.open(QIODevice::WriteOnly))
+        if (PrivateFiles::openForWriting(marker, QIODevice::WriteOnly))
             marker.close();
     }
     if (!testMode()) {

@@ -1,5 +1,7 @@
 #include "BackupWriter.h"
 
+#include "platform/PrivateFiles.h"
+
 #include <QCoreApplication>
 #include <QDate>
 #include <QDir>
@@ -71,7 +73,7 @@ bool replaceFolder(const QString &staging, const QString &target)
 bool writeFile(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size() && file.flush()
+    return PrivateFiles::openForWriting(file, QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size() && file.flush()
            && file.error() == QFileDevice::NoError;
 }
 
@@ -144,7 +146,7 @@ std::variant<QString, Problem> resolveDestination(const QString &folder, const Q
     }
     if (!volumeMounted(destination, mountInfo))
         return unreachable;
-    if (!QDir().mkpath(destination))
+    if (!PrivateFiles::makeFolder(destination))
         return unreachable;
     return destination;
 }
@@ -186,7 +188,7 @@ WriteOutcome write(const WriteRequest &request)
     };
     QDir(staging).removeRecursively();
     QFile::remove(staging);
-    if (!QDir().mkpath(staging))
+    if (!PrivateFiles::makeFolder(staging))
         return fail();
     for (auto file = request.snapshot.files.cbegin(); file != request.snapshot.files.cend(); ++file)
         if (!writeFile(QDir(staging).filePath(file.key()), file.value()))

@@ -6,6 +6,7 @@
 #include <QJsonValue>
 
 #include "JsonCursor.h"
+#include "JsonTextWriter.h"
 
 #include <QtEndian>
 
@@ -223,11 +224,8 @@ bool parseDate(const Char *s, size_t size, QDateTime &out, LastDay *lastDay = nu
         offsetSeconds = (offsetHours * 3600 + offsetMinutes * 60) * (s[19] == '-' ? -1 : 1);
     }
     const qint64 seconds = days * 86400 + hour * 3600 + minute * 60 + second - offsetSeconds;
-    // An offset can carry a date past the years the writer writes in four digits (UTC
-    // 0000-01-01 to 9999-12-31): such a date would be saved as a file no reader takes back.
-    constexpr qint64 firstWritable = -62167219200;
-    constexpr qint64 lastWritable = 253402300799;
-    if (seconds < firstWritable || seconds > lastWritable) {
+    // An offset can carry a date past the years the writer writes in four digits.
+    if (seconds < JsonTextWriter::firstDateSecond || seconds > JsonTextWriter::lastDateSecond) {
         return false;
     }
     out = QDateTime::fromMSecsSinceEpoch(seconds * 1000, Qt::UTC);

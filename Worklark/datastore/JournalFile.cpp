@@ -60,10 +60,9 @@ bool writeFresh(const QString &path, const QByteArray &copy, qsizetype capacity,
     QByteArray bytes(2 * capacity, '\0');
     std::copy(copy.cbegin(), copy.cend(), bytes.begin() + slot * capacity);
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
+    if (!PrivateFiles::openForWriting(file, QIODevice::WriteOnly)) {
         return false;
     }
-    PrivateFiles::makePrivate(file.handle());
     return file.write(bytes) == bytes.size() && file.commit();
 }
 

@@ -1,5 +1,6 @@
 #include "JsonTextWriter.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -249,24 +250,16 @@ void JsonTextWriter::uuid(const QUuid &value)
 void JsonTextWriter::appendDate(std::string &out, const QDateTime &value)
 {
     const qint64 milliseconds = value.isValid() ? value.toMSecsSinceEpoch() : 0;
-    const qint64 seconds = floorDivide(milliseconds, 1000);
+    const qint64 seconds = std::clamp(floorDivide(milliseconds, 1000), firstDateSecond, lastDateSecond);
     const qint64 days = floorDivide(seconds, 86400);
     const qint64 secondOfDay = seconds - days * 86400;
     qint64 year = 0;
     int month = 0;
     int day = 0;
     civilFromDays(days, year, month, day);
-    char yearText[24];
-    if (year >= 0 && year <= 9999) {
-        yearText[0] = char('0' + year / 1000);
-        yearText[1] = char('0' + year / 100 % 10);
-        yearText[2] = char('0' + year / 10 % 10);
-        yearText[3] = char('0' + year % 10);
-        out.append(yearText, 4);
-    } else {
-        const auto result = std::to_chars(yearText, yearText + sizeof yearText, year);
-        out.append(yearText, result.ptr);
-    }
+    const char yearText[4] = {char('0' + year / 1000), char('0' + year / 100 % 10), char('0' + year / 10 % 10),
+                              char('0' + year % 10)};
+    out.append(yearText, 4);
     out.push_back('-');
     appendTwoDigits(out, month);
     out.push_back('-');

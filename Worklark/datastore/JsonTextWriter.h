@@ -50,6 +50,11 @@ public:
     }
     void flush();
 
+    // The moments a date of the file can hold, in seconds since 1970: years 0000 to 9999
+    // in UTC, four digits each. A date outside them is written as the nearest of the two,
+    // so the file stays readable.
+    static constexpr qint64 firstDateSecond = -62167219200;
+    static constexpr qint64 lastDateSecond = 253402300799;
     static void appendDate(std::string &out, const QDateTime &value);
 
 private:

@@ -1,11 +1,15 @@
 #include "RunningJournal.h"
 
+#include "JsonTextWriter.h"
+
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include <sys/stat.h>
 
@@ -19,9 +23,28 @@ QJsonValue moment(const QDateTime &value)
     return value.isValid() ? QJsonValue(double(value.toMSecsSinceEpoch())) : QJsonValue();
 }
 
+// Nothing for a number that is no moment the data file can hold: converting any
+// double to milliseconds is undefined past qint64, and a date past 9999 would not
+// be read back from the data file it is folded into.
 QDateTime momentFrom(const QJsonValue &value)
 {
-    return value.isDouble() ? QDateTime::fromMSecsSinceEpoch(qint64(value.toDouble()), Qt::UTC) : QDateTime();
+    constexpr double first = double(JsonTextWriter::firstDateSecond) * 1000;
+    constexpr double last = double(JsonTextWriter::lastDateSecond) * 1000;
+    const double milliseconds = value.toDouble(std::nan(""));
+    if (!value.isDouble() || !(milliseconds >= first && milliseconds <= last)) {
+        return QDateTime();
+    }
+    return QDateTime::fromMSecsSinceEpoch(qint64(milliseconds), Qt::UTC);
+}
+
+// A position in the activity list (-1 for none); nothing for any other number.
+std::optional<qsizetype> positionFrom(const QJsonValue &value, double fallback)
+{
+    const double number = value.toDouble(fallback);
+    if (!(number >= -1 && number <= double(std::numeric_limits<int>::max())) || number != std::floor(number)) {
+        return std::nullopt;
+    }
+    return qsizetype(number);
 }
 
 QJsonValue uuid(const QUuid &id)
@@ -128,13 +151,22 @@ std::optional<RunningJournal> RunningJournal::decoded(const QByteArray &bytes)
                                     object.value(QStringLiteral("bundleID")).toString(),
                                     object.value(QStringLiteral("seconds")).toDouble()});
     }
-    journal.activityDropped = qsizetype(root.value(QStringLiteral("activityDropped")).toDouble(0));
-    journal.activityFrom = qsizetype(root.value(QStringLiteral("activityFrom")).toDouble(-1));
+    const std::optional<qsizetype> dropped = positionFrom(root.value(QStringLiteral("activityDropped")), 0);
+    const std::optional<qsizetype> from = positionFrom(root.value(QStringLiteral("activityFrom")), -1);
+    if (!dropped || !from) {
+        return std::nullopt;
+    }
+    journal.activityDropped = *dropped;
+    journal.activityFrom = *from;
     for (const QJsonValue &value : root.value(QStringLiteral("activity")).toArray()) {
         const QJsonObject object = value.toObject();
-        journal.activity.append(ActivityBlock {object.value(QStringLiteral("bundleID")).toString(),
-                                               momentFrom(object.value(QStringLiteral("start"))),
-                                               momentFrom(object.value(QStringLiteral("end")))});
+        const ActivityBlock block {object.value(QStringLiteral("bundleID")).toString(),
+                                   momentFrom(object.value(QStringLiteral("start"))),
+                                   momentFrom(object.value(QStringLiteral("end")))};
+        if (!block.start.isValid() || !block.end.isValid()) {
+            return std::nullopt;
+        }
+        journal.activity.append(block);
     }
     return journal;
 }

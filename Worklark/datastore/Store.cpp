@@ -51,26 +51,23 @@ WriteOutcome writeDataFile(const QString &path, const Database &snapshot)
     // Written aside, flushed to disk and renamed over the old file: a crash leaves the old or the new file whole.
     QSaveFile file(path);
     // Unbuffered, so a failed write reports the system's reason (a full disk) at once instead of losing it at commit.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+    if (!PrivateFiles::openForWriting(file, QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         outcome.error = systemReasonNotWritable(path).value_or(file.errorString());
         return outcome;
     }
-    PrivateFiles::makePrivate(file.handle());
     DataCodec::EncodeReport report;
     const bool written = DataCodec::encodeDatabase(
         snapshot,
-        [&file](std::string_view text) {
-            return file.write(text.data(), qint64(text.size())) == qint64(text.size());
+        [&file, &outcome](std::string_view text) {
+            return PrivateFiles::writeAll(file, text.data(), qint64(text.size()), &outcome.error);
         },
         &report);
     outcome.nonFiniteNumbers = report.nonFiniteNumbers;
     if (!written) {
-        outcome.error = file.errorString();
         file.cancelWriting();
         return outcome;
     }
-    if (!file.commit()) {
-        outcome.error = file.errorString();
+    if (!PrivateFiles::commit(file, &outcome.error)) {
         return outcome;
     }
     outcome.succeeded = true;
@@ -93,17 +90,17 @@ std::optional<QByteArray> readWhole(QFile &file)
     return bytes;
 }
 
-QString asideName(const QString &dataFile, const QDateTime &now)
+} // namespace
+
+QString Store::asideName(const QString &file) const
 {
-    const QString base = dataFile + QStringLiteral(".unreadable-") + now.toUTC().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'"));
+    const QString base = file + QStringLiteral(".unreadable-") + m_clock->now().toUTC().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'"));
     QString name = base;
-    for (int n = 2; QFileInfo::exists(name); ++n) {
+    for (int n = 2; QFileInfo::exists(name) || QFileInfo(name).isSymLink(); ++n) {
         name = base + QLatin1Char('-') + QString::number(n);
     }
     return name;
 }
-
-} // namespace
 
 Store::Store(Clock *clock, const QString &dataFile, QObject *parent)
     : QObject(parent)
@@ -186,7 +183,7 @@ void Store::setAside(const QString &reason)
         logLine(QStringLiteral("Data file unreadable (") + reason + QStringLiteral("); left in place while writes are frozen"));
         return;
     }
-    const QString aside = asideName(m_dataFile, m_clock->now());
+    const QString aside = asideName(m_dataFile);
     const QString asideFileName = QFileInfo(aside).fileName();
     if (QFile::rename(m_dataFile, aside)) {
         logLine(QStringLiteral("Data file unreadable (") + reason + QStringLiteral("); kept as ") + aside);
@@ -375,6 +372,10 @@ void Store::writeFinishedOnMain(bool succeeded, const QString &error, int nonFin
     ++m_writesFinished;
     if (!succeeded) {
         logLine(QStringLiteral("Data file not written: ") + error);
+        // Tried again in a while, edit or not: the folder may take it again (space freed, rights back).
+        if (m_writesFinished == m_writesStarted) {
+            scheduleSave();
+        }
     }
     const QString problem = succeeded ? QString() : (error.isEmpty() ? tr("the system gave no reason") : error);
     if (problem != m_saveProblem) {

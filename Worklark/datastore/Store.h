@@ -236,6 +236,8 @@ private:
     void finishWrite(const Database *old);
     void load();
     void setAside(const QString &reason);
+    // A free name beside the file for keeping an unreadable copy of it.
+    QString asideName(const QString &file) const;
     void fixMissingColours();
     void replay(ChangeDirection direction);
     void setMessage(const QString &text);

@@ -6,6 +6,7 @@
 
 #include "platform/Clock.h"
 #include "platform/Log.h"
+#include "platform/PrivateFiles.h"
 
 #include <QFile>
 
@@ -245,14 +246,23 @@ void Store::foldJournal()
     if (!file.exists()) {
         return;
     }
-    if (!file.open(QIODevice::ReadOnly)) {
-        logLine(QStringLiteral("Journal of the running session unreadable: ") + file.errorString());
-        return;
+    // A FIFO or a device in the journal's place would block the start for good.
+    QString reason;
+    std::optional<RunningJournal> journal;
+    if (PrivateFiles::openRegularFile(file, 0, &reason)) {
+        const std::optional<QByteArray> payload = JournalFile::read(file.readAll());
+        file.close();
+        journal = payload ? RunningJournal::decoded(*payload) : std::nullopt;
+        if (!journal) {
+            reason = QStringLiteral("not a journal, or holding dates the data file can't");
+        }
     }
-    const std::optional<QByteArray> payload = JournalFile::read(file.readAll());
-    const std::optional<RunningJournal> journal = payload ? RunningJournal::decoded(*payload) : std::nullopt;
     if (!journal) {
-        logLine(QStringLiteral("Journal of the running session unreadable; left out"));
+        // Kept for a look, out of the way of the next journal.
+        const QString aside = asideName(journalPath());
+        const bool kept = !writesFrozen() && QFile::rename(journalPath(), aside);
+        logLine(QStringLiteral("Journal of the running session unreadable (") + reason + QStringLiteral("); left out")
+                + (kept ? QStringLiteral(" and kept as ") + aside : QString()));
         return;
     }
     // A journal of an older data file (the write finished, the journal's removal did not)

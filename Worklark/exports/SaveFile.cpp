@@ -1,5 +1,7 @@
 #include "SaveFile.h"
 
+#include "platform/PrivateFiles.h"
+
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -18,17 +20,18 @@ constexpr qsizetype longestNameBytes = 255;
 std::optional<QString> writeAtomically(const QString &path, const QByteArray &bytes)
 {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
+    // Unbuffered, so a full disk fails the write itself, with the system's reason.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         return file.errorString();
     }
-    if (file.write(bytes) != bytes.size()) {
-        const QString reason = file.errorString();
+    QString reason;
+    if (!PrivateFiles::writeAll(file, bytes.constData(), bytes.size(), &reason)) {
         file.cancelWriting();
         file.commit();
         return reason;
     }
-    if (!file.commit()) {
-        return file.errorString();
+    if (!PrivateFiles::commit(file, &reason)) {
+        return reason;
     }
     return std::nullopt;
 }

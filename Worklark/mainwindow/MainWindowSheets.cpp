@@ -229,7 +229,7 @@ void MainWindowSheets::syncInvitation()
     if (invite->from) {
         message = tr("%1 invited you.").arg(*invite->from) + QLatin1Char(' ');
     }
-    message += tr("Its leaders see your name and email, and the hours you track on its projects.");
+    message += tr("Everyone in it sees your name and email. Its leaders see the hours you track on its projects.");
     box->setInformativeText(message);
     QPushButton *join = box->addButton(tr("Join"), QMessageBox::AcceptRole);
     box->addButton(tr("Not now"), QMessageBox::RejectRole);

@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
 
 #include <cerrno>
 #include <cstring>
@@ -22,11 +24,31 @@ QString systemError(int number)
     return QString::fromLocal8Bit(::strerror(number));
 }
 
+// mkpath would make the missing parents as the umask says.
+bool makePath(const QString &folder)
+{
+    const QFileInfo info(folder);
+    if (info.isDir()) {
+        return true;
+    }
+    const QString parent = info.absolutePath();
+    if (parent != info.absoluteFilePath() && !makePath(parent)) {
+        return false;
+    }
+    const QByteArray path = QFile::encodeName(info.absoluteFilePath());
+    if (::mkdir(path.constData(), privateFolderMode) != 0) {
+        return errno == EEXIST && QFileInfo(folder).isDir();
+    }
+    // mkdir's mode passes through the umask; a parent made here is set as it should be.
+    ::chmod(path.constData(), privateFolderMode);
+    return true;
+}
+
 } // namespace
 
 bool makeFolder(const QString &folder)
 {
-    if (folder.isEmpty() || !QDir().mkpath(folder)) {
+    if (folder.isEmpty() || !makePath(folder)) {
         return false;
     }
     const QByteArray path = QFile::encodeName(folder);
@@ -66,6 +88,55 @@ void tightenOrCreateFile(const QString &file)
 bool makePrivate(int descriptor)
 {
     return descriptor >= 0 && ::fchmod(descriptor, privateFileMode) == 0;
+}
+
+bool openForWriting(QFile &file, QIODevice::OpenMode mode)
+{
+    if (!file.open(mode, QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
+        return false;
+    }
+    // Best effort: a file system without rights (a backup drive) still takes the data.
+    makePrivate(file.handle());
+    return true;
+}
+
+bool openForWriting(QSaveFile &file, QIODevice::OpenMode mode)
+{
+    if (!file.open(mode)) {
+        return false;
+    }
+    // The new file would take the old one's rights, or the umask's.
+    makePrivate(file.handle());
+    return true;
+}
+
+namespace {
+
+QString failureReason(const QFileDevice &file, int number)
+{
+    return number != 0 ? systemError(number) : file.errorString();
+}
+
+} // namespace
+
+bool writeAll(QFileDevice &file, const char *data, qint64 size, QString *error)
+{
+    errno = 0;
+    if (file.write(data, size) == size) {
+        return true;
+    }
+    *error = failureReason(file, errno);
+    return false;
+}
+
+bool commit(QSaveFile &file, QString *error)
+{
+    errno = 0;
+    if (file.commit()) {
+        return true;
+    }
+    *error = failureReason(file, errno);
+    return false;
 }
 
 bool openRegularFile(QFile &file, qint64 maximumBytes, QString *error)

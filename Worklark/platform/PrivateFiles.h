@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QIODevice>
 #include <QString>
 
 class QFile;
+class QFileDevice;
+class QSaveFile;
 
 namespace wl {
 
@@ -10,7 +13,7 @@ namespace wl {
 // user alone (0700) and so are its files (0600), whatever the umask says.
 namespace PrivateFiles {
 
-// Creates the folder (and any missing parents) and makes the folder itself private.
+// Creates the folder and any missing parents, each private, and makes the folder itself private.
 bool makeFolder(const QString &folder);
 // Makes an existing regular file private; a missing file is left missing.
 void tightenFile(const QString &file);
@@ -19,6 +22,17 @@ void tightenFile(const QString &file);
 void tightenOrCreateFile(const QString &file);
 // Makes the file open on the descriptor private (a save's new file, before it takes the old one's place).
 bool makePrivate(int descriptor);
+// Opens a file for writing and makes it private: a new file is made so, and one found
+// readable by others is tightened before anything is written to it.
+bool openForWriting(QFile &file, QIODevice::OpenMode mode);
+bool openForWriting(QSaveFile &file, QIODevice::OpenMode mode);
+
+// Writes all of data; on failure error says why in the system's words ("No space left on
+// device") where Qt's own message would say "Unknown error". Best on an Unbuffered file,
+// where the write reaches the system at once.
+bool writeAll(QFileDevice &file, const char *data, qint64 size, QString *error);
+// Commits a save file, with the same kind of reason on failure.
+bool commit(QSaveFile &file, QString *error);
 
 // Opens a file for reading only when it is a regular file, and without waiting on
 // one that is not (a FIFO or a device would block the program). maximumBytes 0

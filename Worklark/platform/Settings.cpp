@@ -1,10 +1,15 @@
 #include "Settings.h"
 
+#include "Log.h"
 #include "Paths.h"
 #include "PrivateFiles.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+
+#include <sys/stat.h>
 
 namespace wl {
 
@@ -18,12 +23,35 @@ QString Settings::defaultFile()
 
 namespace {
 
+// Something other than a file in the settings' place (a FIFO, a device) would block
+// the start on its first read: it is moved aside, and the settings start afresh.
+QString usableFile(const QString &file)
+{
+    struct stat info {};
+    if (::stat(QFile::encodeName(file).constData(), &info) != 0 || S_ISREG(info.st_mode)) {
+        return file;
+    }
+    const QString aside = file + QStringLiteral(".unreadable-")
+                          + QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'"));
+    if (QFile::rename(file, aside)) {
+        logLine(QStringLiteral("Settings file ") + file + QStringLiteral(" is not a regular file; kept as ") + aside
+                + QStringLiteral(", starting with the standard settings"));
+        return file;
+    }
+    logLine(QStringLiteral("Settings file ") + file
+            + QStringLiteral(" is not a regular file and could not be moved aside; settings are kept until the program quits"));
+    return QString();
+}
+
 // The settings name clients and hold the account: the file and its folder are the user's alone.
-const QString &preparedPrivately(const QString &file)
+QString preparedPrivately(const QString &file)
 {
     PrivateFiles::makeFolder(QFileInfo(file).absolutePath());
-    PrivateFiles::tightenOrCreateFile(file);
-    return file;
+    const QString usable = usableFile(file);
+    if (!usable.isEmpty()) {
+        PrivateFiles::tightenOrCreateFile(usable);
+    }
+    return usable;
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 
 #include "VersionTexts.h"
 
+#include "platform/PrivateFiles.h"
+
 #include <QDir>
 
 #include <csignal>
@@ -101,7 +103,7 @@ void onFatalSignal(int signalNumber)
 
 void installCrashNotes(const QString &folder)
 {
-    QDir().mkpath(folder);
+    PrivateFiles::makeFolder(folder);
     folderPath[0] = '\0';
     append(folderPath, sizeof folderPath, QFile::encodeName(QDir(folder).absolutePath()).constData());
     versionLine[0] = '\0';

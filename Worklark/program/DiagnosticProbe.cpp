@@ -3,6 +3,7 @@
 #include "platform/Clock.h"
 #include "datastore/OwnBundle.h"
 #include "platform/Services.h"
+#include "platform/PrivateFiles.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -122,9 +123,9 @@ bool DiagnosticProbe::request(bool accessibilityTrusted)
         const QString text = probeText(snapshot, [openFiles](qint64 pid) {
             return openFiles ? openFiles->openFiles(pid) : QStringList();
         });
-        QDir().mkpath(QFileInfo(filePath).absolutePath());
+        PrivateFiles::makeFolder(QFileInfo(filePath).absolutePath());
         QSaveFile file(filePath);
-        if (file.open(QIODevice::WriteOnly)) {
+        if (PrivateFiles::openForWriting(file, QIODevice::WriteOnly)) {
             file.write(text.toUtf8());
             file.commit();
         }

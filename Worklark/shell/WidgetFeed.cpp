@@ -1,6 +1,7 @@
 #include "WidgetFeed.h"
 
 #include "datastore/Store.h"
+#include "datastore/WritesFrozen.h"
 #include "platform/Clock.h"
 #include "platform/Services.h"
 
@@ -109,6 +110,11 @@ void WidgetFeed::push()
 {
     // A separate data folder is a test or a second profile: it must not feed the one widget.
     if (qEnvironmentVariableIsSet("WORKLARK_DATA") || m_location.isEmpty()) {
+        return;
+    }
+    // After the person's data was removed (or replaced by a restore), the widget's file
+    // must not bring back project names and hours.
+    if (writesFrozen()) {
         return;
     }
     const WidgetSnapshot snapshot = currentSnapshot();

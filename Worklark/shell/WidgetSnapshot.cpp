@@ -72,10 +72,9 @@ bool WidgetSnapshot::write(const QString &location) const
     }
     PrivateFiles::makeFolder(QFileInfo(location).absolutePath());
     QSaveFile file(location);
-    if (!file.open(QIODevice::WriteOnly)) {
+    if (!PrivateFiles::openForWriting(file, QIODevice::WriteOnly)) {
         return false;
     }
-    PrivateFiles::makePrivate(file.handle());
     file.write(encode());
     return file.commit();
 }

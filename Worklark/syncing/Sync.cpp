@@ -5,6 +5,7 @@
 #include "datastore/Store.h"
 #include "datastore/WritesFrozen.h"
 #include "platform/Clock.h"
+#include "platform/Log.h"
 #include "program/ServiceAddress.h"
 
 #include <QFile>
@@ -28,6 +29,7 @@ Sync::Sync(Setup setup, QObject *parent)
     }
     m_writer.setMaxThreadCount(1); // writes land in the order they were started
     connect(m_setup.store, &Store::writeFinished, this, &Sync::dataWriteFinished);
+    forgetLedgerOfASetAsideDataFile();
     findUnsent();
     m_timer.setInterval(intervalSeconds * 1000);
     connect(&m_timer, &QTimer::timeout, this, &Sync::syncNow);
@@ -45,6 +47,27 @@ Sync::~Sync()
         m_setup.store->waitForWrites();
     }
     waitForWrites();
+}
+
+void Sync::forgetLedgerOfASetAsideDataFile()
+{
+    // Once per data file set aside: a later Sync of the same run finds what the first received.
+    static QSet<QString> forgotten;
+    const QString kept = m_setup.store->keptFile();
+    if (kept.isEmpty() || forgotten.contains(kept) || (m_ledger.isEmpty() && !m_progress)) {
+        return;
+    }
+    forgotten.insert(kept);
+    // The data file could not be read and starts empty: read against the ledger, that empty
+    // data set would delete every record on the service and so on every other computer. Without
+    // the ledger this computer is as a new one, and the next pass receives what the service has.
+    // The files go now, so a kill before that pass cannot bring the ledger back.
+    m_ledger.clear();
+    m_progress.reset();
+    m_stateChanged = true;
+    QFile::remove(m_files.ledgerPath);
+    QFile::remove(m_files.progressPath);
+    logLine(QStringLiteral("Sync: the data file was set aside, so this computer receives its records from the service again"));
 }
 
 void Sync::waitForWrites()

@@ -115,6 +115,7 @@ private:
     // Keeps the keys to send (ledger entry newer than its sent date) without a look at every entry.
     void noteUnsent(const QString &key);
     void findUnsent();
+    void forgetLedgerOfASetAsideDataFile();
     void setProblem(const std::optional<QString> &problem);
     void setLastSync(const QDateTime &when);
     struct Sessions;

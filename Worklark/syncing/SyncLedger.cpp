@@ -2,6 +2,7 @@
 
 #include "datastore/DataCodec.h"
 #include "datastore/JsonTextWriter.h"
+#include "platform/PrivateFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -100,7 +101,7 @@ namespace {
 void writeBytes(const QString &path, const std::string &bytes)
 {
     QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly)) {
+    if (PrivateFiles::openForWriting(file, QIODevice::WriteOnly)) {
         file.write(bytes.data(), qint64(bytes.size()));
         file.commit();
     }

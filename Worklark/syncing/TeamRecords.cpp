@@ -1,6 +1,7 @@
 #include "TeamRecords.h"
 
 #include "datastore/DataCodec.h"
+#include "platform/PrivateFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -214,7 +215,7 @@ void saveState(const QString &path, const State &state)
         return;
     }
     QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly)) {
+    if (PrivateFiles::openForWriting(file, QIODevice::WriteOnly)) {
         file.write(stateJson(state));
         file.commit();
     }

@@ -3,6 +3,7 @@
 #include "platform/Clock.h"
 #include "platform/Log.h"
 #include "platform/Paths.h"
+#include "platform/PrivateFiles.h"
 #include "platform/SafeText.h"
 
 #include <QDir>
@@ -21,21 +22,6 @@ const SystemClock &systemClock()
 {
     static const SystemClock clock;
     return clock;
-}
-
-// Creates each missing folder of the path private to the user, as the base
-// directory conventions ask for state folders.
-bool makePrivatePath(const QString &folder)
-{
-    const QFileInfo info(folder);
-    if (info.isDir()) {
-        return true;
-    }
-    const QString parent = info.absolutePath();
-    if (parent != folder && !makePrivatePath(parent)) {
-        return false;
-    }
-    return QDir().mkdir(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner) || QFileInfo(folder).isDir();
 }
 
 } // namespace
@@ -109,7 +95,8 @@ QString PlacesLog::timeStamp(const QDateTime &time)
 
 bool PlacesLog::ensureFolder() const
 {
-    return makePrivatePath(QFileInfo(m_filePath).absolutePath());
+    // The places name documents and sites; the crash notes may have made the folder first.
+    return PrivateFiles::makeFolder(QFileInfo(m_filePath).absolutePath());
 }
 
 void PlacesLog::writeLine(const QString &text, const QDateTime &time)
@@ -128,7 +115,7 @@ void PlacesLog::writeLine(const QString &text, const QDateTime &time)
         QFile::remove(m_filePath);
     }
     QFile file(m_filePath);
-    if (file.open(QIODevice::WriteOnly | QIODevice::Append)) {
+    if (PrivateFiles::openForWriting(file, QIODevice::WriteOnly | QIODevice::Append)) {
         file.write(line);
     }
 }

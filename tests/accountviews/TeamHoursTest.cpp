@@ -1,5 +1,7 @@
 #include "accountviews/TeamHours.h"
 
+#include <QTranslator>
+
 #include <gtest/gtest.h>
 
 namespace wl::test {
@@ -104,6 +106,31 @@ TEST(TeamHours, CsvTextSortsByPersonThenStartAndQuotesWhatNeedsIt)
               "Ann,2026-03-31,\"Quay, north\",23:30,00:15,0.75\n"
               "Zed,2026-03-10,Pier,14:00,15:00,1.00\n"
               "\"bo \"\"the\"\" builder\",2026-03-09,\"Quay, north\",10:00,10:15,0.25\n");
+}
+
+// Other programs read the file: whatever the interface's language, it stays in English.
+TEST(TeamHours, CsvTextStaysEnglishUnderATranslation)
+{
+    class German : public QTranslator
+    {
+    public:
+        bool isEmpty() const override { return false; }
+        QString translate(const char *, const char *source, const char *, int) const override
+        {
+            return QString::fromUtf8(source) == QStringLiteral("Someone who left") ? QStringLiteral("Jemand, der gegangen ist")
+                                                                                 : QString();
+        }
+    } german;
+    QCoreApplication::installTranslator(&german);
+    Studio s;
+    s.db.sessions.clear();
+    const QString text = teamhours::csvText(s.db, "T", s.march, "Ann", {}, {theirs("gone", 2, at(3, 9, 10), 60)});
+    const QList<PersonHours> shown = teamhours::hoursPerPerson(s.db, id(2), s.march, "me", {}, {theirs("gone", 2, at(3, 9, 10), 60)});
+    QCoreApplication::removeTranslator(&german);
+    EXPECT_EQ(text, "Person,Date,Project,Start,End,Hours\n"
+                    "Someone who left,2026-03-09,Pier,10:00,11:00,1.00\n");
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_EQ(shown.first().name, QStringLiteral("Jemand, der gegangen ist")) << "the view speaks the interface's language";
 }
 
 TEST(TeamHours, UpToDateSaysHowLongAgo)

@@ -1,5 +1,7 @@
 #include "backups/BackupWriter.h"
 
+#include "common/PrivateModes.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -194,4 +196,20 @@ TEST_F(BackupWriter, PruningSparesManualAndUnreadableBackups)
     EXPECT_TRUE(left.contains(QStringLiteral("Worklark-data-damaged")));
     EXPECT_TRUE(left.contains(folderName(old, {})));
     EXPECT_FALSE(left.contains(folderName(old.addSecs(60), {})));
+}
+
+// A backup is a full copy of hours, clients and rates.
+TEST_F(BackupWriter, BackupsArePrivateWhateverTheUmask)
+{
+    const test::ScopedUmask umask;
+    const QString name = written(write(request("{}", at(3, 10))));
+    ASSERT_FALSE(name.isEmpty());
+    const QDir backup(QDir(folder()).filePath(name));
+    EXPECT_EQ(test::modeOf(folder()), 0700);
+    EXPECT_EQ(test::modeOf(backup.path()), 0700);
+    const QStringList files = backup.entryList(QDir::Files);
+    EXPECT_EQ(files.size(), 3);
+    for (const QString &file : files) {
+        EXPECT_EQ(test::modeOf(backup.filePath(file)), 0600) << file.toStdString();
+    }
 }

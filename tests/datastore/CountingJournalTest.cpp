@@ -2,8 +2,16 @@
 
 #include "datastore/DataCodec.h"
 #include "datastore/DayKey.h"
+#include "datastore/JournalFile.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <sys/stat.h>
 
 using namespace wl;
 using namespace wl::test;
@@ -255,4 +263,99 @@ TEST_F(CountingJournalTest, AJournalWriteCutShortLeavesTheCopyBeforeIt)
     file.write(bytes);
     file.close();
     EXPECT_EQ(readAfterKill().sessions.last().end, m_running.end);
+}
+
+// A journal is only ever read back by this program, but a damaged or hand-made one
+// must never bring a date into the data that its file can't hold: the next save would
+// make the whole data file unreadable.
+TEST_F(CountingJournalTest, AJournalWithMomentsTheDataFileCantHoldIsLeftOutAndKept)
+{
+    count(40);
+    const std::optional<QByteArray> payload = JournalFile::read(fileBytes(store().journalPath()));
+    ASSERT_TRUE(payload);
+    const QJsonObject written = QJsonDocument::fromJson(*payload).object();
+    ASSERT_FALSE(written.value(QStringLiteral("sessions")).toArray().isEmpty());
+    ASSERT_FALSE(written.value(QStringLiteral("activity")).toArray().isEmpty());
+
+    const double year10000 = 253402300800000.0;
+    const struct
+    {
+        const char *name;
+        QString list;
+        QString key;
+        QJsonValue value;
+    } cases[] = {
+        {"a session ending past qint64", QStringLiteral("sessions"), QStringLiteral("end"), 1.7e19},
+        {"a session ending in year 10000", QStringLiteral("sessions"), QStringLiteral("end"), year10000},
+        {"a session starting before year 0", QStringLiteral("sessions"), QStringLiteral("start"), -1e17},
+        {"activity ending in year 10000", QStringLiteral("activity"), QStringLiteral("end"), year10000},
+        {"activity from a huge index", QString(), QStringLiteral("activityFrom"), 1e30},
+        {"a fractional activity index", QString(), QStringLiteral("activityDropped"), 0.5},
+    };
+    for (const auto &one : cases) {
+        SCOPED_TRACE(one.name);
+        QJsonObject changed = written;
+        if (one.list.isEmpty()) {
+            changed[one.key] = one.value;
+        } else {
+            QJsonArray list = changed.value(one.list).toArray();
+            QJsonObject last = list.last().toObject();
+            last[one.key] = one.value;
+            list.replace(list.size() - 1, last);
+            changed[one.list] = list;
+        }
+        QFile journal(store().journalPath());
+        ASSERT_TRUE(journal.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        journal.write(QJsonDocument(changed).toJson(QJsonDocument::Compact));
+        journal.close();
+
+        Store next(&m_clock, dataFile());
+        EXPECT_EQ(next.db().sessions.last().end, m_running.end);
+        EXPECT_EQ(next.db().activity, DataCodec::decodeDatabase(m_saved)->activity);
+        EXPECT_FALSE(QFile::exists(next.journalPath()));
+        const QStringList kept = QDir(m_folder.path()).entryList({QStringLiteral("*.running.unreadable-*")});
+        ASSERT_EQ(kept.size(), 1);
+        EXPECT_EQ(fileBytes(m_folder.filePath(kept.first())), QJsonDocument(changed).toJson(QJsonDocument::Compact));
+        QFile::remove(m_folder.filePath(kept.first()));
+        next.update([](Database &db) { db.projects.first().name = QStringLiteral("Atlas 2"); });
+        next.saveNow();
+        next.waitForWrites();
+
+        Store after(&m_clock, dataFile());
+        EXPECT_TRUE(after.keptFile().isEmpty());
+        EXPECT_EQ(after.db().projects.first().name, QStringLiteral("Atlas 2"));
+    }
+}
+
+TEST_F(CountingJournalTest, ADateTheFileCantHoldIsSavedAsTheNearestItCan)
+{
+    const QDateTime lastWritable(QDate(9999, 12, 31), QTime(23, 59, 59), Qt::UTC);
+    store().update([&](Database &db) {
+        db.sessions.last().end = lastWritable.addSecs(86400 * 400);
+        db.sessions.first().start = QDateTime(QDate(-3, 6, 1), QTime(0, 0), Qt::UTC);
+    });
+    store().saveNow();
+    store().waitForWrites();
+
+    Store next(&m_clock, dataFile());
+    EXPECT_TRUE(next.keptFile().isEmpty());
+    ASSERT_EQ(next.db().sessions.size(), 2);
+    EXPECT_EQ(next.db().sessions.last().end, lastWritable);
+    // 0000-01-01, the year Qt calls 1 BC.
+    EXPECT_EQ(next.db().sessions.first().start, QDateTime(QDate(-1, 1, 1), QTime(0, 0), Qt::UTC));
+}
+
+// A FIFO in the journal's place would block the start for good, lock held.
+TEST_F(CountingJournalTest, AJournalThatIsNoRegularFileIsLeftOutWithoutWaitingOnIt)
+{
+    count(40);
+    QFile::remove(store().journalPath());
+    ASSERT_EQ(::mkfifo(QFile::encodeName(store().journalPath()).constData(), 0600), 0);
+
+    Store next(&m_clock, dataFile());
+    EXPECT_EQ(next.db().sessions.size(), 2);
+    EXPECT_FALSE(QFileInfo::exists(next.journalPath()));
+    next.saveNow();
+    next.waitForWrites();
+    EXPECT_TRUE(Store(&m_clock, dataFile()).keptFile().isEmpty());
 }

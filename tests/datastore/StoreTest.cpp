@@ -13,6 +13,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <sys/resource.h>
+
 using namespace wl;
 
 namespace {
@@ -289,6 +294,49 @@ TEST_F(StoreTest, AFailedWriteIsLoggedAndTheNextChangeTriesAgain)
     store.setDb(Database());
     passSeconds(store, 30);
     EXPECT_EQ(fileBytes(m_path), encoded(Database()));
+}
+
+TEST_F(StoreTest, AFailedSaveIsTriedAgainWithoutAnotherEdit)
+{
+    Store store(&m_clock, m_path);
+    ASSERT_TRUE(QDir().mkpath(m_path));
+    store.setDb(Database());
+    store.saveNow();
+    store.waitForWrites();
+    ASSERT_FALSE(store.saveProblem().isEmpty());
+
+    // The folder takes the file again; nothing else changes.
+    ASSERT_TRUE(QDir(m_path).removeRecursively());
+    passSeconds(store, Store::saveIntervalSeconds - 1);
+    EXPECT_FALSE(QFile::exists(m_path));
+    passSeconds(store, 1);
+    EXPECT_EQ(fileBytes(m_path), encoded(Database()));
+    EXPECT_TRUE(store.saveProblem().isEmpty());
+    EXPECT_FALSE(store.savePending());
+}
+
+// A disk that takes no more: the file-size limit fails the write the same way, without a full disk.
+TEST_F(StoreTest, AWriteTheDiskRefusesGivesTheSystemsReason)
+{
+    Store store(&m_clock, m_path);
+    Database db;
+    for (int i = 0; i < 200; ++i) {
+        db.projects.append(project(i + 1, i + 1));
+    }
+    store.setDb(db);
+    rlimit saved {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 4096;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    store.saveNow();
+    store.waitForWrites();
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previousHandler);
+
+    EXPECT_EQ(store.saveProblem(), QString::fromLocal8Bit(::strerror(EFBIG)));
+    EXPECT_FALSE(QFile::exists(m_path));
 }
 
 TEST_F(StoreTest, NonFiniteNumberDoesNotStopSaving)

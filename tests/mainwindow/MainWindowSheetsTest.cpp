@@ -94,7 +94,7 @@ TEST(MainWindowSheets, teamInvitationDialog)
     ASSERT_TRUE(box);
     EXPECT_EQ(box->text(), QStringLiteral("Join Studio?"));
     EXPECT_EQ(box->informativeText(),
-              QStringLiteral("Bo invited you. Its leaders see your name and email, and the hours you track on its projects."));
+              QStringLiteral("Bo invited you. Everyone in it sees your name and email. Its leaders see the hours you track on its projects."));
     f.clickInvitation(QStringLiteral("Not now"));
     EXPECT_FALSE(f.account.inviteToConfirm());
     QCoreApplication::processEvents();
@@ -102,7 +102,7 @@ TEST(MainWindowSheets, teamInvitationDialog)
 
     f.account.setInviteToConfirm(AccountInvite {QStringLiteral("tok2"), QStringLiteral("Studio"), std::nullopt});
     EXPECT_EQ(f.window->sheets()->invitation()->informativeText(),
-              QStringLiteral("Its leaders see your name and email, and the hours you track on its projects."));
+              QStringLiteral("Everyone in it sees your name and email. Its leaders see the hours you track on its projects."));
     f.clickInvitation(QStringLiteral("Join"));
     EXPECT_FALSE(f.account.inviteToConfirm());
     QCoreApplication::processEvents();

@@ -1,3 +1,4 @@
+#include "PrivateModes.h"
 #include "TestSupport.h"
 
 #include "program/BugReport.h"
@@ -61,6 +62,25 @@ TEST(CrashNotesTest, ChildThatCrashesLeavesANoteAndStillDiesOfItsSignal)
     EXPECT_TRUE(text.contains(QStringLiteral("\nversion Worklark "))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("backtrace:\n"))) << text.toStdString();
     EXPECT_GT(text.count(QLatin1Char('\n')), 4);
+}
+
+// The notes share the logs folder with the places log, and may make it first.
+TEST(CrashNotesTest, MakesItsFoldersPrivate)
+{
+    QTemporaryDir folder;
+    const QString state = folder.filePath(QStringLiteral("state"));
+    const QString notes = state + QStringLiteral("/Worklark");
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::umask(022);
+        installCrashNotes(notes);
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_EQ(modeOf(state), 0700);
+    EXPECT_EQ(modeOf(notes), 0700);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "datastore/Store.h"
+#include "datastore/WritesFrozen.h"
 #include "platform/Clock.h"
 #include "platform/sim/SimServices.h"
 #include "shell/WidgetFeed.h"
@@ -177,6 +178,17 @@ TEST_F(WidgetFeedTest, SeparateDataOrNoSharedFolderFeedsNothing)
     }
     qunsetenv("WORKLARK_DATA");
     auto feed = makeFeed(QString());
+    EXPECT_EQ(m_reloader.reloads(), 0);
+}
+
+// "Remove Worklark and my hours" freezes writes; the quit after it pushes once more.
+TEST_F(WidgetFeedTest, NothingIsWrittenOnceTheDataWasRemoved)
+{
+    auto feed = makeFeed(file_());
+    freezeWrites();
+    feed->push();
+    testing::unfreezeWrites();
+    EXPECT_FALSE(QFile::exists(file_()));
     EXPECT_EQ(m_reloader.reloads(), 0);
 }
 

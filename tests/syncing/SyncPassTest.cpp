@@ -163,6 +163,39 @@ TEST_F(SyncPassTest, AComputerKilledRightAfterAPassDeletesNothingItReceived)
     EXPECT_TRUE(b.sync->ledger() == sync::loadLedger(sync::StateFiles(b.folder.path()).ledgerPath));
 }
 
+// An unreadable data file is set aside and the program starts empty: that is no deletion.
+TEST_F(SyncPassTest, ADataFileSetAsideDeletesNothingAndReceivesFromTheService)
+{
+    Computer a(service, clock, key, "A");
+    Computer b(service, clock, key, "B");
+    a.edit([](Database &db) { db.clients = {client(1, "Quay"), client(2, "Dock")}; });
+    ASSERT_TRUE(a.pass());
+    a.store->waitForWrites();
+    a.sync->waitForWrites();
+    clock.advance(60);
+
+    a.restartFromDisk(clock, [&a] {
+        a.sync.reset();
+        QFile file(a.store->dataFilePath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("{\"projects\": [");
+    });
+    ASSERT_FALSE(a.store->keptFile().isEmpty());
+    ASSERT_TRUE(a.store->db().clients.isEmpty());
+    a.restart(service, clock, "A");
+    ASSERT_TRUE(a.pass());
+    ASSERT_TRUE(b.pass());
+    EXPECT_EQ(clientNames(b), (QStringList {"Dock", "Quay"}));
+    EXPECT_EQ(clientNames(a), clientNames(b));
+
+    // Started again in the same run (signed out and in), it follows what it received.
+    a.restart(service, clock, "A");
+    a.edit([](Database &db) { db.clients.removeIf([](const Client &c) { return c.name == "Dock"; }); });
+    ASSERT_TRUE(a.pass());
+    ASSERT_TRUE(b.pass());
+    EXPECT_EQ(clientNames(b), (QStringList {"Quay"}));
+}
+
 TEST_F(SyncPassTest, SendsInBatchesAndCarriesTheCursor)
 {
     Computer a(service, clock, key, "A");

@@ -3,6 +3,8 @@
 #include "platform/Clock.h"
 #include "platform/Log.h"
 
+#include "common/PrivateModes.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -118,3 +120,20 @@ TEST_F(PlacesLogTest, InstalledLogReceivesEveryLogLineInOrder)
 }
 
 } // namespace
+
+// The crash notes go to the same folder and may make it first.
+TEST_F(PlacesLogTest, ALogAndFolderMadeReadableEarlierBecomePrivate)
+{
+    const test::ScopedUmask umask;
+    const QString logFolder = QFileInfo(path).absolutePath();
+    ASSERT_TRUE(QDir().mkpath(logFolder));
+    QFile earlier(path);
+    ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+    earlier.close();
+    ASSERT_EQ(test::modeOf(path), 0644);
+
+    PlacesLog log(path, &clock);
+    log.writeNow(QStringLiteral("first"));
+    EXPECT_EQ(test::modeOf(logFolder), 0700);
+    EXPECT_EQ(test::modeOf(path), 0600);
+}

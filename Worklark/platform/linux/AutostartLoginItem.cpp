@@ -1,6 +1,7 @@
 #include "AutostartLoginItem.h"
 
 #include "platform/Log.h"
+#include "platform/PrivateFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -52,12 +53,12 @@ bool AutostartLoginItem::setEnabled(bool enabled)
         }
         return removed;
     }
-    if (!QDir().mkpath(QFileInfo(m_entryFile).absolutePath())) {
+    if (!PrivateFiles::makeFolder(QFileInfo(m_entryFile).absolutePath())) {
         logLine(QStringLiteral("Could not make the autostart folder for ") + m_entryFile);
         return false;
     }
     QSaveFile file(m_entryFile);
-    if (!file.open(QIODevice::WriteOnly)) {
+    if (!PrivateFiles::openForWriting(file, QIODevice::WriteOnly)) {
         logLine(QStringLiteral("Could not write the autostart entry ") + m_entryFile);
         return false;
     }

@@ -3,6 +3,7 @@
 #include "Toplevels.h"
 #include "ToplevelsJson.h"
 #include "platform/Log.h"
+#include "platform/PrivateFiles.h"
 
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
@@ -67,9 +68,9 @@ void KWinScript::load()
     if (!m_bus.isConnected()) {
         return;
     }
-    QDir().mkpath(QFileInfo(m_scriptFile).absolutePath());
+    PrivateFiles::makeFolder(QFileInfo(m_scriptFile).absolutePath());
     QSaveFile file(m_scriptFile);
-    if (!file.open(QIODevice::WriteOnly) || file.write(scriptFor(m_bus.baseService())) < 0 || !file.commit()) {
+    if (!PrivateFiles::openForWriting(file, QIODevice::WriteOnly) || file.write(scriptFor(m_bus.baseService())) < 0 || !file.commit()) {
         logLine(QStringLiteral("The KWin script could not be written to ") + m_scriptFile + QStringLiteral("; windows are not followed"));
         return;
     }

@@ -1,6 +1,7 @@
 #include "ReloadFileWidgetReloader.h"
 
 #include "platform/Log.h"
+#include "platform/PrivateFiles.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -20,13 +21,13 @@ QString ReloadFileWidgetReloader::filePath() const
 
 void ReloadFileWidgetReloader::reloadTimelines()
 {
-    if (!QDir().mkpath(m_folder)) {
+    if (!PrivateFiles::makeFolder(m_folder)) {
         logLine(QStringLiteral("Could not make the widget folder ") + m_folder);
         return;
     }
     // Written in place, not replaced, so that a watcher of the file keeps seeing its changes.
     QFile file(filePath());
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    if (!PrivateFiles::openForWriting(file, QIODevice::WriteOnly | QIODevice::Truncate)) {
         logLine(QStringLiteral("Could not write the widget's reload file ") + filePath());
         return;
     }
