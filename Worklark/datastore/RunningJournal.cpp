@@ -29,6 +29,17 @@ QJsonValue uuid(const QUuid &id)
     return id.toString(QUuid::WithoutBraces);
 }
 
+// A position in or length of a list as the journal writes it, -1 for none; nothing for a
+// number outside what a double holds exactly, which no journal was written with.
+std::optional<qsizetype> countFrom(const QJsonValue &value, double absent)
+{
+    const double number = value.toDouble(absent);
+    if (!(number >= -1 && number <= 9007199254740992.0)) {
+        return std::nullopt;
+    }
+    return qsizetype(number);
+}
+
 } // namespace
 
 DataFileStamp DataFileStamp::of(const QString &path)
@@ -128,8 +139,13 @@ std::optional<RunningJournal> RunningJournal::decoded(const QByteArray &bytes)
                                     object.value(QStringLiteral("bundleID")).toString(),
                                     object.value(QStringLiteral("seconds")).toDouble()});
     }
-    journal.activityDropped = qsizetype(root.value(QStringLiteral("activityDropped")).toDouble(0));
-    journal.activityFrom = qsizetype(root.value(QStringLiteral("activityFrom")).toDouble(-1));
+    const std::optional<qsizetype> dropped = countFrom(root.value(QStringLiteral("activityDropped")), 0);
+    const std::optional<qsizetype> from = countFrom(root.value(QStringLiteral("activityFrom")), -1);
+    if (!dropped || !from) {
+        return std::nullopt;
+    }
+    journal.activityDropped = *dropped;
+    journal.activityFrom = *from;
     for (const QJsonValue &value : root.value(QStringLiteral("activity")).toArray()) {
         const QJsonObject object = value.toObject();
         journal.activity.append(ActivityBlock {object.value(QStringLiteral("bundleID")).toString(),
