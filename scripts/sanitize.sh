@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 
 # phases_tests is left out: it runs the whole built program, which is no model library.
 model_tests=(platform_tests datastore_tests watchers_tests tracking_tests program_tests summaries_tests weblinks_tests)
-fuzz_targets=(datafile_fuzz widgetfile_fuzz urlrouter_fuzz)
+fuzz_targets=(datafile_fuzz widgetfile_fuzz urlrouter_fuzz journal_fuzz nativemessages_fuzz propertylist_fuzz)
 
 # -O1 with line tables only: about 40 % less compile time than -O2 -g, and stack traces still name lines.
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" -DWORKLARK_SANITIZE=ON \

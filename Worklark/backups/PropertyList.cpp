@@ -71,10 +71,16 @@ bool writeValue(QXmlStreamWriter &xml, const QVariant &value)
     }
 }
 
-std::optional<QVariant> readValue(QXmlStreamReader &xml);
+// Settings nest a level or two; a file nested far deeper is no settings file, and
+// reading it one call per level would run out of stack.
+constexpr int deepestNesting = 64;
 
-std::optional<QVariant> readContainer(QXmlStreamReader &xml, bool dictionary)
+std::optional<QVariant> readValue(QXmlStreamReader &xml, int depth);
+
+std::optional<QVariant> readContainer(QXmlStreamReader &xml, bool dictionary, int depth)
 {
+    if (depth > deepestNesting)
+        return std::nullopt;
     QVariantMap map;
     QVariantList list;
     QString key;
@@ -87,7 +93,7 @@ std::optional<QVariant> readContainer(QXmlStreamReader &xml, bool dictionary)
             haveKey = true;
             continue;
         }
-        const std::optional<QVariant> value = readValue(xml);
+        const std::optional<QVariant> value = readValue(xml, depth);
         if (!value)
             return std::nullopt;
         if (dictionary) {
@@ -103,7 +109,7 @@ std::optional<QVariant> readContainer(QXmlStreamReader &xml, bool dictionary)
 }
 
 // Called on a start element; leaves the reader behind its end element.
-std::optional<QVariant> readValue(QXmlStreamReader &xml)
+std::optional<QVariant> readValue(QXmlStreamReader &xml, int depth)
 {
     const QStringView name = xml.name();
     if (name == QLatin1String("true") || name == QLatin1String("false")) {
@@ -112,9 +118,9 @@ std::optional<QVariant> readValue(QXmlStreamReader &xml)
         return QVariant(value);
     }
     if (name == QLatin1String("dict"))
-        return readContainer(xml, true);
+        return readContainer(xml, true, depth + 1);
     if (name == QLatin1String("array"))
-        return readContainer(xml, false);
+        return readContainer(xml, false, depth + 1);
     const QString text = xml.readElementText();
     if (xml.hasError())
         return std::nullopt;
@@ -174,7 +180,7 @@ std::optional<QVariantMap> read(const QByteArray &text)
         return std::nullopt;
     if (!xml.readNextStartElement() || xml.name() != QLatin1String("dict"))
         return std::nullopt;
-    const std::optional<QVariant> top = readContainer(xml, true);
+    const std::optional<QVariant> top = readContainer(xml, true, 1);
     if (!top)
         return std::nullopt;
     return top->toMap();

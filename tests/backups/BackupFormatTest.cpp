@@ -119,6 +119,17 @@ TEST(BackupFormat, PropertyListKeepsTypesAndOrder)
         EXPECT_FALSE(PropertyList::read(bad)) << bad.constData();
 }
 
+TEST(BackupFormat, PropertyListNestedFarPastAnySettingsIsRefused)
+{
+    const auto nested = [](int levels) -> QByteArray {
+        return QByteArray("<plist version=\"1.0\"><dict><key>a</key>") + QByteArray("<array>").repeated(levels)
+            + QByteArray("</array>").repeated(levels) + QByteArray("</dict></plist>");
+    };
+    EXPECT_TRUE(PropertyList::read(nested(60)));
+    // Deep enough to run out of stack when read one call per level.
+    EXPECT_FALSE(PropertyList::read(nested(200000)));
+}
+
 TEST(BackupFormat, ListingSkipsStagingAndFoldersWithoutData)
 {
     QTemporaryDir dir;

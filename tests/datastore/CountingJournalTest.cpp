@@ -3,6 +3,7 @@
 #include "datastore/DataCodec.h"
 #include "datastore/DayKey.h"
 #include "datastore/JournalFile.h"
+#include "datastore/RunningJournal.h"
 
 #include <QDir>
 #include <QFile>
@@ -358,4 +359,20 @@ TEST_F(CountingJournalTest, AJournalThatIsNoRegularFileIsLeftOutWithoutWaitingOn
     next.saveNow();
     next.waitForWrites();
     EXPECT_TRUE(Store(&m_clock, dataFile()).keptFile().isEmpty());
+}
+TEST(RunningJournalReading, CountsNoJournalIsWrittenWithLeaveItOut)
+{
+    RunningJournal written;
+    written.activityDropped = 3;
+    written.activityFrom = 5;
+    const std::optional<RunningJournal> read = RunningJournal::decoded(written.encoded());
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->activityDropped, 3);
+    EXPECT_EQ(read->activityFrom, 5);
+    for (const char *key : {"activityDropped", "activityFrom"}) {
+        for (const char *count : {"4.2e59", "-4.2e59", "-2", "9007199254740994"}) {
+            const QByteArray journal = QByteArray("{\"") + key + "\":" + count + "}";
+            EXPECT_FALSE(RunningJournal::decoded(journal)) << journal.constData();
+        }
+    }
 }
