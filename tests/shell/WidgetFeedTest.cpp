@@ -187,7 +187,7 @@ TEST_F(WidgetFeedTest, NothingIsWrittenOnceTheDataWasRemoved)
     auto feed = makeFeed(file_());
     freezeWrites();
     feed->push();
-    testing::unfreezeWrites();
+    wl::testing::unfreezeWrites();
     EXPECT_FALSE(QFile::exists(file_()));
     EXPECT_EQ(m_reloader.reloads(), 0);
 }
