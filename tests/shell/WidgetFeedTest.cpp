@@ -186,10 +186,13 @@ TEST_F(WidgetFeedTest, NothingIsWrittenOnceTheDataWasRemoved)
 {
     auto feed = makeFeed(file_());
     freezeWrites();
+    // The removal took the widget's file with the rest.
+    QFile::remove(file_());
+    const int reloads = m_reloader.reloads();
     feed->push();
-    testing::unfreezeWrites();
+    wl::testing::unfreezeWrites();
     EXPECT_FALSE(QFile::exists(file_()));
-    EXPECT_EQ(m_reloader.reloads(), 0);
+    EXPECT_EQ(m_reloader.reloads(), reloads);
 }
 
 TEST_F(WidgetFeedTest, AFailedWriteStillDecidesTheReload)
