@@ -8,7 +8,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libqt6sql6-sqlite
     qt6-charts-dev qt6-httpserver-dev qt6-svg-dev
     qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n
-    qtkeychain-qt6-dev libsimdjson-dev
+    qtkeychain-qt6-dev libsecret-1-0 gnome-keyring libsimdjson-dev
     qt6-websockets-dev libqt6sql6-psql postgresql openssl libssl-dev
     libxcb1-dev libxcb-ewmh-dev libxcb-screensaver0-dev libxcb-xfixes0-dev libxkbcommon-dev libgl-dev libpulse-dev
     libgtest-dev libgmock-dev googletest libbenchmark-dev

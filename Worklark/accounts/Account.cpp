@@ -4,6 +4,7 @@
 #include "datastore/Blanks.h"
 #include "platform/Clock.h"
 #include "platform/PrivateFiles.h"
+#include "platform/Services.h"
 #include "platform/Settings.h"
 #include "program/ServiceAddress.h"
 
@@ -69,6 +70,11 @@ Account::Account(Setup setup, QObject *parent)
 }
 
 Account::~Account() = default;
+
+bool Account::keyKeptInFile() const
+{
+    return m_setup.secrets && m_setup.secrets->keptInFile();
+}
 
 bool Account::requiredByEnvironment()
 {

@@ -76,6 +76,8 @@ public:
     void setInfo(const std::optional<AccountInfo> &info);
     bool isSignedIn() const { return m_info.has_value(); }
     bool busy() const { return m_busy; }
+    // True when no keyring answered and the key is kept in a private file instead.
+    bool keyKeptInFile() const;
     void setBusy(bool busy);
     const std::optional<QString> &message() const { return m_message; }
     void setMessage(const std::optional<QString> &message);

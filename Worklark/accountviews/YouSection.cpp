@@ -164,6 +164,11 @@ void YouSection::rebuild()
         signOut->setEnabled(!busy);
         connect(signOut, &QAbstractButton::clicked, this, [this] { m_account->signOut(); });
         profile->addWidget(signOut);
+        if (m_account->keyKeptInFile()) {
+            QLabel *keyInFile = caption(tr("No keyring answered, so your sign-in is kept in a private file on this computer."), m_content);
+            keyInFile->setObjectName(QStringLiteral("keyInFile"));
+            rows->addWidget(keyInFile);
+        }
     }
 
     if (info) {

@@ -159,7 +159,7 @@ public:
     virtual QString platformUUID() const = 0;
 };
 
-// Secrets (account key, staff pass) in the user's keyring.
+// Secrets (account key, staff pass) in the user's keyring, or where none answers, in a private file.
 class SecretStore
 {
 public:
@@ -167,6 +167,8 @@ public:
     virtual std::optional<QString> read(const QString &key) const = 0;
     virtual bool write(const QString &key, const QString &value) = 0;
     virtual bool remove(const QString &key) = 0;
+    // True once no keyring answered and the secrets are kept in a private file instead.
+    virtual bool keptInFile() const { return false; }
 };
 
 class Haptics

@@ -53,6 +53,17 @@ TEST_F(YouSectionTest, SignedOutShowsTheLocalNameAndTheSignInRow)
     EXPECT_EQ(label(section, "message"), "<none>");
 }
 
+TEST_F(YouSectionTest, SaysOnceSignedInWhenTheKeyIsKeptInAFile)
+{
+    signedIn();
+    auto account = refreshedAccount();
+    ASSERT_TRUE(settled(*account));
+    EXPECT_EQ(label(YouSection(account.get(), &navigator, &settings), "keyInFile"), "<none>");
+    secrets.setKeptInFile(true);
+    EXPECT_EQ(label(YouSection(account.get(), &navigator, &settings), "keyInFile"),
+              "No keyring answered, so your sign-in is kept in a private file on this computer.");
+}
+
 TEST_F(YouSectionTest, SignedInShowsTeamsRolesAndInvitations)
 {
     signedIn();

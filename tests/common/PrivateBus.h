@@ -3,6 +3,7 @@
 #include "TestSupport.h"
 
 #include <QDBusConnection>
+#include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QStringList>
@@ -10,18 +11,20 @@
 namespace wl::test {
 
 // A bus of our own, so that the tests talk to stand-in services and never to the desktop's.
+// By default it starts the system's session services on demand, as a desktop's bus does;
+// with a config file (for instance busWithoutServicesConfig()) only what the test starts answers.
 class PrivateBus
 {
 public:
-    PrivateBus()
+    explicit PrivateBus(const QString &configFile = {})
     {
         const QString program = QStandardPaths::findExecutable(QStringLiteral("dbus-daemon"));
         if (program.isEmpty()) {
             return;
         }
         endWithTestProgram(m_daemon);
-        m_daemon.start(program, {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--nopidfile"),
-                                 QStringLiteral("--print-address=1")});
+        const QString config = configFile.isEmpty() ? QStringLiteral("--session") : QStringLiteral("--config-file=") + configFile;
+        m_daemon.start(program, {config, QStringLiteral("--nofork"), QStringLiteral("--nopidfile"), QStringLiteral("--print-address=1")});
         if (!m_daemon.waitForStarted(5000)) {
             return;
         }
@@ -55,6 +58,21 @@ public:
     {
         m_connections.append(name);
         return QDBusConnection::connectToBus(m_address, name);
+    }
+
+    // Writes a session bus config that starts no services on demand into the folder; returns its path.
+    static QString busWithoutServicesConfig(const QString &folder)
+    {
+        const QString path = folder + QStringLiteral("/bus-without-services.conf");
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly)) {
+            file.write("<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-BUS Bus Configuration 1.0//EN\"\n"
+                       " \"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
+                       "<busconfig><type>session</type><listen>unix:tmpdir=/tmp</listen><auth>EXTERNAL</auth>\n"
+                       "<policy context=\"default\"><allow send_destination=\"*\" eavesdrop=\"true\"/>"
+                       "<allow eavesdrop=\"true\"/><allow own=\"*\"/></policy></busconfig>\n");
+        }
+        return path;
     }
 
 private:

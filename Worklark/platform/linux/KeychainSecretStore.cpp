@@ -1,8 +1,14 @@
 #include "KeychainSecretStore.h"
 
 #include "platform/Log.h"
+#include "platform/Paths.h"
+#include "platform/PrivateFiles.h"
 
 #include <QEventLoop>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSaveFile>
 #include <QTimer>
 
 #include <memory>
@@ -11,10 +17,16 @@
 
 namespace wl {
 
-KeychainSecretStore::KeychainSecretStore(const QString &service, int timeoutMilliseconds)
+KeychainSecretStore::KeychainSecretStore(const QString &service, const QString &fallbackFile, int timeoutMilliseconds)
     : m_service(service)
+    , m_fallbackFile(fallbackFile)
     , m_timeout(timeoutMilliseconds)
 {
+}
+
+QString KeychainSecretStore::standardFallbackFile()
+{
+    return Paths::dataFolder() + QStringLiteral("/secrets");
 }
 
 bool KeychainSecretStore::run(QKeychain::Job *job, const QString &what) const
@@ -47,8 +59,60 @@ bool KeychainSecretStore::run(QKeychain::Job *job, const QString &what) const
     return job->error() == QKeychain::NoError;
 }
 
+QHash<QString, QString> KeychainSecretStore::readFile() const
+{
+    QFile file(m_fallbackFile);
+    if (!file.exists() || !PrivateFiles::openRegularFile(file, 1 << 20, nullptr)) {
+        return {};
+    }
+    QHash<QString, QString> secrets;
+    const QJsonObject object = QJsonDocument::fromJson(file.readAll()).object();
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        secrets.insert(it.key(), it.value().toString());
+    }
+    return secrets;
+}
+
+bool KeychainSecretStore::writeFile(const QHash<QString, QString> &secrets) const
+{
+    if (secrets.isEmpty()) {
+        return !QFileInfo::exists(m_fallbackFile) || QFile::remove(m_fallbackFile);
+    }
+    QJsonObject object;
+    for (auto it = secrets.begin(); it != secrets.end(); ++it) {
+        object.insert(it.key(), it.value());
+    }
+    QSaveFile file(m_fallbackFile);
+    const bool saved = PrivateFiles::makeFolder(QFileInfo(m_fallbackFile).absolutePath()) && file.open(QIODevice::WriteOnly)
+        && PrivateFiles::makePrivate(file.handle()) && file.write(QJsonDocument(object).toJson()) >= 0 && file.commit();
+    if (!saved) {
+        logLine(QStringLiteral("Could not keep the secrets in ") + m_fallbackFile + QStringLiteral(": ") + file.errorString());
+    }
+    return saved;
+}
+
+void KeychainSecretStore::noteFileInUse() const
+{
+    if (!m_fileNoted) {
+        m_fileNoted = true;
+        logLine(QStringLiteral("No keyring answered: the account key and staff pass are kept in ") + m_fallbackFile
+                + QStringLiteral(", readable by this user only"));
+    }
+}
+
+bool KeychainSecretStore::keptInFile() const
+{
+    return !readFile().isEmpty();
+}
+
 std::optional<QString> KeychainSecretStore::read(const QString &key) const
 {
+    // A secret is in the file only when the keyring would not take it.
+    const QHash<QString, QString> kept = readFile();
+    if (kept.contains(key)) {
+        noteFileInUse();
+        return kept.value(key);
+    }
     auto *job = new QKeychain::ReadPasswordJob(m_service);
     job->setKey(key);
     QString value;
@@ -64,7 +128,14 @@ bool KeychainSecretStore::write(const QString &key, const QString &value)
     auto *job = new QKeychain::WritePasswordJob(m_service);
     job->setKey(key);
     job->setTextData(value);
-    return run(job, QStringLiteral("write"));
+    QHash<QString, QString> kept = readFile();
+    if (run(job, QStringLiteral("write"))) {
+        // An older copy in the file would hide the keyring's.
+        return kept.remove(key) == 0 || writeFile(kept);
+    }
+    kept.insert(key, value);
+    noteFileInUse();
+    return writeFile(kept);
 }
 
 bool KeychainSecretStore::remove(const QString &key)
@@ -73,7 +144,12 @@ bool KeychainSecretStore::remove(const QString &key)
     job->setKey(key);
     bool missing = false;
     QObject::connect(job, &QKeychain::Job::finished, job, [job, &missing] { missing = job->error() == QKeychain::EntryNotFound; });
-    return run(job, QStringLiteral("remove")) || missing;
+    const bool removed = run(job, QStringLiteral("remove")) || missing;
+    QHash<QString, QString> kept = readFile();
+    if (kept.remove(key) > 0) {
+        return writeFile(kept);
+    }
+    return removed;
 }
 
 } // namespace wl

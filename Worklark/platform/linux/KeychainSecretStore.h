@@ -2,6 +2,7 @@
 
 #include "platform/Services.h"
 
+#include <QHash>
 #include <QString>
 
 namespace QKeychain {
@@ -11,23 +12,37 @@ class Job;
 namespace wl {
 
 // Secrets in the user's keyring (the Secret Service or KWallet). Each call waits
-// for the keyring in a local event loop, at most the given time. Without a keyring
-// nothing is stored: there is no fallback to a plain file.
+// for the keyring in a local event loop, at most the given time. Where no keyring
+// takes a secret, it is kept in a file for the user alone (0600, in a 0700 folder),
+// as other desktop programs do, so that a key the service issued is never lost.
 class KeychainSecretStore final : public SecretStore
 {
 public:
-    explicit KeychainSecretStore(const QString &service, int timeoutMilliseconds = 10000);
+    explicit KeychainSecretStore(const QString &service, const QString &fallbackFile = standardFallbackFile(),
+                                 int timeoutMilliseconds = 10000);
+
+    // "secrets" in the data folder.
+    static QString standardFallbackFile();
 
     std::optional<QString> read(const QString &key) const override;
     bool write(const QString &key, const QString &value) override;
     bool remove(const QString &key) override;
+    bool keptInFile() const override;
 
 private:
     // Runs the job to its end and deletes it; false when it failed or took too long.
     bool run(QKeychain::Job *job, const QString &what) const;
 
+    // The file's secrets by name; empty when there is no file or it cannot be read.
+    QHash<QString, QString> readFile() const;
+    bool writeFile(const QHash<QString, QString> &secrets) const;
+    // Says once, in the log, that the secrets are kept in the file.
+    void noteFileInUse() const;
+
     QString m_service;
+    QString m_fallbackFile;
     int m_timeout;
+    mutable bool m_fileNoted = false;
 };
 
 } // namespace wl

@@ -164,9 +164,13 @@ public:
     std::optional<QString> read(const QString &key) const override;
     bool write(const QString &key, const QString &value) override;
     bool remove(const QString &key) override;
+    bool keptInFile() const override { return m_keptInFile; }
+    // As when no keyring answers and the secrets go to a file.
+    void setKeptInFile(bool kept) { m_keptInFile = kept; }
 
 private:
     QHash<QString, QString> m_values;
+    bool m_keptInFile = false;
 };
 
 class SimHaptics final : public Haptics
