@@ -259,6 +259,7 @@ private:
 
     // Place parts.
     void scheduleRecheck(double waitSeconds);
+    bool heldByOtherProject(const Place &place) const;
     InstalledApp appRecord(const RunningApp &app) const;
     bool hasWorkRuleAnywhere(const QString &bundleID) const;
     bool isWorkApp(const QString &bundleID, const QUuid &project) const;

@@ -101,11 +101,19 @@ void Tracker::applyPlace(const std::optional<Place> &place, const std::optional<
     QHash<QString, Place> places = m_openPlaces;
     places.insert(bundleID, *place);
     setOpenPlaces(places);
-    if (previous && previous->matches(*place)) {
+    if (previous && previous->matches(*place) && !heldByOtherProject(*place)) {
         announcePlace(label, app);
         return;
     }
     placeChanged(*place, label, app, m_candidateSince);
+}
+
+bool Tracker::heldByOtherProject(const Place &place) const
+{
+    // A folder near the previous one is the same work only while no other project
+    // learned it: ~/Work/Client A and ~/Work/Client B are two clients, not one.
+    const std::optional<Project> holder = m_store->projectHoldingPlace(place);
+    return holder && m_activeProjectID && holder->id != *m_activeProjectID;
 }
 
 void Tracker::scheduleRecheck(double waitSeconds)
