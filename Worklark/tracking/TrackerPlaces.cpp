@@ -239,7 +239,17 @@ void Tracker::announcePlace(const std::optional<QString> &label, const RunningAp
 
 std::optional<RunningApp> Tracker::frontRunningApp() const
 {
-    return m_frontBundleID ? runningApp(*m_frontBundleID) : std::nullopt;
+    if (!m_frontBundleID) {
+        return std::nullopt;
+    }
+    // Each window of a terminal may be a process of its own: the one in front is the one to read.
+    if (m_platform.workspace) {
+        const std::optional<RunningApp> front = m_platform.workspace->frontApp();
+        if (front && front->bundleID == *m_frontBundleID) {
+            return front;
+        }
+    }
+    return runningApp(*m_frontBundleID);
 }
 
 bool Tracker::isFrontWorkApp(const QUuid &project) const
