@@ -92,7 +92,14 @@ void Tracker::applyPlace(const std::optional<Place> &place, const std::optional<
         return;
     }
     const QString &bundleID = app.bundleID;
+    const bool cameBack = m_decideAgainFor == bundleID;
+    m_decideAgainFor.reset();
     if (m_lastKeys.contains(bundleID) && m_lastKeys.value(bundleID) == key) {
+        // Back in an application whose place another project learned: that project counts
+        // again, from the moment the place showed again.
+        if (cameBack && heldByOtherProject(*place)) {
+            placeChanged(*place, label, app, m_candidateSince);
+        }
         return;
     }
     m_lastKeys.insert(bundleID, key);

@@ -141,6 +141,41 @@ TEST_F(PlacesTest, aNearbyFolderIsTheSameWorkOnlyWhileNoOtherProjectHoldsIt)
     }
 }
 
+TEST_F(PlacesTest, goingBackToAnAppBringsBackTheProjectOfWhatItShows)
+{
+    open(keynote);
+    store->learnPlace(posterFolder, poster);
+    store->learnPlace(quarterlyFolder, quarterly);
+    places.insert(photoshop.bundleID, {posterFolder, QStringLiteral("a.psd")});
+    places.insert(keynote.bundleID, {quarterlyFolder, QStringLiteral("deck.key")});
+    tracker->start(poster, photoshop.bundleID);
+    pass(20);
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        activate(keynote);
+        pass(20);
+        EXPECT_EQ(tracker->activeProjectID(), quarterly);
+        activate(photoshop);
+        pass(20);
+        EXPECT_EQ(tracker->activeProjectID(), poster);
+    }
+    // Each stretch counts to its own project from the moment its app came to the front.
+    const auto seconds = [this](const QUuid &project) {
+        qint64 total = 0;
+        for (const Session &session : sessionsOf(project)) {
+            total += session.start.secsTo(session.end);
+        }
+        return total;
+    };
+    EXPECT_EQ(seconds(poster), 80);
+    EXPECT_EQ(seconds(quarterly), 60);
+
+    // A project started by hand stays, whatever the app in front shows.
+    tracker->start(quarterly, photoshop.bundleID);
+    pass(20);
+    EXPECT_EQ(tracker->activeProjectID(), quarterly);
+}
+
 TEST_F(PlacesTest, aSessionStartedAfterThePlaceAppearedMovesWhole)
 {
     store->learnPlace(quarterlyFolder, quarterly);
