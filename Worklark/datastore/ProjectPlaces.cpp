@@ -30,4 +30,24 @@ bool knownEntryMatches(const QString &entry, const Place &place)
     return false;
 }
 
+int knownEntryHolds(const QString &entry, const Place &place)
+{
+    const bool isFolderEntry = entry.startsWith(folderPrefix);
+    switch (place.kind) {
+    case Place::Kind::Project:
+        return !isFolderEntry && entry.compare(place.text, Qt::CaseInsensitive) == 0 ? 1 : 0;
+    case Place::Kind::Folder: {
+        if (!isFolderEntry) {
+            return 0;
+        }
+        const QString folder = entry.mid(folderPrefix.size());
+        const bool holds = place.text == folder || place.text.startsWith(folder + QLatin1Char('/'));
+        return holds ? FolderPaths::componentCount(folder) + 1 : 0;
+    }
+    case Place::Kind::NewFile:
+        return 0;
+    }
+    return 0;
+}
+
 } // namespace wl

@@ -210,7 +210,12 @@ public:
     void addKnownAs(const QUuid &projectID, const Place &place);
     // Makes the place belong to that project alone.
     void learnPlace(const Place &place, const QUuid &projectID);
+    // The project that learned the place itself (or a folder holding it) comes first;
+    // only a place no project holds goes to a project of a nearby folder.
     std::optional<Project> projectForPlace(const Place &place) const;
+    // The project that learned the place itself or a folder holding it, the deepest
+    // such folder winning; none when the place is only near a learned folder.
+    std::optional<Project> projectHoldingPlace(const Place &place) const;
     // Adds the parts of the span that no session covers yet (a minute or longer) as sessions.
     void addTime(const QUuid &projectID, const QString &bundleID, const QString &appName, const QDateTime &start,
                  const QDateTime &end);

@@ -129,8 +129,30 @@ void Store::learnPlace(const Place &place, const QUuid &projectID)
     }
 }
 
+std::optional<Project> Store::projectHoldingPlace(const Place &place) const
+{
+    std::optional<Project> best;
+    int bestFit = 0;
+    for (const Project &project : m_db.projects) {
+        if (project.archived) {
+            continue;
+        }
+        for (const QString &entry : project.knownAs) {
+            const int fit = knownEntryHolds(entry, place);
+            if (fit > bestFit) {
+                best = project;
+                bestFit = fit;
+            }
+        }
+    }
+    return best;
+}
+
 std::optional<Project> Store::projectForPlace(const Place &place) const
 {
+    if (std::optional<Project> holder = projectHoldingPlace(place)) {
+        return holder;
+    }
     for (const Project &project : m_db.projects) {
         if (project.archived) {
             continue;

@@ -259,6 +259,7 @@ private:
 
     // Place parts.
     void scheduleRecheck(double waitSeconds);
+    bool heldByOtherProject(const Place &place) const;
     InstalledApp appRecord(const RunningApp &app) const;
     bool hasWorkRuleAnywhere(const QString &bundleID) const;
     bool isWorkApp(const QString &bundleID, const QUuid &project) const;
@@ -310,6 +311,8 @@ private:
     std::optional<AwayStart> m_awaySince;
     std::optional<QString> m_candidateKey;
     QHash<QString, QString> m_lastKeys;
+    // The application that came back to the front: the place it still shows decides the project again.
+    std::optional<QString> m_decideAgainFor;
     bool m_reading = false;
     bool m_readAgain = false;
     QDateTime m_candidateSince;

@@ -45,6 +45,9 @@ void Tracker::noteFrontApp(const RunningApp &app)
         places.remove(asked);
         setOpenPlaces(places);
     }
+    if (!app.bundleID.isEmpty() && m_frontBundleID != app.bundleID) {
+        m_decideAgainFor = app.bundleID;
+    }
     setFrontBundleID(app.bundleID.isEmpty() ? std::nullopt : std::optional<QString>(app.bundleID));
     setFrontAppName(app.name.isEmpty() ? std::nullopt : std::optional<QString>(app.name));
 }

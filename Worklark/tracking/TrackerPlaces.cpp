@@ -92,7 +92,14 @@ void Tracker::applyPlace(const std::optional<Place> &place, const std::optional<
         return;
     }
     const QString &bundleID = app.bundleID;
+    const bool cameBack = m_decideAgainFor == bundleID;
+    m_decideAgainFor.reset();
     if (m_lastKeys.contains(bundleID) && m_lastKeys.value(bundleID) == key) {
+        // Back in an application whose place another project learned: that project counts
+        // again, from the moment the place showed again.
+        if (cameBack && heldByOtherProject(*place)) {
+            placeChanged(*place, label, app, m_candidateSince);
+        }
         return;
     }
     m_lastKeys.insert(bundleID, key);
@@ -101,11 +108,19 @@ void Tracker::applyPlace(const std::optional<Place> &place, const std::optional<
     QHash<QString, Place> places = m_openPlaces;
     places.insert(bundleID, *place);
     setOpenPlaces(places);
-    if (previous && previous->matches(*place)) {
+    if (previous && previous->matches(*place) && !heldByOtherProject(*place)) {
         announcePlace(label, app);
         return;
     }
     placeChanged(*place, label, app, m_candidateSince);
+}
+
+bool Tracker::heldByOtherProject(const Place &place) const
+{
+    // A folder near the previous one is the same work only while no other project
+    // learned it: ~/Work/Client A and ~/Work/Client B are two clients, not one.
+    const std::optional<Project> holder = m_store->projectHoldingPlace(place);
+    return holder && m_activeProjectID && holder->id != *m_activeProjectID;
 }
 
 void Tracker::scheduleRecheck(double waitSeconds)
@@ -231,7 +246,17 @@ void Tracker::announcePlace(const std::optional<QString> &label, const RunningAp
 
 std::optional<RunningApp> Tracker::frontRunningApp() const
 {
-    return m_frontBundleID ? runningApp(*m_frontBundleID) : std::nullopt;
+    if (!m_frontBundleID) {
+        return std::nullopt;
+    }
+    // Each window of a terminal may be a process of its own: the one in front is the one to read.
+    if (m_platform.workspace) {
+        const std::optional<RunningApp> front = m_platform.workspace->frontApp();
+        if (front && front->bundleID == *m_frontBundleID) {
+            return front;
+        }
+    }
+    return runningApp(*m_frontBundleID);
 }
 
 bool Tracker::isFrontWorkApp(const QUuid &project) const

@@ -18,6 +18,7 @@ void Tracker::start(const QUuid &project, const std::optional<QString> &app)
         return;
     }
     const QDateTime now = clockNow();
+    m_decideAgainFor.reset(); // a project started by hand stays, whatever the front app shows
     m_phaseKey.clear();
     setPhaseKnown(false);
     m_guessed.clear();

@@ -151,9 +151,11 @@ TEST_F(StoreRulesTest, projectForPlaceWalksActiveProjectsInStoredOrder)
     const Case cases[] = {
         {Place::project(QStringLiteral("BRAND FILM")), film.id},
         {Place::folder(QStringLiteral("/Srv/Clients/Film/Footage/Day 2")), film.id},
-        // One level above the learned folder: the first project in stored order wins.
-        {Place::folder(QStringLiteral("/Srv/Clients")), film.id},
-        {Place::folder(QStringLiteral("/Srv/Clients/Stills")), film.id},
+        // Above both learned folders, held by neither: the first project in stored order wins.
+        {Place::folder(QStringLiteral("/Srv")), film.id},
+        // A folder a project learned, or one inside it, is that project's, the deepest one winning.
+        {Place::folder(QStringLiteral("/Srv/Clients")), second.id},
+        {Place::folder(QStringLiteral("/Srv/Clients/Stills")), second.id},
         {Place::folder(QStringLiteral("/Srv/Other")), second.id},
         {Place::folder(QStringLiteral("/Archive")), std::nullopt},
         {Place::folder(home + QStringLiteral("/Documents/Invoice")), std::nullopt},

@@ -241,4 +241,35 @@ TEST_F(DesktopProgramsTest, learnsTwoProjectFoldersOnceThenSwitchesByThem)
     EXPECT_EQ(m_tracker->activeProjectID(), std::optional<QUuid>(m_filmID));
 }
 
+TEST_F(DesktopProgramsTest, eachTerminalWindowCountsToTheClientOfItsOwnFolder)
+{
+    // Clients side by side under one work folder, each folder learned for its own project.
+    const QString clientA = m_work->filePath(QStringLiteral("Work/Client A"));
+    const QString clientB = m_work->filePath(QStringLiteral("Work/Client B"));
+    ASSERT_TRUE(QDir().mkpath(clientA) && QDir().mkpath(clientB));
+    m_store->learnPlace(Place::folder(clientA), m_filmID);
+    m_store->learnPlace(Place::folder(clientB), m_offerID);
+    // Two windows of one terminal program: two processes, each with its own shell.
+    launch(QStringLiteral("xterm"), {QStringLiteral("-title"), QStringLiteral("ShellA"), QStringLiteral("-e"), QStringLiteral("sh")},
+           clientA);
+    const QString shellA = windowNamed(QStringLiteral("ShellA"));
+    launch(QStringLiteral("xterm"), {QStringLiteral("-title"), QStringLiteral("ShellB"), QStringLiteral("-e"), QStringLiteral("sh")},
+           clientB);
+    const QString shellB = windowNamed(QStringLiteral("ShellB"));
+    ASSERT_FALSE(shellA.isEmpty() || shellB.isEmpty());
+
+    ASSERT_TRUE(desktop());
+    m_tracker = std::make_unique<Tracker>(m_store.get(), m_backends->platform(), m_settings.get());
+    m_tracker->start(m_filmID, terminalClass);
+
+    // The second process's window first, then back and forth.
+    for (const auto &[window, project] : {std::pair {shellB, m_offerID}, std::pair {shellA, m_filmID}, std::pair {shellB, m_offerID}}) {
+        ASSERT_TRUE(work(window, terminalClass));
+        EXPECT_EQ(m_tracker->openPlaces().value(terminalClass),
+                  Place::folder(project == m_filmID ? clientA : clientB));
+        EXPECT_EQ(m_tracker->activeProjectID(), std::optional<QUuid>(project));
+        EXPECT_FALSE(m_tracker->switchPrompt());
+    }
+}
+
 } // namespace

@@ -96,6 +96,86 @@ TEST_F(PlacesTest, aFolderOfAnotherProjectSwitchesFromTheMomentItAppeared)
     EXPECT_TRUE(tracker->isFrontWorkApp(quarterly));
 }
 
+TEST_F(PlacesTest, aNearbyFolderIsTheSameWorkOnlyWhileNoOtherProjectHoldsIt)
+{
+    // Client folders side by side under one work folder, the common layout.
+    const QString work = QStringLiteral("/srv/Work/");
+    enum class Holder { nobody, poster, quarterly };
+    struct Case {
+        const char *what;
+        QString folder;
+        Holder heldBy;
+        bool switches;
+    };
+    const QList<Case> cases {
+        {"a sibling another project learned", QStringLiteral("Client B"), Holder::quarterly, true},
+        {"inside a folder another project learned", QStringLiteral("Client B/drafts"), Holder::quarterly, true},
+        {"a sibling no project knows", QStringLiteral("Client C"), Holder::nobody, false},
+        {"a sibling the running project learned", QStringLiteral("Client B"), Holder::poster, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        tracker->start(poster, photoshop.bundleID); // (learns the folder still open from the case before)
+        edit([](Database &db) {
+            for (Project &project : db.projects) {
+                project.knownAs.clear();
+            }
+        });
+        const Place clientA = Place::folder(work + QStringLiteral("Client A"));
+        store->learnPlace(clientA, poster);
+        if (c.heldBy != Holder::nobody) {
+            const QString learned = work + c.folder.section(QLatin1Char('/'), 0, 0);
+            store->learnPlace(Place::folder(learned), c.heldBy == Holder::poster ? poster : quarterly);
+        }
+        show(clientA, QStringLiteral("a.psd"));
+        pass(10);
+        ASSERT_EQ(tracker->openPlaces().value(photoshop.bundleID), clientA);
+
+        show(Place::folder(work + c.folder), QStringLiteral("b.psd"));
+        pass(10);
+        EXPECT_EQ(tracker->activeProjectID(), c.switches ? quarterly : poster);
+        EXPECT_FALSE(tracker->switchPrompt());
+        tracker->stop(Tracker::StopMode::silent);
+        show(std::nullopt);
+        pass(10);
+    }
+}
+
+TEST_F(PlacesTest, goingBackToAnAppBringsBackTheProjectOfWhatItShows)
+{
+    open(keynote);
+    store->learnPlace(posterFolder, poster);
+    store->learnPlace(quarterlyFolder, quarterly);
+    places.insert(photoshop.bundleID, {posterFolder, QStringLiteral("a.psd")});
+    places.insert(keynote.bundleID, {quarterlyFolder, QStringLiteral("deck.key")});
+    tracker->start(poster, photoshop.bundleID);
+    pass(20);
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        activate(keynote);
+        pass(20);
+        EXPECT_EQ(tracker->activeProjectID(), quarterly);
+        activate(photoshop);
+        pass(20);
+        EXPECT_EQ(tracker->activeProjectID(), poster);
+    }
+    // Each stretch counts to its own project from the moment its app came to the front.
+    const auto seconds = [this](const QUuid &project) {
+        qint64 total = 0;
+        for (const Session &session : sessionsOf(project)) {
+            total += session.start.secsTo(session.end);
+        }
+        return total;
+    };
+    EXPECT_EQ(seconds(poster), 80);
+    EXPECT_EQ(seconds(quarterly), 60);
+
+    // A project started by hand stays, whatever the app in front shows.
+    tracker->start(quarterly, photoshop.bundleID);
+    pass(20);
+    EXPECT_EQ(tracker->activeProjectID(), quarterly);
+}
+
 TEST_F(PlacesTest, aSessionStartedAfterThePlaceAppearedMovesWhole)
 {
     store->learnPlace(quarterlyFolder, quarterly);
