@@ -4605,6 +4605,18 @@ Ihre eigenen Stunden berühren):
         <source>Remove Worklark and my hours</source>
         <translation>Worklark und meine Stunden entfernen</translation>
     </message>
+    <message>
+        <source>Remove your hours too?</source>
+        <translation>Auch Ihre Stunden entfernen?</translation>
+    </message>
+    <message>
+        <source>Every hour Worklark counted on this computer is deleted. Your backups stay where they are.</source>
+        <translation>Jede Stunde, die Worklark auf diesem Computer gezählt hat, wird gelöscht. Ihre Backups bleiben, wo sie sind.</translation>
+    </message>
+    <message>
+        <source>Remove My Hours</source>
+        <translation>Meine Stunden entfernen</translation>
+    </message>
 </context>
 <context>
     <name>wl::ReviewCard</name>
@@ -6443,6 +6455,10 @@ Ihre eigenen Stunden berühren):
     <message>
         <source>Studio name</source>
         <translation>Studioname</translation>
+    </message>
+    <message>
+        <source>No keyring answered, so your sign-in is kept in a private file on this computer.</source>
+        <translation>Kein Schlüsselbund hat geantwortet, daher wird Ihre Anmeldung in einer privaten Datei auf diesem Computer aufbewahrt.</translation>
     </message>
 </context>
 <context>

@@ -4605,6 +4605,18 @@ tus propias horas):
         <source>Remove Worklark and my hours</source>
         <translation>Eliminar Worklark y mis horas</translation>
     </message>
+    <message>
+        <source>Remove your hours too?</source>
+        <translation>¿Eliminar también tus horas?</translation>
+    </message>
+    <message>
+        <source>Every hour Worklark counted on this computer is deleted. Your backups stay where they are.</source>
+        <translation>Se eliminan todas las horas que Worklark contó en este ordenador. Tus copias de seguridad se quedan donde están.</translation>
+    </message>
+    <message>
+        <source>Remove My Hours</source>
+        <translation>Eliminar mis horas</translation>
+    </message>
 </context>
 <context>
     <name>wl::ReviewCard</name>
@@ -6443,6 +6455,10 @@ tus propias horas):
     <message>
         <source>Studio name</source>
         <translation>Nombre del estudio</translation>
+    </message>
+    <message>
+        <source>No keyring answered, so your sign-in is kept in a private file on this computer.</source>
+        <translation>Ningún llavero respondió, así que tu inicio de sesión se guarda en un archivo privado en este ordenador.</translation>
     </message>
 </context>
 <context>

@@ -4605,6 +4605,18 @@ toucher à vos propres heures) :
         <source>Remove Worklark and my hours</source>
         <translation>Supprimer Worklark et mes heures</translation>
     </message>
+    <message>
+        <source>Remove your hours too?</source>
+        <translation>Supprimer aussi vos heures ?</translation>
+    </message>
+    <message>
+        <source>Every hour Worklark counted on this computer is deleted. Your backups stay where they are.</source>
+        <translation>Toutes les heures que Worklark a comptées sur cet ordinateur sont supprimées. Vos sauvegardes restent où elles sont.</translation>
+    </message>
+    <message>
+        <source>Remove My Hours</source>
+        <translation>Supprimer mes heures</translation>
+    </message>
 </context>
 <context>
     <name>wl::ReviewCard</name>
@@ -6443,6 +6455,10 @@ toucher à vos propres heures) :
     <message>
         <source>Studio name</source>
         <translation>Nom du studio</translation>
+    </message>
+    <message>
+        <source>No keyring answered, so your sign-in is kept in a private file on this computer.</source>
+        <translation>Aucun trousseau n’a répondu : votre connexion est donc conservée dans un fichier privé sur cet ordinateur.</translation>
     </message>
 </context>
 <context>

@@ -4605,6 +4605,18 @@ le tue ore):
         <source>Remove Worklark and my hours</source>
         <translation>Rimuovi Worklark e le mie ore</translation>
     </message>
+    <message>
+        <source>Remove your hours too?</source>
+        <translation>Rimuovere anche le tue ore?</translation>
+    </message>
+    <message>
+        <source>Every hour Worklark counted on this computer is deleted. Your backups stay where they are.</source>
+        <translation>Tutte le ore che Worklark ha contato su questo computer vengono eliminate. I tuoi backup restano dove sono.</translation>
+    </message>
+    <message>
+        <source>Remove My Hours</source>
+        <translation>Rimuovi le mie ore</translation>
+    </message>
 </context>
 <context>
     <name>wl::ReviewCard</name>
@@ -6443,6 +6455,10 @@ le tue ore):
     <message>
         <source>Studio name</source>
         <translation>Nome dello studio</translation>
+    </message>
+    <message>
+        <source>No keyring answered, so your sign-in is kept in a private file on this computer.</source>
+        <translation>Nessun portachiavi ha risposto, quindi il tuo accesso è conservato in un file privato su questo computer.</translation>
     </message>
 </context>
 <context>

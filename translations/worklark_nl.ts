@@ -4605,6 +4605,18 @@ je eigen uren raken):
         <source>Remove Worklark and my hours</source>
         <translation>Worklark en mijn uren verwijderen</translation>
     </message>
+    <message>
+        <source>Remove your hours too?</source>
+        <translation>Ook je uren verwijderen?</translation>
+    </message>
+    <message>
+        <source>Every hour Worklark counted on this computer is deleted. Your backups stay where they are.</source>
+        <translation>Elk uur dat Worklark op deze computer telde, wordt verwijderd. Je back-ups blijven waar ze zijn.</translation>
+    </message>
+    <message>
+        <source>Remove My Hours</source>
+        <translation>Mijn uren verwijderen</translation>
+    </message>
 </context>
 <context>
     <name>wl::ReviewCard</name>
@@ -6443,6 +6455,10 @@ je eigen uren raken):
     <message>
         <source>Studio name</source>
         <translation>Studionaam</translation>
+    </message>
+    <message>
+        <source>No keyring answered, so your sign-in is kept in a private file on this computer.</source>
+        <translation>Geen sleutelbos antwoordde, dus je aanmelding wordt bewaard in een privébestand op deze computer.</translation>
     </message>
 </context>
 <context>

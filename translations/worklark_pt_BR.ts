@@ -4605,6 +4605,18 @@ nas suas próprias horas):
         <source>Remove Worklark and my hours</source>
         <translation>Remover o Worklark e minhas horas</translation>
     </message>
+    <message>
+        <source>Remove your hours too?</source>
+        <translation>Remover também as suas horas?</translation>
+    </message>
+    <message>
+        <source>Every hour Worklark counted on this computer is deleted. Your backups stay where they are.</source>
+        <translation>Todas as horas que o Worklark contou neste computador são apagadas. Seus backups ficam onde estão.</translation>
+    </message>
+    <message>
+        <source>Remove My Hours</source>
+        <translation>Remover minhas horas</translation>
+    </message>
 </context>
 <context>
     <name>wl::ReviewCard</name>
@@ -6443,6 +6455,10 @@ nas suas próprias horas):
     <message>
         <source>Studio name</source>
         <translation>Nome do estúdio</translation>
+    </message>
+    <message>
+        <source>No keyring answered, so your sign-in is kept in a private file on this computer.</source>
+        <translation>Nenhum chaveiro respondeu, então seu login fica guardado em um arquivo privado neste computador.</translation>
     </message>
 </context>
 <context>

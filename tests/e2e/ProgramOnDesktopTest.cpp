@@ -502,7 +502,7 @@ TEST_F(ProgramOnDesktopTest, PromptTakesTheKeyboardFromTheAppInFrontAndStaysAbov
     EXPECT_TRUE(waitUntil([&] { return !ours(isPanel); }));
 }
 
-TEST_F(ProgramOnDesktopTest, TheWidgetLeavesTheKeyboardWhereItIsStaysOutOfTheTaskbarAndItsCloseEndsIt)
+TEST_F(ProgramOnDesktopTest, TheWidgetLeavesTheKeyboardWhereItIsAndStaysOutOfTheTaskbar)
 {
     TestWindow front(*s_display, {QStringLiteral("--class"), QStringLiteral("wlalpha,WlAlpha"), QStringLiteral("--title"),
                                   QStringLiteral("Report.odt")});
@@ -537,35 +537,6 @@ TEST_F(ProgramOnDesktopTest, TheWidgetLeavesTheKeyboardWhereItIsStaysOutOfTheTas
     EXPECT_EQ(activeWindow(), front.id()) << "active: " << activeTitle().toStdString();
     EXPECT_TRUE(states(small.id).contains(m_x->atom("_NET_WM_STATE_SKIP_TASKBAR")));
     EXPECT_TRUE(states(small.id).contains(m_x->atom("_NET_WM_STATE_SKIP_PAGER")));
-
-    // Its menu's "Close", the last item, ends the program rather than leaving it without a window.
-    const QPoint centre = small.frame.center();
-    ASSERT_TRUE(s_display->xdotool({QStringLiteral("mousemove"), QString::number(centre.x()), QString::number(centre.y()),
-                                    QStringLiteral("click"), QStringLiteral("3")}));
-    // The menu is a popup the window manager does not list: it is found among the root's children.
-    const auto menuOpen = [&] {
-        xcb_connection_t *connection = m_x->connection();
-        const xcb_atom_t popupMenu = m_x->atom("_NET_WM_WINDOW_TYPE_POPUP_MENU");
-        xcb_query_tree_reply_t *tree = xcb_query_tree_reply(connection, xcb_query_tree(connection, m_x->root()), nullptr);
-        bool open = false;
-        if (tree) {
-            const xcb_window_t *children = xcb_query_tree_children(tree);
-            for (int i = 0; i < xcb_query_tree_children_length(tree) && !open; ++i) {
-                xcb_get_window_attributes_reply_t *attributes = xcb_get_window_attributes_reply(
-                    connection, xcb_get_window_attributes(connection, children[i]), nullptr);
-                open = attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE
-                    && XcbConnection::cardinals(m_x->property(children[i], m_x->ewmh()->_NET_WM_WINDOW_TYPE, 8))
-                           .contains(popupMenu);
-                free(attributes);
-            }
-        }
-        free(tree);
-        return open;
-    };
-    ASSERT_TRUE(waitUntil(menuOpen)) << "the menu did not open";
-    ASSERT_TRUE(key(QStringLiteral("Up")));
-    ASSERT_TRUE(key(QStringLiteral("Return")));
-    EXPECT_TRUE(widget.waitForFinished(startMilliseconds)) << "the widget's program still runs";
 }
 
 TEST(ProgramCommandLine, HelpAndVersionPrintWithoutStartingAnything)

@@ -190,6 +190,9 @@ TEST(MainWindow, aPagesToolbarItemsComeAndGoWithThePage)
     EXPECT_EQ(static_cast<QLabel *>(f.window().currentPage())->text(), QStringLiteral("clicked"));
 
     f.navigator.setSelection(Destination::page(Destination::Kind::projects));
+    EXPECT_TRUE(!item || !item->isVisible()) << "the old page's items leave at once";
+    // They are deleted once the event loop runs again, never under a handler of their own.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(item) << "the old page's items are gone";
     EXPECT_FALSE(f.window().pageToolbar()) << "a page without items shows none";
 }
