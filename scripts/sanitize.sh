@@ -15,7 +15,8 @@ cmake --build build-asan --parallel "$(nproc)" --target "${model_tests[@]}" "${f
 
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1:check_initialization_order=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-export LSAN_OPTIONS="suppressions=$PWD/tests/fuzz/leaks.supp:print_suppressions=0"
+# Quoted: the clone's folder may have a space in its name.
+export LSAN_OPTIONS="suppressions='$PWD/tests/fuzz/leaks.supp':print_suppressions=0"
 regex="^($(IFS='|'; echo "${model_tests[*]}|${fuzz_targets[*]}"))\$"
 cd build-asan
 ctest --output-on-failure --parallel "$(nproc)" --timeout 900 -R "$regex"
