@@ -27,6 +27,10 @@ Sync::Sync(Setup setup, QObject *parent)
     if (!m_setup.serviceAddress) {
         m_setup.serviceAddress = [] { return ServiceAddress::serviceBaseURL(); };
     }
+    // Records held back when the program last stopped are judged by the next pass.
+    if (m_progress) {
+        m_held = std::exchange(m_progress->held, {});
+    }
     m_writer.setMaxThreadCount(1); // writes land in the order they were started
     connect(m_setup.store, &Store::writeFinished, this, &Sync::dataWriteFinished);
     forgetLedgerOfASetAsideDataFile();
@@ -161,6 +165,7 @@ void Sync::startPass(const QString &account, bool secondPass)
     m_editedDuringPass.clear();
     m_applied.reset();
     if (!m_held.isEmpty()) {
+        m_stateChanged = true;
         applyRecords(std::exchange(m_held, {}));
     }
 
@@ -378,7 +383,11 @@ void Sync::writeState()
 {
     m_stateChanged = false;
     // The copies share their data with ours until the next pass changes an entry, by when the write is done.
-    m_writer.start([files = m_files, ledger = m_ledger, progress = m_progress] {
+    std::optional<Progress> progress = m_progress;
+    if (progress) {
+        progress->held = m_held;
+    }
+    m_writer.start([files = m_files, ledger = m_ledger, progress = std::move(progress)] {
         saveLedger(files.ledgerPath, ledger);
         if (progress) {
             saveProgress(files.progressPath, *progress);
@@ -498,16 +507,38 @@ private:
     bool appended = false;
 };
 
+bool Sync::wins(const Record &record) const
+{
+    const auto entry = m_ledger.constFind(record.key);
+    if (entry == m_ledger.cend() || record.modified > entry->modified) {
+        return true;
+    }
+    if (record.modified < entry->modified) {
+        return false;
+    }
+    // Two versions of the same second: the service keeps one of them, the same on every
+    // computer, and sends it back to a computer whose version lost. Once this computer's
+    // version has gone up, what comes for that second is the one the service kept; before
+    // that, this computer's version goes up first and the service judges.
+    if (m_unsent.contains(record.key)) {
+        return false;
+    }
+    const std::optional<QString> theirs = record.deleted || !record.data ? std::nullopt : std::optional(recordHash(record.data->toUtf8()));
+    const std::optional<QString> ours = entry->deleted ? std::nullopt : entry->hash;
+    return theirs != ours;
+}
+
 void Sync::applyRecords(const QList<Record> &records)
 {
     QList<const Record *> candidates;
     for (const Record &record : records) {
         if (m_editedDuringPass.contains(record.key)) {
+            // Saved with the state, which the cursor past it is saved with: a quit or a crash loses none.
             m_held.append(record);
+            m_stateChanged = true;
             continue;
         }
-        const auto entry = m_ledger.constFind(record.key);
-        if (entry == m_ledger.cend() || record.modified > entry->modified) {
+        if (wins(record)) {
             candidates.append(&record);
         }
     }
@@ -521,8 +552,7 @@ void Sync::applyRecords(const QList<Record> &records)
         Sessions sessions(db.sessions);
         for (const Record *record : candidates) {
             // An earlier record of this reply may have brought a newer version of the key.
-            const auto entry = m_ledger.constFind(record->key);
-            if (entry != m_ledger.cend() && record->modified <= entry->modified) {
+            if (!wins(*record)) {
                 continue;
             }
             applyIncoming(db, sessions, *record);

@@ -74,7 +74,8 @@ public:
     const sync::Ledger &ledger() const { return m_ledger; }
     const std::optional<sync::Progress> &progress() const { return m_progress; }
 
-    // Applies, in order, each record newer than this computer's version. A record of
+    // Applies, in order, each record newer than this computer's version (of the same
+    // second: the one the service kept). A record of
     // an entity edited here while the pass waited is held back until the next pass
     // has dated that edit, and then judged like any other.
     void applyRecords(const QList<sync::Record> &records);
@@ -118,6 +119,8 @@ private:
     void forgetLedgerOfASetAsideDataFile();
     void setProblem(const std::optional<QString> &problem);
     void setLastSync(const QDateTime &when);
+    // Whether an incoming version replaces what this computer holds.
+    bool wins(const sync::Record &record) const;
     struct Sessions;
     bool applyIncoming(Database &db, Sessions &sessions, const sync::Record &record);
     void applyPlan(Database &db, Sessions &sessions, Project &project, const sync::Phasing &plan, const QDateTime &planDate);

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSaveFile>
@@ -22,6 +23,11 @@ StateFiles::StateFiles(const QString &folder)
 QDateTime wholeSecond(const QDateTime &date)
 {
     return QDateTime::fromSecsSinceEpoch(date.toSecsSinceEpoch(), Qt::UTC);
+}
+
+QDateTime datedAfter(const QDateTime &stamp, const QDateTime &previous)
+{
+    return stamp > previous ? stamp : wholeSecond(previous).addSecs(1);
 }
 
 namespace {
@@ -90,6 +96,11 @@ std::optional<Progress> loadProgress(const QString &path)
             return std::nullopt;
         }
         progress.sent.insert(it.key(), *date);
+    }
+    for (const QJsonValue &value : object->value("held").toArray()) {
+        if (const auto record = parseRecord(value.toObject())) {
+            progress.held.append(*record);
+        }
     }
     return progress;
 }
@@ -160,6 +171,25 @@ void saveProgress(const QString &path, const Progress &progress)
         writer.date(*it);
     }
     writer.endObject();
+    if (!progress.held.isEmpty()) {
+        writer.key("held");
+        writer.beginArray();
+        for (const Record &record : progress.held) {
+            writer.beginObject();
+            if (record.data) {
+                writer.key("data");
+                writer.text(*record.data);
+            }
+            writer.key("deleted");
+            writer.boolean(record.deleted);
+            writer.key("key");
+            writer.text(record.key);
+            writer.key("modified");
+            writer.number(secondsSince1970(record.modified));
+            writer.endObject();
+        }
+        writer.endArray();
+    }
     writer.endObject();
     writeBytes(path, out);
 }
@@ -174,7 +204,7 @@ bool updateEntry(Ledger &ledger, const QString &key, const QByteArray *data, con
         if (found == ledger.end() || found->deleted) {
             return false;
         }
-        *found = {std::nullopt, stamp, true};
+        *found = {std::nullopt, datedAfter(stamp, found->modified), true};
         return true;
     }
     const QString hash = recordHash(*data);
@@ -182,7 +212,9 @@ bool updateEntry(Ledger &ledger, const QString &key, const QByteArray *data, con
         return false;
     }
     const bool fresh = found == ledger.end();
-    const QDateTime modified = (fresh && !restored && key.startsWith("setting:")) ? distantPast() : stamp;
+    const QDateTime modified = (fresh && !restored && key.startsWith("setting:")) ? distantPast()
+                               : fresh || restored                                ? stamp
+                                                                                  : datedAfter(stamp, found->modified);
     ledger.insert(key, {hash, modified, false});
     return true;
 }
@@ -198,7 +230,7 @@ bool updateLedger(Ledger &ledger, const RecordSet &local, const QDateTime &now, 
     }
     for (auto it = ledger.begin(); it != ledger.end(); ++it) {
         if (!it->deleted && !local.contains(it.key())) {
-            *it = {std::nullopt, stamp, true};
+            *it = {std::nullopt, datedAfter(stamp, it->modified), true};
             changed = true;
         }
     }

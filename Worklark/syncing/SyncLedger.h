@@ -27,6 +27,8 @@ struct Progress
     QString account;
     qint64 cursor = 0;
     QHash<QString, QDateTime> sent;
+    // Received records held back for the next pass: the cursor has passed them.
+    QList<Record> held;
 };
 
 // The state files beside the data file.
@@ -48,6 +50,9 @@ void saveProgress(const QString &path, const Progress &progress);
 // The files hold whole seconds; stamping the same keeps a reloaded ledger equal
 // to the one in memory.
 QDateTime wholeSecond(const QDateTime &date);
+// The stamp of a change made to the version dated previous: after it, so that the
+// change goes up and wins even when both fall in one second.
+QDateTime datedAfter(const QDateTime &stamp, const QDateTime &previous);
 
 // Brings the ledger up to the local records. restored: the data set was just
 // restored, so every local record is stamped now and wins everywhere.

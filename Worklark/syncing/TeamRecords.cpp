@@ -1,5 +1,7 @@
 #include "TeamRecords.h"
 
+#include "SyncLedger.h"
+
 #include "datastore/DataCodec.h"
 #include "platform/PrivateFiles.h"
 
@@ -272,13 +274,15 @@ void updateLedger(State &state, const sync::RecordSet &local, const QDateTime &n
     for (auto it = local.cbegin(); it != local.cend(); ++it) {
         const QString hash = sync::recordHash(*it);
         const auto entry = state.ledger.constFind(it.key());
-        if (entry == state.ledger.cend() || entry->hash != hash || entry->deleted) {
+        if (entry == state.ledger.cend()) {
             state.ledger.insert(it.key(), {hash, stamp, false, true, false});
+        } else if (entry->hash != hash || entry->deleted) {
+            state.ledger.insert(it.key(), {hash, sync::datedAfter(stamp, entry->modified), false, true, false});
         }
     }
     for (auto it = state.ledger.begin(); it != state.ledger.end(); ++it) {
         if (!it->deleted && !local.contains(it.key())) {
-            *it = {std::nullopt, stamp, true, true, false};
+            *it = {std::nullopt, sync::datedAfter(stamp, it->modified), true, true, false};
         }
     }
 }
@@ -318,17 +322,28 @@ bool applyIncoming(Database &db, const QJsonObject &record, State &state, const 
     if (kind != projectKind && kind != clientKind && kind != sessionKind) {
         return false;
     }
+    // A version of the same second as this computer's wins once this computer's version has
+    // gone up: the service then keeps one of them, the same for every member, and sends it
+    // back to those whose version lost. Before that, this computer's version goes up first.
     const auto entry = state.ledger.constFind(key);
-    if (entry != state.ledger.cend() && entry->modified >= time) {
+    if (entry != state.ledger.cend() && (entry->modified > time || (entry->modified == time && entry->pending && !entry->refused))) {
         return false;
     }
 
+    // The ledger takes the record's time and this computer's team form after the merge.
+    auto ledgerAfter = [&](bool storeChanged) {
+        const auto now = localData(db, kind, id, team);
+        state.ledger.insert(key, {now ? std::optional(sync::recordHash(*now)) : std::nullopt, time, !now.has_value(), false, false});
+        return storeChanged;
+    };
     bool changed = false;
     auto same = [&](const auto &entity) { return entity.id == uuid; };
     if (kind == projectKind) {
         const auto found = std::find_if(db.projects.begin(), db.projects.end(), same);
-        // A project of this computer's own, or another team's, is not the team's to change.
-        if (found != db.projects.end() && found->teamID != team) {
+        // The team's project takes over a project of the same identifier and joins it to the
+        // team: shared from another computer of this account, it came here first through the
+        // account's sync, without its team. Only the team's own projects go with its deletions.
+        if (found != db.projects.end() && found->teamID != team && deleted) {
             return false;
         }
         if (deleted) {
@@ -353,15 +368,16 @@ bool applyIncoming(Database &db, const QJsonObject &record, State &state, const 
                     project->hoursPerDay = found->hoursPerDay;
                     project->budgetTotal = found->budgetTotal;
                 }
+                changed = !(*found == *project);
                 *found = *project;
             } else {
                 db.projects.append(*project);
+                changed = true;
             }
-            changed = true;
         }
     } else if (kind == clientKind) {
         const auto found = std::find_if(db.clients.begin(), db.clients.end(), same);
-        if (found != db.clients.end() && found->teamID != team) {
+        if (found != db.clients.end() && found->teamID != team && deleted) {
             return false;
         }
         if (deleted) {
@@ -373,11 +389,20 @@ bool applyIncoming(Database &db, const QJsonObject &record, State &state, const 
             client->teamID = team;
             if (found != db.clients.end()) {
                 client->notes = found->notes;
+                // As for projects: a copy without money leaves the amounts this computer holds.
+                if (client->rate == 0 && !dataValue.toObject().contains(QLatin1String("dayRate"))) {
+                    client->hasRate = found->hasRate;
+                    client->pay = found->pay;
+                    client->rate = found->rate;
+                    client->dayRate = found->dayRate;
+                    client->hoursPerDay = found->hoursPerDay;
+                }
+                changed = !(*found == *client);
                 *found = *client;
             } else {
                 db.clients.append(*client);
+                changed = true;
             }
-            changed = true;
         }
     } else {
         const auto found = std::find_if(db.sessions.begin(), db.sessions.end(), same);
@@ -398,6 +423,9 @@ bool applyIncoming(Database &db, const QJsonObject &record, State &state, const 
                 session->bundleID = found->bundleID;
                 session->appName = found->appName;
                 session->phaseID = found->phaseID;
+                if (*found == *session) {
+                    return ledgerAfter(false);
+                }
                 db.sessions.erase(found);
             } else {
                 session->bundleID = QStringLiteral("team");
@@ -411,9 +439,7 @@ bool applyIncoming(Database &db, const QJsonObject &record, State &state, const 
             changed = true;
         }
     }
-    const auto now = localData(db, kind, id, team);
-    state.ledger.insert(key, {now ? std::optional(sync::recordHash(*now)) : std::nullopt, time, !now.has_value(), false, false});
-    return changed;
+    return ledgerAfter(changed);
 }
 
 } // namespace wl::teamsync

@@ -362,15 +362,15 @@ std::optional<QJsonObject> objectFromText(const std::optional<QString> &text)
     return doc.isObject() ? std::optional(doc.object()) : std::nullopt;
 }
 
-// A plain member's copy of a shared project leaves its money out; the member's own
-// computer keeps whatever amounts it holds.
-QJsonObject withoutMoney(QJsonObject project)
+// A plain member's copy of a shared project or client leaves its money out; the
+// member's own computer keeps whatever amounts it holds.
+QJsonObject withoutMoney(QJsonObject record)
 {
-    project.insert(QStringLiteral("rate"), 0);
-    for (const char *key : {"dayRate", "pay", "hoursPerDay", "budgetTotal"}) {
-        project.remove(QLatin1String(key));
+    record.insert(QStringLiteral("rate"), 0);
+    for (const char *key : {"dayRate", "pay", "hoursPerDay", "budgetTotal", "hasRate"}) {
+        record.remove(QLatin1String(key));
     }
-    return project;
+    return record;
 }
 
 } // namespace
@@ -438,7 +438,7 @@ ApiReply TeamApi::sync(const ApiCall &call)
                                 {QStringLiteral("modified"), record.modified},
                                 {QStringLiteral("deleted"), record.deleted}};
             if (auto data = objectFromText(record.data)) {
-                if (!leader && record.key.startsWith(QLatin1String("project:"))) {
+                if (!leader && (record.key.startsWith(QLatin1String("project:")) || record.key.startsWith(QLatin1String("client:")))) {
                     *data = withoutMoney(*data);
                 }
                 object.insert(QStringLiteral("data"), *data);

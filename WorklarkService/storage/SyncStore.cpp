@@ -3,6 +3,7 @@
 #include "ChangePage.h"
 #include "Database.h"
 
+#include <QCryptographicHash>
 #include <QSqlQuery>
 
 namespace wls {
@@ -18,16 +19,43 @@ qint64 SyncStore::lastSeq(const QString &accountID)
     return value.isNull() ? 0 : value.toLongLong();
 }
 
+QByteArray SyncStore::tieOrder(bool deleted, const std::optional<QString> &data)
+{
+    if (deleted || !data) {
+        return {};
+    }
+    return QCryptographicHash::hash(data->toUtf8(), QCryptographicHash::Sha256).toHex();
+}
+
+SyncStore::Verdict SyncStore::judge(double storedModified, const QByteArray &storedOrder, double modified, const QByteArray &order)
+{
+    if (modified != storedModified) {
+        return modified > storedModified ? Verdict::Take : Verdict::Older;
+    }
+    return order == storedOrder ? Verdict::Same : order > storedOrder ? Verdict::Take : Verdict::Keep;
+}
+
 bool SyncStore::put(const QString &accountID, const Record &record)
 {
-    const QVariant stored = m_db.scalar("SELECT modified FROM sync_records WHERE account_id = ? AND record_key = ?", {accountID, record.key});
-    // Newest wins; an equal date keeps what is stored.
-    if (!stored.isNull() && stored.toDouble() >= record.modified) {
+    QSqlQuery &rows = m_db.exec("SELECT modified, deleted, data FROM sync_records WHERE account_id = ? AND record_key = ?", {accountID, record.key});
+    std::optional<Verdict> verdict;
+    if (rows.next()) {
+        const std::optional<QString> data = rows.value(2).isNull() ? std::nullopt : std::optional(rows.value(2).toString());
+        verdict = judge(rows.value(0).toDouble(), tieOrder(rows.value(1).toBool(), data), record.modified,
+                        tieOrder(record.deleted, record.data));
+    }
+    rows.finish();
+    if (verdict == Verdict::Same || verdict == Verdict::Older) {
         return false;
     }
     m_db.exec("INSERT INTO sync_cursors (account_id, last_seq) VALUES (?, 0) ON CONFLICT (account_id) DO NOTHING", {accountID});
     m_db.exec("UPDATE sync_cursors SET last_seq = last_seq + 1 WHERE account_id = ?", {accountID});
     const qint64 seq = lastSeq(accountID);
+    if (verdict == Verdict::Keep) {
+        // The sender holds a version of the same second that lost: the stored one goes out again, to the sender too.
+        m_db.exec("UPDATE sync_records SET seq = ? WHERE account_id = ? AND record_key = ?", {seq, accountID, record.key});
+        return false;
+    }
     const QVariant data = record.data ? QVariant(*record.data) : QVariant(QMetaType(QMetaType::QString));
     m_db.exec("INSERT INTO sync_records (account_id, record_key, modified, deleted, data, seq) VALUES (?, ?, ?, ?, ?, ?)"
               " ON CONFLICT (account_id, record_key) DO UPDATE SET modified = excluded.modified, deleted = excluded.deleted,"

@@ -26,7 +26,15 @@ public:
     };
 
     // Keeps record when it is newer than the stored version; true when it was kept.
+    // Versions of the same second are ordered by tieOrder, so every computer ends
+    // with the same one; a losing version gets the stored one sent back.
     bool put(const QString &accountID, const Record &record);
+
+    // Orders two versions dated the same: a deletion first, then by a digest of the data.
+    static QByteArray tieOrder(bool deleted, const std::optional<QString> &data);
+    enum class Verdict { Take, Same, Older, Keep };
+    // What an incoming version does to the stored one.
+    static Verdict judge(double storedModified, const QByteArray &storedOrder, double modified, const QByteArray &order);
 
     struct Page
     {

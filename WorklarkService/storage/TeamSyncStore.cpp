@@ -2,6 +2,7 @@
 
 #include "ChangePage.h"
 #include "Database.h"
+#include "SyncStore.h"
 
 #include <QSqlQuery>
 #include <QStringList>
@@ -66,12 +67,20 @@ std::optional<TeamSyncStore::Record> TeamSyncStore::get(const QString &teamID, c
 
 bool TeamSyncStore::put(const QString &teamID, const Record &record)
 {
-    const QVariant stored = m_db.scalar("SELECT modified FROM team_records WHERE team_id = ? AND record_key = ?", {teamID, record.key});
-    // Newest wins; an equal date keeps what is stored.
-    if (!stored.isNull() && stored.toDouble() >= record.modified) {
+    // Newest wins; versions of the same second are ordered as account sync orders them.
+    const auto stored = get(teamID, record.key);
+    const auto verdict = stored ? std::optional(SyncStore::judge(stored->modified, SyncStore::tieOrder(stored->deleted, stored->data),
+                                                                 record.modified, SyncStore::tieOrder(record.deleted, record.data)))
+                                : std::nullopt;
+    if (verdict == SyncStore::Verdict::Same || verdict == SyncStore::Verdict::Older) {
         return false;
     }
     const qint64 seq = nextSeq(teamID);
+    if (verdict == SyncStore::Verdict::Keep) {
+        // The sender holds a version of the same second that lost: the stored one goes out again, to the sender too.
+        m_db.exec("UPDATE team_records SET seq = ? WHERE team_id = ? AND record_key = ?", {seq, teamID, record.key});
+        return false;
+    }
     m_db.exec("INSERT INTO team_records (team_id, record_key, modified, deleted, data, author, project_id, seq)"
               " VALUES (?, ?, ?, ?, ?, ?, ?, ?)"
               " ON CONFLICT (team_id, record_key) DO UPDATE SET modified = excluded.modified, deleted = excluded.deleted,"

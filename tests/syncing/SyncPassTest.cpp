@@ -140,6 +140,51 @@ TEST_F(SyncPassTest, TwoComputersConvergeThroughEditsDeletionsAndARestart)
     EXPECT_TRUE(a.sync->ledger() == sync::loadLedger(sync::StateFiles(a.folder.path()).ledgerPath));
 }
 
+TEST_F(SyncPassTest, EditsOfOneRecordInTheSameSecondConverge)
+{
+    // Records carry whole seconds: two versions of one second must end as one everywhere,
+    // whichever computer goes up first and whether one of them saw the other's first.
+    struct Case
+    {
+        const char *what;
+        bool aFirst;
+        bool bSeesAFirst;
+    };
+    const QList<Case> cases {
+        {"A goes up first", true, false},
+        {"B goes up first", false, false},
+        {"B receives A's version, then edits in that second", true, true},
+    };
+    int n = 0;
+    for (const Case &c : cases) {
+        ++n;
+        Computer a(service, clock, key, QStringLiteral("A%1").arg(n));
+        Computer b(service, clock, key, QStringLiteral("B%1").arg(n));
+        a.edit([&](Database &db) { db.clients = {client(n, "Quay")}; });
+        ASSERT_TRUE(a.pass());
+        ASSERT_TRUE(b.pass());
+        clock.advance(5);
+        a.edit([](Database &db) { db.clients[0].name = "Quay A"; });
+        if (c.bSeesAFirst) {
+            ASSERT_TRUE(a.pass());
+            ASSERT_TRUE(b.pass());
+            ASSERT_EQ(clientNames(b), QStringList {"Quay A"}) << c.what;
+        }
+        b.edit([](Database &db) { db.clients[0].name = "Quay B"; });
+        for (int round = 0; round < 2; ++round) {
+            ASSERT_TRUE((c.aFirst ? a : b).pass());
+            ASSERT_TRUE((c.aFirst ? b : a).pass());
+        }
+        EXPECT_EQ(clientNames(a), clientNames(b)) << c.what;
+        ASSERT_TRUE(a.pass());
+        ASSERT_TRUE(b.pass());
+        EXPECT_EQ(clientNames(a), clientNames(b)) << c.what;
+        clock.advance(5);
+        a.edit([](Database &db) { db.clients.clear(); });
+        ASSERT_TRUE(a.pass());
+    }
+}
+
 TEST_F(SyncPassTest, AComputerKilledRightAfterAPassDeletesNothingItReceived)
 {
     // The sync state names what the pass put into the data set: written before the data file
@@ -299,27 +344,42 @@ TEST_F(SyncPassTest, AnEditMadeWhileAPassWaitsIsNotReplacedByAnOlderVersion)
 
 // B's clock runs ahead, so its version is dated later than the edit A makes while its pass waits:
 // that pass leaves the edit alone, and the next one, with the edit dated and sent, decides by date.
+// The record held back outlives a quit or a crash before that next pass.
 TEST_F(SyncPassTest, AnEditMadeDuringAPassIsKeptForThatPassThenJudgedByDate)
 {
-    TestClock ahead {clock.now().addSecs(300)};
-    Computer a(service, clock, key, "A");
-    Computer b(service, ahead, key, "B");
-    a.edit([](Database &db) { db.clients = {client(1, "Quay")}; });
-    ASSERT_TRUE(a.pass());
-    ASSERT_TRUE(b.pass());
-    b.edit([](Database &db) { db.clients[0].name = "Quay (B)"; });
-    ASSERT_TRUE(b.pass());
+    enum class Then { Runs, Quits, IsKilled };
+    int n = 0;
+    for (const Then then : {Then::Runs, Then::Quits, Then::IsKilled}) {
+        ++n;
+        TestClock ahead {clock.now().addSecs(300)};
+        const QString macA = QStringLiteral("A%1").arg(n);
+        Computer a(service, clock, key, macA);
+        Computer b(service, ahead, key, QStringLiteral("B%1").arg(n));
+        a.edit([&](Database &db) { db.clients = {client(n, "Quay")}; });
+        ASSERT_TRUE(a.pass());
+        ASSERT_TRUE(b.pass());
+        b.edit([](Database &db) { db.clients[0].name = "Quay (B)"; });
+        ASSERT_TRUE(b.pass());
 
-    clock.advance(60);
-    a.sync->syncNow();
-    a.edit([](Database &db) { db.clients[0].name = "Quay (A)"; });
-    ASSERT_TRUE(waitUntil([&] { return !a.sync->running(); }, 30000));
-    EXPECT_EQ(clientNames(a), QStringList {"Quay (A)"});
+        clock.advance(60);
+        a.sync->syncNow();
+        a.edit([](Database &db) { db.clients[0].name = "Quay (A)"; });
+        ASSERT_TRUE(waitUntil([&] { return !a.sync->running(); }, 30000));
+        EXPECT_EQ(clientNames(a), QStringList {"Quay (A)"});
+        if (then == Then::Quits) {
+            a.restart(service, clock, macA);
+        } else if (then == Then::IsKilled) {
+            a.killAndStart(service, clock, macA);
+        }
 
-    ASSERT_TRUE(a.pass());
-    ASSERT_TRUE(b.pass());
-    EXPECT_EQ(clientNames(a), QStringList {"Quay (B)"});
-    EXPECT_EQ(clientNames(b), clientNames(a));
+        ASSERT_TRUE(a.pass());
+        ASSERT_TRUE(b.pass());
+        EXPECT_EQ(clientNames(a), QStringList {"Quay (B)"}) << int(then);
+        EXPECT_EQ(clientNames(b), clientNames(a)) << int(then);
+        clock.advance(600);
+        a.edit([](Database &db) { db.clients.clear(); });
+        ASSERT_TRUE(a.pass());
+    }
 }
 
 TEST_F(SyncPassTest, NoRequestWhenSyncIsOffFrozenOrSignedOut)

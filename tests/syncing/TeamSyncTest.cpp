@@ -208,10 +208,56 @@ TEST_F(TeamSyncTest, AMemberKilledRightAfterAPassStillGetsWhatItReceived)
     EXPECT_EQ(arrived->teamID, team);
 }
 
-TEST_F(TeamSyncTest, MoneyRuleKeepsTheMembersOwnAmounts)
+TEST_F(TeamSyncTest, AProjectSharedFromOneComputerIsSharedOnTheAccountsOtherComputer)
 {
     ASSERT_TRUE(owner->pass());
+    // The owner's second computer has the project and its client through the account's sync,
+    // which carries no team, and its own hours on it. The first computer stays off from here.
+    Member second(service, clock, "olga@example.org", "Olga");
+    second.edit([&](Database &db) {
+        db.clients = owner->store->db().clients;
+        db.projects = owner->store->db().projects;
+        for (Project &p : db.projects) {
+            p.teamID.reset();
+        }
+        db.clients[0].teamID.reset();
+        db.sessions = {session(10, 1, clock.now().addSecs(-7200), 60), session(20, 1, clock.now().addSecs(-3600), 30)};
+    });
+    ASSERT_TRUE(second.pass());
+    ASSERT_TRUE(second.project(1));
+    EXPECT_EQ(second.project(1)->teamID, team);
+    EXPECT_EQ(second.store->client(id(2))->teamID, team);
+    EXPECT_EQ(second.project(1)->knownAs, QStringList {"quay.psd"}) << "this computer's own fields stay";
+    ASSERT_TRUE(second.pass());
+    QStringList seen;
+    for (const QJsonValue &value : teamSync(owner->key, 0, {}).value("records").toArray()) {
+        if (value.toObject().value("by").toString() == owner->accountID()) {
+            seen.append(value.toObject().value("key").toString());
+        }
+    }
+    seen.sort();
+    EXPECT_EQ(seen, (QStringList {key("session", 10), key("session", 20)}));
+}
+
+TEST_F(TeamSyncTest, MoneyRuleKeepsTheMembersOwnAmounts)
+{
+    owner->edit([](Database &db) {
+        db.clients[0].hasRate = true;
+        db.clients[0].rate = 95;
+        db.clients[0].dayRate = 700;
+    });
+    ASSERT_TRUE(owner->pass());
     ASSERT_TRUE(member->pass());
+    // Neither the project's nor the client's money reaches a plain member.
+    for (const QJsonValue &value : teamSync(member->key, 0, {}).value("records").toArray()) {
+        const QJsonObject data = value.toObject().value("data").toObject();
+        EXPECT_EQ(data.value("rate").toDouble(), 0) << value.toObject().value("key").toString().toStdString();
+        EXPECT_FALSE(data.contains("dayRate") || data.contains("hasRate")) << value.toObject().value("key").toString().toStdString();
+    }
+    ASSERT_TRUE(member->store->client(id(2)));
+    EXPECT_FALSE(member->store->client(id(2))->hasRate);
+    EXPECT_EQ(member->store->client(id(2))->rate, 0);
+    member->edit([](Database &db) { db.clients[0].rate = 60; });
     member->edit([](Database &db) {
         db.projects[0].rate = 80;
         db.projects[0].hoursPerDay = 6;
@@ -224,6 +270,12 @@ TEST_F(TeamSyncTest, MoneyRuleKeepsTheMembersOwnAmounts)
     EXPECT_EQ(member->project(1)->name, "Quay 2");
     EXPECT_EQ(member->project(1)->rate, 80);
     EXPECT_EQ(member->project(1)->hoursPerDay, 6);
+    clock.advance(10);
+    owner->edit([](Database &db) { db.clients[0].name = "Harbour 2"; });
+    ASSERT_TRUE(owner->pass());
+    ASSERT_TRUE(member->pass());
+    EXPECT_EQ(member->store->client(id(2))->name, "Harbour 2");
+    EXPECT_EQ(member->store->client(id(2))->rate, 60);
 
     // An admin gets the money as it stands.
     ASSERT_EQ(service.post("api/team", {{"action", "role"}, {"team", team}, {"account", member->accountID()}, {"role", "admin"}}, owner->key).status,
@@ -234,6 +286,25 @@ TEST_F(TeamSyncTest, MoneyRuleKeepsTheMembersOwnAmounts)
     ASSERT_TRUE(member->pass());
     EXPECT_EQ(member->project(1)->name, "Quay 3");
     EXPECT_EQ(member->project(1)->rate, 120);
+}
+
+TEST_F(TeamSyncTest, EditsOfOneProjectInTheSameSecondConverge)
+{
+    ASSERT_EQ(service.post("api/team", {{"action", "role"}, {"team", team}, {"account", member->accountID()}, {"role", "admin"}}, owner->key).status,
+              200);
+    ASSERT_TRUE(owner->pass());
+    ASSERT_TRUE(member->pass());
+    ASSERT_TRUE(member->project(1));
+    for (bool ownerFirst : {true, false}) {
+        clock.advance(10);
+        owner->edit([](Database &db) { db.projects[0].name = "Quay O"; });
+        member->edit([](Database &db) { db.projects[0].name = "Quay M"; });
+        for (int round = 0; round < 2; ++round) {
+            ASSERT_TRUE((ownerFirst ? owner : member)->pass());
+            ASSERT_TRUE((ownerFirst ? member : owner)->pass());
+        }
+        EXPECT_EQ(owner->project(1)->name, member->project(1)->name) << ownerFirst;
+    }
 }
 
 TEST_F(TeamSyncTest, RefusedKeysAreNotSentAgainUntilTheyChange)
@@ -427,7 +498,6 @@ TEST(TeamRecords, IncomingRecordsActOnlyOnWhatBelongsToTheTeam)
     const QJsonObject takeover = QJsonDocument::fromJson(DataCodec::encode(mine)).object();
     QJsonObject moved = QJsonDocument::fromJson(DataCodec::encode(db.sessions[0])).object();
 
-    EXPECT_FALSE(incoming(key("project", 1), takeover)) << "a private project with the same identifier";
     EXPECT_FALSE(incoming(key("project", 1), {}, true)) << "a deletion of a private project";
     EXPECT_FALSE(incoming(key("session", 10), {}, true)) << "a deletion of a private session";
     EXPECT_FALSE(incoming(key("session", 10), moved)) << "an update of a private session";
@@ -448,11 +518,30 @@ TEST(TeamRecords, IncomingRecordsActOnlyOnWhatBelongsToTheTeam)
     EXPECT_EQ(db.sessions[0].bundleID, "team");
     EXPECT_FALSE(state.ledger.value(key("session", 11)).pending);
 
-    // Equal times keep this computer's version; a millisecond later wins.
+    // The team's project takes over a project of the same identifier here and joins it to the team.
+    Project taken = mine;
+    taken.name = "Taken";
+    mine.knownAs = {"private.txt"};
+    db.projects[0].knownAs = mine.knownAs;
+    EXPECT_TRUE(incoming(key("project", 1), QJsonDocument::fromJson(DataCodec::encode(taken)).object()));
+    EXPECT_EQ(db.projects[0].name, "Taken");
+    EXPECT_EQ(db.projects[0].teamID, "T");
+    EXPECT_EQ(db.projects[0].knownAs, mine.knownAs);
+    db.projects[0] = before.projects[0];
+    state.ledger.remove(key("project", 1));
+
+    // Equal times keep this computer's version while it waits to go up; once it went up,
+    // the service has chosen between them and its version wins. A millisecond later wins.
     QJsonObject renamed = QJsonDocument::fromJson(DataCodec::encode(shared)).object();
     renamed.insert("name", "Renamed");
     state.ledger.insert(key("project", 3), {std::nullopt, QDateTime::fromSecsSinceEpoch(qint64(1.8e9), Qt::UTC), false, true, false});
     EXPECT_FALSE(incoming(key("project", 3), renamed));
+    state.ledger[key("project", 3)].pending = false;
+    renamed.insert("name", "Chosen");
+    EXPECT_TRUE(incoming(key("project", 3), renamed));
+    EXPECT_EQ(db.projects[1].name, "Chosen");
+    EXPECT_FALSE(incoming(key("project", 3), renamed)) << "the same version again changes nothing";
+    renamed.insert("name", "Renamed");
     QJsonObject later {{"key", key("project", 3)}, {"modified", 1.8e9 + 0.001}, {"data", renamed}};
     EXPECT_TRUE(teamsync::applyIncoming(db, later, state, "T", QStringLiteral("me")));
     EXPECT_EQ(db.projects[1].name, "Renamed");
