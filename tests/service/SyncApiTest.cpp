@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCryptographicHash>
 #include <QJsonArray>
 
 using wl::test::ServiceProcess;
@@ -52,22 +53,40 @@ TEST_F(SyncApiTest, KeepsTheNewestVersionAndReturnsChangesAfterTheCursor)
     EXPECT_GT(cursor, 0);
     EXPECT_TRUE(first.body->value("macs").toArray().isEmpty());
 
-    // An older and an equally dated version lose; a newer one wins and moves the cursor.
-    auto second = sync(ann.key, "B", cursor, {record("client:1", 99, "old"), record("client:2", 100, "same date")});
+    // An older version and the same one again lose without a change.
+    auto second = sync(ann.key, "B", cursor, {record("client:1", 99, "old"), record("client:2", 100, "x")});
     EXPECT_TRUE(keysOf(second).isEmpty());
     EXPECT_EQ(second.body->value("cursor").toInteger(), cursor);
     EXPECT_EQ(second.body->value("macs").toArray().first().toObject().value("name").toString(), "A name");
 
+    // Of two versions of one second the one whose data has the greater digest stays, whichever
+    // came first, and goes (back) to the sender.
+    auto recordOf = [](const auto &reply, const QString &key) {
+        for (const QJsonValue &value : reply.body->value("records").toArray()) {
+            if (value.toObject().value("key").toString() == key) {
+                return value.toObject();
+            }
+        }
+        return QJsonObject {};
+    };
+    for (const char *other : {"y", "z"}) {
+        auto digest = [](const QString &data) { return QCryptographicHash::hash(data.toUtf8(), QCryptographicHash::Sha256).toHex(); };
+        const QString before = recordOf(sync(ann.key, "A", 0, {}), "client:2").value("data").toString();
+        const QString kept = digest(other) > digest(before) ? QString(other) : before;
+        auto tie = sync(ann.key, "B", cursor, {record("client:2", 100, other)});
+        EXPECT_EQ(recordOf(tie, "client:2").value("data").toString(), kept) << other;
+    }
+
+    // A newer one wins and moves the cursor.
     auto third = sync(ann.key, "B", cursor, {record("client:1", 101, "", true)});
-    const QJsonObject tomb = third.body->value("records").toArray().first().toObject();
+    const QJsonObject tomb = recordOf(third, "client:1");
     EXPECT_EQ(tomb.value("deleted").toBool(), true);
     EXPECT_FALSE(tomb.contains("data"));
     EXPECT_GT(third.body->value("cursor").toInteger(), cursor);
 
     // Everything from the start: one version per key, the newest.
     auto all = sync(ann.key, "A", 0, {});
-    EXPECT_EQ(keysOf(all), (QStringList {"client:2", "client:1"}));
-    EXPECT_EQ(all.body->value("records").toArray().first().toObject().value("data").toString(), "x");
+    EXPECT_EQ(keysOf(all).size(), 2);
 
     // Another account sees none of it.
     const auto bob = service.signIn("bob@example.org");
