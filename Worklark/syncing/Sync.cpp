@@ -23,6 +23,7 @@ Sync::Sync(Setup setup, QObject *parent)
     , m_files(m_setup.folder)
     , m_ledger(loadLedger(m_files.ledgerPath))
     , m_progress(loadProgress(m_files.progressPath))
+    , m_journalBytes(replayJournal(m_files.journalPath, m_ledger, m_progress))
 {
     if (!m_setup.serviceAddress) {
         m_setup.serviceAddress = [] { return ServiceAddress::serviceBaseURL(); };
@@ -69,6 +70,8 @@ void Sync::forgetLedgerOfASetAsideDataFile()
     m_ledger.clear();
     m_progress.reset();
     m_stateChanged = true;
+    m_wholeState = true;
+    QFile::remove(m_files.journalPath);
     QFile::remove(m_files.ledgerPath);
     QFile::remove(m_files.progressPath);
     logLine(QStringLiteral("Sync: the data file was set aside, so this computer receives its records from the service again"));
@@ -149,8 +152,9 @@ QList<QJsonArray> Sync::batches(const QList<QJsonObject> &records)
 void Sync::startPass(const QString &account, bool secondPass)
 {
     if (!m_progress || m_progress->account != account) {
-        m_progress = Progress {account, 0, {}};
+        m_progress = Progress {account, 0, {}, {}};
         m_stateChanged = true;
+        m_wholeState = true;
         findUnsent();
     }
     auto pass = std::make_shared<Pass>();
@@ -202,8 +206,9 @@ RecordSet Sync::followStore(bool restored, std::optional<Database> &seen, QSet<Q
     const QDateTime now = m_setup.clock->now();
     if (restored || !seen) {
         RecordSet local = localRecords(db);
-        if (updateLedger(m_ledger, local, now, restored)) {
+        if (updateLedger(m_ledger, local, now, restored, &m_changedEntries)) {
             m_stateChanged = true;
+            m_wholeState = m_wholeState || restored;
             findUnsent();
         }
         seen = db;
@@ -222,6 +227,7 @@ RecordSet Sync::followStore(bool restored, std::optional<Database> &seen, QSet<Q
     }
     if (!keys.isEmpty()) {
         m_stateChanged = true;
+        m_changedEntries.unite(keys);
         if (changedKeys) {
             changedKeys->unite(keys);
         }
@@ -255,6 +261,7 @@ void Sync::handleReply(std::shared_ptr<Pass> pass, const QJsonObject &reply)
         const QDateTime sentDate = dateFromSeconds(record.value(QLatin1String("modified")).toDouble());
         if (m_ledger.contains(key) && m_progress->sent.value(key) != sentDate) {
             m_progress->sent.insert(key, sentDate);
+            m_changedSent.insert(key);
             m_stateChanged = true;
             noteUnsent(key);
         }
@@ -275,6 +282,7 @@ void Sync::handleReply(std::shared_ptr<Pass> pass, const QJsonObject &reply)
         }
         afterRestore(m_ledger, incoming, localRecords(m_setup.store->db(), RecordFilter::fromKeys(keys)), m_setup.clock->now());
         m_stateChanged = true;
+        m_wholeState = true;
         for (const QString &key : keys) {
             noteUnsent(key);
         }
@@ -350,6 +358,9 @@ void Sync::saveState()
     if (!m_stateChanged && QFile::exists(m_files.ledgerPath) && (!m_progress || QFile::exists(m_files.progressPath))) {
         return;
     }
+    if (!QFile::exists(m_files.ledgerPath) || (m_progress && !QFile::exists(m_files.progressPath))) {
+        m_wholeState = true;
+    }
     // The ledger names what the replies put into the data set. Written before the data file holds
     // it, a crash in between would leave those records missing here and named in the ledger, which
     // the next start reads as deleted on this computer and sends to every other: the state waits
@@ -382,12 +393,31 @@ void Sync::dataWriteFinished(bool succeeded)
 void Sync::writeState()
 {
     m_stateChanged = false;
-    // The copies share their data with ours until the next pass changes an entry, by when the write is done.
     std::optional<Progress> progress = m_progress;
     if (progress) {
         progress->held = m_held;
     }
+    // A pass that changed a few entries appends them to the journal; the files are written
+    // whole when much changed or the journal has grown to a good part of their size.
+    const qint64 journalLimit = std::max<qint64>(256 * 1024, qint64(m_ledger.size()) * 40);
+    const qsizetype changed = m_changedEntries.size() + m_changedSent.size();
+    if (!m_wholeState && progress && changed < std::max<qsizetype>(1000, m_ledger.size() / 16) && m_journalBytes < journalLimit) {
+        QByteArray line = journalLine(m_ledger, *progress, m_changedEntries, m_changedSent);
+        m_journalBytes += line.size();
+        m_changedEntries.clear();
+        m_changedSent.clear();
+        m_writer.start([path = m_files.journalPath, line = std::move(line)] { appendJournal(path, line); });
+        return;
+    }
+    m_wholeState = false;
+    m_journalBytes = 0;
+    m_changedEntries.clear();
+    m_changedSent.clear();
+    // The copies share their data with ours until the next pass changes an entry, by when the write is done.
+    // The journal goes first: a crash before the files are written whole reads them as they
+    // were, an older state that the next passes bring up to date again.
     m_writer.start([files = m_files, ledger = m_ledger, progress = std::move(progress)] {
+        QFile::remove(files.journalPath);
         saveLedger(files.ledgerPath, ledger);
         if (progress) {
             saveProgress(files.progressPath, *progress);
@@ -558,6 +588,7 @@ void Sync::applyRecords(const QList<Record> &records)
             applyIncoming(db, sessions, *record);
             if (m_progress) {
                 m_progress->sent.insert(record->key, record->modified);
+                m_changedSent.insert(record->key);
             }
             noteUnsent(record->key);
         }
@@ -760,6 +791,7 @@ bool Sync::applyIncoming(Database &db, Sessions &sessions, const Record &record)
         return false;
     }
     m_ledger.insert(record.key, {bytes ? std::optional(recordHash(*bytes)) : std::nullopt, record.modified, deleted});
+    m_changedEntries.insert(record.key);
     return true;
 }
 

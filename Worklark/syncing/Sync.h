@@ -129,9 +129,14 @@ private:
     sync::StateFiles m_files;
     sync::Ledger m_ledger;
     std::optional<sync::Progress> m_progress;
+    qint64 m_journalBytes = 0;
     QTimer m_timer;
     bool m_running = false;
     bool m_stateChanged = false; // since the state files were last written
+    // What the next write appends to the journal, unless it writes the files whole.
+    bool m_wholeState = false;
+    QSet<QString> m_changedEntries;
+    QSet<QString> m_changedSent;
     std::optional<quint64> m_stateAwaitsWrite; // the data file write the state files wait for
     QSet<QString> m_unsent;
     QThreadPool m_writer;

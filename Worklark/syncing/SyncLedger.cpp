@@ -17,6 +17,7 @@ StateFiles::StateFiles(const QString &folder)
     : ledgerPath(QDir(folder).filePath("sync-ledger.json"))
     , progressPath(QDir(folder).filePath("account-sync.json"))
     , restoreMarkerPath(QDir(folder).filePath("restored-from-backup"))
+    , journalPath(QDir(folder).filePath("sync-state.journal"))
 {
 }
 
@@ -53,6 +54,28 @@ std::optional<QDateTime> readDate(const QJsonValue &value)
     return DataCodec::dateFromText(value.toString());
 }
 
+std::optional<Entry> readEntry(const QJsonValue &value)
+{
+    const QJsonObject entry = value.toObject();
+    const auto modified = readDate(entry.value("modified"));
+    const QJsonValue hash = entry.value("hash");
+    if (!value.isObject() || !modified || !entry.value("deleted").isBool() || !(hash.isUndefined() || hash.isString())) {
+        return std::nullopt;
+    }
+    return Entry {hash.isString() ? std::optional(hash.toString()) : std::nullopt, *modified, entry.value("deleted").toBool()};
+}
+
+QList<Record> readHeld(const QJsonValue &value)
+{
+    QList<Record> held;
+    for (const QJsonValue &record : value.toArray()) {
+        if (const auto parsed = parseRecord(record.toObject())) {
+            held.append(*parsed);
+        }
+    }
+    return held;
+}
+
 // The platform's earliest date: a setting nobody changed here loses to any other.
 QDateTime distantPast()
 {
@@ -69,13 +92,11 @@ Ledger loadLedger(const QString &path)
     }
     Ledger ledger;
     for (auto it = object->begin(); it != object->end(); ++it) {
-        const QJsonObject entry = it.value().toObject();
-        const auto modified = readDate(entry.value("modified"));
-        const QJsonValue hash = entry.value("hash");
-        if (!it.value().isObject() || !modified || !entry.value("deleted").isBool() || !(hash.isUndefined() || hash.isString())) {
+        const auto entry = readEntry(it.value());
+        if (!entry) {
             return {};
         }
-        ledger.insert(it.key(), {hash.isString() ? std::optional(hash.toString()) : std::nullopt, *modified, entry.value("deleted").toBool()});
+        ledger.insert(it.key(), *entry);
     }
     return ledger;
 }
@@ -97,11 +118,7 @@ std::optional<Progress> loadProgress(const QString &path)
         }
         progress.sent.insert(it.key(), *date);
     }
-    for (const QJsonValue &value : object->value("held").toArray()) {
-        if (const auto record = parseRecord(value.toObject())) {
-            progress.held.append(*record);
-        }
-    }
+    progress.held = readHeld(object->value("held"));
     return progress;
 }
 
@@ -118,6 +135,40 @@ void writeBytes(const QString &path, const std::string &bytes)
     }
 }
 
+void writeEntry(JsonTextWriter &writer, const Entry &entry)
+{
+    writer.beginObject();
+    writer.key("deleted");
+    writer.boolean(entry.deleted);
+    if (entry.hash) {
+        writer.key("hash");
+        writer.text(*entry.hash);
+    }
+    writer.key("modified");
+    writer.date(entry.modified);
+    writer.endObject();
+}
+
+void writeHeld(JsonTextWriter &writer, const QList<Record> &held)
+{
+    writer.beginArray();
+    for (const Record &record : held) {
+        writer.beginObject();
+        if (record.data) {
+            writer.key("data");
+            writer.text(*record.data);
+        }
+        writer.key("deleted");
+        writer.boolean(record.deleted);
+        writer.key("key");
+        writer.text(record.key);
+        writer.key("modified");
+        writer.number(secondsSince1970(record.modified));
+        writer.endObject();
+    }
+    writer.endArray();
+}
+
 std::string ledgerText(const Ledger &ledger)
 {
     std::string out;
@@ -126,16 +177,7 @@ std::string ledgerText(const Ledger &ledger)
     writer.beginObject();
     for (auto it = ledger.cbegin(); it != ledger.cend(); ++it) {
         writer.textKey(it.key());
-        writer.beginObject();
-        writer.key("deleted");
-        writer.boolean(it->deleted);
-        if (it->hash) {
-            writer.key("hash");
-            writer.text(*it->hash);
-        }
-        writer.key("modified");
-        writer.date(it->modified);
-        writer.endObject();
+        writeEntry(writer, *it);
     }
     writer.endObject();
     return out;
@@ -152,6 +194,90 @@ QByteArray ledgerJson(const Ledger &ledger)
 void saveLedger(const QString &path, const Ledger &ledger)
 {
     writeBytes(path, ledgerText(ledger));
+}
+
+QByteArray journalLine(const Ledger &ledger, const Progress &progress, const QSet<QString> &entries, const QSet<QString> &sent)
+{
+    std::string out;
+    JsonTextWriter writer(out);
+    writer.beginObject();
+    writer.key("account");
+    writer.text(progress.account);
+    writer.key("cursor");
+    writer.integer(progress.cursor);
+    writer.key("held");
+    writeHeld(writer, progress.held);
+    writer.key("ledger");
+    writer.beginObject();
+    for (const QString &key : entries) {
+        if (const auto entry = ledger.constFind(key); entry != ledger.cend()) {
+            writer.textKey(key);
+            writeEntry(writer, *entry);
+        }
+    }
+    writer.endObject();
+    writer.key("sent");
+    writer.beginObject();
+    for (const QString &key : sent) {
+        if (const auto date = progress.sent.constFind(key); date != progress.sent.cend()) {
+            writer.textKey(key);
+            writer.date(*date);
+        }
+    }
+    writer.endObject();
+    writer.endObject();
+    out += '\n';
+    return QByteArray(out.data(), qsizetype(out.size()));
+}
+
+void appendJournal(const QString &path, const QByteArray &line)
+{
+    QFile file(path);
+    if (PrivateFiles::openForWriting(file, QIODevice::WriteOnly | QIODevice::Append)) {
+        file.write(line);
+        file.flush();
+    }
+}
+
+qint64 replayJournal(const QString &path, Ledger &ledger, std::optional<Progress> &progress)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return 0;
+    }
+    const QByteArray bytes = file.readAll();
+    qsizetype start = 0;
+    while (start < bytes.size()) {
+        const qsizetype end = bytes.indexOf('\n', start);
+        if (end < 0) {
+            break; // a line the writer did not finish
+        }
+        const QJsonDocument doc = QJsonDocument::fromJson(bytes.mid(start, end - start));
+        start = end + 1;
+        const QJsonObject line = doc.object();
+        if (!line.value("account").isString() || !line.value("cursor").isDouble() || !line.value("ledger").isObject()
+            || !line.value("sent").isObject()) {
+            break;
+        }
+        const QJsonObject entries = line.value("ledger").toObject();
+        for (auto it = entries.begin(); it != entries.end(); ++it) {
+            if (const auto entry = readEntry(it.value())) {
+                ledger.insert(it.key(), *entry);
+            }
+        }
+        if (!progress || progress->account != line.value("account").toString()) {
+            progress = Progress {line.value("account").toString(), 0, {}, {}};
+        }
+        progress->cursor = line.value("cursor").toInteger();
+        progress->held = readHeld(line.value("held"));
+        const QJsonObject sent = line.value("sent").toObject();
+        for (auto it = sent.begin(); it != sent.end(); ++it) {
+            if (const auto date = readDate(it.value())) {
+                progress->sent.insert(it.key(), *date);
+            }
+        }
+    }
+    return bytes.size();
 }
 
 void saveProgress(const QString &path, const Progress &progress)
@@ -173,22 +299,7 @@ void saveProgress(const QString &path, const Progress &progress)
     writer.endObject();
     if (!progress.held.isEmpty()) {
         writer.key("held");
-        writer.beginArray();
-        for (const Record &record : progress.held) {
-            writer.beginObject();
-            if (record.data) {
-                writer.key("data");
-                writer.text(*record.data);
-            }
-            writer.key("deleted");
-            writer.boolean(record.deleted);
-            writer.key("key");
-            writer.text(record.key);
-            writer.key("modified");
-            writer.number(secondsSince1970(record.modified));
-            writer.endObject();
-        }
-        writer.endArray();
+        writeHeld(writer, progress.held);
     }
     writer.endObject();
     writeBytes(path, out);
@@ -221,17 +332,25 @@ bool updateEntry(Ledger &ledger, const QString &key, const QByteArray *data, con
 
 } // namespace
 
-bool updateLedger(Ledger &ledger, const RecordSet &local, const QDateTime &now, bool restored)
+bool updateLedger(Ledger &ledger, const RecordSet &local, const QDateTime &now, bool restored, QSet<QString> *changedKeys)
 {
     bool changed = false;
     const QDateTime stamp = wholeSecond(now);
     for (auto it = local.cbegin(); it != local.cend(); ++it) {
-        changed = updateEntry(ledger, it.key(), &*it, stamp, restored) || changed;
+        if (updateEntry(ledger, it.key(), &*it, stamp, restored)) {
+            changed = true;
+            if (changedKeys) {
+                changedKeys->insert(it.key());
+            }
+        }
     }
     for (auto it = ledger.begin(); it != ledger.end(); ++it) {
         if (!it->deleted && !local.contains(it.key())) {
             *it = {std::nullopt, datedAfter(stamp, it->modified), true};
             changed = true;
+            if (changedKeys) {
+                changedKeys->insert(it.key());
+            }
         }
     }
     return changed;

@@ -38,6 +38,8 @@ struct StateFiles
     QString ledgerPath;
     QString progressPath;
     QString restoreMarkerPath;
+    // Changes made since the two files above were written whole, a line each write.
+    QString journalPath;
 };
 
 Ledger loadLedger(const QString &path);
@@ -46,6 +48,13 @@ std::optional<Progress> loadProgress(const QString &path);
 void saveLedger(const QString &path, const Ledger &ledger);
 QByteArray ledgerJson(const Ledger &ledger);
 void saveProgress(const QString &path, const Progress &progress);
+
+// One journal line: the named entries of the ledger and dates of sent, the whole of the
+// rest of the progress. Replaying the lines in order over the files gives the state.
+QByteArray journalLine(const Ledger &ledger, const Progress &progress, const QSet<QString> &entries, const QSet<QString> &sent);
+void appendJournal(const QString &path, const QByteArray &line);
+// Applies the journal's complete lines, up to a damaged one; returns the journal's size.
+qint64 replayJournal(const QString &path, Ledger &ledger, std::optional<Progress> &progress);
 
 // The files hold whole seconds; stamping the same keeps a reloaded ledger equal
 // to the one in memory.
@@ -57,7 +66,8 @@ QDateTime datedAfter(const QDateTime &stamp, const QDateTime &previous);
 // Brings the ledger up to the local records. restored: the data set was just
 // restored, so every local record is stamped now and wins everywhere.
 // True when an entry changed.
-bool updateLedger(Ledger &ledger, const RecordSet &local, const QDateTime &now, bool restored);
+// changedKeys, when given, gets the keys of the entries that changed.
+bool updateLedger(Ledger &ledger, const RecordSet &local, const QDateTime &now, bool restored, QSet<QString> *changedKeys = nullptr);
 // The same for the named keys only: local holds those of them the data set still
 // has. Returns the keys whose entries changed.
 QSet<QString> updateLedger(Ledger &ledger, const RecordSet &local, const QSet<QString> &keys, const QDateTime &now);

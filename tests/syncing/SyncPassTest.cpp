@@ -94,6 +94,16 @@ protected:
         return names;
     }
 
+    // The ledger and progress as a start reads them from the folder.
+    static std::pair<sync::Ledger, sync::Progress> savedState(const Computer &computer)
+    {
+        const sync::StateFiles files(computer.folder.path());
+        sync::Ledger ledger = sync::loadLedger(files.ledgerPath);
+        std::optional<sync::Progress> progress = sync::loadProgress(files.progressPath);
+        sync::replayJournal(files.journalPath, ledger, progress);
+        return {ledger, progress.value_or(sync::Progress {})};
+    }
+
     ServiceProcess service;
     TestClock clock;
     QString key;
@@ -137,7 +147,57 @@ TEST_F(SyncPassTest, TwoComputersConvergeThroughEditsDeletionsAndARestart)
     ASSERT_TRUE(a.pass());
     EXPECT_EQ(syncRequests(), before + 1);
     a.sync->waitForWrites();
-    EXPECT_TRUE(a.sync->ledger() == sync::loadLedger(sync::StateFiles(a.folder.path()).ledgerPath));
+    EXPECT_TRUE(a.sync->ledger() == savedState(a).first);
+}
+
+TEST_F(SyncPassTest, APassThatChangesLittleAppendsItAndARestartReadsTheSameState)
+{
+    Computer a(service, clock, key, "A");
+    a.edit([](Database &db) { db.clients = {client(1, "Quay"), client(2, "Dock")}; });
+    // The state files wait for the data file's write.
+    auto written = [&] {
+        return waitUntil([&] {
+            a.store->waitForWrites();
+            a.sync->waitForWrites();
+            return savedState(a).first == a.sync->ledger() && savedState(a).second.cursor == a.sync->progress()->cursor;
+        });
+    };
+    ASSERT_TRUE(a.pass());
+    ASSERT_TRUE(written());
+    const sync::StateFiles files(a.folder.path());
+    auto bytes = [](const QString &path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const QByteArray ledgerFile = bytes(files.ledgerPath);
+    const QByteArray progressFile = bytes(files.progressPath);
+
+    for (const char *name : {"Quay 2", "Quay 3"}) {
+        clock.advance(30);
+        a.edit([&](Database &db) { db.clients[0].name = name; });
+        ASSERT_TRUE(a.pass());
+        ASSERT_TRUE(written());
+    }
+    EXPECT_EQ(bytes(files.ledgerPath), ledgerFile) << "the whole files are not written again";
+    EXPECT_EQ(bytes(files.progressPath), progressFile);
+    EXPECT_EQ(bytes(files.journalPath).count('\n'), 2);
+    EXPECT_EQ(savedState(a).second.sent, a.sync->progress()->sent);
+
+    // A line the writer did not finish is left out; the lines before it count.
+    QFile journal(files.journalPath);
+    ASSERT_TRUE(journal.open(QIODevice::Append));
+    journal.write("{\"account\":\"x\",\"cursor\":1");
+    journal.close();
+    EXPECT_TRUE(savedState(a).first == a.sync->ledger());
+    EXPECT_EQ(savedState(a).second.cursor, a.sync->progress()->cursor);
+
+    // After a restart the next pass sends nothing again and receives nothing again.
+    const sync::Ledger ledger = a.sync->ledger();
+    a.killAndStart(service, clock, "A");
+    EXPECT_TRUE(a.sync->ledger() == ledger);
+    ASSERT_TRUE(a.pass());
+    EXPECT_EQ(clientNames(a), (QStringList {"Dock", "Quay 3"}));
+    EXPECT_TRUE(a.sync->ledger() == ledger);
 }
 
 TEST_F(SyncPassTest, EditsOfOneRecordInTheSameSecondConverge)
