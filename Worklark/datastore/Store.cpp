@@ -239,10 +239,12 @@ bool Store::wantsOldValue() const
     return m_quietDepth <= 0 && !m_replaying && !m_pendingBefore;
 }
 
-void Store::finishWrite(const Database *old)
+void Store::finishWrite(const Database *old, bool sessionsChanged)
 {
     ++m_revision;
-    ++m_sessionsRevision;
+    if (sessionsChanged) {
+        ++m_sessionsRevision;
+    }
     scheduleSave();
     if (old) {
         noteChange(*old);

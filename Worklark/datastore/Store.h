@@ -54,6 +54,22 @@ public:
         std::forward<Change>(change)(m_db);
         finishWrite(old ? &*old : nullptr);
     }
+    // The same for a change that leaves the sessions alone: what is kept about them
+    // (their index, the period totals) stays.
+    template<typename Change>
+    void updateOtherThanSessions(Change &&change)
+    {
+        Q_EMIT dbAboutToChange();
+        std::optional<Database> old;
+        if (wantsOldValue()) {
+            old = m_db;
+        }
+        std::forward<Change>(change)(m_db);
+        finishWrite(old ? &*old : nullptr, false);
+    }
+    // A session's end set to end, as one write like update's, followed by what is kept
+    // about the sessions instead of dropping it (records of a session growing elsewhere).
+    void setSessionEnd(qsizetype index, const QDateTime &end);
 
     // Counts every write; a cheap way to tell whether derived figures are stale.
     quint64 revision() const { return m_revision; }
@@ -238,7 +254,7 @@ Q_SIGNALS:
 
 private:
     bool wantsOldValue() const;
-    void finishWrite(const Database *old);
+    void finishWrite(const Database *old, bool sessionsChanged = true);
     void load();
     void setAside(const QString &reason);
     // A free name beside the file for keeping an unreadable copy of it.

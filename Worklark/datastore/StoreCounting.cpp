@@ -45,6 +45,22 @@ void Store::extendSession(qsizetype index, const QDateTime &end)
     });
 }
 
+void Store::setSessionEnd(qsizetype index, const QDateTime &end)
+{
+    if (index < 0 || index >= m_db.sessions.size()) {
+        return;
+    }
+    Q_EMIT dbAboutToChange();
+    std::optional<Database> old;
+    if (wantsOldValue()) {
+        old = m_db;
+    }
+    const qint64 oldEnd = m_db.sessions.at(index).end.toMSecsSinceEpoch();
+    m_db.sessions[index].end = end;
+    followSessionEnd(index, oldEnd);
+    finishWrite(old ? &*old : nullptr, false);
+}
+
 void Store::addCountedSession(const Session &session)
 {
     if (m_quietDepth <= 0) {

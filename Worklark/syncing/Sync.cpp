@@ -576,9 +576,13 @@ void Sync::applyRecords(const QList<Record> &records)
         return;
     }
     m_stateChanged = true;
-    // One assignment of the data set for the whole reply, and no undo step.
+    // No undo step.
     Store::Quiet quiet(*m_setup.store);
-    m_setup.store->update([&](Database &db) {
+    if (applyGrownSessions(candidates)) {
+        return;
+    }
+    // One assignment of the data set for the whole reply.
+    auto apply = [&](Database &db) {
         Sessions sessions(db.sessions);
         for (const Record *record : candidates) {
             // An earlier record of this reply may have brought a newer version of the key.
@@ -586,14 +590,101 @@ void Sync::applyRecords(const QList<Record> &records)
                 continue;
             }
             applyIncoming(db, sessions, *record);
-            if (m_progress) {
-                m_progress->sent.insert(record->key, record->modified);
-                m_changedSent.insert(record->key);
-            }
-            noteUnsent(record->key);
+            noteExchanged(*record);
         }
         sessions.finish();
-    });
+    };
+    if (std::any_of(candidates.cbegin(), candidates.cend(), [this](const Record *record) { return touchesSessions(*record); })) {
+        m_setup.store->update(apply);
+    } else {
+        m_setup.store->updateOtherThanSessions(apply);
+    }
+}
+
+void Sync::noteExchanged(const Record &record)
+{
+    if (m_progress) {
+        m_progress->sent.insert(record.key, record.modified);
+        m_changedSent.insert(record.key);
+    }
+    noteUnsent(record.key);
+}
+
+void Sync::noteApplied(const Record &record)
+{
+    m_ledger.insert(record.key, {record.data ? std::optional(recordHash(record.data->toUtf8())) : std::nullopt, record.modified, record.deleted});
+    m_changedEntries.insert(record.key);
+}
+
+bool Sync::touchesSessions(const Record &record) const
+{
+    if (record.key.startsWith(u"session:") || record.key.startsWith(u"phasing:")) {
+        return true;
+    }
+    // A new project takes the phase plan that waited for it, its sessions' phases included.
+    if (record.key.startsWith(u"project:")) {
+        const auto id = DataCodec::uuidFromText(record.key.mid(8));
+        return id && m_waitingProjects.contains(*id);
+    }
+    return false;
+}
+
+bool Sync::applyGrownSessions(const QList<const Record *> &candidates)
+{
+    // A session that goes on growing on another computer comes again every pass with a
+    // later end and nothing else changed: its end moves in place, and the store follows
+    // that one end instead of looking at every session again.
+    constexpr qsizetype most = 16;
+    if (candidates.size() > most) {
+        return false;
+    }
+    struct Grown
+    {
+        const Record *record;
+        qsizetype index;
+        QDateTime end;
+    };
+    QList<Grown> grown;
+    QSet<QString> keys;
+    const QList<Session> &list = m_setup.store->db().sessions;
+    for (const Record *record : candidates) {
+        if (record->deleted || !record->data || !record->key.startsWith(u"session:") || keys.contains(record->key)) {
+            return false;
+        }
+        keys.insert(record->key);
+        Session incoming;
+        if (!DataCodec::decode(record->data->toUtf8(), incoming) || u"session:" + idText(incoming.id) != record->key) {
+            return false;
+        }
+        // The sessions that grow are the latest: looked for from the end, and only one may have the identifier.
+        qsizetype index = -1;
+        for (qsizetype i = list.size() - 1; i >= 0; --i) {
+            if (list.at(i).id == incoming.id) {
+                if (index >= 0) {
+                    return false;
+                }
+                index = i;
+            }
+        }
+        if (index < 0) {
+            return false;
+        }
+        Session expected = list.at(index);
+        expected.end = incoming.end;
+        incoming.phaseID = expected.phaseID; // records carry no phase; this computer's stays
+        if (!(expected == incoming)) {
+            return false;
+        }
+        grown.append({record, index, incoming.end});
+    }
+    for (const Grown &session : grown) {
+        if (list.at(session.index).end != session.end) {
+            m_setup.store->setSessionEnd(session.index, session.end);
+        }
+        noteApplied(*session.record);
+        noteExchanged(*session.record);
+    }
+    return true;
 }
 
 namespace {
@@ -790,8 +881,7 @@ bool Sync::applyIncoming(Database &db, Sessions &sessions, const Record &record)
     } else {
         return false;
     }
-    m_ledger.insert(record.key, {bytes ? std::optional(recordHash(*bytes)) : std::nullopt, record.modified, deleted});
-    m_changedEntries.insert(record.key);
+    noteApplied(record);
     return true;
 }
 

@@ -121,6 +121,12 @@ private:
     void setLastSync(const QDateTime &when);
     // Whether an incoming version replaces what this computer holds.
     bool wins(const sync::Record &record) const;
+    // After an incoming record was taken: its ledger entry; after it was judged: its sent date.
+    void noteApplied(const sync::Record &record);
+    void noteExchanged(const sync::Record &record);
+    bool touchesSessions(const sync::Record &record) const;
+    // Applies records that only move the ends of sessions here; false (nothing done) for any other.
+    bool applyGrownSessions(const QList<const sync::Record *> &candidates);
     struct Sessions;
     bool applyIncoming(Database &db, Sessions &sessions, const sync::Record &record);
     void applyPlan(Database &db, Sessions &sessions, Project &project, const sync::Phasing &plan, const QDateTime &planDate);

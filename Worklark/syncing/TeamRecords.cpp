@@ -119,29 +119,72 @@ std::optional<T> decodeAs(const std::optional<QByteArray> &bytes)
 
 } // namespace
 
-sync::RecordSet localRecords(const Database &db, const QString &team)
+namespace {
+
+// only: none builds every record of the team.
+sync::RecordSet buildRecords(const Database &db, const QString &team, const sync::RecordFilter *only)
 {
     sync::RecordSet records;
     QSet<QUuid> projects;
     for (const Project &project : db.projects) {
         if (project.teamID == team) {
             projects.insert(project.id);
-            records.insert(QStringLiteral("project:") + idText(project.id), teamForm(project));
+            if (!only || only->projects.contains(project.id)) {
+                records.insert(QStringLiteral("project:") + idText(project.id), teamForm(project));
+            }
         }
     }
     for (const Client &client : db.clients) {
-        if (client.teamID == team) {
+        if (client.teamID == team && (!only || only->clients.contains(client.id))) {
             records.insert(QStringLiteral("client:") + idText(client.id), teamForm(client));
         }
     }
-    if (!projects.isEmpty()) {
+    if (!projects.isEmpty() && (!only || !only->sessions.isEmpty())) {
         for (const Session &session : db.sessions) {
-            if (projects.contains(session.projectID)) {
+            if (projects.contains(session.projectID) && (!only || only->sessions.contains(session.id))) {
                 records.insert(QStringLiteral("session:") + idText(session.id), teamForm(session));
             }
         }
     }
     return records;
+}
+
+} // namespace
+
+sync::RecordSet localRecords(const Database &db, const QString &team)
+{
+    return buildRecords(db, team, nullptr);
+}
+
+sync::RecordSet localRecords(const Database &db, const QString &team, const sync::RecordFilter &only)
+{
+    return buildRecords(db, team, &only);
+}
+
+QSet<QString> changedKeys(const Database &before, const Database &after)
+{
+    sync::RecordFilter changed = sync::changedRecords(before, after);
+    // A project that joins or leaves a team takes its sessions with it.
+    if (!changed.projects.isEmpty()) {
+        for (const Database *db : {&before, &after}) {
+            for (const Session &session : db->sessions) {
+                if (changed.projects.contains(session.projectID)) {
+                    changed.sessions.insert(session.id);
+                }
+            }
+        }
+    }
+    QSet<QString> keys;
+    for (const QUuid &id : std::as_const(changed.projects)) {
+        keys.insert(QStringLiteral("project:") + idText(id));
+    }
+    for (const QUuid &id : std::as_const(changed.clients)) {
+        keys.insert(QStringLiteral("client:") + idText(id));
+    }
+    for (const QUuid &id : std::as_const(changed.sessions)) {
+        keys.insert(QStringLiteral("session:") + idText(id));
+    }
+    return keys;
 }
 
 std::optional<QByteArray> localData(const Database &db, const QString &kind, const QString &id, const QString &team)
@@ -283,6 +326,25 @@ void updateLedger(State &state, const sync::RecordSet &local, const QDateTime &n
     for (auto it = state.ledger.begin(); it != state.ledger.end(); ++it) {
         if (!it->deleted && !local.contains(it.key())) {
             *it = {std::nullopt, sync::datedAfter(stamp, it->modified), true, true, false};
+        }
+    }
+}
+
+void updateLedger(State &state, const sync::RecordSet &local, const QSet<QString> &keys, const QDateTime &now)
+{
+    const QDateTime stamp = QDateTime::fromSecsSinceEpoch(now.toSecsSinceEpoch(), Qt::UTC);
+    for (const QString &key : keys) {
+        const auto data = local.constFind(key);
+        const auto entry = state.ledger.find(key);
+        if (data != local.cend()) {
+            const QString hash = sync::recordHash(*data);
+            if (entry == state.ledger.end()) {
+                state.ledger.insert(key, {hash, stamp, false, true, false});
+            } else if (entry->hash != hash || entry->deleted) {
+                *entry = {hash, sync::datedAfter(stamp, entry->modified), false, true, false};
+            }
+        } else if (entry != state.ledger.end() && !entry->deleted) {
+            *entry = {std::nullopt, sync::datedAfter(stamp, entry->modified), true, true, false};
         }
     }
 }

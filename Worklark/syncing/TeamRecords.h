@@ -49,6 +49,11 @@ struct State
 // The records that belong to the team, in the form the team sees: project,
 // client and session keys to their data without this computer's own fields.
 sync::RecordSet localRecords(const Database &db, const QString &team);
+// Those of them named by the filter's projects, clients and sessions.
+sync::RecordSet localRecords(const Database &db, const QString &team, const sync::RecordFilter &only);
+// The keys of the team records that may differ between two states of the data set: the
+// changed projects, clients and sessions, and every session of a changed project.
+QSet<QString> changedKeys(const Database &before, const Database &after);
 // One record's team form while it still belongs to the team.
 std::optional<QByteArray> localData(const Database &db, const QString &kind, const QString &id, const QString &team);
 QJsonObject recordJSON(const QString &key, const Entry &entry, const sync::RecordSet &records);
@@ -65,6 +70,8 @@ void saveState(const QString &path, const State &state);
 
 // Marks what changed since the last exchange as pending.
 void updateLedger(State &state, const sync::RecordSet &local, const QDateTime &now);
+// The same for the named keys only: local holds those of them that belong to the team.
+void updateLedger(State &state, const sync::RecordSet &local, const QSet<QString> &keys, const QDateTime &now);
 
 // Takes one incoming record of the team into the data set or into others.
 // Records act only on what belongs to the team. True when db changed.

@@ -129,7 +129,8 @@ void TeamSync::dropGoneTeams(const QStringList &teams)
     for (const QString &team : known) {
         if (!current.contains(team)) {
             m_states.remove(team);
-            m_lookedAt.remove(team);
+            m_looked.remove(team);
+            m_saved.remove(team);
             othersGone |= m_others.remove(team) > 0;
         }
     }
@@ -170,23 +171,24 @@ void TeamSync::exchange(QStringList teams)
     }
     const QString team = teams.takeFirst();
     State &state = stateOf(team);
-    const auto waiting = [&state] {
-        return std::any_of(state.ledger.cbegin(), state.ledger.cend(), [](const Entry &e) { return e.pending && !e.refused; });
-    };
-    QJsonArray records;
+    sync::RecordSet local = followStore(team, state);
+    const Database &db = m_setup.store->db();
     QStringList batch;
-    // Nothing changed here since the last look and nothing waits: the records need not be built again.
-    const quint64 revision = m_setup.store->revision();
-    if (m_lookedAt.value(team) != revision || waiting()) {
-        const sync::RecordSet local = localRecords(m_setup.store->db(), team);
-        updateLedger(state, local, m_setup.clock->now());
-        m_lookedAt.insert(team, revision);
-        for (auto it = state.ledger.cbegin(); it != state.ledger.cend() && batch.size() < maxBatch; ++it) {
-            if (it->pending && !it->refused) {
-                batch.append(it.key());
-                records.append(recordJSON(it.key(), *it, local));
+    QSet<QString> unbuilt;
+    for (auto it = state.ledger.cbegin(); it != state.ledger.cend() && batch.size() < maxBatch; ++it) {
+        if (it->pending && !it->refused) {
+            batch.append(it.key());
+            if (!it->deleted && !local.contains(it.key())) {
+                unbuilt.insert(it.key());
             }
         }
+    }
+    if (!unbuilt.isEmpty()) {
+        local.insert(localRecords(db, team, sync::RecordFilter::fromKeys(unbuilt)));
+    }
+    QJsonArray records;
+    for (const QString &key : std::as_const(batch)) {
+        records.append(recordJSON(key, state.ledger.value(key), local));
     }
     QPointer<TeamSync> self(this);
     m_setup.account->postTeamSync(team, state.cursor, records, [self, team, batch, teams](const std::optional<QJsonObject> &reply) {
@@ -203,9 +205,38 @@ void TeamSync::exchange(QStringList teams)
     });
 }
 
+sync::RecordSet TeamSync::followStore(const QString &team, State &state)
+{
+    // The ledger follows what changed since the team's last look; the first look in a run
+    // builds every record of the team.
+    const Database &db = m_setup.store->db();
+    const quint64 revision = m_setup.store->revision();
+    const auto looked = m_looked.constFind(team);
+    sync::RecordSet local;
+    if (looked == m_looked.cend()) {
+        local = localRecords(db, team);
+        updateLedger(state, local, m_setup.clock->now());
+    } else if (looked->revision != revision) {
+        const QSet<QString> keys = changedKeys(looked->db, db);
+        local = localRecords(db, team, sync::RecordFilter::fromKeys(keys));
+        updateLedger(state, local, keys, m_setup.clock->now());
+    }
+    noteLooked(team);
+    return local;
+}
+
+void TeamSync::noteLooked(const QString &team)
+{
+    // Holding the data set keeps its lists shared until the store next changes one.
+    m_looked.insert(team, {m_setup.store->revision(), m_setup.store->db()});
+}
+
 void TeamSync::handleReply(const QString &team, const QStringList &batch, const QJsonObject &reply)
 {
     State &state = stateOf(team);
+    // Edits made while the request was under way get their date now, so that no older
+    // incoming version replaces them.
+    followStore(team, state);
     const bool readOnly = reply.value(QLatin1String("read_only")).toBool(false);
     if (readOnly) {
         setProblem(tr("This team is read-only for now. New hours stay on this computer and go up once the team takes them again."));
@@ -247,6 +278,9 @@ void TeamSync::handleReply(const QString &team, const QStringList &batch, const 
             m_setup.store->setDb(db);
             receivedData = true;
         }
+        // What the records put into the data set is in the ledger already; what they brought
+        // into the team with them (the sessions of a project that joined it) goes up next.
+        followStore(team, state);
     }
     const QJsonValue cursor = reply.value(QLatin1String("cursor"));
     if (cursor.isDouble()) {
@@ -283,7 +317,18 @@ void TeamSync::saveStateAfterData(const QString &team, bool receivedData)
             return;
         }
     }
-    saveState(pathOf(team), stateOf(team));
+    writeState(team, stateOf(team));
+}
+
+void TeamSync::writeState(const QString &team, const State &state)
+{
+    // A pass that changed nothing leaves the file as it is.
+    const auto saved = m_saved.constFind(team);
+    if (saved != m_saved.cend() && *saved == state && QFile::exists(pathOf(team))) {
+        return;
+    }
+    saveState(pathOf(team), state);
+    m_saved.insert(team, state);
 }
 
 void TeamSync::dataWriteFinished(bool succeeded)
@@ -292,7 +337,7 @@ void TeamSync::dataWriteFinished(bool succeeded)
     while (!m_waitingStates.isEmpty() && m_waitingStates.first().write <= m_setup.store->writesFinished()) {
         const WaitingState waiting = m_waitingStates.takeFirst();
         if (succeeded && m_states.contains(waiting.team)) {
-            saveState(pathOf(waiting.team), waiting.state);
+            writeState(waiting.team, waiting.state);
         }
     }
 }

@@ -75,6 +75,11 @@ private:
     // Writes the team's state file once the data file holds what the state's cursor has passed.
     void saveStateAfterData(const QString &team, bool receivedData);
     void dataWriteFinished(bool succeeded);
+    // Brings the team's ledger up to what changed in the data set since the team's last look;
+    // returns the team records it built.
+    sync::RecordSet followStore(const QString &team, teamsync::State &state);
+    void noteLooked(const QString &team);
+    void writeState(const QString &team, const teamsync::State &state);
     void setProblem(const std::optional<QString> &problem);
     bool isAccountTeam(const QString &team) const;
 
@@ -90,7 +95,14 @@ private:
         teamsync::State state;
     };
     QList<WaitingState> m_waitingStates;
-    QHash<QString, quint64> m_lookedAt; // the store's revision at each team's last ledger update
+    // The data set at each team's last ledger update, and the store's revision then.
+    struct Looked
+    {
+        quint64 revision = 0;
+        Database db;
+    };
+    QHash<QString, Looked> m_looked;
+    QHash<QString, teamsync::State> m_saved; // as each team's file was last written in this run
     QHash<QString, QList<teamsync::TheirSession>> m_others;
     std::optional<QDateTime> m_lastSync;
     std::optional<QString> m_problem;

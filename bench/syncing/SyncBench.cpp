@@ -10,6 +10,8 @@
 #include "syncing/TeamRecords.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QFileInfo>
 
 #include <benchmark/benchmark.h>
 
@@ -153,6 +155,50 @@ void BM_PassAfterCounting(benchmark::State &state)
 }
 BENCHMARK(BM_PassAfterCounting)->Arg(5)->Arg(10)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// Bytes this process caused to be written to storage so far (the kernel's count).
+double bytesWritten()
+{
+    QFile io(QStringLiteral("/proc/self/io"));
+    if (!io.open(QIODevice::ReadOnly)) {
+        return 0;
+    }
+    for (const QByteArray &line : io.readAll().split('\n')) {
+        if (line.startsWith("write_bytes:")) {
+            return line.mid(12).trimmed().toDouble();
+        }
+    }
+    return 0;
+}
+
+// Disk written an hour by account sync while the program counts: a pass every 30 s, each
+// finding the latest session grown. The data file itself is left to the counting bench:
+// counting writes its running journal, not the data file. The folder must be on a disk
+// (not tmpfs) for the kernel to count. whole_files_MB: what writing both state files whole
+// after each such pass would cost an hour.
+void BM_DiskWrittenAnHourWhileCounting(benchmark::State &state)
+{
+    Computer &studio = *synced(int(state.range(0))).studio;
+    studio.pass();
+    studio.store.waitForWrites();
+    studio.sync->waitForWrites();
+    const int passes = 20;
+    for (auto _ : state) {
+        const double before = bytesWritten();
+        for (int i = 0; i < passes; ++i) {
+            studio.clock.advance(30);
+            wl::bench::extendLatestSession(studio.store);
+            studio.pass();
+            studio.store.waitForWrites();
+        }
+        studio.sync->waitForWrites();
+        const double perHour = (bytesWritten() - before) * (3600.0 / (passes * 30));
+        state.counters["MB_per_hour"] = perHour / 1e6;
+    }
+    const wl::sync::StateFiles files(studio.folder.path());
+    state.counters["whole_files_MB"] = double(QFileInfo(files.ledgerPath).size() + QFileInfo(files.progressPath).size()) * 120 / 1e6;
+}
+BENCHMARK(BM_DiskWrittenAnHourWhileCounting)->Arg(5)->Iterations(3)->Unit(benchmark::kSecond);
+
 // What every idle team pass does before its request: the team's records and the
 // ledger brought up to them. Worst case: every project of the studio is shared.
 void BM_TeamLedgerUpdateEverythingShared(benchmark::State &state)
@@ -169,6 +215,47 @@ void BM_TeamLedgerUpdateEverythingShared(benchmark::State &state)
     state.counters["records"] = double(team.ledger.size());
 }
 BENCHMARK(BM_TeamLedgerUpdateEverythingShared)->Unit(benchmark::kMillisecond);
+
+// What a team pass does while the program counts, with every project shared: the ledger
+// follows what changed since the last look (the latest session grew).
+void BM_TeamLedgerUpdateAfterCounting(benchmark::State &state)
+{
+    wl::Database db = wl::bench::sharedStudio().store.db();
+    for (wl::Project &project : db.projects) {
+        project.teamID = QStringLiteral("studio");
+    }
+    wl::teamsync::State team;
+    QDateTime now = QDateTime::currentDateTimeUtc();
+    wl::teamsync::updateLedger(team, wl::teamsync::localRecords(db, QStringLiteral("studio")), now);
+    for (auto _ : state) {
+        const wl::Database before = db;
+        db.sessions.last().end = db.sessions.last().end.addSecs(60);
+        now = now.addSecs(60);
+        const QSet<QString> keys = wl::teamsync::changedKeys(before, db);
+        wl::teamsync::updateLedger(team, wl::teamsync::localRecords(db, QStringLiteral("studio"), wl::sync::RecordFilter::fromKeys(keys)), keys, now);
+    }
+}
+BENCHMARK(BM_TeamLedgerUpdateAfterCounting)->Unit(benchmark::kMillisecond);
+
+// A computer receiving the latest session of another one that counts: a pass each time it grew.
+void BM_ReceiveAGrowingSession(benchmark::State &state)
+{
+    Synced &account = synced(int(state.range(0)));
+    account.studio->pass();
+    static std::unique_ptr<Computer> other;
+    if (!other) {
+        other = std::make_unique<Computer>(account.service, account.key, QStringLiteral("other"), wl::Database {});
+        other->pass();
+        other->pass();
+    }
+    for (auto _ : state) {
+        account.studio->clock.advance(30);
+        wl::bench::extendLatestSession(account.studio->store);
+        account.studio->pass();
+        timePass(state, *other);
+    }
+}
+BENCHMARK(BM_ReceiveAGrowingSession)->Arg(5)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // A new computer signed in to the account: one pass reads every record, page by page.
 void BM_FirstPassOfANewComputer(benchmark::State &state)

@@ -245,6 +245,58 @@ TEST_F(SyncPassTest, EditsOfOneRecordInTheSameSecondConverge)
     }
 }
 
+// Another computer counting sends its latest session every pass: the receiver moves that
+// end alone, and neither it nor an edit of something else makes the store look at every
+// session again.
+TEST_F(SyncPassTest, ReceivingAGrowingSessionOrAnEditLeavesTheSessionsAlone)
+{
+    Computer a(service, clock, key, "A");
+    Computer b(service, clock, key, "B");
+    const QDateTime nine(QDate(2026, 3, 2), QTime(9, 0), Qt::UTC);
+    a.edit([&](Database &db) {
+        db.clients = {client(1, "Quay")};
+        for (int n = 0; n < 3; ++n) {
+            Session s;
+            s.id = id(10 + n);
+            s.projectID = id(20);
+            s.bundleID = "com.example.editor";
+            s.start = nine.addSecs(3600 * n);
+            s.end = s.start.addSecs(600);
+            db.sessions.append(s);
+        }
+    });
+    ASSERT_TRUE(a.pass());
+    ASSERT_TRUE(b.pass());
+    b.edit([](Database &db) { db.sessions[2].phaseID = id(30); });
+    const quint64 revision = b.store->sessionsRevision();
+    for (int minutes : {11, 12}) {
+        clock.advance(30);
+        a.edit([&](Database &db) { db.sessions[2].end = db.sessions[2].start.addSecs(60 * minutes); });
+        ASSERT_TRUE(a.pass());
+        ASSERT_TRUE(b.pass());
+        EXPECT_EQ(b.store->db().sessions[2].end, nine.addSecs(7200 + 60 * minutes));
+    }
+    EXPECT_EQ(b.store->db().sessions[2].phaseID, id(30)) << "this computer's phase stays";
+    clock.advance(30);
+    a.edit([](Database &db) { db.clients[0].name = "Quay 2"; });
+    ASSERT_TRUE(a.pass());
+    ASSERT_TRUE(b.pass());
+    EXPECT_EQ(clientNames(b), QStringList {"Quay 2"});
+    EXPECT_EQ(b.store->sessionsRevision(), revision);
+
+    // A session that moves is put in its place among the others.
+    clock.advance(30);
+    a.edit([&](Database &db) { db.sessions[0].start = nine.addSecs(3 * 3600); db.sessions[0].end = nine.addSecs(4 * 3600); });
+    ASSERT_TRUE(a.pass());
+    ASSERT_TRUE(b.pass());
+    QList<QUuid> order;
+    for (const Session &s : b.store->db().sessions) {
+        order.append(s.id);
+    }
+    EXPECT_EQ(order, (QList<QUuid> {id(11), id(12), id(10)}));
+    EXPECT_NE(b.store->sessionsRevision(), revision);
+}
+
 TEST_F(SyncPassTest, AComputerKilledRightAfterAPassDeletesNothingItReceived)
 {
     // The sync state names what the pass put into the data set: written before the data file

@@ -602,5 +602,47 @@ TEST(TeamRecords, LedgerUpdateMarksWhatChanged)
     EXPECT_TRUE(state.ledger.value("gone").pending && !state.ledger.value("gone").deleted) << "reappeared";
 }
 
+TEST(TeamRecords, ChangedRecordsAloneKeepTheLedgerAsAFullLookDoes)
+{
+    const QDateTime nine(QDate(2026, 1, 5), QTime(9, 0), Qt::UTC);
+    Database db;
+    Project shared;
+    shared.id = id(1);
+    shared.name = "Shared";
+    shared.teamID = "T";
+    Project mine;
+    mine.id = id(2);
+    mine.name = "Mine";
+    Client c;
+    c.id = id(3);
+    c.name = "Harbour";
+    c.teamID = "T";
+    db.projects = {shared, mine};
+    db.clients = {c};
+    db.sessions = {session(10, 1, nine, 30), session(11, 2, nine.addSecs(3600), 30), session(12, 1, nine.addSecs(7200), 30)};
+    const QList<std::pair<const char *, std::function<void(Database &)>>> changes {
+        {"a session grows", [](Database &d) { d.sessions[2].end = d.sessions[2].end.addSecs(60); }},
+        {"a project joins the team", [](Database &d) { d.projects[1].teamID = "T"; }},
+        {"a project leaves it", [](Database &d) { d.projects[0].teamID.reset(); }},
+        {"a session moves to another project", [](Database &d) { d.sessions[0].projectID = id(1); d.sessions[1].projectID = id(1); }},
+        {"a session goes", [](Database &d) { d.sessions.removeLast(); }},
+        {"the client changes and leaves", [](Database &d) { d.clients[0].name = "Dock"; d.clients[0].teamID.reset(); }},
+        {"nothing", [](Database &) {}},
+    };
+    teamsync::State full;
+    teamsync::updateLedger(full, teamsync::localRecords(db, "T"), nine);
+    teamsync::State partial = full;
+    QDateTime now = nine;
+    for (const auto &[what, change] : changes) {
+        const Database before = db;
+        change(db);
+        now = now.addSecs(60);
+        teamsync::updateLedger(full, teamsync::localRecords(db, "T"), now);
+        const QSet<QString> keys = teamsync::changedKeys(before, db);
+        teamsync::updateLedger(partial, teamsync::localRecords(db, "T", sync::RecordFilter::fromKeys(keys)), keys, now);
+        EXPECT_TRUE(partial.ledger == full.ledger) << what;
+    }
+}
+
 } // namespace
 } // namespace wl::test
