@@ -449,6 +449,7 @@ struct Sync::Sessions
 {
     explicit Sessions(QList<Session> &list)
         : list(list)
+        , before(list.size())
     {
     }
 
@@ -493,9 +494,13 @@ struct Sync::Sessions
 
     void finish()
     {
+        qsizetype earlier = before; // sessions that were there before this reply
         if (removed) {
             qsizetype kept = 0;
             for (qsizetype i = 0; i < list.size(); ++i) {
+                if (i == before) {
+                    earlier = kept;
+                }
                 if (!gone.at(i)) {
                     if (kept != i) {
                         list[kept] = std::move(list[i]);
@@ -503,10 +508,22 @@ struct Sync::Sessions
                     ++kept;
                 }
             }
+            if (before == list.size()) {
+                earlier = kept;
+            }
             list.resize(kept);
         }
         if (appended) {
-            std::stable_sort(list.begin(), list.end(), [](const Session &a, const Session &b) { return a.start < b.start; });
+            // The sessions that were there are in order of start as a rule: the new ones are
+            // sorted on their own and merged in, which ends as sorting the whole list would.
+            auto byStart = [](const Session &a, const Session &b) { return a.start < b.start; };
+            const auto added = list.begin() + earlier;
+            std::stable_sort(added, list.end(), byStart);
+            if (std::is_sorted(list.begin(), added, byStart)) {
+                std::inplace_merge(list.begin(), added, list.end(), byStart);
+            } else {
+                std::stable_sort(list.begin(), list.end(), byStart);
+            }
         }
     }
 
@@ -529,6 +546,7 @@ private:
     }
 
     QList<Session> &list;
+    qsizetype before; // the list's size when the reply came
     bool indexed = false;
     QHash<QUuid, qsizetype> first;
     QSet<QUuid> repeated; // found by looking at every session

@@ -222,5 +222,46 @@ TEST_F(ApplyRecordsTest, ClientsKeepTheirTeamAndOtherKindsAreReplacedOrIgnored)
     EXPECT_EQ(store.history().undoStack().size(), steps);
 }
 
+// Sessions end in order of start, equal starts in the order they were there or came,
+// whatever the list held before: as sorting the whole list after the reply would leave it.
+TEST_F(ApplyRecordsTest, SessionsEndInOrderOfStart)
+{
+    struct Case
+    {
+        const char *what;
+        QList<int> starts;                   // of sessions 1, 2, ... already here
+        QList<std::pair<int, int>> incoming; // session, start; start -1: a tombstone
+    };
+    const QList<Case> cases {
+        {"new ones among the old", {10, 20, 30}, {{4, 25}, {5, 5}, {6, 20}, {7, 40}}},
+        {"one moves, one goes", {10, 20, 30}, {{1, 35}, {2, -1}, {4, 20}}},
+        {"a list out of order", {30, 10, 20}, {{4, 15}}},
+        {"a new one that goes again", {10}, {{4, 5}, {4, -1}, {5, 10}}},
+    };
+    for (const Case &c : cases) {
+        restart();
+        QList<Session> here;
+        for (int i = 0; i < c.starts.size(); ++i) {
+            here.append(session(i + 1, 1, c.starts[i]));
+        }
+        store.update([&](Database &db) { db.sessions = here; });
+        QList<Session> expected = here;
+        QList<Record> records;
+        qint64 modified = 10;
+        for (const auto &[n, start] : c.incoming) {
+            expected.removeIf([&](const Session &s) { return s.id == id(n); });
+            if (start < 0) {
+                records.append({"session:" + idText(id(n)), at(++modified), true, std::nullopt});
+            } else {
+                expected.append(session(n, 1, start));
+                records.append(sessionRecord(session(n, 1, start), ++modified));
+            }
+        }
+        std::stable_sort(expected.begin(), expected.end(), [](const Session &a, const Session &b) { return a.start < b.start; });
+        sync->applyRecords(records);
+        EXPECT_EQ(store.db().sessions, expected) << c.what;
+    }
+}
+
 } // namespace
 } // namespace wl::test
