@@ -46,26 +46,14 @@ public:
     template<typename Change>
     void update(Change &&change)
     {
-        Q_EMIT dbAboutToChange();
-        std::optional<Database> old;
-        if (wantsOldValue()) {
-            old = m_db;
-        }
-        std::forward<Change>(change)(m_db);
-        finishWrite(old ? &*old : nullptr);
+        write(std::forward<Change>(change), true);
     }
     // The same for a change that leaves the sessions alone: what is kept about them
     // (their index, the period totals) stays.
     template<typename Change>
     void updateOtherThanSessions(Change &&change)
     {
-        Q_EMIT dbAboutToChange();
-        std::optional<Database> old;
-        if (wantsOldValue()) {
-            old = m_db;
-        }
-        std::forward<Change>(change)(m_db);
-        finishWrite(old ? &*old : nullptr, false);
+        write(std::forward<Change>(change), false);
     }
     // A session's end set to end, as one write like update's, followed by what is kept
     // about the sessions instead of dropping it (records of a session growing elsewhere).
@@ -254,7 +242,18 @@ Q_SIGNALS:
 
 private:
     bool wantsOldValue() const;
-    void finishWrite(const Database *old, bool sessionsChanged = true);
+    void finishWrite(const Database *old, bool sessionsChanged);
+    template<typename Change>
+    void write(Change &&change, bool sessionsChanged)
+    {
+        Q_EMIT dbAboutToChange();
+        std::optional<Database> old;
+        if (wantsOldValue()) {
+            old = m_db;
+        }
+        std::forward<Change>(change)(m_db);
+        finishWrite(old ? &*old : nullptr, sessionsChanged);
+    }
     void load();
     void setAside(const QString &reason);
     // A free name beside the file for keeping an unreadable copy of it.

@@ -50,15 +50,13 @@ void Store::setSessionEnd(qsizetype index, const QDateTime &end)
     if (index < 0 || index >= m_db.sessions.size()) {
         return;
     }
-    Q_EMIT dbAboutToChange();
-    std::optional<Database> old;
-    if (wantsOldValue()) {
-        old = m_db;
-    }
-    const qint64 oldEnd = m_db.sessions.at(index).end.toMSecsSinceEpoch();
-    m_db.sessions[index].end = end;
-    followSessionEnd(index, oldEnd);
-    finishWrite(old ? &*old : nullptr, false);
+    write(
+        [&](Database &db) {
+            const qint64 oldEnd = db.sessions.at(index).end.toMSecsSinceEpoch();
+            db.sessions[index].end = end;
+            followSessionEnd(index, oldEnd);
+        },
+        false);
 }
 
 void Store::addCountedSession(const Session &session)

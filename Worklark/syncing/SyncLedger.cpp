@@ -196,15 +196,25 @@ void saveLedger(const QString &path, const Ledger &ledger)
     writeBytes(path, ledgerText(ledger));
 }
 
-QByteArray journalLine(const Ledger &ledger, const Progress &progress, const QSet<QString> &entries, const QSet<QString> &sent)
+namespace {
+
+// Opens the progress object with the account and the cursor.
+void beginProgress(JsonTextWriter &writer, const Progress &progress)
 {
-    std::string out;
-    JsonTextWriter writer(out);
     writer.beginObject();
     writer.key("account");
     writer.text(progress.account);
     writer.key("cursor");
     writer.integer(progress.cursor);
+}
+
+} // namespace
+
+QByteArray journalLine(const Ledger &ledger, const Progress &progress, const QSet<QString> &entries, const QSet<QString> &sent)
+{
+    std::string out;
+    JsonTextWriter writer(out);
+    beginProgress(writer, progress);
     writer.key("held");
     writeHeld(writer, progress.held);
     writer.key("ledger");
@@ -285,11 +295,7 @@ void saveProgress(const QString &path, const Progress &progress)
     std::string out;
     out.reserve(size_t(progress.sent.size()) * 70 + 100);
     JsonTextWriter writer(out);
-    writer.beginObject();
-    writer.key("account");
-    writer.text(progress.account);
-    writer.key("cursor");
-    writer.integer(progress.cursor);
+    beginProgress(writer, progress);
     writer.key("sent");
     writer.beginObject();
     for (auto it = progress.sent.cbegin(); it != progress.sent.cend(); ++it) {
