@@ -12,10 +12,17 @@ endfunction()
 # wl_add_test(NAME SOURCES... [LINKS libs...])
 # One GoogleTest program per test folder; it runs offscreen with its own
 # data, config and state folders so it never touches the user's files.
+option(WORKLARK_UNITY_TESTS "Compile each test program's files in batches of eight (no header is parsed eight times)" ON)
 function(wl_add_test name)
     cmake_parse_arguments(ARG "" "" "SOURCES;LINKS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES} ${ARG_UNPARSED_ARGUMENTS})
     target_link_libraries(${name} PRIVATE ${ARG_LINKS} wl_testmain wl_warnings)
+    if(WORKLARK_UNITY_TESTS)
+        set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+        # The batch includes each test file as if it were a header, so a fixture in a file's
+        # own anonymous namespace would be reported as if a header had declared it.
+        target_compile_options(${name} PRIVATE -Wno-subobject-linkage)
+    endif()
     add_test(NAME ${name} COMMAND ${name})
     set_tests_properties(${name} PROPERTIES
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;WORKLARK_TEST_HOME=${CMAKE_BINARY_DIR}/test-home/${name}"

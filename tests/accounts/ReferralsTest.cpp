@@ -9,7 +9,7 @@
 namespace wl::test {
 namespace {
 
-std::optional<QJsonObject> parse(const char *json)
+std::optional<QJsonObject> parseObject(const char *json)
 {
     const QJsonDocument document = QJsonDocument::fromJson(QByteArray(json));
     if (!document.isObject()) {
@@ -48,7 +48,7 @@ TEST(Referrals, ReadFromTheServiceReply)
         { "empty", "{}", std::nullopt },
     };
     for (const ReplyCase &c : cases) {
-        const auto reply = parse(c.reply);
+        const auto reply = parseObject(c.reply);
         ASSERT_TRUE(reply) << c.name;
         const auto totals = referralsFromReply(*reply);
         EXPECT_EQ(totals.has_value(), c.expected.has_value()) << c.name;

@@ -28,4 +28,8 @@ struct ChartFixture
     std::unique_ptr<Store> store;
 };
 
+// From the first day to the last a date can name: "All time".
+inline const TimeSpan allTime {QDateTime(QDate(1, 1, 1), QTime(0, 0), Qt::UTC),
+                               QDateTime(QDate(9999, 12, 31), QTime(0, 0), Qt::UTC)};
+
 } // namespace wl::test

@@ -17,9 +17,6 @@ QDateTime utc(int year, int month, int day = 1)
     return QDateTime(QDate(year, month, day), QTime(0, 0), Qt::UTC);
 }
 
-const TimeSpan allTime {QDateTime(QDate(1, 1, 1), QTime(0, 0), Qt::UTC),
-                        QDateTime(QDate(9999, 12, 31), QTime(0, 0), Qt::UTC)};
-
 TEST(MonthSpans, FromTheLaterStartToTheEarlierEnd)
 {
     struct Case

@@ -16,9 +16,6 @@
 namespace wl::test {
 namespace {
 
-const TimeSpan allTime {QDateTime(QDate(1, 1, 1), QTime(0, 0), Qt::UTC),
-                        QDateTime(QDate(9999, 12, 31), QTime(0, 0), Qt::UTC)};
-
 // A shown page holding the chart, as the overview and the client page hold it.
 struct ChartPage
 {

@@ -10,6 +10,9 @@
 
 namespace wl::test {
 
+// The name of a connection that was never opened: no service answers on it.
+inline const QString noBus = QStringLiteral("wl-no-bus");
+
 // A bus of our own, so that the tests talk to stand-in services and never to the desktop's.
 // By default it starts the system's session services on demand, as a desktop's bus does;
 // with a config file (for instance busWithoutServicesConfig()) only what the test starts answers.

@@ -3,10 +3,13 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QDeadlineTimer>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <gtest/gtest.h>
 
 #include <csignal>
 
@@ -61,6 +64,17 @@ QString programPath(const QString &name)
 void endWithTestProgram(QProcess &process)
 {
     process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
+}
+
+bool writeTestFile(const QString &path, const QByteArray &content)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly) && file.write(content) == content.size()) {
+        return true;
+    }
+    ADD_FAILURE() << "Couldn't write " << path.toStdString() << ": " << file.errorString().toStdString();
+    return false;
 }
 
 bool waitUntil(const std::function<bool()> &condition, int timeoutMilliseconds)

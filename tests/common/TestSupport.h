@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
+#include <QUuid>
 
 #include <functional>
 
@@ -31,5 +33,14 @@ constexpr int patience = 30000;
 
 // Processes events until the condition holds or the time is up.
 bool waitUntil(const std::function<bool()> &condition, int timeoutMilliseconds = patience);
+
+// Writes a file, making its folders first; a failure is reported to the running test.
+bool writeTestFile(const QString &path, const QByteArray &content = "x");
+
+// A readable id that is the same on every run: 00000000-0000-0000-0000-00000000000n.
+inline QUuid numberedId(int n)
+{
+    return QUuid(QStringLiteral("00000000-0000-0000-0000-%1").arg(n, 12, 10, QLatin1Char('0')));
+}
 
 } // namespace wl::test

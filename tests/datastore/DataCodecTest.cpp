@@ -1,15 +1,13 @@
 #include "datastore/DataCodec.h"
 
+#include "TestSupport.h"
+
 #include <gtest/gtest.h>
 
 using namespace wl;
+using wl::test::numberedId;
 
 namespace {
-
-QUuid uuid(int n)
-{
-    return QUuid(QStringLiteral("00000000-0000-0000-0000-%1").arg(n, 12, 10, QLatin1Char('0')));
-}
 
 QDateTime at(const QString &text)
 {
@@ -42,7 +40,7 @@ TEST(DataCodec, EmptyDatabaseIsWrittenExactly)
 
 TEST(DataCodec, RecordsAreWrittenWithSortedKeysAndOptionalKeysLeftOut)
 {
-    Session session{uuid(1), uuid(2), QStringLiteral("com.example/app"), QStringLiteral("Ed \"1\"\n"),
+    Session session{numberedId(1), numberedId(2), QStringLiteral("com.example/app"), QStringLiteral("Ed \"1\"\n"),
                     at(QStringLiteral("2025-03-04T09:15:00.750Z")), at(QStringLiteral("2025-03-04T10:00:00Z")), std::nullopt};
     EXPECT_EQ(DataCodec::encode(session),
               QByteArray("{\"appName\":\"Ed \\\"1\\\"\\n\",\"bundleID\":\"com.example\\/app\",\"end\":\"2025-03-04T10:00:00Z\","
@@ -55,7 +53,7 @@ TEST(DataCodec, RecordsAreWrittenWithSortedKeysAndOptionalKeysLeftOut)
     project.rate = 62.5;
     project.color = 3;
     project.people = QStringList{QStringLiteral("ann")};
-    project.phases = {ProjectPhase{uuid(7), 1.5}};
+    project.phases = {ProjectPhase{numberedId(7), 1.5}};
     EXPECT_EQ(DataCodec::encode(project),
               QByteArray("{\"archived\":false,\"budgetDays\":0,\"budgetTotal\":0,\"color\":3,\"dayRate\":0,\"declinedApps\":[],"
                          "\"followsClientRate\":true,\"hoursPerDay\":8,\"id\":\"6F9619FF-8B86-D011-B42D-00C04FC964FF\","
@@ -63,7 +61,7 @@ TEST(DataCodec, RecordsAreWrittenWithSortedKeysAndOptionalKeysLeftOut)
                          "\"00000000-0000-0000-0000-000000000007\",\"plannedDays\":1.5}],\"rate\":62.5,\"rounds\":[]}"));
 
     Client client;
-    client.id = uuid(3);
+    client.id = numberedId(3);
     client.name = QStringLiteral("Acme");
     client.logo = QByteArray("\xff\xfe\xfd", 3);
     client.logoFraming = Framing{1.25, -0.5, 0};
@@ -73,10 +71,10 @@ TEST(DataCodec, RecordsAreWrittenWithSortedKeysAndOptionalKeysLeftOut)
                          "\"id\":\"00000000-0000-0000-0000-000000000003\",\"logo\":\"\\/\\/79\",\"logoFraming\":{\"x\":-0.5,"
                          "\"y\":0,\"zoom\":1.25},\"name\":\"Acme\",\"notes\":\"\",\"pay\":\"hourly\",\"rate\":0,\"teamID\":\"t1\"}"));
 
-    Phase phase{uuid(4), QStringLiteral("Edit"), 2, std::nullopt, {}, std::nullopt};
+    Phase phase{numberedId(4), QStringLiteral("Edit"), 2, std::nullopt, {}, std::nullopt};
     EXPECT_EQ(DataCodec::encode(phase),
               QByteArray("{\"apps\":[],\"color\":2,\"id\":\"00000000-0000-0000-0000-000000000004\",\"name\":\"Edit\"}"));
-    phase.parentID = uuid(5);
+    phase.parentID = numberedId(5);
     phase.templateID = QStringLiteral("film");
     phase.apps = {PhaseApp{QStringLiteral("b"), QStringLiteral("B"), AppRole::Helper, {}}};
     EXPECT_EQ(DataCodec::encode(phase),
@@ -89,7 +87,7 @@ TEST(DataCodec, NonFiniteNumbersAreWrittenAsZeroAndCounted)
 {
     Database db;
     Project project;
-    project.id = uuid(1);
+    project.id = numberedId(1);
     project.rate = std::numeric_limits<double>::infinity();
     project.dayRate = std::nan("");
     db.projects = {project};
@@ -106,7 +104,7 @@ TEST(DataCodec, NumbersAndTextsRoundTrip)
 {
     Database db;
     Project project;
-    project.id = uuid(1);
+    project.id = numberedId(1);
     project.name = QStringLiteral("Ünïcödé 🎬 \\ / \t \x01");
     project.rate = 0.1;
     project.dayRate = 1e-7;
@@ -267,8 +265,8 @@ TEST(DataCodec, ChunkedEncodingGivesTheSameText)
     Database db;
     for (int i = 0; i < 12000; ++i) { // several chunks of a megabyte
         const QDateTime start = QDateTime(QDate(2026, 1, 1), QTime(9, 0), Qt::UTC).addSecs(i * 60);
-        db.sessions.append(Session{uuid(i), uuid(1), QStringLiteral("com.example.app"), QStringLiteral("App %1").arg(i % 7),
-                                   start, start.addSecs(50), i % 2 ? std::optional<QUuid>(uuid(2)) : std::nullopt});
+        db.sessions.append(Session{numberedId(i), numberedId(1), QStringLiteral("com.example.app"), QStringLiteral("App %1").arg(i % 7),
+                                   start, start.addSecs(50), i % 2 ? std::optional<QUuid>(numberedId(2)) : std::nullopt});
     }
     std::string chunks;
     int count = 0;

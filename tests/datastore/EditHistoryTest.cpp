@@ -2,26 +2,24 @@
 
 #include "platform/Clock.h"
 
+#include "TestSupport.h"
+
 #include <gtest/gtest.h>
 
 using namespace wl;
+using wl::test::numberedId;
 
 namespace {
 
-QUuid uuid(int n)
-{
-    return QUuid(QStringLiteral("00000000-0000-0000-0000-%1").arg(n, 12, 10, QLatin1Char('0')));
-}
-
 QString key(const char *kind, int n)
 {
-    return QString::fromLatin1(kind) + QLatin1Char(':') + uuidText(uuid(n));
+    return QString::fromLatin1(kind) + QLatin1Char(':') + uuidText(numberedId(n));
 }
 
 Project project(int n, const QString &name = QString())
 {
     Project p;
-    p.id = uuid(n);
+    p.id = numberedId(n);
     p.name = name.isEmpty() ? QStringLiteral("P%1").arg(n) : name;
     return p;
 }
@@ -29,7 +27,7 @@ Project project(int n, const QString &name = QString())
 Session session(int n, int endMinute = 10)
 {
     const QDateTime start(QDate(2026, 3, 2), QTime(9, 0), Qt::UTC);
-    return Session{uuid(100 + n), uuid(1), QStringLiteral("app"), QStringLiteral("App"), start, start.addSecs(endMinute * 60),
+    return Session{numberedId(100 + n), numberedId(1), QStringLiteral("app"), QStringLiteral("App"), start, start.addSecs(endMinute * 60),
                    std::nullopt};
 }
 
@@ -54,7 +52,7 @@ QStringList names(const QList<Project> &projects)
 TEST(EditHistory, ChangeKeys)
 {
     const Database base = withProjects({project(1), project(2)});
-    AppRule rule{QStringLiteral("com.app"), QStringLiteral("App"), uuid(1), AppRole::Work, {}};
+    AppRule rule{QStringLiteral("com.app"), QStringLiteral("App"), numberedId(1), AppRole::Work, {}};
 
     struct Case
     {

@@ -11,6 +11,8 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
+#include "TestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -19,25 +21,21 @@
 #include <sys/resource.h>
 
 using namespace wl;
+using wl::test::numberedId;
 
 namespace {
-
-QUuid uuid(int n)
-{
-    return QUuid(QStringLiteral("00000000-0000-0000-0000-%1").arg(n, 12, 10, QLatin1Char('0')));
-}
 
 Project project(int n, qint64 color = 0, bool archived = false)
 {
     Project p;
-    p.id = uuid(n);
+    p.id = numberedId(n);
     p.name = QStringLiteral("P%1").arg(n);
     p.color = color;
     p.archived = archived;
     return p;
 }
 
-QByteArray fileBytes(const QString &path)
+QByteArray storedBytes(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -112,7 +110,7 @@ TEST_F(StoreTest, FirstLaunchStartsEmptyAndWritesAboutOneSecondAfterTheFirstChan
     passSeconds(store, 0.9);
     EXPECT_FALSE(QFile::exists(store.dataFilePath()));
     passSeconds(store, 0.1);
-    EXPECT_EQ(fileBytes(store.dataFilePath()), encoded(store.db()));
+    EXPECT_EQ(storedBytes(store.dataFilePath()), encoded(store.db()));
     EXPECT_TRUE(store.message().isEmpty());
 }
 
@@ -146,7 +144,7 @@ TEST_F(StoreTest, ChangesEveryFiveSecondsAreWrittenThirtySecondsApart)
     rename(store, 0, QStringLiteral("late"));
     passSeconds(store, 1);
     EXPECT_EQ(writes, QList<qint64>{begin.secsTo(m_clock.now())});
-    EXPECT_EQ(fileBytes(m_path), encoded(store.db()));
+    EXPECT_EQ(storedBytes(m_path), encoded(store.db()));
 }
 
 TEST_F(StoreTest, SaveNowCancelsThePendingSaveAndTheNextChangeWaitsThirtySeconds)
@@ -167,7 +165,7 @@ TEST_F(StoreTest, SaveNowCancelsThePendingSaveAndTheNextChangeWaitsThirtySeconds
     EXPECT_TRUE(store.savePending());
     passSeconds(store, 1);
     EXPECT_FALSE(store.savePending());
-    EXPECT_EQ(fileBytes(m_path), encoded(store.db()));
+    EXPECT_EQ(storedBytes(m_path), encoded(store.db()));
 }
 
 TEST_F(StoreTest, FrozenWritesLeaveTheFileAlone)
@@ -182,7 +180,7 @@ TEST_F(StoreTest, FrozenWritesLeaveTheFileAlone)
     store.waitForWrites();
     EXPECT_EQ(store.lastSave(), m_clock.now());
     passSeconds(store, 60);
-    EXPECT_EQ(fileBytes(m_path), encoded(Database()));
+    EXPECT_EQ(storedBytes(m_path), encoded(Database()));
 }
 
 TEST_F(StoreTest, ProjectsWithoutColourGetFreeColoursAtLoadAsOneUndoableStep)
@@ -252,7 +250,7 @@ TEST_F(StoreTest, UnreadableFileIsKeptAsideAndNeverOverwritten)
         Store store(&m_clock, path);
         EXPECT_TRUE(store.db().projects.isEmpty());
         const QString aside = path + QStringLiteral(".unreadable-20260302T090000Z");
-        EXPECT_EQ(fileBytes(aside), bytes) << bytes.constData();
+        EXPECT_EQ(storedBytes(aside), bytes) << bytes.constData();
         EXPECT_FALSE(QFile::exists(path));
         EXPECT_TRUE(store.message().contains(QStringLiteral("data.json.unreadable-20260302T090000Z"))) << store.message().toStdString();
         EXPECT_EQ(m_log.size(), 1);
@@ -262,8 +260,8 @@ TEST_F(StoreTest, UnreadableFileIsKeptAsideAndNeverOverwritten)
         });
         store.saveNow();
         store.waitForWrites();
-        EXPECT_EQ(fileBytes(aside), bytes);
-        EXPECT_EQ(fileBytes(path), encoded(store.db()));
+        EXPECT_EQ(storedBytes(aside), bytes);
+        EXPECT_EQ(storedBytes(path), encoded(store.db()));
     }
 }
 
@@ -273,7 +271,7 @@ TEST_F(StoreTest, FrozenRunLeavesAnUnreadableFileInPlace)
     freezeWrites();
     Store store(&m_clock, m_path);
     EXPECT_TRUE(store.db().projects.isEmpty());
-    EXPECT_EQ(fileBytes(m_path), QByteArray("{\"projects\":[{\"id\":\"00000000-0000-"));
+    EXPECT_EQ(storedBytes(m_path), QByteArray("{\"projects\":[{\"id\":\"00000000-0000-"));
     EXPECT_TRUE(QDir(m_dir.path()).entryList({QStringLiteral("*.unreadable-*")}).isEmpty());
 }
 
@@ -293,7 +291,7 @@ TEST_F(StoreTest, AFailedWriteIsLoggedAndTheNextChangeTriesAgain)
     ASSERT_TRUE(QDir(m_path).removeRecursively());
     store.setDb(Database());
     passSeconds(store, 30);
-    EXPECT_EQ(fileBytes(m_path), encoded(Database()));
+    EXPECT_EQ(storedBytes(m_path), encoded(Database()));
 }
 
 TEST_F(StoreTest, AFailedSaveIsTriedAgainWithoutAnotherEdit)
@@ -310,7 +308,7 @@ TEST_F(StoreTest, AFailedSaveIsTriedAgainWithoutAnotherEdit)
     passSeconds(store, Store::saveIntervalSeconds - 1);
     EXPECT_FALSE(QFile::exists(m_path));
     passSeconds(store, 1);
-    EXPECT_EQ(fileBytes(m_path), encoded(Database()));
+    EXPECT_EQ(storedBytes(m_path), encoded(Database()));
     EXPECT_TRUE(store.saveProblem().isEmpty());
     EXPECT_FALSE(store.savePending());
 }
@@ -351,7 +349,7 @@ TEST_F(StoreTest, NonFiniteNumberDoesNotStopSaving)
     store.waitForWrites();
     store.saveNow();
     store.waitForWrites();
-    const auto written = DataCodec::decodeDatabase(fileBytes(m_path));
+    const auto written = DataCodec::decodeDatabase(storedBytes(m_path));
     ASSERT_TRUE(written);
     EXPECT_EQ(written->projects.at(0).rate, 0);
     EXPECT_EQ(m_log.size(), 1); // logged once
@@ -362,7 +360,7 @@ TEST_F(StoreTest, WritesOfOneTurnBecomeOneStepAndQuietWritesNone)
 {
     Database start;
     start.projects = {project(1, 1), project(2, 2)};
-    start.sessions = {Session{uuid(50), uuid(1), QStringLiteral("a"), QStringLiteral("A"), m_clock.now(), m_clock.now(), {}}};
+    start.sessions = {Session{numberedId(50), numberedId(1), QStringLiteral("a"), QStringLiteral("A"), m_clock.now(), m_clock.now(), {}}};
     writeFile(m_path, encoded(start));
     Store store(&m_clock, m_path);
 
@@ -435,8 +433,8 @@ TEST_F(StoreTest, ALargeFileLoadsWholeAndAFaultAtItsEndIsStillFound)
     const QDateTime first = QDateTime::fromMSecsSinceEpoch(1'700'000'000'000, Qt::UTC);
     for (int i = 0; i < 60'000; ++i) {
         Session s;
-        s.id = uuid(1000 + i);
-        s.projectID = uuid(1);
+        s.id = numberedId(1000 + i);
+        s.projectID = numberedId(1);
         s.bundleID = QStringLiteral("com.example.app%1").arg(i % 7);
         s.appName = QStringLiteral("App %1").arg(i % 7);
         s.start = first.addSecs(qint64(i) * 600);
@@ -451,12 +449,12 @@ TEST_F(StoreTest, ALargeFileLoadsWholeAndAFaultAtItsEndIsStillFound)
         EXPECT_EQ(store.db().sessions, db.sessions);
         EXPECT_EQ(store.message(), QString());
     }
-    EXPECT_EQ(fileBytes(m_path), bytes);
+    EXPECT_EQ(storedBytes(m_path), bytes);
 
     QByteArray damaged = bytes;
     damaged.chop(2); // the last session's closing brace and the list's
     writeFile(m_path, damaged);
     Store store(&m_clock, m_path);
     EXPECT_TRUE(store.db().sessions.isEmpty());
-    EXPECT_EQ(fileBytes(m_path + QStringLiteral(".unreadable-20260302T090000Z")), damaged);
+    EXPECT_EQ(storedBytes(m_path + QStringLiteral(".unreadable-20260302T090000Z")), damaged);
 }

@@ -36,7 +36,6 @@ namespace {
 
 // A browser takes its time to start, load the extension and start the host.
 constexpr int browserMilliseconds = 60000;
-constexpr int waitMilliseconds = 10000;
 
 const QString sourceFolder = QStringLiteral(WORKLARK_SOURCE_DIR);
 const QString buildFolder = QStringLiteral(WORKLARK_BUILD_DIR);
@@ -241,7 +240,7 @@ protected:
         return reply.status == ScriptReply::Status::Ok ? QUrl(reply.text).host() : QString();
     }
 
-    bool showsSite(const QString &host, int timeout = waitMilliseconds) const
+    bool showsSite(const QString &host, int timeout = wl::test::patience) const
     {
         return waitUntil([&] { return frontHost() == host; }, timeout);
     }
@@ -268,7 +267,7 @@ protected:
             const QString window = windowOf(windowClass);
             return !window.isEmpty()
                 && s_display->xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), window});
-        }, waitMilliseconds);
+        }, wl::test::patience);
     }
 
     // Picks the browser's tab by its number, as a user would, until the extension has told it.

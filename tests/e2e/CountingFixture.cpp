@@ -16,7 +16,6 @@ namespace wl::test {
 
 namespace {
 
-constexpr int waitMilliseconds = 5000;
 
 } // namespace
 
@@ -39,7 +38,7 @@ void CountingFixture::TearDown()
 
 bool CountingFixture::bringToFront(CountingDesktop &desktop, const QString &bundleID)
 {
-    return desktop.activate(bundleID) && waitUntil([&] { return m_tracker->frontBundleID() == bundleID; }, waitMilliseconds);
+    return desktop.activate(bundleID) && waitUntil([&] { return m_tracker->frontBundleID() == bundleID; }, wl::test::patience);
 }
 
 void CountingFixture::tickFor(double seconds)

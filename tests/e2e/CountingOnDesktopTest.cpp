@@ -13,7 +13,6 @@ using wl::test::X11TestDisplay;
 
 namespace {
 
-constexpr int waitMilliseconds = 5000;
 
 // An X server with openbox; windows of the small test client, activated with xdotool.
 class X11CountingDesktop final : public test::CountingDesktop
@@ -40,7 +39,7 @@ public:
         if (!m_display.xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), m_windows.value(bundleID)->idText()})) {
             return false;
         }
-        return waitUntil([&] { return workspace->frontApp() && workspace->frontApp()->bundleID == bundleID; }, waitMilliseconds);
+        return waitUntil([&] { return workspace->frontApp() && workspace->frontApp()->bundleID == bundleID; }, wl::test::patience);
     }
 
 private:

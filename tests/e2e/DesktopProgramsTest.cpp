@@ -24,7 +24,6 @@ using wl::test::X11TestDisplay;
 
 namespace {
 
-constexpr int waitMilliseconds = 10000;
 
 const QString editorClass = QStringLiteral("Mousepad");
 const QString terminalClass = QStringLiteral("XTerm");
@@ -141,7 +140,7 @@ protected:
                 found = QString::fromLatin1(search.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts).value(0);
                 return !found.isEmpty();
             },
-            waitMilliseconds);
+            wl::test::patience);
         return found;
     }
 
@@ -164,7 +163,7 @@ protected:
                 const auto focused = windows->focusedWindow();
                 return focused && QString::number(focused->id) == window && m_tracker->frontBundleID() == bundleID;
             },
-            waitMilliseconds);
+            wl::test::patience);
         if (!inFront) {
             return false;
         }

@@ -13,7 +13,6 @@ using wl::test::X11DisplayTest;
 
 namespace {
 
-constexpr int waitMilliseconds = 15000;
 
 // The program itself on a real X server with a window manager, showing its review request
 // in the corner card, answered with the mouse as a user would.
@@ -88,7 +87,7 @@ protected:
 TEST_F(NudgeCardOnDesktopTest, TheReviewRequestShowsInTheCornerAndNotNowTakesItAway)
 {
     QList<QRect> windows;
-    ASSERT_TRUE(waitUntil([&] { return !(windows = cornerWindows()).isEmpty(); }, waitMilliseconds))
+    ASSERT_TRUE(waitUntil([&] { return !(windows = cornerWindows()).isEmpty(); }, wl::test::patience))
         << "no corner card came up";
     const QRect card = windows.first();
     // 12 pt in from the right edge of the 1280 pt wide screen, 8 pt below its top.
@@ -99,7 +98,7 @@ TEST_F(NudgeCardOnDesktopTest, TheReviewRequestShowsInTheCornerAndNotNowTakesItA
     const QPoint notNow(card.left() + 10 + 16 + 20, card.bottom() - 10 - 16 - 34);
     ASSERT_TRUE(s_display->xdotool({QStringLiteral("mousemove"), QString::number(notNow.x()), QString::number(notNow.y()),
                                    QStringLiteral("click"), QStringLiteral("1")}));
-    EXPECT_TRUE(waitUntil([&] { return cornerWindows().isEmpty(); }, waitMilliseconds)) << "the card stayed";
+    EXPECT_TRUE(waitUntil([&] { return cornerWindows().isEmpty(); }, wl::test::patience)) << "the card stayed";
 }
 
 } // namespace

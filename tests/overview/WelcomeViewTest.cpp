@@ -27,17 +27,17 @@
 namespace wl::test {
 namespace {
 
-InstalledApp app(const QString &id, const QString &name)
+InstalledApp installedApp(const QString &id, const QString &name)
 {
     return InstalledApp {id, name, QUrl::fromLocalFile(QStringLiteral("/usr/share/applications/") + id + QStringLiteral(".desktop"))};
 }
 
-const InstalledApp photoshop2024 = app(QStringLiteral("photoshop-2024"), QStringLiteral("Photoshop 2024"));
-const InstalledApp photoshop2025 = app(QStringLiteral("photoshop-2025"), QStringLiteral("Photoshop 2025"));
-const InstalledApp blender = app(QStringLiteral("org.blender.Blender"), QStringLiteral("Blender"));
-const InstalledApp sketchUp = app(QStringLiteral("sketchup"), QStringLiteral("SketchUp"));
-const InstalledApp uninstaller = app(QStringLiteral("blender-uninstall"), QStringLiteral("Blender Uninstaller"));
-const InstalledApp editor = app(QStringLiteral("org.gnome.gedit"), QStringLiteral("Text Editor"));
+const InstalledApp photoshop2024 = installedApp(QStringLiteral("photoshop-2024"), QStringLiteral("Photoshop 2024"));
+const InstalledApp photoshop2025 = installedApp(QStringLiteral("photoshop-2025"), QStringLiteral("Photoshop 2025"));
+const InstalledApp blender = installedApp(QStringLiteral("org.blender.Blender"), QStringLiteral("Blender"));
+const InstalledApp sketchUp = installedApp(QStringLiteral("sketchup"), QStringLiteral("SketchUp"));
+const InstalledApp uninstaller = installedApp(QStringLiteral("blender-uninstall"), QStringLiteral("Blender Uninstaller"));
+const InstalledApp editor = installedApp(QStringLiteral("org.gnome.gedit"), QStringLiteral("Text Editor"));
 
 QStringList tileNames(const WelcomeView &view)
 {

@@ -13,15 +13,6 @@ using namespace wl;
 using namespace wl::test;
 namespace Edits = wl::PhaseEdits;
 
-QList<QUuid> entryIDs(const Project &listing)
-{
-    QList<QUuid> result;
-    for (const ProjectPhase &entry : listing.phases) {
-        result.append(entry.phaseID);
-    }
-    return result;
-}
-
 QList<QUuid> idsOf(std::initializer_list<int> numbers)
 {
     QList<QUuid> result;

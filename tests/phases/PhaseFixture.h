@@ -85,4 +85,14 @@ inline QList<QUuid> ids(const QList<Phase> &phases)
     return result;
 }
 
+// The phase ids of a project's listing, in its order.
+inline QList<QUuid> entryIDs(const Project &listing)
+{
+    QList<QUuid> result;
+    for (const ProjectPhase &entry : listing.phases) {
+        result.append(entry.phaseID);
+    }
+    return result;
+}
+
 } // namespace wl::test

@@ -28,15 +28,6 @@ const QList<InstalledApp> installed = {
     { QStringLiteral("ardour"), QStringLiteral("Reaper"), {} },
 };
 
-QList<QUuid> entryIDs(const Project &listing)
-{
-    QList<QUuid> result;
-    for (const ProjectPhase &entry : listing.phases) {
-        result.append(entry.phaseID);
-    }
-    return result;
-}
-
 QStringList phaseNames(const Database &db, const Project &listing)
 {
     QStringList names;

@@ -4,19 +4,14 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "TestSupport.h"
+
 #include <gtest/gtest.h>
 
 using namespace wl;
+using wl::test::writeTestFile;
 
 namespace {
-
-void writeFile(const QString &path, const QByteArray &text)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(text);
-}
 
 TEST(DesktopEntries, readsOnlyTheMainGroupOfApplicationEntries)
 {
@@ -53,22 +48,22 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_user.isValid() && m_system.isValid());
-        writeFile(m_system.filePath(QStringLiteral("org.gnome.Nautilus.desktop")),
+        writeTestFile(m_system.filePath(QStringLiteral("org.gnome.Nautilus.desktop")),
                   "[Desktop Entry]\nType=Application\nName=Files\nExec=nautilus --new-window %U\n");
-        writeFile(m_system.filePath(QStringLiteral("firefox-esr.desktop")),
+        writeTestFile(m_system.filePath(QStringLiteral("firefox-esr.desktop")),
                   "[Desktop Entry]\nType=Application\nName=Firefox ESR\nExec=/usr/lib/firefox-esr/firefox-esr %u\n");
-        writeFile(m_system.filePath(QStringLiteral("chrome-app.desktop")),
+        writeTestFile(m_system.filePath(QStringLiteral("chrome-app.desktop")),
                   "[Desktop Entry]\nType=Application\nName=Mail app\nExec=chromium --app-id=x\nStartupWMClass=crx_mail\n");
-        writeFile(m_system.filePath(QStringLiteral("helper.desktop")),
+        writeTestFile(m_system.filePath(QStringLiteral("helper.desktop")),
                   "[Desktop Entry]\nType=Application\nName=Helper\nExec=chromium --helper\nNoDisplay=true\n");
-        writeFile(m_system.filePath(QStringLiteral("chromium.desktop")),
+        writeTestFile(m_system.filePath(QStringLiteral("chromium.desktop")),
                   "[Desktop Entry]\nType=Application\nName=Chromium\nExec=chromium %U\n");
-        writeFile(m_system.filePath(QStringLiteral("kde4/kate.desktop")),
+        writeTestFile(m_system.filePath(QStringLiteral("kde4/kate.desktop")),
                   "[Desktop Entry]\nType=Application\nName=Kate (old)\nExec=kate\n");
         // The user's folder comes first: its entry replaces the system's, and a deleted one hides it.
-        writeFile(m_user.filePath(QStringLiteral("chromium.desktop")),
+        writeTestFile(m_user.filePath(QStringLiteral("chromium.desktop")),
                   "[Desktop Entry]\nType=Application\nName=My Chromium\nExec=chromium --incognito\n");
-        writeFile(m_user.filePath(QStringLiteral("firefox-esr.desktop")), "[Desktop Entry]\nType=Application\nHidden=true\n");
+        writeTestFile(m_user.filePath(QStringLiteral("firefox-esr.desktop")), "[Desktop Entry]\nType=Application\nHidden=true\n");
         m_entries = std::make_unique<DesktopEntries>(QStringList {m_user.path(), m_system.path()});
     }
 

@@ -25,6 +25,7 @@
 #include <gtest/gtest.h>
 
 using namespace wl;
+using wl::test::noBus;
 using wl::test::PrivateBus;
 using wl::test::waitUntil;
 
@@ -207,7 +208,6 @@ private:
     QThread m_thread;
 };
 
-const QString noBus = QStringLiteral("wl-no-bus");
 
 class GnomeShellTest : public ::testing::Test
 {

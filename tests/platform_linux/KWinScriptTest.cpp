@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 using namespace wl;
+using wl::test::noBus;
 using wl::test::PrivateBus;
 using wl::test::waitUntil;
 
@@ -159,7 +160,6 @@ public:
     QJSEngine m_engine;
 };
 
-const QString noBus = QStringLiteral("wl-no-bus");
 
 class KWinScriptTest : public ::testing::Test
 {

@@ -13,15 +13,9 @@
 #include "TestSupport.h"
 
 using namespace wl;
+using wl::test::writeTestFile;
 
 namespace {
-
-void writeFile(const QString &path, const QByteArray &text)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(text);
-}
 
 QByteArray readFile(const QString &path)
 {
@@ -53,7 +47,7 @@ TEST(AutostartLoginItem, anEntrySwitchedOffByTheDesktopIsOff)
     QTemporaryDir folder;
     const QString entry = folder.filePath(QStringLiteral("worklark.desktop"));
     for (const QByteArray &line : {QByteArray("Hidden=true"), QByteArray("X-GNOME-Autostart-enabled=false")}) {
-        writeFile(entry, "[Desktop Entry]\nType=Application\nExec=worklark\n" + line + '\n');
+        writeTestFile(entry, "[Desktop Entry]\nType=Application\nExec=worklark\n" + line + '\n');
         EXPECT_FALSE(AutostartLoginItem(entry, QStringLiteral("worklark")).isEnabled()) << line.constData();
     }
 }
@@ -78,8 +72,8 @@ TEST(MachineIdFile, readsTheFirstFileThatHoldsAnId)
     QTemporaryDir folder;
     const QString empty = folder.filePath(QStringLiteral("empty"));
     const QString dbus = folder.filePath(QStringLiteral("dbus"));
-    writeFile(empty, "\n");
-    writeFile(dbus, "4c4c4544004b3510804fb4c04f393232\n");
+    writeTestFile(empty, "\n");
+    writeTestFile(dbus, "4c4c4544004b3510804fb4c04f393232\n");
     EXPECT_EQ(MachineIdFile({folder.filePath(QStringLiteral("missing")), empty, dbus}).platformUUID(),
               QStringLiteral("4c4c4544004b3510804fb4c04f393232"));
     EXPECT_EQ(MachineIdFile({folder.filePath(QStringLiteral("missing"))}).platformUUID(), QString());

@@ -15,17 +15,11 @@
 #include <unistd.h>
 
 using namespace wl;
+using wl::test::writeTestFile;
 
 namespace {
 
 const QString home = QStringLiteral("/home/ana");
-
-bool writeFile(const QString &path, const QByteArray &content = "x")
-{
-    QDir().mkpath(path.section(u'/', 0, -2));
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
-}
 
 TEST(TitlePaths, CommonTitleForms)
 {
@@ -66,7 +60,7 @@ TEST(WindowDocuments, TitlePathsCountOnlyWhenTheyExist)
 {
     QTemporaryDir folder;
     const QString root = folder.path();
-    ASSERT_TRUE(writeFile(root + QStringLiteral("/Work/Film/notes.txt")));
+    ASSERT_TRUE(writeTestFile(root + QStringLiteral("/Work/Film/notes.txt")));
 
     using Document = WindowDocuments::Document;
     EXPECT_EQ(WindowDocuments::fromTitle(QStringLiteral("notes.txt (~/Work/Film) - Editor"), root),
@@ -163,10 +157,10 @@ TEST(RecentFiles, NewestFileOfTheApplicationThatTheTitleNames)
     QTemporaryDir folder;
     const QString root = folder.path();
     const QString list = root + QStringLiteral("/recently-used.xbel");
-    ASSERT_TRUE(writeFile(list, QByteArray(recentList).replace("ROOT", QFile::encodeName(root))));
-    ASSERT_TRUE(writeFile(root + QStringLiteral("/Work/Film/notes.txt")));
-    ASSERT_TRUE(writeFile(root + QStringLiteral("/Work/Offer/notes.txt")));
-    ASSERT_TRUE(writeFile(root + QStringLiteral("/Work/Offer/offer.odt")));
+    ASSERT_TRUE(writeTestFile(list, QByteArray(recentList).replace("ROOT", QFile::encodeName(root))));
+    ASSERT_TRUE(writeTestFile(root + QStringLiteral("/Work/Film/notes.txt")));
+    ASSERT_TRUE(writeTestFile(root + QStringLiteral("/Work/Offer/notes.txt")));
+    ASSERT_TRUE(writeTestFile(root + QStringLiteral("/Work/Offer/offer.odt")));
 
     RecentFiles recent(list);
     ASSERT_EQ(recent.entries().size(), 3) << "only local files";
@@ -210,14 +204,14 @@ public:
         const QString base = root() + u'/' + QString::number(pid);
         QDir().mkpath(base + QStringLiteral("/task/") + QString::number(pid));
         QDir().mkpath(base + QStringLiteral("/fd"));
-        writeFile(base + QStringLiteral("/stat"),
+        writeTestFile(base + QStringLiteral("/stat"),
                   QByteArray::number(pid) + " (odd ) name) S 1 " + QByteArray::number(pid) + " 1 " + QByteArray::number(ttyNumber)
                       + ' ' + QByteArray::number(foregroundGroup) + " 4194304 0 0");
         QByteArray childText;
         for (const qint64 child : children) {
             childText += QByteArray::number(child) + ' ';
         }
-        writeFile(base + QStringLiteral("/task/") + QString::number(pid) + QStringLiteral("/children"), childText);
+        writeTestFile(base + QStringLiteral("/task/") + QString::number(pid) + QStringLiteral("/children"), childText);
         if (!folder.isEmpty()) {
             QFile::link(folder, base + QStringLiteral("/cwd"));
         }
@@ -272,7 +266,7 @@ TEST(TerminalFolder, SeveralShellsAnswerForTheOneTypedInLast)
     ASSERT_TRUE(QDir().mkpath(older) && QDir().mkpath(newer));
     const QString olderDevice = work.path() + QStringLiteral("/pts1");
     const QString newerDevice = work.path() + QStringLiteral("/pts2");
-    ASSERT_TRUE(writeFile(olderDevice) && writeFile(newerDevice));
+    ASSERT_TRUE(writeTestFile(olderDevice) && writeTestFile(newerDevice));
     QFile device(olderDevice);
     ASSERT_TRUE(device.open(QIODevice::ReadWrite));
     ASSERT_TRUE(device.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-600), QFileDevice::FileModificationTime));
@@ -291,8 +285,8 @@ TEST(WindowDocuments, KeptPerWindowUntilTheTitleChanges)
     // Outside the temporary folder, whose files are never documents.
     QTemporaryDir folder(wl::test::testHome() + QStringLiteral("/documents-XXXXXX"));
     const QString root = folder.path();
-    ASSERT_TRUE(writeFile(root + QStringLiteral("/Work/Film/report.odt")));
-    ASSERT_TRUE(writeFile(root + QStringLiteral("/Work/Offer/offer.odt")));
+    ASSERT_TRUE(writeTestFile(root + QStringLiteral("/Work/Film/report.odt")));
+    ASSERT_TRUE(writeTestFile(root + QStringLiteral("/Work/Offer/offer.odt")));
     SimOpenFiles openFiles;
     const qint64 pid = ::getpid(); // a live process that is no terminal
     openFiles.setFiles(pid, {root + QStringLiteral("/Work/Film/report.odt")});
@@ -327,7 +321,7 @@ TEST(WindowDocuments, AWindowWithoutADocumentYetIsReadAgainAfterAWhile)
     QTemporaryDir folder(wl::test::testHome() + QStringLiteral("/documents-XXXXXX"));
     const QString root = folder.path();
     const QString notes = root + QStringLiteral("/Work/Film/notes.txt");
-    ASSERT_TRUE(writeFile(notes));
+    ASSERT_TRUE(writeTestFile(notes));
     const QString list = root + QStringLiteral("/recently-used.xbel");
     qint64 elapsed = 0;
     WindowDocuments documents({nullptr, list, QStringLiteral("/proc"), root, [&] { return elapsed; }});
@@ -336,7 +330,7 @@ TEST(WindowDocuments, AWindowWithoutADocumentYetIsReadAgainAfterAWhile)
     EXPECT_FALSE(documents.document(window));
 
     // The editor records the file a moment after its window shows it.
-    ASSERT_TRUE(writeFile(list, QByteArray(recentList).replace("ROOT", QFile::encodeName(root))));
+    ASSERT_TRUE(writeTestFile(list, QByteArray(recentList).replace("ROOT", QFile::encodeName(root))));
     elapsed = WindowDocuments::rereadMilliseconds - 1;
     EXPECT_FALSE(documents.document(window)) << "not read again at once";
     elapsed = WindowDocuments::rereadMilliseconds;

@@ -1,3 +1,4 @@
+#include "PrivateBus.h"
 #include "X11TestDisplay.h"
 
 #include "platform/Clock.h"
@@ -19,6 +20,7 @@
 #include "TestSupport.h"
 
 using namespace wl;
+using wl::test::noBus;
 using wl::test::TestWindow;
 using wl::test::waitUntil;
 using wl::test::X11DisplayTest;
@@ -27,7 +29,6 @@ using wl::test::X11TestDisplay;
 namespace {
 
 // The buses stay out of these tests: the desktop alone is under test.
-const QString noBus = QStringLiteral("wl-no-bus");
 
 void writeEntry(const QString &folder, const QString &id, const QByteArray &text)
 {

@@ -25,8 +25,8 @@
 namespace wl::test {
 namespace {
 
-const QString staffPassword = QStringLiteral("correct horse battery");
-const QString passName = QStringLiteral("staff-pass");
+const QString viewStaffPassword = QStringLiteral("correct horse battery");
+const QString viewPassName = QStringLiteral("staff-pass");
 
 // A stand-in section page: it says which section it is, counts how often pages
 // were made, and the Activity one takes the console's jump as the real page does.
@@ -83,7 +83,7 @@ protected:
     {
         AdminView::Setup setup;
         setup.client.secrets = &secrets;
-        setup.client.passName = passName;
+        setup.client.passName = viewPassName;
         setup.client.accountKey = [this] { return key; };
         setup.client.serviceAddress = [address] { return address; };
         setup.openURL = [this](const QUrl &url) { opened.append(url); };
@@ -135,7 +135,7 @@ protected:
 
 TEST_F(AdminViewTest, AStoredPassOpensTheConsoleOnHomeAndForgettingItShowsTheLogin)
 {
-    storeAdminPass(&secrets, passName, QStringLiteral("the.pass"));
+    storeAdminPass(&secrets, viewPassName, QStringLiteral("the.pass"));
     auto view = makeView(QUrl(QStringLiteral("https://staff.example.net/")));
     EXPECT_EQ(view->windowTitle(), QStringLiteral("Admin"));
     EXPECT_FALSE(view->login());
@@ -156,13 +156,13 @@ TEST_F(AdminViewTest, AStoredPassOpensTheConsoleOnHomeAndForgettingItShowsTheLog
     trigger(*view, QStringLiteral("Forget this Mac"));
     ASSERT_TRUE(view->login());
     EXPECT_TRUE(view->login()->isVisible());
-    EXPECT_FALSE(secrets.read(passName).has_value());
+    EXPECT_FALSE(secrets.read(viewPassName).has_value());
     EXPECT_EQ(menuEntries(*view).size(), 2);
 }
 
 TEST_F(AdminViewTest, SectionsAreMadeAfreshAndAJumpShowsActivity)
 {
-    storeAdminPass(&secrets, passName, QStringLiteral("the.pass"));
+    storeAdminPass(&secrets, viewPassName, QStringLiteral("the.pass"));
     auto view = makeView(QUrl(QStringLiteral("https://staff.example.net/")));
     EXPECT_EQ(pagesMade, 1);
     QTest::mouseClick(view->picker()->segments().at(2), Qt::LeftButton);
@@ -187,7 +187,7 @@ TEST_F(AdminViewTest, SectionsAreMadeAfreshAndAJumpShowsActivity)
 TEST_F(AdminViewTest, A401ShowsTheLoginAndLoggingInAgainReturnsToTheSection)
 {
     FakeAdminServer server;
-    storeAdminPass(&secrets, passName, QStringLiteral("the.pass"));
+    storeAdminPass(&secrets, viewPassName, QStringLiteral("the.pass"));
     auto view = makeView(server.address());
     view->setSection(AdminSection::inbox);
     const int made = pagesMade;
@@ -205,7 +205,7 @@ TEST_F(AdminViewTest, A401ShowsTheLoginAndLoggingInAgainReturnsToTheSection)
     EXPECT_EQ(view->section(), AdminSection::inbox);
     EXPECT_EQ(probe(*view)->section, AdminSection::inbox);
     EXPECT_EQ(pagesMade, made + 1);
-    EXPECT_EQ(secrets.read(passName), QStringLiteral("new.pass"));
+    EXPECT_EQ(secrets.read(viewPassName), QStringLiteral("new.pass"));
 }
 
 TEST_F(AdminViewTest, TheLoginFormWalksThePasswordAndCodeSteps)
@@ -215,7 +215,7 @@ TEST_F(AdminViewTest, TheLoginFormWalksThePasswordAndCodeSteps)
     const QString email = QStringLiteral("ops@example.com");
     key = service.signIn(email).key;
     ASSERT_EQ(service.runCommand({QStringLiteral("staff"), QStringLiteral("add"), email, QStringLiteral("--authenticator")},
-                                 staffPassword.toUtf8() + "\n")
+                                 viewStaffPassword.toUtf8() + "\n")
                   .exitCode,
               0);
     auto view = makeView(service.baseAddress());
@@ -234,7 +234,7 @@ TEST_F(AdminViewTest, TheLoginFormWalksThePasswordAndCodeSteps)
     EXPECT_EQ(form->noteLabel()->text(), QStringLiteral("Wrong password."));
     EXPECT_EQ(form->passwordField()->text(), QStringLiteral("guess"));
 
-    form->passwordField()->setText(staffPassword);
+    form->passwordField()->setText(viewStaffPassword);
     QTest::mouseClick(form->mainButton(), Qt::LeftButton);
     ASSERT_TRUE(waitUntil([&] { return !form->busy(); }, 20000));
     EXPECT_TRUE(form->askCode());
@@ -351,16 +351,16 @@ TEST_F(AdminViewTest, RenderConsole)
     auto loginView = makeView(server.address());
     EXPECT_TRUE(loginView->grab().save(into.filePath(QStringLiteral("staff-login.png"))));
     server.answer(200, R"({"next": "code", "app": true})");
-    loginView->login()->passwordField()->setText(staffPassword);
+    loginView->login()->passwordField()->setText(viewStaffPassword);
     loginView->login()->submit();
     ASSERT_TRUE(waitUntil([&] { return loginView->login()->askCode() && !loginView->login()->busy(); }));
     loginView->login()->codeField()->setText(QStringLiteral("123 456"));
     EXPECT_TRUE(loginView->login()->grab().save(into.filePath(QStringLiteral("staff-login-code.png"))));
 
-    storeAdminPass(&secrets, passName, QStringLiteral("the.pass"));
+    storeAdminPass(&secrets, viewPassName, QStringLiteral("the.pass"));
     AdminView::Setup setup;
     setup.client.secrets = &secrets;
-    setup.client.passName = passName;
+    setup.client.passName = viewPassName;
     setup.client.accountKey = [this] { return key; };
     setup.client.serviceAddress = [&] { return server.address(); };
     setup.pages = [](AdminSection) -> AdminPageMaker { return [](const AdminPageContext &, QWidget *parent) { return samplePage(parent); }; };

@@ -15,11 +15,6 @@ namespace {
 using sync::idText;
 using sync::Record;
 
-QUuid id(int n)
-{
-    return QUuid(QStringLiteral("00000000-0000-0000-0000-%1").arg(n, 12, 10, QLatin1Char('0')));
-}
-
 QDateTime at(qint64 seconds)
 {
     return QDateTime::fromSecsSinceEpoch(1'700'000'000 + seconds, Qt::UTC);
@@ -28,7 +23,7 @@ QDateTime at(qint64 seconds)
 Project project(int n, const QString &name)
 {
     Project p;
-    p.id = id(n);
+    p.id = numberedId(n);
     p.name = name;
     p.rate = 50;
     return p;
@@ -37,8 +32,8 @@ Project project(int n, const QString &name)
 Session session(int n, int projectN, qint64 start)
 {
     Session s;
-    s.id = id(n);
-    s.projectID = id(projectN);
+    s.id = numberedId(n);
+    s.projectID = numberedId(projectN);
     s.bundleID = "org.example.editor";
     s.appName = "Editor";
     s.start = at(start);
@@ -63,7 +58,7 @@ Record sessionRecord(const Session &s, qint64 modified)
 
 Record phasingRecord(int projectN, const sync::Phasing &plan, qint64 modified)
 {
-    return recordOf("phasing:" + idText(id(projectN)), modified, sync::encodePhasing(plan));
+    return recordOf("phasing:" + idText(numberedId(projectN)), modified, sync::encodePhasing(plan));
 }
 
 class ApplyRecordsTest : public ::testing::Test
@@ -86,7 +81,7 @@ protected:
     const Project &projectIn(int n) const
     {
         for (const Project &p : store.db().projects) {
-            if (p.id == id(n)) {
+            if (p.id == numberedId(n)) {
                 return p;
             }
         }
@@ -95,7 +90,7 @@ protected:
     std::optional<QUuid> phaseOf(int sessionN) const
     {
         for (const Session &s : store.db().sessions) {
-            if (s.id == id(sessionN)) {
+            if (s.id == numberedId(sessionN)) {
                 return s.phaseID;
             }
         }
@@ -113,8 +108,8 @@ TEST_F(ApplyRecordsTest, ProjectRecordKeepsTeamPeopleAndPhasesAndMovesToTheEnd)
     Project local = project(1, "Harbour");
     local.teamID = "team-7";
     local.people = QStringList {"ann", "bob"};
-    local.phases = {{id(50), 3}};
-    local.currentPhaseID = id(50);
+    local.phases = {{numberedId(50), 3}};
+    local.currentPhaseID = numberedId(50);
     store.update([&](Database &db) { db.projects = {local, project(2, "Other")}; });
 
     Project incoming = project(1, "Harbour renamed");
@@ -127,21 +122,21 @@ TEST_F(ApplyRecordsTest, ProjectRecordKeepsTeamPeopleAndPhasesAndMovesToTheEnd)
     EXPECT_EQ(merged.phases, local.phases);
     EXPECT_EQ(merged.currentPhaseID, local.currentPhaseID);
     // The merged project's record reads as the incoming one: it is not sent back.
-    EXPECT_EQ(sync::localRecords(store.db()).value("project:" + idText(id(1))), DataCodec::encode(incoming));
+    EXPECT_EQ(sync::localRecords(store.db()).value("project:" + idText(numberedId(1))), DataCodec::encode(incoming));
 
     // A record dated like the ledger's entry, or earlier, changes nothing.
     sync->applyRecords({projectRecord(project(1, "Same date"), 10), projectRecord(project(1, "Older"), 5)});
     EXPECT_EQ(projectIn(1).name, "Harbour renamed");
     // A tombstone removes the project only.
     store.update([](Database &db) { db.sessions = {session(20, 1, 0)}; });
-    sync->applyRecords({{"project:" + idText(id(1)), at(11), true, std::nullopt}});
+    sync->applyRecords({{"project:" + idText(numberedId(1)), at(11), true, std::nullopt}});
     EXPECT_EQ(store.db().projects.size(), 1);
     EXPECT_EQ(store.db().sessions.size(), 1);
 }
 
 TEST_F(ApplyRecordsTest, PhasePlansWaitForTheirProjectAndSessionsInAnyOrder)
 {
-    const sync::Phasing plan {{{id(50), 2}, {id(51), 1}}, id(51), {{idText(id(20)), id(50)}, {idText(id(21)), id(51)}}};
+    const sync::Phasing plan {{{numberedId(50), 2}, {numberedId(51), 1}}, numberedId(51), {{idText(numberedId(20)), numberedId(50)}, {idText(numberedId(21)), numberedId(51)}}};
     const QList<Record> records {phasingRecord(1, plan, 10), projectRecord(project(1, "Harbour"), 10),
                                  sessionRecord(session(20, 1, 100), 10), sessionRecord(session(21, 1, 0), 10)};
     // Every order of the four records gives the same result.
@@ -157,10 +152,10 @@ TEST_F(ApplyRecordsTest, PhasePlansWaitForTheirProjectAndSessionsInAnyOrder)
         const Project &p = projectIn(1);
         EXPECT_EQ(p.phases, plan.phases);
         EXPECT_EQ(p.currentPhaseID, plan.current);
-        EXPECT_EQ(phaseOf(20), id(50));
-        EXPECT_EQ(phaseOf(21), id(51));
+        EXPECT_EQ(phaseOf(20), numberedId(50));
+        EXPECT_EQ(phaseOf(21), numberedId(51));
         // Sessions come ordered by start.
-        EXPECT_EQ(store.db().sessions.first().id, id(21));
+        EXPECT_EQ(store.db().sessions.first().id, numberedId(21));
     } while (std::next_permutation(order.begin(), order.end()));
 }
 
@@ -168,33 +163,33 @@ TEST_F(ApplyRecordsTest, PlansSetAndClearPhasesButKeepNewerLocalChanges)
 {
     Session named = session(20, 1, 0);
     Session unnamed = session(21, 1, 100);
-    unnamed.phaseID = id(50);
+    unnamed.phaseID = numberedId(50);
     Session changedHere = session(22, 1, 200);
-    changedHere.phaseID = id(50);
+    changedHere.phaseID = numberedId(50);
     store.update([&](Database &db) {
         db.projects = {project(1, "Harbour")};
         db.sessions = {named, unnamed, changedHere};
     });
     // The session changed here at 30, later than the plan below.
     sync->applyRecords({sessionRecord(changedHere, 30)});
-    EXPECT_EQ(phaseOf(22), id(50));
+    EXPECT_EQ(phaseOf(22), numberedId(50));
 
-    const sync::Phasing plan {{{id(51), 1}}, std::nullopt, {{idText(id(20)), id(51)}, {idText(id(22)), id(51)}, {idText(id(99)), id(51)}}};
+    const sync::Phasing plan {{{numberedId(51), 1}}, std::nullopt, {{idText(numberedId(20)), numberedId(51)}, {idText(numberedId(22)), numberedId(51)}, {idText(numberedId(99)), numberedId(51)}}};
     sync->applyRecords({phasingRecord(1, plan, 20)});
-    EXPECT_EQ(phaseOf(20), id(51));
+    EXPECT_EQ(phaseOf(20), numberedId(51));
     EXPECT_EQ(phaseOf(21), std::nullopt);
-    EXPECT_EQ(phaseOf(22), id(50));
+    EXPECT_EQ(phaseOf(22), numberedId(50));
 
     // A session with a phase here keeps it whatever a waiting entry says; a new one takes it.
     sync->applyRecords({sessionRecord(session(20, 1, 0), 40), sessionRecord(session(99, 1, 300), 40)});
-    EXPECT_EQ(phaseOf(20), id(51));
-    EXPECT_EQ(phaseOf(99), id(51));
+    EXPECT_EQ(phaseOf(20), numberedId(51));
+    EXPECT_EQ(phaseOf(99), numberedId(51));
 }
 
 TEST_F(ApplyRecordsTest, ClientsKeepTheirTeamAndOtherKindsAreReplacedOrIgnored)
 {
     Client local;
-    local.id = id(3);
+    local.id = numberedId(3);
     local.name = "Quay";
     local.teamID = "team-7";
     store.update([&](Database &db) { db.clients = {local}; });
@@ -203,10 +198,10 @@ TEST_F(ApplyRecordsTest, ClientsKeepTheirTeamAndOtherKindsAreReplacedOrIgnored)
     Client incoming = local;
     incoming.teamID.reset();
     incoming.name = "Quay Ltd";
-    sync->applyRecords({recordOf("client:" + idText(id(3)), 10, DataCodec::encode(incoming)),
+    sync->applyRecords({recordOf("client:" + idText(numberedId(3)), 10, DataCodec::encode(incoming)),
                         recordOf("setting:currency", 10, "\"\xe2\x82\xac\""),
                         recordOf("setting:theme", 10, "\"dark\""),
-                        recordOf("client:" + idText(id(4)), 10, "not json"),
+                        recordOf("client:" + idText(numberedId(4)), 10, "not json"),
                         recordOf("nokind", 10, "{}"),
                         recordOf("widget:1", 10, "{}")});
     ASSERT_EQ(store.db().clients.size(), 1);
@@ -216,7 +211,7 @@ TEST_F(ApplyRecordsTest, ClientsKeepTheirTeamAndOtherKindsAreReplacedOrIgnored)
     for (const char *ignored : {"setting:theme", "nokind", "widget:1"}) {
         EXPECT_FALSE(sync->ledger().contains(ignored)) << ignored;
     }
-    EXPECT_FALSE(sync->ledger().contains("client:" + idText(id(4))));
+    EXPECT_FALSE(sync->ledger().contains("client:" + idText(numberedId(4))));
     // The sync's changes make no undo step.
     store.commitPendingEdit();
     EXPECT_EQ(store.history().undoStack().size(), steps);
@@ -249,9 +244,9 @@ TEST_F(ApplyRecordsTest, SessionsEndInOrderOfStart)
         QList<Record> records;
         qint64 modified = 10;
         for (const auto &[n, start] : c.incoming) {
-            expected.removeIf([&](const Session &s) { return s.id == id(n); });
+            expected.removeIf([&](const Session &s) { return s.id == numberedId(n); });
             if (start < 0) {
-                records.append({"session:" + idText(id(n)), at(++modified), true, std::nullopt});
+                records.append({"session:" + idText(numberedId(n)), at(++modified), true, std::nullopt});
             } else {
                 expected.append(session(n, 1, start));
                 records.append(sessionRecord(session(n, 1, start), ++modified));

@@ -20,15 +20,10 @@ namespace {
 
 using sync::idText;
 
-QUuid id(int n)
-{
-    return QUuid(QStringLiteral("00000000-0000-0000-0000-%1").arg(n, 12, 10, QLatin1Char('0')));
-}
-
 Client client(int n, const QString &name)
 {
     Client c;
-    c.id = id(n);
+    c.id = numberedId(n);
     c.name = name;
     return c;
 }
@@ -257,8 +252,8 @@ TEST_F(SyncPassTest, ReceivingAGrowingSessionOrAnEditLeavesTheSessionsAlone)
         db.clients = {client(1, "Quay")};
         for (int n = 0; n < 3; ++n) {
             Session s;
-            s.id = id(10 + n);
-            s.projectID = id(20);
+            s.id = numberedId(10 + n);
+            s.projectID = numberedId(20);
             s.bundleID = "com.example.editor";
             s.start = nine.addSecs(3600 * n);
             s.end = s.start.addSecs(600);
@@ -267,7 +262,7 @@ TEST_F(SyncPassTest, ReceivingAGrowingSessionOrAnEditLeavesTheSessionsAlone)
     });
     ASSERT_TRUE(a.pass());
     ASSERT_TRUE(b.pass());
-    b.edit([](Database &db) { db.sessions[2].phaseID = id(30); });
+    b.edit([](Database &db) { db.sessions[2].phaseID = numberedId(30); });
     const quint64 revision = b.store->sessionsRevision();
     for (int minutes : {11, 12}) {
         clock.advance(30);
@@ -276,7 +271,7 @@ TEST_F(SyncPassTest, ReceivingAGrowingSessionOrAnEditLeavesTheSessionsAlone)
         ASSERT_TRUE(b.pass());
         EXPECT_EQ(b.store->db().sessions[2].end, nine.addSecs(7200 + 60 * minutes));
     }
-    EXPECT_EQ(b.store->db().sessions[2].phaseID, id(30)) << "this computer's phase stays";
+    EXPECT_EQ(b.store->db().sessions[2].phaseID, numberedId(30)) << "this computer's phase stays";
     clock.advance(30);
     a.edit([](Database &db) { db.clients[0].name = "Quay 2"; });
     ASSERT_TRUE(a.pass());
@@ -293,7 +288,7 @@ TEST_F(SyncPassTest, ReceivingAGrowingSessionOrAnEditLeavesTheSessionsAlone)
     for (const Session &s : b.store->db().sessions) {
         order.append(s.id);
     }
-    EXPECT_EQ(order, (QList<QUuid> {id(11), id(12), id(10)}));
+    EXPECT_EQ(order, (QList<QUuid> {numberedId(11), numberedId(12), numberedId(10)}));
     EXPECT_NE(b.store->sessionsRevision(), revision);
 }
 

@@ -23,11 +23,6 @@ namespace {
 
 using sync::idText;
 
-QUuid id(int n)
-{
-    return QUuid(QStringLiteral("00000000-0000-0000-0000-%1").arg(n, 12, 10, QLatin1Char('0')));
-}
-
 // One member's program: its own data folder, key, account, store and team sync.
 struct Member : SignedInComputer
 {
@@ -75,7 +70,7 @@ struct Member : SignedInComputer
         return waitUntil([&] { return done; });
     }
 
-    std::optional<Project> project(int n) const { return store->project(id(n)); }
+    std::optional<Project> project(int n) const { return store->project(numberedId(n)); }
     QString accountID() const { return account->info()->id; }
     QString stateFile(const QString &team) const { return folder.filePath("team-" + team + ".json"); }
 
@@ -85,14 +80,14 @@ struct Member : SignedInComputer
 
 QString key(const char *kind, int n)
 {
-    return QString::fromLatin1(kind) + u':' + idText(id(n));
+    return QString::fromLatin1(kind) + u':' + idText(numberedId(n));
 }
 
 Session session(int n, int project, const QDateTime &start, int minutes)
 {
     Session s;
-    s.id = id(n);
-    s.projectID = id(project);
+    s.id = numberedId(n);
+    s.projectID = numberedId(project);
     s.bundleID = QStringLiteral("com.example.editor");
     s.appName = QStringLiteral("Editor");
     s.start = start;
@@ -122,20 +117,20 @@ protected:
         // The owner's project with a client, money and this computer's own fields.
         owner->edit([&](Database &db) {
             Client c;
-            c.id = id(2);
+            c.id = numberedId(2);
             c.name = QStringLiteral("Harbour");
             c.notes = QStringLiteral("pays late");
             db.clients.append(c);
             Project p;
-            p.id = id(1);
+            p.id = numberedId(1);
             p.name = QStringLiteral("Quay");
             p.rate = 120;
-            p.clientID = id(2);
+            p.clientID = numberedId(2);
             p.knownAs = {QStringLiteral("quay.psd")};
             db.projects.append(p);
             db.sessions.append(session(10, 1, clock.now().addSecs(-7200), 60));
         });
-        owner->teamSync->share(id(1), team);
+        owner->teamSync->share(numberedId(1), team);
     }
 
     QJsonObject teamSync(const QString &key, qint64 since, const QJsonArray &records)
@@ -153,7 +148,7 @@ protected:
 
 TEST_F(TeamSyncTest, TwoMembersSeeEachOthersHoursOnASharedProject)
 {
-    ASSERT_EQ(owner->store->client(id(2))->teamID, team) << "sharing a project shares its client";
+    ASSERT_EQ(owner->store->client(numberedId(2))->teamID, team) << "sharing a project shares its client";
     ASSERT_TRUE(owner->pass());
     ASSERT_TRUE(member->pass());
 
@@ -163,7 +158,7 @@ TEST_F(TeamSyncTest, TwoMembersSeeEachOthersHoursOnASharedProject)
     EXPECT_EQ(arrived->teamID, team);
     EXPECT_EQ(arrived->rate, 0) << "a plain member's copy carries no money";
     EXPECT_TRUE(arrived->knownAs.isEmpty()) << "the owner's learned names stay with the owner";
-    EXPECT_EQ(member->store->client(id(2))->notes, "") << "client notes stay with the owner";
+    EXPECT_EQ(member->store->client(numberedId(2))->notes, "") << "client notes stay with the owner";
     EXPECT_TRUE(member->teamSync->others(team).isEmpty()) << "without open hours a member sees only their own";
 
     // The member counts an hour on the shared project.
@@ -173,7 +168,7 @@ TEST_F(TeamSyncTest, TwoMembersSeeEachOthersHoursOnASharedProject)
     const auto theirs = owner->teamSync->others(team);
     ASSERT_EQ(theirs.size(), 1);
     EXPECT_EQ(theirs.first().by, member->accountID());
-    EXPECT_EQ(theirs.first().projectID, id(1));
+    EXPECT_EQ(theirs.first().projectID, numberedId(1));
     EXPECT_EQ(theirs.first().start.secsTo(theirs.first().end), 30 * 60);
     EXPECT_EQ(owner->store->db().sessions.size(), 1) << "another member's hours never enter the data set";
 
@@ -226,7 +221,7 @@ TEST_F(TeamSyncTest, AProjectSharedFromOneComputerIsSharedOnTheAccountsOtherComp
     ASSERT_TRUE(second.pass());
     ASSERT_TRUE(second.project(1));
     EXPECT_EQ(second.project(1)->teamID, team);
-    EXPECT_EQ(second.store->client(id(2))->teamID, team);
+    EXPECT_EQ(second.store->client(numberedId(2))->teamID, team);
     EXPECT_EQ(second.project(1)->knownAs, QStringList {"quay.psd"}) << "this computer's own fields stay";
     ASSERT_TRUE(second.pass());
     QStringList seen;
@@ -254,9 +249,9 @@ TEST_F(TeamSyncTest, MoneyRuleKeepsTheMembersOwnAmounts)
         EXPECT_EQ(data.value("rate").toDouble(), 0) << value.toObject().value("key").toString().toStdString();
         EXPECT_FALSE(data.contains("dayRate") || data.contains("hasRate")) << value.toObject().value("key").toString().toStdString();
     }
-    ASSERT_TRUE(member->store->client(id(2)));
-    EXPECT_FALSE(member->store->client(id(2))->hasRate);
-    EXPECT_EQ(member->store->client(id(2))->rate, 0);
+    ASSERT_TRUE(member->store->client(numberedId(2)));
+    EXPECT_FALSE(member->store->client(numberedId(2))->hasRate);
+    EXPECT_EQ(member->store->client(numberedId(2))->rate, 0);
     member->edit([](Database &db) { db.clients[0].rate = 60; });
     member->edit([](Database &db) {
         db.projects[0].rate = 80;
@@ -274,8 +269,8 @@ TEST_F(TeamSyncTest, MoneyRuleKeepsTheMembersOwnAmounts)
     owner->edit([](Database &db) { db.clients[0].name = "Harbour 2"; });
     ASSERT_TRUE(owner->pass());
     ASSERT_TRUE(member->pass());
-    EXPECT_EQ(member->store->client(id(2))->name, "Harbour 2");
-    EXPECT_EQ(member->store->client(id(2))->rate, 60);
+    EXPECT_EQ(member->store->client(numberedId(2))->name, "Harbour 2");
+    EXPECT_EQ(member->store->client(numberedId(2))->rate, 60);
 
     // An admin gets the money as it stands.
     ASSERT_EQ(service.post("api/team", {{"action", "role"}, {"team", team}, {"account", member->accountID()}, {"role", "admin"}}, owner->key).status,
@@ -355,8 +350,8 @@ TEST_F(TeamSyncTest, ServiceRefusesWhatTheRoleDoesNotAllow)
         {"another member's session", {{"key", ownSession}, {"modified", now}, {"data", sessionData(10, 1)}}, true},
         {"deleting another member's session", {{"key", ownSession}, {"modified", now}, {"deleted", true}}, true},
         {"a session on a project the team lacks", {{"key", newSession}, {"modified", now}, {"data", sessionData(30, 7)}}, true},
-        {"a client", {{"key", key("client", 2)}, {"modified", now}, {"data", QString("{\"id\":\"" + idText(id(2)) + "\",\"name\":\"X\"}")}}, true},
-        {"a group key", {{"key", key("group", 5)}, {"modified", now}, {"data", QString("{\"id\":\"" + idText(id(5)) + "\"}")}}, true},
+        {"a client", {{"key", key("client", 2)}, {"modified", now}, {"data", QString("{\"id\":\"" + idText(numberedId(2)) + "\",\"name\":\"X\"}")}}, true},
+        {"a group key", {{"key", key("group", 5)}, {"modified", now}, {"data", QString("{\"id\":\"" + idText(numberedId(5)) + "\"}")}}, true},
         {"a key without an identifier", {{"key", "session:nothing"}, {"modified", now}, {"deleted", true}}, true},
         {"data of another record", {{"key", newSession}, {"modified", now}, {"data", sessionData(31, 1)}}, true},
         {"the member's own session", {{"key", newSession}, {"modified", now}, {"data", sessionData(30, 1)}}, false},
@@ -368,7 +363,7 @@ TEST_F(TeamSyncTest, ServiceRefusesWhatTheRoleDoesNotAllow)
     }
     // A session sent before its project in one batch still finds it.
     Project fresh;
-    fresh.id = id(40);
+    fresh.id = numberedId(40);
     fresh.name = "Pier";
     const QJsonObject both = teamSync(owner->key, 0,
                                       QJsonArray {QJsonObject {{"key", key("session", 41)}, {"modified", now}, {"data", QString::fromUtf8(DataCodec::encode(session(41, 40, clock.now(), 5)))}},
@@ -410,8 +405,8 @@ TEST_F(TeamSyncTest, UnsharingArchivesTheProjectForTheTeamAndLeavingStopsAtOnce)
     ASSERT_TRUE(member->pass());
     ASSERT_TRUE(member->project(1));
     clock.advance(10);
-    owner->teamSync->share(id(1), std::nullopt);
-    EXPECT_EQ(owner->store->client(id(2))->teamID, team) << "unsharing leaves the client shared";
+    owner->teamSync->share(numberedId(1), std::nullopt);
+    EXPECT_EQ(owner->store->client(numberedId(2))->teamID, team) << "unsharing leaves the client shared";
     ASSERT_TRUE(owner->pass());
     ASSERT_TRUE(member->pass());
     const auto gone = member->project(1);
@@ -425,12 +420,12 @@ TEST_F(TeamSyncTest, UnsharingArchivesTheProjectForTheTeamAndLeavingStopsAtOnce)
 
     // Leaving: the client is unshared, without an undo step, and the state file goes, before any pass.
     ASSERT_TRUE(QFile::exists(member->stateFile(team)));
-    ASSERT_EQ(member->store->client(id(2))->teamID, team);
+    ASSERT_EQ(member->store->client(numberedId(2))->teamID, team);
     const qsizetype steps = member->store->history().undoStack().size();
     bool left = false;
     member->account->removeMember(member->accountID(), team, [&](bool ok) { left = ok; });
     ASSERT_TRUE(waitUntil([&] { return left; }));
-    EXPECT_FALSE(member->store->client(id(2))->teamID);
+    EXPECT_FALSE(member->store->client(numberedId(2))->teamID);
     EXPECT_FALSE(QFile::exists(member->stateFile(team)));
     EXPECT_EQ(member->store->history().undoStack().size(), steps);
 }
@@ -439,22 +434,22 @@ TEST(TeamRecords, TeamFormsLeaveThisComputersOwnFieldsOut)
 {
     Database db;
     Project p;
-    p.id = id(1);
+    p.id = numberedId(1);
     p.name = "Quay";
     p.teamID = "T";
-    p.groupID = id(9);
+    p.groupID = numberedId(9);
     p.knownAs = {"quay.psd"};
     p.declinedApps = {"com.example.mail"};
     p.archived = true;
     Project other = p;
-    other.id = id(3);
+    other.id = numberedId(3);
     other.teamID = "t"; // another team: letter case counts
     Client c;
-    c.id = id(2);
+    c.id = numberedId(2);
     c.teamID = "T";
     c.notes = "pays late";
     Session s = session(10, 1, QDateTime(QDate(2026, 1, 1), QTime(9, 0), Qt::UTC), 30);
-    s.phaseID = id(8);
+    s.phaseID = numberedId(8);
     db.projects = {p, other};
     db.clients = {c};
     db.sessions = {s, session(11, 3, s.start, 5)};
@@ -478,10 +473,10 @@ TEST(TeamRecords, IncomingRecordsActOnlyOnWhatBelongsToTheTeam)
 {
     Database db;
     Project mine;
-    mine.id = id(1);
+    mine.id = numberedId(1);
     mine.name = "Private";
     Project shared;
-    shared.id = id(3);
+    shared.id = numberedId(3);
     shared.name = "Shared";
     shared.teamID = "T";
     db.projects = {mine, shared};
@@ -501,19 +496,19 @@ TEST(TeamRecords, IncomingRecordsActOnlyOnWhatBelongsToTheTeam)
     EXPECT_FALSE(incoming(key("project", 1), {}, true)) << "a deletion of a private project";
     EXPECT_FALSE(incoming(key("session", 10), {}, true)) << "a deletion of a private session";
     EXPECT_FALSE(incoming(key("session", 10), moved)) << "an update of a private session";
-    moved.insert("id", idText(id(11)));
+    moved.insert("id", idText(numberedId(11)));
     EXPECT_FALSE(incoming(key("session", 11), moved)) << "a new session on a private project";
-    EXPECT_FALSE(incoming(key("group", 4), QJsonObject {{"id", idText(id(4))}}));
+    EXPECT_FALSE(incoming(key("group", 4), QJsonObject {{"id", idText(numberedId(4))}}));
     EXPECT_EQ(db.projects, before.projects);
     EXPECT_EQ(db.sessions, before.sessions);
     EXPECT_TRUE(state.ledger.isEmpty());
 
     // A session of the team's project lands, at its place by start, marked as from the team.
-    moved.insert("projectID", idText(id(3)));
+    moved.insert("projectID", idText(numberedId(3)));
     moved.insert("start", "2025-12-31T08:00:00.250Z"); // dates may carry fractions
     EXPECT_TRUE(incoming(key("session", 11), moved));
     ASSERT_EQ(db.sessions.size(), 2);
-    EXPECT_EQ(db.sessions[0].id, id(11));
+    EXPECT_EQ(db.sessions[0].id, numberedId(11));
     EXPECT_EQ(db.sessions[0].start, QDateTime(QDate(2025, 12, 31), QTime(8, 0), Qt::UTC));
     EXPECT_EQ(db.sessions[0].bundleID, "team");
     EXPECT_FALSE(state.ledger.value(key("session", 11)).pending);
@@ -565,7 +560,7 @@ TEST(TeamRecords, StateFilesRoundTripAndDamageGivesTheEmptyState)
     state.cursor = 42;
     state.ledger.insert("project:X", {QStringLiteral("abc"), QDateTime::fromSecsSinceEpoch(1'700'000'000, Qt::UTC), false, true, false});
     state.ledger.insert("session:Y", {std::nullopt, QDateTime::fromMSecsSinceEpoch(1'700'000'000'250, Qt::UTC), true, false, true});
-    state.others.insert("session:Z", {"them", id(1), QDateTime::fromSecsSinceEpoch(1'700'000'000, Qt::UTC),
+    state.others.insert("session:Z", {"them", numberedId(1), QDateTime::fromSecsSinceEpoch(1'700'000'000, Qt::UTC),
                                       QDateTime::fromSecsSinceEpoch(1'700'003'600, Qt::UTC)});
     teamsync::saveState(path, state);
     EXPECT_EQ(teamsync::loadState(path), state);
@@ -607,14 +602,14 @@ TEST(TeamRecords, ChangedRecordsAloneKeepTheLedgerAsAFullLookDoes)
     const QDateTime nine(QDate(2026, 1, 5), QTime(9, 0), Qt::UTC);
     Database db;
     Project shared;
-    shared.id = id(1);
+    shared.id = numberedId(1);
     shared.name = "Shared";
     shared.teamID = "T";
     Project mine;
-    mine.id = id(2);
+    mine.id = numberedId(2);
     mine.name = "Mine";
     Client c;
-    c.id = id(3);
+    c.id = numberedId(3);
     c.name = "Harbour";
     c.teamID = "T";
     db.projects = {shared, mine};
@@ -624,7 +619,7 @@ TEST(TeamRecords, ChangedRecordsAloneKeepTheLedgerAsAFullLookDoes)
         {"a session grows", [](Database &d) { d.sessions[2].end = d.sessions[2].end.addSecs(60); }},
         {"a project joins the team", [](Database &d) { d.projects[1].teamID = "T"; }},
         {"a project leaves it", [](Database &d) { d.projects[0].teamID.reset(); }},
-        {"a session moves to another project", [](Database &d) { d.sessions[0].projectID = id(1); d.sessions[1].projectID = id(1); }},
+        {"a session moves to another project", [](Database &d) { d.sessions[0].projectID = numberedId(1); d.sessions[1].projectID = numberedId(1); }},
         {"a session goes", [](Database &d) { d.sessions.removeLast(); }},
         {"the client changes and leaves", [](Database &d) { d.clients[0].name = "Dock"; d.clients[0].teamID.reset(); }},
         {"nothing", [](Database &) {}},

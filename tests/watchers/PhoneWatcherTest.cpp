@@ -14,13 +14,13 @@ using wl::test::FixtureCall;
 
 namespace {
 
-const QDateTime reference(QDate(2001, 1, 1), QTime(0, 0), Qt::UTC);
+const QDateTime phoneReference(QDate(2001, 1, 1), QTime(0, 0), Qt::UTC);
 const QDateTime now(QDate(2026, 4, 1), QTime(15, 0), Qt::UTC);
 
 // A call that ended `endedAgo` seconds before now.
 FixtureCall callEnded(qint64 pk, double endedAgo, double duration, const QString &number = QStringLiteral("+31 6 1234 5678"))
 {
-    const double start = double(reference.secsTo(now)) - endedAgo - duration;
+    const double start = double(phoneReference.secsTo(now)) - endedAgo - duration;
     return FixtureCall {pk, QStringLiteral("ID%1").arg(pk), start, duration, number, QString(), true};
 }
 

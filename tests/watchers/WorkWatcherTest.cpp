@@ -14,7 +14,7 @@ namespace {
 const RunningApp mail {QStringLiteral("com.apple.mail"), QStringLiteral("Mail"), 40, true};
 const RunningApp chrome {QStringLiteral("com.google.Chrome"), QStringLiteral("Chrome"), 41, true};
 
-struct Added
+struct WorkAdded
 {
     QUuid project;
     QString bundleID;
@@ -34,7 +34,7 @@ protected:
     bool idle = false;
     QSet<QString> workRules;
     QSet<QUuid> projects;
-    QList<Added> added;
+    QList<WorkAdded> added;
     std::optional<QUuid> recent = QUuid::createUuid();
     WorkWatcher watcher {&asks, &clock, &sim.workspace, &sim.windows, &sim.idle, &sim.scripting, hooks()};
 
@@ -48,7 +48,7 @@ protected:
         h.isWorkApplication = [this](const QString &id) { return workRules.contains(id); };
         h.projectExists = [this](const QUuid &id) { return projects.contains(id); };
         h.addTime = [this](const QUuid &p, const QString &b, const QString &a, const QDateTime &s, const QDateTime &e) {
-            added.append(Added {p, b, a, s, e});
+            added.append(WorkAdded {p, b, a, s, e});
         };
         return h;
     }

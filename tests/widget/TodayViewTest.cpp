@@ -13,11 +13,11 @@ using namespace wl::widget;
 
 namespace {
 
-const QDateTime kNow(QDate(2026, 3, 4), QTime(10, 0), Qt::UTC);
+const QDateTime kTodayNow(QDate(2026, 3, 4), QTime(10, 0), Qt::UTC);
 
 WidgetSnapshot figures(std::optional<QString> project, bool running, QList<WidgetSnapshot::Line> lines = {})
 {
-    return WidgetSnapshot{project, running, 9000, QStringLiteral("€187,50"), lines, kNow};
+    return WidgetSnapshot{project, running, 9000, QStringLiteral("€187,50"), lines, kTodayNow};
 }
 
 const QList<WidgetSnapshot::Line> kThreeLines{
@@ -45,7 +45,7 @@ TEST(TodayView, WithoutFiguresShowsZeroAndNotCountingInBothSizes)
 {
     for (Family family : {Family::SystemSmall, Family::SystemMedium}) {
         TodayView view(family);
-        view.setEntry(Entry{kNow, std::nullopt});
+        view.setEntry(Entry{kTodayNow, std::nullopt});
         EXPECT_EQ(view.totalText(), QStringLiteral("0:00"));
         EXPECT_EQ(view.moneyText(), QString());
         EXPECT_EQ(view.statusText(), QStringLiteral("Not counting"));
@@ -69,7 +69,7 @@ TEST(TodayView, StatusFollowsProjectAndRunning)
     };
     for (const Case &c : cases) {
         TodayView view(Family::SystemSmall);
-        view.setEntry(Entry{kNow, figures(c.project, c.running)});
+        view.setEntry(Entry{kTodayNow, figures(c.project, c.running)});
         EXPECT_EQ(view.totalText(), QStringLiteral("2:30"));
         EXPECT_EQ(view.moneyText(), QStringLiteral("€187,50"));
         EXPECT_EQ(view.statusText(), c.status);
@@ -80,19 +80,19 @@ TEST(TodayView, StatusFollowsProjectAndRunning)
 TEST(TodayView, OnlyTheMediumSizeShowsLinesInFileOrder)
 {
     TodayView medium(Family::SystemMedium);
-    medium.setEntry(Entry{kNow, figures(QStringLiteral("Logo"), true, kThreeLines)});
+    medium.setEntry(Entry{kTodayNow, figures(QStringLiteral("Logo"), true, kThreeLines)});
     EXPECT_TRUE(medium.showsLines());
     const QList<QPair<QString, QString>> rows{{QStringLiteral("Site"), QStringLiteral("0:20")},
                                               {QStringLiteral("Logo"), QStringLiteral("1:30")},
                                               {QStringLiteral("Brand film"), QStringLiteral("0:40")}};
     EXPECT_EQ(medium.lineTexts(), rows);
 
-    medium.setEntry(Entry{kNow, figures(QStringLiteral("Logo"), true)});
+    medium.setEntry(Entry{kTodayNow, figures(QStringLiteral("Logo"), true)});
     EXPECT_FALSE(medium.showsLines());
     EXPECT_TRUE(medium.lineTexts().isEmpty());
 
     TodayView small(Family::SystemSmall);
-    small.setEntry(Entry{kNow, figures(QStringLiteral("Logo"), true, kThreeLines)});
+    small.setEntry(Entry{kTodayNow, figures(QStringLiteral("Logo"), true, kThreeLines)});
     EXPECT_FALSE(small.showsLines());
 }
 
