@@ -8,6 +8,7 @@
 #include <csignal>
 #include <cstdio>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -42,6 +43,9 @@ void quitOnSignals()
 
 int main(int argc, char *argv[])
 {
+    // The database holds sign-in codes' hashes and the outbox the codes themselves:
+    // whatever the caller's umask, what the service makes is for its own user only.
+    ::umask(077);
     QCoreApplication application(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("worklark-service"));
     QCoreApplication::setApplicationVersion(QStringLiteral(WORKLARK_VERSION));

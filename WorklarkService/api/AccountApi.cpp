@@ -4,9 +4,10 @@
 #include "auth/Authenticator.h"
 #include "auth/BearerKeys.h"
 #include "http/JsonFields.h"
-#include "mail/Mailer.h"
+#include "mail/MailQueue.h"
 #include "storage/AccountStore.h"
 #include "storage/Database.h"
+#include "storage/RateLimits.h"
 #include "storage/SignInStore.h"
 
 #include <QDateTime>
@@ -43,14 +44,21 @@ QString deviceName(const QString &given)
 std::optional<QString> normalisedEmail(const QString &text)
 {
     static const QRegularExpression shape(QStringLiteral("^[^\\s@]+@[^\\s@.]+(\\.[^\\s@.]+)+$"));
-    const QString email = text.trimmed().toLower();
+    // Only A to Z are folded: a Unicode fold would make one address of two different
+    // ones (the Kelvin sign K lowers to a plain k).
+    QString email = text.trimmed();
+    for (QChar &c : email) {
+        if (c >= u'A' && c <= u'Z') {
+            c = QChar(c.unicode() + (u'a' - u'A'));
+        }
+    }
     if (email.size() > 254 || hasControlCharacters(email) || !shape.match(email).hasMatch()) {
         return std::nullopt;
     }
     return email;
 }
 
-AccountApi::AccountApi(Database &database, const Mailer &mailer, Limits limits)
+AccountApi::AccountApi(Database &database, MailQueue &mailer, Limits limits)
     : m_db(database)
     , m_mailer(mailer)
     , m_limits(limits)
@@ -65,7 +73,7 @@ ApiReply AccountApi::handle(const ApiCall &call)
     }
     const QString name = action.toString();
     if (name == QLatin1String("code")) {
-        return sendCode(call.body);
+        return sendCode(call);
     }
     if (name == QLatin1String("verify")) {
         return verify(call.body);
@@ -192,9 +200,9 @@ ApiReply AccountApi::deleteAccount(const KeyOwner &owner)
     return ApiReply::ok();
 }
 
-ApiReply AccountApi::sendCode(const QJsonObject &body)
+ApiReply AccountApi::sendCode(const ApiCall &call)
 {
-    JsonFields fields(body, {"action", "email"});
+    JsonFields fields(call.body, {"action", "email"});
     const QString given = fields.text("email");
     if (!fields.ok()) {
         return ApiReply::badRequest(fields.problem());
@@ -204,20 +212,24 @@ ApiReply AccountApi::sendCode(const QJsonObject &body)
         return ApiReply::refusal(400, QStringLiteral("invalid_email"));
     }
     const QString code = QStringLiteral("%1").arg(QRandomGenerator::system()->bounded(1000000), 6, 10, QLatin1Char('0'));
-    const bool made = m_db.transaction([&] {
+    const auto refused = m_db.transaction([&]() -> std::optional<ApiReply> {
+        // Per caller as well as per address: one caller must not try codes on many addresses.
+        if (auto busy = RateLimits(m_db).take(CallerLimits::codesPerAddress, call.remote.toString())) {
+            return busy;
+        }
         AccountStore store(m_db);
         const qint64 now = QDateTime::currentMSecsSinceEpoch();
         const qint64 windowStart = now - m_limits.codeWindowSeconds * 1000;
         store.removeCodesBefore(windowStart);
         if (store.codesSince(*email, windowStart) >= m_limits.codesPerWindow) {
-            return false;
+            return ApiReply::refusal(429, QStringLiteral("busy"));
         }
         const QString salt = QString::fromLatin1(BearerKeys::randomBytes(16).toHex());
         store.addCode(*email, salt, codeHash(salt, *email, code), now, now + m_limits.codeLifetimeSeconds * 1000);
-        return true;
+        return std::nullopt;
     });
-    if (!made) {
-        return ApiReply::refusal(429, QStringLiteral("busy"));
+    if (refused) {
+        return *refused;
     }
     const QString text = QStringLiteral("Your Worklark sign-in code is %1.\n\nIt works for %2 minutes. If you didn't ask for it, "
                                         "you can ignore this mail.\n")

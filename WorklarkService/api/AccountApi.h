@@ -6,7 +6,7 @@ namespace wls {
 
 class Database;
 class AccountStore;
-class Mailer;
+class MailQueue;
 struct KeyOwner;
 
 // api/account: signing in with an e-mailed code or a browser hand-off, and the signed-in account's own
@@ -25,12 +25,12 @@ public:
         int maxNameLength = 100;
     };
 
-    AccountApi(Database &database, const Mailer &mailer, Limits limits);
+    AccountApi(Database &database, MailQueue &mailer, Limits limits);
 
     ApiReply handle(const ApiCall &call) override;
 
 private:
-    ApiReply sendCode(const QJsonObject &body);
+    ApiReply sendCode(const ApiCall &call);
     ApiReply verify(const QJsonObject &body);
     ApiReply handoff(const QJsonObject &body);
     ApiReply signInReply(AccountStore &store, const QString &accountID, const QString &device);
@@ -45,12 +45,13 @@ private:
     ApiReply withAccount(const QString &accountID);
 
     Database &m_db;
-    const Mailer &m_mailer;
+    MailQueue &m_mailer;
     Limits m_limits;
 };
 
-// An e-mail address in its stored form (trimmed, lower case), or none when it is
-// not a plausible single address.
+// An e-mail address in its stored form (trimmed, A to Z in lower case), or none when
+// it is not a plausible single address. Every route that names an account by its
+// address goes through this.
 std::optional<QString> normalisedEmail(const QString &text);
 
 } // namespace wls

@@ -16,13 +16,21 @@
 #include <QTcpSocket>
 #include <QTimer>
 
+#include <algorithm>
+#include <optional>
+
 namespace wls {
 
 namespace {
 
 constexpr int headerLimit = 16 * 1024;
 constexpr int idleMilliseconds = 60 * 1000;
+constexpr int refusedIdleMilliseconds = 5 * 1000;
 constexpr char guardedProperty[] = "wls.guarded";
+constexpr char refusedProperty[] = "wls.refused";
+constexpr char toDropProperty[] = "wls.toDrop";
+// How much more than the largest body a refused request may still send before the connection is closed.
+constexpr qint64 drainBytes = 8 * 1024 * 1024;
 
 QByteArray methodName(QHttpServerRequest::Method method)
 {
@@ -118,7 +126,11 @@ void HttpFront::guardNewConnections(QTcpServer *server)
 
 void HttpFront::checkRequestStart(QTcpSocket *socket)
 {
-    if (socket->isTransactionStarted() || socket->property("wls.refused").toBool()) {
+    if (socket->property(refusedProperty).toBool()) {
+        dropRefusedBody(socket);
+        return;
+    }
+    if (socket->isTransactionStarted()) {
         return;
     }
     const QByteArray start = socket->peek(headerLimit + 1);
@@ -130,6 +142,7 @@ void HttpFront::checkRequestStart(QTcpSocket *socket)
         return;
     }
     const QList<QByteArray> lines = start.first(end).split('\n');
+    std::optional<qint64> announced;
     for (const QByteArray &rawLine : lines) {
         const QByteArray line = rawLine.trimmed();
         const qsizetype colon = line.indexOf(':');
@@ -145,30 +158,49 @@ void HttpFront::checkRequestStart(QTcpSocket *socket)
         if (name == "content-length") {
             bool ok = false;
             const qint64 length = value.toLongLong(&ok);
-            if (!ok || length < 0) {
+            // Two lengths that differ leave the body's end in doubt: whoever reads the other one
+            // would take a request of ours for another.
+            if (!ok || length < 0 || (announced && *announced != length)) {
                 refuseAndClose(socket, 400, "Bad Request", "bad_request");
                 return;
             }
-            if (length > m_router->maxBodyBytes()) {
-                refuseAndClose(socket, 413, "Payload Too Large", "too_large");
-                return;
-            }
+            announced = length;
         }
+    }
+    if (announced && *announced > m_router->maxBodyBytes()) {
+        refuseAndClose(socket, 413, "Payload Too Large", "too_large", end + 4 + *announced);
     }
 }
 
-void HttpFront::refuseAndClose(QTcpSocket *socket, int status, const QByteArray &reason, const QByteArray &refusal)
+void HttpFront::refuseAndClose(QTcpSocket *socket, int status, const QByteArray &reason, const QByteArray &refusal, qint64 requestBytes)
 {
-    socket->setProperty("wls.refused", true);
-    // Nothing of this request is handed on: the server's parser finds no bytes.
-    socket->readAll();
+    socket->setProperty(refusedProperty, true);
+    // What is still coming of the request is read and dropped, up to a bound, before the
+    // connection closes: closing while the client still sends resets the connection, and
+    // the client may lose the answer with it.
+    socket->setProperty(toDropProperty, std::min(requestBytes, m_router->maxBodyBytes() + drainBytes));
+    if (auto *idle = socket->findChild<QTimer *>(QString(), Qt::FindDirectChildrenOnly)) {
+        idle->setInterval(refusedIdleMilliseconds);
+        idle->start();
+    }
     const QByteArray body = "{\"status\":\"" + refusal + "\"}";
     socket->write("HTTP/1.1 " + QByteArray::number(status) + ' ' + reason
                   + "\r\nContent-Type: application/json\r\nContent-Length: " + QByteArray::number(body.size())
                   + "\r\nConnection: close\r\n\r\n" + body);
-    socket->disconnectFromHost();
+    // Nothing of this request is handed on: the server's parser finds no bytes.
+    dropRefusedBody(socket);
     ServiceLog::line(QStringLiteral("Refused a request from ") + socket->peerAddress().toString() + QStringLiteral(": ")
                      + QString::number(status));
+}
+
+void HttpFront::dropRefusedBody(QTcpSocket *socket)
+{
+    const qint64 dropped = socket->readAll().size();
+    const qint64 left = socket->property(toDropProperty).toLongLong() - dropped;
+    socket->setProperty(toDropProperty, left);
+    if (left <= 0 && socket->state() == QAbstractSocket::ConnectedState) {
+        socket->disconnectFromHost();
+    }
 }
 
 bool HttpFront::handleRequest(const QHttpServerRequest &request, QTcpSocket *socket)
@@ -204,13 +236,16 @@ void HttpFront::writeReply(QHttpServerResponder &responder, const Router::Incomi
                            const QElapsedTimer &timer)
 {
     const QByteArray body = QJsonDocument(reply.body).toJson(QJsonDocument::Compact);
-    if (reply.location.isEmpty()) {
-        responder.write(body, {{"Content-Type", "application/json"}, {"Cache-Control", "no-store"}},
-                        static_cast<QHttpServerResponder::StatusCode>(reply.httpStatus));
-    } else {
-        responder.write(body, {{"Content-Type", "application/json"}, {"Cache-Control", "no-store"}, {"Location", reply.location}},
-                        static_cast<QHttpServerResponder::StatusCode>(reply.httpStatus));
+    responder.writeStatusLine(static_cast<QHttpServerResponder::StatusCode>(reply.httpStatus));
+    responder.writeHeaders({{"Content-Type", "application/json"}, {"Cache-Control", "no-store"}});
+    if (!reply.location.isEmpty()) {
+        responder.writeHeader("Location", reply.location);
     }
+    if (reply.retryAfterSeconds > 0) {
+        responder.writeHeader("Retry-After", QByteArray::number(reply.retryAfterSeconds));
+    }
+    responder.writeHeader("Content-Length", QByteArray::number(body.size()));
+    responder.writeBody(body);
 
     QString line = QString::fromLatin1(incoming.method) + u' ' + incoming.path;
     if (!reply.action.isEmpty()) {

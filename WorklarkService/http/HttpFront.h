@@ -40,7 +40,9 @@ private:
     void checkRequestStart(QTcpSocket *socket);
     static void writeReply(QHttpServerResponder &responder, const Router::Incoming &incoming, const ApiReply &reply,
                            const QElapsedTimer &timer);
-    void refuseAndClose(QTcpSocket *socket, int status, const QByteArray &reason, const QByteArray &refusal);
+    // requestBytes: how long the whole request is, when known; that much is read and dropped.
+    void refuseAndClose(QTcpSocket *socket, int status, const QByteArray &reason, const QByteArray &refusal, qint64 requestBytes = 0);
+    void dropRefusedBody(QTcpSocket *socket);
 
     const Router *m_router;
     bool m_tls = false;

@@ -71,13 +71,17 @@ ApiReply Router::route(const Incoming &request) const
     try {
         return decodeAndCall(*area, request);
     } catch (const StorageError &failure) {
-        ServiceLog::line(QStringLiteral("Storage failure on ") + path + QStringLiteral(": ") + QString::fromStdString(failure.what()));
-        return failure.unreachable() ? ApiReply::refusal(503, QStringLiteral("unavailable"))
-                                     : ApiReply::refusal(500, QStringLiteral("error"));
+        return storageFailure(path, failure);
     } catch (const std::exception &failure) {
         ServiceLog::line(QStringLiteral("Failure on ") + path + QStringLiteral(": ") + QString::fromStdString(failure.what()));
         return ApiReply::refusal(500, QStringLiteral("error"));
     }
+}
+
+ApiReply storageFailure(const QString &path, const StorageError &failure)
+{
+    ServiceLog::line(QStringLiteral("Storage failure on ") + path + QStringLiteral(": ") + QString::fromStdString(failure.what()));
+    return failure.unreachable() ? ApiReply::refusal(503, QStringLiteral("unavailable")) : ApiReply::refusal(500, QStringLiteral("error"));
 }
 
 ApiReply Router::decodeAndCall(ApiArea &area, const Incoming &request) const

@@ -9,6 +9,8 @@
 
 namespace wls {
 
+class StorageError;
+
 // Finds the API area of a path and decodes what it needs: the method, the JSON
 // body (an object, nothing else) and the bearer key. Every failure is a JSON
 // refusal with its HTTP status; nothing escapes as an exception.
@@ -40,6 +42,9 @@ private:
     QString m_maintenanceFile;
     QHash<QString, ApiArea *> m_areas;
 };
+
+// The answer to a failed statement (logged): 503 when the database can't be reached, else 500.
+ApiReply storageFailure(const QString &path, const StorageError &failure);
 
 QByteArray headerValue(const QList<QPair<QByteArray, QByteArray>> &headers, const QByteArray &name);
 

@@ -1,12 +1,19 @@
 #include "ServiceProcess.h"
+#include "TestSupport.h"
 
 #include <QJsonArray>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QSqlQuery>
 #include <QTcpSocket>
 
+#include <array>
+#include <functional>
+
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 namespace wl::test {
 namespace {
@@ -261,18 +268,108 @@ TEST_F(ServiceTest, EveryMalformedRequestGetsAJsonRefusalWithItsStatus)
     }
 }
 
+// Sends raw bytes and reads until the JSON answer has come.
+QByteArray rawAnswer(const ServiceProcess &service, const QByteArray &request)
+{
+    QTcpSocket socket;
+    socket.connectToHost(service.host(), quint16(service.baseAddress().port()));
+    socket.waitForConnected(5000);
+    socket.write(request);
+    QByteArray answer;
+    while (!answer.endsWith('}') && socket.waitForReadyRead(5000)) {
+        answer += socket.readAll();
+    }
+    return answer;
+}
+
 TEST_F(ServiceTest, AnOversizedBodyIsRefusedBeforeItIsRead)
+{
+    const QByteArray answer =
+        rawAnswer(service, "POST /api/account HTTP/1.1\r\nHost: x\r\nContent-Type: application/json\r\nContent-Length: 50000000\r\n\r\n{");
+    EXPECT_TRUE(answer.startsWith("HTTP/1.1 413")) << answer.constData();
+    EXPECT_TRUE(answer.endsWith("{\"status\":\"too_large\"}")) << answer.constData();
+}
+
+TEST_F(ServiceTest, AClientStillSendingAnOversizedBodyReadsTheRefusal)
 {
     QTcpSocket socket;
     socket.connectToHost(service.host(), quint16(service.baseAddress().port()));
     ASSERT_TRUE(socket.waitForConnected(5000));
-    socket.write("POST /api/account HTTP/1.1\r\nHost: x\r\nContent-Type: application/json\r\nContent-Length: 50000000\r\n\r\n{");
+    const qint64 length = 12 * 1024 * 1024;
+    socket.write("POST /api/account HTTP/1.1\r\nHost: x\r\nContent-Type: application/json\r\nContent-Length: "
+                 + QByteArray::number(length) + "\r\n\r\n");
+    const QByteArray chunk(64 * 1024, ' ');
     QByteArray answer;
-    while (socket.waitForReadyRead(5000)) {
+    for (qint64 sent = 0; sent < length && socket.state() == QAbstractSocket::ConnectedState; sent += chunk.size()) {
+        socket.write(chunk);
+        while (socket.bytesToWrite() > 4 * chunk.size() && socket.waitForBytesWritten(5000)) {
+        }
         answer += socket.readAll();
     }
-    EXPECT_TRUE(answer.startsWith("HTTP/1.1 413")) << answer.constData();
-    EXPECT_TRUE(answer.endsWith("{\"status\":\"too_large\"}")) << answer.constData();
+    while (socket.waitForBytesWritten(5000)) {
+    }
+    while (!answer.endsWith('}') && socket.waitForReadyRead(5000)) {
+        answer += socket.readAll();
+    }
+    answer += socket.readAll();
+    EXPECT_TRUE(answer.startsWith("HTTP/1.1 413")) << answer.left(200).constData();
+    EXPECT_TRUE(answer.endsWith("{\"status\":\"too_large\"}")) << answer.right(200).constData();
+}
+
+TEST_F(ServiceTest, TwoDifferentLengthsAreRefused)
+{
+    const QByteArray answer = rawAnswer(service, "POST /api/account HTTP/1.1\r\nHost: x\r\nContent-Type: application/json\r\n"
+                                                 "Content-Length: 13\r\nContent-Length: 2\r\n\r\n{\"action\":\"me\"}");
+    EXPECT_TRUE(answer.startsWith("HTTP/1.1 400")) << answer.constData();
+    EXPECT_TRUE(answer.endsWith("{\"status\":\"bad_request\"}")) << answer.constData();
+}
+
+TEST_F(ServiceTest, EachCallerIsLimitedAndTheLimitsOutliveARestart)
+{
+    const auto owner = service.signIn(QStringLiteral("olga@example.com"));
+    ASSERT_EQ(call(QStringLiteral("rename"), owner.key, {{QStringLiteral("name"), QStringLiteral("Olga")}}).statusText(), "ok");
+    QStringList teams;
+    auto team = [&](const QString &name, QJsonObject fields) {
+        fields.insert(QStringLiteral("action"), name);
+        return service.post(QStringLiteral("api/team"), fields, owner.key);
+    };
+    struct Case
+    {
+        const char *what;
+        int allowed;
+        std::function<ServiceProcess::Answer(int)> request;
+    };
+    const Case cases[] = {
+        {"sign-in codes from one address", 59, // one went to the owner's sign-in
+         [&](int n) { return call(QStringLiteral("code"), {}, {{QStringLiteral("email"), QStringLiteral("p%1@example.org").arg(n)}}); }},
+        {"reports from one address", 30,
+         [&](int n) { return service.post(QStringLiteral("api/report"), {{QStringLiteral("happened"), QStringLiteral("Report %1").arg(n)}}); }},
+        {"teams of one account", 20,
+         [&](int n) {
+             const auto made = team(QStringLiteral("create"), {{QStringLiteral("name"), QStringLiteral("Team %1").arg(n)}});
+             teams.append(made.body ? made.body->value(QLatin1String("team")).toString() : QString());
+             return made;
+         }},
+        {"invitations of one account", 100, // 50 a team
+         [&](int n) {
+             return team(QStringLiteral("invite"), {{QStringLiteral("team"), teams.at(n / 50)}, {QStringLiteral("email"), QStringLiteral("i%1@example.org").arg(n)}});
+         }},
+    };
+    for (const Case &c : cases) {
+        for (int n = 0; n < c.allowed; ++n) {
+            const auto answer = c.request(n);
+            ASSERT_LT(answer.status, 300) << c.what << ' ' << n << ' ' << answer.statusText();
+        }
+        const auto refused = c.request(c.allowed);
+        EXPECT_EQ(refused.status, 429) << c.what;
+        EXPECT_EQ(refused.statusText(), "busy") << c.what;
+        EXPECT_GT(refused.retryAfter.toInt(), 0) << c.what;
+    }
+    service.stop();
+    ASSERT_TRUE(service.start()) << service.problem().toStdString();
+    for (const Case &c : cases) {
+        EXPECT_EQ(c.request(c.allowed).status, 429) << c.what << " after a restart";
+    }
 }
 
 TEST_F(ServiceTest, DataSurviveARestart)
@@ -299,6 +396,85 @@ TEST_F(ServiceTest, TheLogHoldsNoKeyCodeOrBody)
     for (const QString &secret : QStringList {dee.key, dee.key.section(u'.', 1), code, QStringLiteral("Secret Name"), email,
                                   QStringLiteral("body text")}) {
         EXPECT_FALSE(log.contains(secret)) << secret.toStdString();
+    }
+}
+
+int modeOf(const QString &path)
+{
+    struct stat status {};
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? int(status.st_mode & 07777) : -1;
+}
+
+TEST(ServiceFiles, AreForTheServicesOwnUserWhateverTheUmask)
+{
+    ServiceProcess service;
+    const QString data = service.folder() + QStringLiteral("/data");
+    QStringList arguments;
+    if (!service.usesPostgres()) {
+        arguments << QStringLiteral("--database") << data + QStringLiteral("/service.sqlite");
+    }
+    const mode_t umask = ::umask(022);
+    const bool started = service.start(arguments);
+    ::umask(umask);
+    ASSERT_TRUE(started) << service.problem().toStdString();
+    ASSERT_FALSE(service.signIn(QStringLiteral("ann@example.org")).key.isEmpty());
+
+    QStringList folders {service.outbox()};
+    QStringList files {service.logFile()};
+    if (!service.usesPostgres()) {
+        folders << data;
+        files << data + QStringLiteral("/service.sqlite") << data + QStringLiteral("/service.sqlite-wal")
+              << data + QStringLiteral("/service.sqlite-shm");
+    }
+    for (const QString &mail : QDir(service.outbox()).entryList(QDir::Files)) {
+        files << service.outbox() + u'/' + mail;
+    }
+    EXPECT_GE(files.size(), 2);
+    for (const QString &folder : folders) {
+        EXPECT_EQ(modeOf(folder), 0700) << folder.toStdString();
+    }
+    for (const QString &file : files) {
+        EXPECT_EQ(modeOf(file), 0600) << file.toStdString();
+    }
+}
+
+TEST(ServiceReplicas, StartTogetherOnAFreshDatabaseAndShareTheirKeys)
+{
+    ServiceProcess first;
+    if (!first.usesPostgres()) {
+        GTEST_SKIP() << "replicas share a PostgreSQL database";
+    }
+    ServiceProcess second(&first);
+    ServiceProcess third(&first);
+    const std::array<ServiceProcess *, 3> replicas {&first, &second, &third};
+    {
+        // The moment processes meet is short; here it is made long. A transaction of the
+        // test's own makes the first table and holds it until all three are stuck behind it.
+        QSqlDatabase db = first.openPostgres(QStringLiteral("replicas"));
+        QSqlQuery query(db);
+        ASSERT_TRUE(query.exec(QStringLiteral("BEGIN")));
+        ASSERT_TRUE(query.exec(QStringLiteral("CREATE TABLE schema_version (version INTEGER PRIMARY KEY, applied BIGINT NOT NULL)")));
+        for (ServiceProcess *replica : replicas) {
+            replica->launch();
+        }
+        EXPECT_TRUE(waitUntil([&] {
+            QSqlQuery waiting(db);
+            waiting.exec(QStringLiteral("SELECT pg_stat_clear_snapshot()"));
+            return waiting.exec(QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE datname = current_database()"
+                                               " AND wait_event_type = 'Lock'"))
+                && waiting.next() && waiting.value(0).toInt() == 3;
+        }));
+        ASSERT_TRUE(query.exec(QStringLiteral("ROLLBACK")));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("replicas"));
+    for (ServiceProcess *replica : replicas) {
+        ASSERT_TRUE(replica->awaitListening()) << replica->problem().toStdString();
+    }
+    const auto ann = second.signIn(QStringLiteral("ann@example.org"));
+    ASSERT_FALSE(ann.key.isEmpty());
+    for (ServiceProcess *replica : replicas) {
+        EXPECT_EQ(replica->post(accountPath, action(QStringLiteral("me")), ann.key).statusText(), "ok");
     }
 }
 
@@ -342,13 +518,14 @@ TEST(ServiceMail, GoesToTheConfiguredCommand)
     const QString mailbox = service.folder() + QStringLiteral("/mailbox");
     QFile script(service.folder() + QStringLiteral("/sendmail.sh"));
     ASSERT_TRUE(script.open(QIODevice::WriteOnly));
-    script.write("cat > \"" + mailbox.toUtf8() + "\"\n");
+    script.write("cat > \"" + mailbox.toUtf8() + ".part\" && mv \"" + mailbox.toUtf8() + ".part\" \"" + mailbox.toUtf8() + "\"\n");
     script.close();
     ASSERT_TRUE(service.start({QStringLiteral("--mail-command"), QStringLiteral("/bin/sh ") + script.fileName()}))
         << service.problem().toStdString();
     EXPECT_EQ(service.post(accountPath, action(QStringLiteral("code"), {{QStringLiteral("email"), QStringLiteral("eve@example.org")}}))
                   .statusText(),
               "sent");
+    ASSERT_TRUE(waitUntil([&] { return QFile::exists(mailbox); }));
     QFile file(mailbox);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray mail = file.readAll();
@@ -357,13 +534,50 @@ TEST(ServiceMail, GoesToTheConfiguredCommand)
     EXPECT_FALSE(QDir(service.outbox()).exists());
 }
 
-TEST(ServiceMail, AFailingCommandIsReportedAsAFailure)
+// The mail command here waits until the test lets it go: meanwhile other requests are
+// answered, and mail queued before a restart still goes out after it.
+TEST(ServiceMail, ASlowCommandHoldsUpNoRequestAndQueuedMailOutlivesARestart)
+{
+    ServiceProcess service;
+    const QString gate = service.folder() + QStringLiteral("/gate");
+    const QString mailbox = service.folder() + QStringLiteral("/mailbox");
+    QFile script(service.folder() + QStringLiteral("/sendmail.sh"));
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write("while [ ! -e \"" + gate.toUtf8() + "\" ]; do sleep 0.05; done\ncat >> \"" + mailbox.toUtf8() + "\"\n");
+    script.close();
+    const QStringList arguments {QStringLiteral("--mail-command"), QStringLiteral("/bin/sh ") + script.fileName()};
+    ASSERT_TRUE(service.start(arguments)) << service.problem().toStdString();
+    auto askCode = [&](const QString &email) {
+        return service.post(accountPath, action(QStringLiteral("code"), {{QStringLiteral("email"), email}})).statusText();
+    };
+    EXPECT_EQ(askCode(QStringLiteral("eve@example.org")), "sent");
+    EXPECT_EQ(askCode(QStringLiteral("fay@example.org")), "sent");
+    EXPECT_EQ(service.post(accountPath, action(QStringLiteral("me"))).status, 401);
+    EXPECT_EQ(service.sqlNumber(QStringLiteral("SELECT COUNT(*) FROM mail_queue")), 2);
+
+    // Stopped while the command waits: the claimed mail and the one behind it are still queued.
+    service.stop();
+    EXPECT_EQ(service.sqlNumber(QStringLiteral("SELECT COUNT(*) FROM mail_queue")), 2);
+    // What a process that died left claimed is taken up again once its claim has run out.
+    ASSERT_TRUE(service.execSql(QStringLiteral("UPDATE mail_queue SET next_try = 0")));
+    QFile(gate).open(QIODevice::WriteOnly);
+    ASSERT_TRUE(service.start(arguments)) << service.problem().toStdString();
+    service.waitForMail();
+    QFile file(mailbox);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray mail = file.readAll();
+    EXPECT_TRUE(mail.contains("\r\nTo: eve@example.org\r\n"));
+    EXPECT_TRUE(mail.contains("\r\nTo: fay@example.org\r\n"));
+}
+
+TEST(ServiceMail, AFailingCommandIsTriedAgainLater)
 {
     ServiceProcess service;
     ASSERT_TRUE(service.start({QStringLiteral("--mail-command"), QStringLiteral("false")})) << service.problem().toStdString();
     const auto answer = service.post(accountPath, action(QStringLiteral("code"), {{QStringLiteral("email"), QStringLiteral("eve@example.org")}}));
-    EXPECT_EQ(answer.status, 500);
-    EXPECT_EQ(answer.statusText(), "mail_failed");
+    EXPECT_EQ(answer.statusText(), "sent");
+    ASSERT_TRUE(waitUntil([&] { return service.logCount(QStringLiteral("The mail command failed")) == 1; }));
+    EXPECT_TRUE(waitUntil([&] { return service.sqlNumber(QStringLiteral("SELECT COUNT(*) FROM mail_queue WHERE tries = 1 AND next_try > created")) == 1; }));
 }
 
 } // namespace
