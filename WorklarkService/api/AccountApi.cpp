@@ -11,6 +11,7 @@
 #include "storage/SignInStore.h"
 
 #include <QDateTime>
+#include <QJsonArray>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 
@@ -99,6 +100,9 @@ ApiReply AccountApi::withKey(const QString &action, const ApiCall &call)
         {"news", {"action", "on"}, [](AccountApi &api, const KeyOwner &owner, const QJsonObject &body) { return api.news(owner, body); }},
         {"referrals", {"action"}, [](AccountApi &api, const KeyOwner &owner, const QJsonObject &) { return api.referrals(owner); }},
         {"sign_out", {"action"}, [](AccountApi &api, const KeyOwner &owner, const QJsonObject &) { return api.signOut(owner); }},
+        {"computers", {"action"}, [](AccountApi &api, const KeyOwner &owner, const QJsonObject &) { return api.computers(owner); }},
+        {"sign_out_computer", {"action", "computer"},
+         [](AccountApi &api, const KeyOwner &owner, const QJsonObject &body) { return api.signOutComputer(owner, body); }},
         {"delete", {"action"}, [](AccountApi &api, const KeyOwner &owner, const QJsonObject &) { return api.deleteAccount(owner); }},
     };
     for (const Entry &entry : entries) {
@@ -187,6 +191,31 @@ ApiReply AccountApi::signOut(const KeyOwner &owner)
 {
     AccountStore(m_db).removeKey(owner.selector);
     return ApiReply::ok();
+}
+
+// The computers signed in to the account, each named by its key's selector (which alone
+// signs nothing in), the one asking marked "this".
+ApiReply AccountApi::computers(const KeyOwner &owner)
+{
+    QJsonArray list;
+    for (const AccountStore::KeyRow &key : AccountStore(m_db).keysOf(owner.accountID)) {
+        list.append(QJsonObject {{QStringLiteral("id"), key.selector},
+                                 {QStringLiteral("device"), key.device},
+                                 {QStringLiteral("created"), key.created},
+                                 {QStringLiteral("this"), key.selector == owner.selector}});
+    }
+    return ApiReply::ok({{QStringLiteral("computers"), list}});
+}
+
+ApiReply AccountApi::signOutComputer(const KeyOwner &owner, const QJsonObject &body)
+{
+    JsonFields fields(body, {"action", "computer"});
+    const QString computer = fields.text("computer");
+    if (!fields.ok()) {
+        return ApiReply::badRequest(fields.problem());
+    }
+    AccountStore(m_db).removeKeyOf(owner.accountID, computer);
+    return computers(owner);
 }
 
 ApiReply AccountApi::deleteAccount(const KeyOwner &owner)

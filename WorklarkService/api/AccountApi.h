@@ -10,7 +10,8 @@ class MailQueue;
 struct KeyOwner;
 
 // api/account: signing in with an e-mailed code or a browser hand-off, and the signed-in account's own
-// actions (me, rename, photo, referrals, news, sign_out, delete). Every action is
+// actions (me, rename, photo, referrals, news, sign_out, computers,
+// sign_out_computer, delete). Every action is
 // one transaction; every action but code and verify needs the account's key.
 class AccountApi final : public ApiArea
 {
@@ -41,6 +42,8 @@ private:
     ApiReply news(const KeyOwner &owner, const QJsonObject &body);
     ApiReply referrals(const KeyOwner &owner);
     ApiReply signOut(const KeyOwner &owner);
+    ApiReply computers(const KeyOwner &owner);
+    ApiReply signOutComputer(const KeyOwner &owner, const QJsonObject &body);
     ApiReply deleteAccount(const KeyOwner &owner);
     ApiReply withAccount(const QString &accountID);
 

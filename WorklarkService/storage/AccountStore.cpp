@@ -59,6 +59,22 @@ void AccountStore::removeKey(const QString &selector)
     m_db.exec("DELETE FROM account_keys WHERE selector = ?", {selector});
 }
 
+QList<AccountStore::KeyRow> AccountStore::keysOf(const QString &accountID)
+{
+    QList<KeyRow> keys;
+    QSqlQuery &rows = m_db.exec("SELECT selector, device, created FROM account_keys WHERE account_id = ? ORDER BY created, selector", {accountID});
+    while (rows.next()) {
+        keys.append({rows.value(0).toString(), rows.value(1).toString(), rows.value(2).toLongLong()});
+    }
+    rows.finish();
+    return keys;
+}
+
+void AccountStore::removeKeyOf(const QString &accountID, const QString &selector)
+{
+    m_db.exec("DELETE FROM account_keys WHERE selector = ? AND account_id = ?", {selector, accountID});
+}
+
 std::optional<QString> AccountStore::accountWithEmail(const QString &email)
 {
     const QVariant id = m_db.scalar("SELECT id FROM accounts WHERE email = ?", {email});

@@ -27,6 +27,16 @@ public:
     std::optional<StoredKey> key(const QString &selector);
     void addKey(const QString &selector, const QString &accountID, const QString &secretHash, const QString &device);
     void removeKey(const QString &selector);
+    // The account's keys, oldest first: one per computer signed in.
+    struct KeyRow
+    {
+        QString selector;
+        QString device;
+        qint64 created = 0;
+    };
+    QList<KeyRow> keysOf(const QString &accountID);
+    // Ends one of the account's keys; another account's key is left alone.
+    void removeKeyOf(const QString &accountID, const QString &selector);
 
     std::optional<QString> accountWithEmail(const QString &email);
     QString createAccount(const QString &email);

@@ -81,9 +81,11 @@ TEST_F(ServiceTest, RefusesEveryKeyedActionWithoutAValidKey)
     tampered[tampered.size() - 2] = tampered[tampered.size() - 2] == u'A' ? u'B' : u'A';
     const QString selectorOnly = ann.key.section(u'.', 0, 0);
     for (const QString &key : QStringList {QString(), QStringLiteral("nonsense"), tampered, selectorOnly + u'.', QStringLiteral(".") + ann.key}) {
-        for (const char *name : {"me", "rename", "photo", "news", "referrals", "sign_out", "delete"}) {
+        for (const char *name : {"me", "rename", "photo", "news", "referrals", "sign_out", "computers", "sign_out_computer", "delete"}) {
             QJsonObject fields;
-            if (QLatin1String(name) == QLatin1String("rename")) {
+            if (QLatin1String(name) == QLatin1String("sign_out_computer")) {
+                fields.insert(QStringLiteral("computer"), selectorOnly);
+            } else if (QLatin1String(name) == QLatin1String("rename")) {
                 fields.insert(QStringLiteral("name"), QStringLiteral("Mallory"));
             } else if (QLatin1String(name) == QLatin1String("photo")) {
                 fields.insert(QStringLiteral("photo"), QJsonValue::Null);
@@ -123,6 +125,33 @@ TEST_F(ServiceTest, OneAccountsKeyNeverReadsOrChangesAnothersData)
     EXPECT_EQ(call(QStringLiteral("delete"), annElsewhere.key).statusText(), "ok");
     EXPECT_EQ(call(QStringLiteral("me"), annElsewhere.key).status, 401);
     EXPECT_EQ(call(QStringLiteral("me"), bob.key).statusText(), "ok");
+}
+
+TEST_F(ServiceTest, ListsTheAccountsComputersAndEndsTheKeyOfAnother)
+{
+    const auto laptop = service.signIn(QStringLiteral("ann@example.org"), QStringLiteral("Laptop"));
+    const auto desktop = service.signIn(QStringLiteral("ann@example.org"), QStringLiteral("Desktop"));
+    const auto bob = service.signIn(QStringLiteral("bob@example.org"), QStringLiteral("Bob's"));
+    const auto listed = [&](const QString &key) {
+        QStringList seen;
+        for (const QJsonValue &computer : call(QStringLiteral("computers"), key).body->value(QLatin1String("computers")).toArray()) {
+            seen.append(computer[QLatin1String("device")].toString() + (computer[QLatin1String("this")].toBool() ? "*" : ""));
+        }
+        return seen;
+    };
+    EXPECT_EQ(listed(laptop.key), (QStringList {"Laptop*", "Desktop"}));
+    const QJsonArray computers = call(QStringLiteral("computers"), laptop.key).body->value(QLatin1String("computers")).toArray();
+    const QString desktopID = computers.at(1)[QLatin1String("id")].toString();
+    const QString bobID = call(QStringLiteral("computers"), bob.key).body->value(QLatin1String("computers"))[0][QLatin1String("id")].toString();
+
+    // Another account's computer is not one of this account's: nothing ends.
+    EXPECT_EQ(call(QStringLiteral("sign_out_computer"), laptop.key, {{QStringLiteral("computer"), bobID}}).statusText(), "ok");
+    EXPECT_EQ(call(QStringLiteral("me"), bob.key).statusText(), "ok");
+
+    const auto after = call(QStringLiteral("sign_out_computer"), laptop.key, {{QStringLiteral("computer"), desktopID}});
+    EXPECT_EQ(after.body->value(QLatin1String("computers")).toArray().size(), 1);
+    EXPECT_EQ(call(QStringLiteral("me"), desktop.key).status, 401);
+    EXPECT_EQ(listed(laptop.key), (QStringList {"Laptop*"}));
 }
 
 TEST_F(ServiceTest, SignInCodesAllowAFewTriesAndAFewRequests)
