@@ -59,9 +59,9 @@ ApiReply ReportApi::handle(const ApiCall &call)
         if (auto busy = RateLimits(m_db).take(CallerLimits::reportsPerAddress, call.remote.toString())) {
             return busy;
         }
-        m_db.exec("INSERT INTO bug_reports (id, happened, expected, version, system, reply_to, machine, log, crash,"
-                  " remote, received) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-                  {id, happened, expected, version, system, replyTo, machine,
+        m_db.exec("INSERT INTO bug_reports (id, happened, expected, version, system, reply_to, machine, mac, log, crash,"
+                  " remote, received) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                  {id, happened, expected, version, system, replyTo, machine, machine.left(16),
                    log ? QVariant(*log) : QVariant(QMetaType::fromType<QString>()),
                    crash ? QVariant(*crash) : QVariant(QMetaType::fromType<QString>()), call.remote.toString(),
                    QDateTime::currentMSecsSinceEpoch()});

@@ -295,6 +295,18 @@ const QList<Migration> &migrations()
              QStringLiteral("CREATE INDEX rate_hits_bucket ON rate_hits(bucket, at)"),
              QStringLiteral("CREATE INDEX rate_hits_at ON rate_hits(at)"),
          }},
+        // The staff pages' look-ups: a computer's bug reports by the 16-character machine id
+        // the sync names it by (kept beside the whole one a report carries), computers by
+        // when they last synced, an account by its address as the web site's people have
+        // it. Without them each page's cost grew with the square of the accounts.
+        {11,
+         {
+             QStringLiteral("ALTER TABLE bug_reports ADD COLUMN mac TEXT NOT NULL DEFAULT ''"),
+             QStringLiteral("UPDATE bug_reports SET mac = SUBSTR(machine, 1, 16)"),
+             QStringLiteral("CREATE INDEX bug_reports_mac ON bug_reports(mac, received)"),
+             QStringLiteral("CREATE INDEX sync_computers_synced ON sync_computers(synced)"),
+             QStringLiteral("CREATE INDEX accounts_email_lower ON accounts(LOWER(email))"),
+         }},
     };
     return list;
 }

@@ -91,9 +91,10 @@ protected:
     }
     void bugReport(const QString &id, const QString &replyTo, const QString &machine, qint64 at)
     {
-        database->exec("INSERT INTO bug_reports (id, happened, expected, version, system, reply_to, machine, crash, remote, received)"
-                       " VALUES (?, 'The panel froze', 'It closes', '2.1', 'Debian 12', ?, ?, 'stack', '127.0.0.1', ?)",
-                       {id, replyTo.isNull() ? QStringLiteral("") : replyTo, machine.isNull() ? QStringLiteral("") : machine, at});
+        const QString whole = machine.isNull() ? QStringLiteral("") : machine;
+        database->exec("INSERT INTO bug_reports (id, happened, expected, version, system, reply_to, machine, mac, crash, remote, received)"
+                       " VALUES (?, 'The panel froze', 'It closes', '2.1', 'Debian 12', ?, ?, ?, 'stack', '127.0.0.1', ?)",
+                       {id, replyTo.isNull() ? QStringLiteral("") : replyTo, whole, whole.left(16), at});
     }
     void person(const QString &id, const QString &email, const QString &kind, const QVariant &source, qint64 at)
     {

@@ -240,8 +240,9 @@ TEST_F(TeamServiceTest, InvitationsMailedBeforeTokensWereHashedStillWork)
     ASSERT_TRUE(service.execSql(QStringLiteral("UPDATE team_invites SET token = '%1'").arg(token)));
     ASSERT_TRUE(service.execSql(QStringLiteral("DELETE FROM schema_version WHERE version >= 8")));
     // and without the tables of the later versions.
-    for (const char *later : {"mail_queue", "rate_hits"}) {
-        ASSERT_TRUE(service.execSql(QStringLiteral("DROP TABLE ") + QLatin1String(later)));
+    for (const char *later : {"DROP TABLE mail_queue", "DROP TABLE rate_hits", "DROP INDEX bug_reports_mac", "DROP INDEX sync_computers_synced",
+                              "DROP INDEX accounts_email_lower", "ALTER TABLE bug_reports DROP COLUMN mac"}) {
+        ASSERT_TRUE(service.execSql(QLatin1String(later))) << later;
     }
     ASSERT_TRUE(service.start()) << service.problem().toStdString();
 

@@ -112,7 +112,7 @@ ApiReply person(StaffContext &context, const QJsonObject &body)
     // A computer is searched by the whole machine identifier its reports carry or by the
     // first 16 characters it syncs under.
     readBugReports(context.db.exec("SELECT happened, version, system, reply_to, machine, received, crash FROM bug_reports"
-                                   " WHERE LOWER(reply_to) = ? OR machine = ? OR SUBSTR(machine, 1, 16) IN"
+                                   " WHERE LOWER(reply_to) = ? OR machine = ? OR mac IN"
                                    " (SELECT c.mac FROM sync_computers c JOIN accounts a ON a.id = c.account_id"
                                    "  WHERE LOWER(a.email) = ? OR c.mac = ?)"
                                    " ORDER BY received DESC LIMIT 500",
