@@ -93,8 +93,11 @@ ApiReply AccountApi::withKey(const QString &action, const ApiCall &call)
         QList<const char *> fields;
         std::function<ApiReply(AccountApi &, const KeyOwner &, const QJsonObject &)> run;
     };
+    if (action == QLatin1String("me")) {
+        JsonFields fields(call.body, {"action"});
+        return fields.ok() ? me(call.bearer) : ApiReply::badRequest(fields.problem());
+    }
     static const Entry entries[] = {
-        {"me", {"action"}, [](AccountApi &api, const KeyOwner &owner, const QJsonObject &) { return api.me(owner); }},
         {"rename", {"action", "name"}, [](AccountApi &api, const KeyOwner &owner, const QJsonObject &body) { return api.rename(owner, body); }},
         {"photo", {"action", "photo"}, [](AccountApi &api, const KeyOwner &owner, const QJsonObject &body) { return api.photo(owner, body); }},
         {"news", {"action", "on"}, [](AccountApi &api, const KeyOwner &owner, const QJsonObject &body) { return api.news(owner, body); }},
@@ -128,9 +131,16 @@ ApiReply AccountApi::withAccount(const QString &accountID)
     return ApiReply::ok({{QStringLiteral("account"), *account}});
 }
 
-ApiReply AccountApi::me(const KeyOwner &owner)
+// Asked at every start and activation of every signed-in program: one statement, outside
+// any transaction (a single statement reads one consistent state).
+ApiReply AccountApi::me(const std::optional<QString> &bearer)
 {
-    return withAccount(owner.accountID);
+    const auto parts = bearer ? BearerKeys::split(*bearer) : std::nullopt;
+    const auto found = parts ? AccountStore(m_db).accountForKey(parts->selector) : std::nullopt;
+    if (!found || !secretMatches(parts->secret, found->secretHash)) {
+        return ApiReply::refusal(401, QStringLiteral("signed_out"));
+    }
+    return ApiReply::ok({{QStringLiteral("account"), found->account}});
 }
 
 ApiReply AccountApi::rename(const KeyOwner &owner, const QJsonObject &body)

@@ -36,7 +36,7 @@ private:
     ApiReply handoff(const QJsonObject &body);
     ApiReply signInReply(AccountStore &store, const QString &accountID, const QString &device);
     ApiReply withKey(const QString &action, const ApiCall &call);
-    ApiReply me(const KeyOwner &owner);
+    ApiReply me(const std::optional<QString> &bearer);
     ApiReply rename(const KeyOwner &owner, const QJsonObject &body);
     ApiReply photo(const KeyOwner &owner, const QJsonObject &body);
     ApiReply news(const KeyOwner &owner, const QJsonObject &body);
