@@ -68,7 +68,7 @@ bool Service::start(QString *error)
     if (!m_options.certificateFile.isEmpty() && !m_front->useTls(m_options.certificateFile, m_options.keyFile, error)) {
         return false;
     }
-    m_port = m_front->start(m_options.address, m_options.port, error);
+    m_port = m_front->start(m_options.address, m_options.port, error, m_options.sharesPort());
     if (m_port == 0) {
         return false;
     }
@@ -83,6 +83,17 @@ bool Service::start(QString *error)
     ServiceLog::line(m_options.mailCommand.isEmpty() ? QStringLiteral("Mail goes into the outbox ") + m_options.outbox
                                                      : QStringLiteral("Mail goes to the mail command"));
     return true;
+}
+
+QString Service::listenAddress() const
+{
+    QString host = m_options.address.toString();
+    if (m_options.address == QHostAddress::Any) {
+        host = QStringLiteral("[::]");
+    } else if (m_options.address.protocol() == QAbstractSocket::IPv6Protocol) {
+        host = u'[' + host + u']';
+    }
+    return host + u':' + QString::number(m_port);
 }
 
 QString Service::baseAddress() const

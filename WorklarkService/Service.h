@@ -33,6 +33,8 @@ public:
     bool start(QString *error);
     // The address clients reach it on, such as http://127.0.0.1:8787/.
     QString baseAddress() const;
+    // What --listen takes to listen where it does, the port picked at start included.
+    QString listenAddress() const;
 
 private:
     ServiceOptions m_options;

@@ -1,12 +1,14 @@
 #include "Service.h"
 #include "ServiceLog.h"
 #include "StaffCommand.h"
+#include "WorkerProcesses.h"
 
 #include <QCoreApplication>
 #include <QSocketNotifier>
 
 #include <csignal>
 #include <cstdio>
+#include <memory>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -70,6 +72,9 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "%s\n\n%s", qPrintable(error), qPrintable(help));
         return 2;
     }
+    if (options->worker > 0) {
+        wls::ServiceLog::setWorker(options->worker);
+    }
     if (!options->logFile.isEmpty()) {
         wls::ServiceLog::openFile(options->logFile);
     }
@@ -79,6 +84,10 @@ int main(int argc, char *argv[])
     if (!service.start(&error)) {
         wls::ServiceLog::line(error);
         return 1;
+    }
+    std::unique_ptr<wls::WorkerProcesses> workers;
+    if (options->worker == 0 && options->workers > 1) {
+        workers = std::make_unique<wls::WorkerProcesses>(options->workers, arguments.mid(1), service.listenAddress());
     }
     // The one line on standard output: where to reach it (tests and scripts read it).
     std::printf("Listening on %s\n", qPrintable(service.baseAddress()));

@@ -17,7 +17,13 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <optional>
+
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace wls {
 
@@ -31,6 +37,46 @@ constexpr char refusedProperty[] = "wls.refused";
 constexpr char toDropProperty[] = "wls.toDrop";
 // How much more than the largest body a refused request may still send before the connection is closed.
 constexpr qint64 drainBytes = 8 * 1024 * 1024;
+
+// A listening socket that other processes of the same user may listen on too: the
+// kernel spreads new connections evenly over them (QTcpServer has no such option).
+int sharedListeningSocket(const QHostAddress &address, quint16 port)
+{
+    const bool v4 = address.protocol() == QAbstractSocket::IPv4Protocol;
+    const int socket = ::socket(v4 ? AF_INET : AF_INET6, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (socket < 0) {
+        return -1;
+    }
+    const int on = 1;
+    const int off = 0;
+    ::setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+    bool ok = ::setsockopt(socket, SOL_SOCKET, SO_REUSEPORT, &on, sizeof on) == 0;
+    if (v4) {
+        sockaddr_in where {};
+        where.sin_family = AF_INET;
+        where.sin_port = htons(port);
+        where.sin_addr.s_addr = htonl(address.toIPv4Address());
+        ok = ok && ::bind(socket, reinterpret_cast<const sockaddr *>(&where), sizeof where) == 0;
+    } else {
+        // Any address: IPv6 and IPv4 both, in every process alike.
+        if (address == QHostAddress::Any || address == QHostAddress::AnyIPv6) {
+            ::setsockopt(socket, IPPROTO_IPV6, IPV6_V6ONLY, &off, sizeof off);
+        }
+        sockaddr_in6 where {};
+        where.sin6_family = AF_INET6;
+        where.sin6_port = htons(port);
+        const Q_IPV6ADDR bytes = address == QHostAddress::Any ? QHostAddress(QHostAddress::AnyIPv6).toIPv6Address() : address.toIPv6Address();
+        std::memcpy(&where.sin6_addr, &bytes, sizeof bytes);
+        ok = ok && ::bind(socket, reinterpret_cast<const sockaddr *>(&where), sizeof where) == 0;
+    }
+    if (!ok || ::listen(socket, SOMAXCONN) != 0) {
+        const int failure = errno;
+        ::close(socket);
+        errno = failure;
+        return -1;
+    }
+    return socket;
+}
 
 QByteArray methodName(QHttpServerRequest::Method method)
 {
@@ -81,7 +127,7 @@ bool HttpFront::useTls(const QString &certificateFile, const QString &keyFile, Q
     return true;
 }
 
-quint16 HttpFront::start(const QHostAddress &address, quint16 port, QString *error)
+quint16 HttpFront::start(const QHostAddress &address, quint16 port, QString *error, bool sharePort)
 {
     QTcpServer *server = nullptr;
     if (m_tls) {
@@ -91,7 +137,18 @@ quint16 HttpFront::start(const QHostAddress &address, quint16 port, QString *err
     } else {
         server = new QTcpServer(this);
     }
-    if (!server->listen(address, port)) {
+    if (sharePort) {
+        const int socket = sharedListeningSocket(address, port);
+        if (socket < 0 || !server->setSocketDescriptor(socket)) {
+            *error = QStringLiteral("Can't listen on ") + address.toString() + u':' + QString::number(port) + QStringLiteral(": ")
+                + (socket < 0 ? QString::fromLocal8Bit(std::strerror(errno)) : server->errorString());
+            if (socket >= 0) {
+                ::close(socket);
+            }
+            delete server;
+            return 0;
+        }
+    } else if (!server->listen(address, port)) {
         *error = QStringLiteral("Can't listen on ") + address.toString() + u':' + QString::number(port) + QStringLiteral(": ")
             + server->errorString();
         delete server;

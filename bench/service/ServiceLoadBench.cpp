@@ -123,14 +123,17 @@ double percentileMilliseconds(std::vector<qint64> latencies, double fraction)
     return double(latencies[index]) / 1000.0;
 }
 
-// 10,000 "me" requests over 50 loopback connections against the service on SQLite.
+// 10,000 "me" requests over 50 loopback connections against the service on SQLite (on
+// PostgreSQL under scripts/with-postgres.sh), served by the given number of processes.
 void BM_ServiceMeOverFiftyConnections(benchmark::State &state)
 {
     wl::test::ServiceProcess service;
-    if (!service.start()) {
+    if (!service.start({QStringLiteral("--workers"), QString::number(state.range(0))})) {
         state.SkipWithError(service.problem().toStdString().c_str());
         return;
     }
+    // Connections made before a worker listens all go to the others.
+    wl::test::waitUntil([&] { return service.logCount(QStringLiteral(": Serving http")) == state.range(0) - 1; });
     const auto ann = service.signIn(QStringLiteral("ann@example.org"));
     LoadClient client(service.host(), quint16(service.baseAddress().port()), ann.key);
     client.run(1000); // warm the connections, the statements and the page cache
@@ -144,7 +147,7 @@ void BM_ServiceMeOverFiftyConnections(benchmark::State &state)
         state.counters["failures"] = client.failures();
     }
 }
-BENCHMARK(BM_ServiceMeOverFiftyConnections)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ServiceMeOverFiftyConnections)->Arg(1)->Arg(4)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 

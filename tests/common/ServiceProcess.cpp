@@ -134,6 +134,11 @@ void ServiceProcess::launch(const QStringList &extraArguments)
     QStringList arguments {QStringLiteral("--listen"), QStringLiteral("127.0.0.1:0"), QStringLiteral("--database"), databaseArgument(),
                            QStringLiteral("--outbox"), outbox(), QStringLiteral("--log"), logFile(),
                            QStringLiteral("--maintenance-file"), m_folder.filePath(QStringLiteral("maintenance"))};
+    // The whole suite can run against a service of several processes.
+    if (const QString workers = qEnvironmentVariable("WORKLARK_TEST_SERVICE_WORKERS"); !workers.isEmpty()
+        && !extraArguments.contains(QStringLiteral("--workers"))) {
+        arguments << QStringLiteral("--workers") << workers;
+    }
     arguments += extraArguments;
     m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     endWithTestProgram(m_process);

@@ -37,6 +37,7 @@ public:
     // Stops it as an administrator would (SIGTERM) and waits for it to end.
     void stop();
     bool running() const { return m_process.state() == QProcess::Running; }
+    qint64 processId() const { return m_process.processId(); }
     // Freezes the process (it accepts connections but answers nothing) and lets it go on.
     void pause();
     void resume();

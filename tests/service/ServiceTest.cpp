@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <sys/stat.h>
 
 namespace wl::test {
@@ -465,6 +466,72 @@ TEST(ServiceFiles, AreForTheServicesOwnUserWhateverTheUmask)
     for (const QString &file : files) {
         EXPECT_EQ(modeOf(file), 0600) << file.toStdString();
     }
+}
+
+// The processes the service started.
+QStringList childrenOf(qint64 pid)
+{
+    QFile list(QStringLiteral("/proc/%1/task/%1/children").arg(pid));
+    if (!list.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    return QString::fromLatin1(list.readAll()).split(u' ', Qt::SkipEmptyParts);
+}
+
+// A "me" request on a connection of its own; its status, 0 when none came. The
+// connection stays open until the socket goes.
+int meOnANewConnection(QTcpSocket &socket, const ServiceProcess &service, const QString &key)
+{
+    socket.connectToHost(service.host(), quint16(service.baseAddress().port()));
+    if (!socket.waitForConnected(5000)) {
+        return 0;
+    }
+    const QByteArray body = R"({"action":"me"})";
+    socket.write("POST /api/account HTTP/1.1\r\nHost: x\r\nContent-Type: application/json\r\nAuthorization: Bearer " + key.toLatin1()
+                 + "\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body);
+    QByteArray answer;
+    while (!answer.contains("\r\n") && socket.waitForReadyRead(10000)) {
+        answer += socket.readAll();
+    }
+    return answer.startsWith("HTTP/1.1 ") ? answer.mid(9, 3).toInt() : 0;
+}
+
+TEST(ServiceWorkers, ServeTheOnePortTogetherAndEndWithTheService)
+{
+    ServiceProcess service;
+    ASSERT_TRUE(service.start({QStringLiteral("--workers"), QStringLiteral("3")})) << service.problem().toStdString();
+    const auto ann = service.signIn(QStringLiteral("ann@example.org"));
+    QStringList workers;
+    ASSERT_TRUE(waitUntil([&] { return (workers = childrenOf(service.processId())).size() == 2; }));
+    ASSERT_TRUE(waitUntil([&] { return service.logCount(QStringLiteral(": Serving http")) == 2; }));
+
+    // The kernel spreads connections over the processes: twenty land on more than one
+    // (all on one would happen once in a billion runs).
+    std::array<QTcpSocket, 20> sockets;
+    for (QTcpSocket &socket : sockets) {
+        EXPECT_EQ(meOnANewConnection(socket, service, ann.key), 200);
+    }
+    int serving = 0;
+    for (const char *process : {"Z POST", "Z worker 1: POST", "Z worker 2: POST"}) {
+        serving += service.logCount(QLatin1String(process) + QStringLiteral(" /api/account me 200")) > 0 ? 1 : 0;
+    }
+    EXPECT_GE(serving, 2) << service.logText().toStdString();
+
+    // A worker that dies is started again.
+    ASSERT_EQ(::kill(workers.first().toInt(), SIGKILL), 0);
+    ASSERT_TRUE(waitUntil([&] {
+        const QStringList now = childrenOf(service.processId());
+        return now.size() == 2 && !now.contains(workers.first());
+    }));
+    workers = childrenOf(service.processId());
+
+    // Stopping the service stops them all: nothing listens any more.
+    service.stop();
+    for (const QString &worker : workers) {
+        EXPECT_FALSE(QFile::exists(QStringLiteral("/proc/") + worker)) << worker.toStdString();
+    }
+    QTcpSocket late;
+    EXPECT_EQ(meOnANewConnection(late, service, ann.key), 0);
 }
 
 TEST(ServiceReplicas, StartTogetherOnAFreshDatabaseAndShareTheirKeys)

@@ -257,11 +257,13 @@ TEST_F(TeamServiceTest, InvitationsMailedBeforeTokensWereHashedStillWork)
 class BrowserSignInFixture : public ::testing::Test
 {
 protected:
+    // One process: the provider's keys are kept per process, and the tests count their fetches.
     void startWith(TestOidcProvider::Signing signing)
     {
         provider.signing = signing;
         ASSERT_TRUE(provider.start());
-        ASSERT_TRUE(service.start({QStringLiteral("--oauth-providers"), provider.writeConfig(service.folder(), QStringLiteral("google"))}))
+        ASSERT_TRUE(service.start({QStringLiteral("--oauth-providers"), provider.writeConfig(service.folder(), QStringLiteral("google")),
+                                   QStringLiteral("--workers"), QStringLiteral("1")}))
             << service.problem().toStdString();
     }
 
