@@ -234,9 +234,10 @@ QList<AdminHome::Tile> AdminHome::tiles() const
     }
     QList<Tile> tiles;
     // Counted by the service: the accounts page lists only the newest few hundred.
-    const J accounts = (*m_numbers)["accounts"];
-    tiles.append({QStringLiteral("accounts"), QString::number(accounts["total"].toInt()), QCoreApplication::translate("wl::AdminHome", "Accounts"),
-                  QCoreApplication::translate("wl::AdminHome", "%n want news", nullptr, int(accounts["news"].toInt()))});
+    const qint64 accounts = (*m_numbers)["accounts"]["total"].toInt();
+    const int wantNews = int((*m_numbers)["accounts"]["news"].toInt());
+    tiles.append({QStringLiteral("accounts"), QString::number(accounts), QCoreApplication::translate("wl::AdminHome", "Accounts"),
+                  QCoreApplication::translate("wl::AdminHome", "%n want news", nullptr, wantNews)});
     tiles.append({QStringLiteral("teams"), QString::number(m_teams.size()), QCoreApplication::translate("wl::AdminHome", "Teams"), QString()});
     const QList<J> unpaid = unpaidPayouts();
     qint64 owed = 0;
