@@ -224,8 +224,8 @@ int environmentNumber(const char *name, int fallback)
 }
 
 // Many accounts on PostgreSQL (the numbers from WORKLARK_BENCH_ACCOUNTS, default 20,000,
-// and WORKLARK_BENCH_RECORDS, records per account, default 50), one account with five
-// years of sessions (156,480 records), keys for the first 1,000 accounts, and three
+// and WORKLARK_BENCH_RECORDS, records per account, default 50; at least 2 accounts), one
+// account with five years of sessions (156,480 records), keys for the first 1,000 accounts, and three
 // service processes on the database behind the round-robin.
 struct ScaleSetUp
 {
@@ -233,7 +233,7 @@ struct ScaleSetUp
     static constexpr int fiveYears = 156480;
 
     ScaleSetUp()
-        : accounts(environmentNumber("WORKLARK_BENCH_ACCOUNTS", 20000))
+        : accounts(std::max(2, environmentNumber("WORKLARK_BENCH_ACCOUNTS", 20000)))
         , records(environmentNumber("WORKLARK_BENCH_RECORDS", 50))
     {
         if (!first.usesPostgres()) {
@@ -274,7 +274,7 @@ struct ScaleSetUp
             }
         }
         QStringList rows;
-        for (int index = 0; index < keyedAccounts; ++index) {
+        for (int index = 0; index < std::min(keyedAccounts, accounts); ++index) {
             const wls::BearerKeys::Issued key = wls::BearerKeys::issue();
             keys.append(key.key);
             rows.append(QStringLiteral("('%1', 'a%2', '%3', 'Bench', 0)").arg(key.selector).arg(index).arg(key.secretHash));
@@ -303,19 +303,24 @@ struct ScaleSetUp
     QString problem;
 };
 
-ScaleSetUp &scale()
+// The set-up, made once for the run; none (the benchmark skipped) when it failed.
+ScaleSetUp *scaleOrSkip(benchmark::State &state)
 {
     static ScaleSetUp made;
-    return made;
+    if (!made.problem.isEmpty()) {
+        state.SkipWithError(made.problem.toStdString().c_str());
+        return nullptr;
+    }
+    return &made;
 }
 
 void scaleLoad(benchmark::State &state, const std::function<QByteArray(const ScaleSetUp &, int connection)> &request)
 {
-    ScaleSetUp &setUp = scale();
-    if (!setUp.problem.isEmpty()) {
-        state.SkipWithError(setUp.problem.toStdString().c_str());
+    ScaleSetUp *found = scaleOrSkip(state);
+    if (!found) {
         return;
     }
+    ScaleSetUp &setUp = *found;
     const int connections = int(state.range(0));
     LoadClient client(QStringLiteral("127.0.0.1"), setUp.balancer->port(), connections, [&](int connection) { return request(setUp, connection); });
     client.run(connections * 10);
@@ -335,7 +340,7 @@ void scaleLoad(benchmark::State &state, const std::function<QByteArray(const Sca
 void BM_ScaleMe(benchmark::State &state)
 {
     scaleLoad(state, [](const ScaleSetUp &setUp, int connection) {
-        return postRequest(QStringLiteral("127.0.0.1"), setUp.balancer->port(), "api/account", setUp.keys.at(1 + connection % (ScaleSetUp::keyedAccounts - 1)),
+        return postRequest(QStringLiteral("127.0.0.1"), setUp.balancer->port(), "api/account", setUp.keys.at(1 + connection % (setUp.keys.size() - 1)),
                            {{QStringLiteral("action"), QStringLiteral("me")}});
     });
 }
@@ -345,7 +350,7 @@ BENCHMARK(BM_ScaleMe)->Arg(50)->Arg(500)->Iterations(3)->UseManualTime()->Unit(b
 void BM_ScaleSyncPass(benchmark::State &state)
 {
     scaleLoad(state, [](const ScaleSetUp &setUp, int connection) {
-        return postRequest(QStringLiteral("127.0.0.1"), setUp.balancer->port(), "api/sync", setUp.keys.at(1 + connection % (ScaleSetUp::keyedAccounts - 1)),
+        return postRequest(QStringLiteral("127.0.0.1"), setUp.balancer->port(), "api/sync", setUp.keys.at(1 + connection % (setUp.keys.size() - 1)),
                            {{QStringLiteral("mac"), QStringLiteral("m%1").arg(connection)},
                             {QStringLiteral("name"), QStringLiteral("Desk")},
                             {QStringLiteral("since"), setUp.records},
@@ -357,11 +362,11 @@ BENCHMARK(BM_ScaleSyncPass)->Arg(50)->Arg(500)->Iterations(3)->UseManualTime()->
 // A new computer receives the five-year account from nothing, page by page.
 void BM_ScaleNewComputerReceivesFiveYears(benchmark::State &state)
 {
-    ScaleSetUp &setUp = scale();
-    if (!setUp.problem.isEmpty()) {
-        state.SkipWithError(setUp.problem.toStdString().c_str());
+    ScaleSetUp *found = scaleOrSkip(state);
+    if (!found) {
         return;
     }
+    ScaleSetUp &setUp = *found;
     qint64 received = 0;
     int pages = 0;
     for (auto _ : state) {
@@ -377,7 +382,7 @@ void BM_ScaleNewComputerReceivesFiveYears(benchmark::State &state)
                                                   {QStringLiteral("since"), since}, {QStringLiteral("records"), QJsonArray()}},
                                                  setUp.keys.at(0));
             if (!answer.body || answer.status != 200) {
-                state.SkipWithError("a sync page failed");
+                state.SkipWithError(("a sync page failed: " + answer.statusText()).c_str());
                 return;
             }
             received += answer.body->value(QLatin1String("records")).toArray().size();
@@ -395,11 +400,11 @@ BENCHMARK(BM_ScaleNewComputerReceivesFiveYears)->Iterations(3)->UseManualTime()-
 // Signing in with a mailed code through the round-robin's processes (code, mail, verify).
 void BM_ScaleSignIn(benchmark::State &state)
 {
-    ScaleSetUp &setUp = scale();
-    if (!setUp.problem.isEmpty()) {
-        state.SkipWithError(setUp.problem.toStdString().c_str());
+    ScaleSetUp *found = scaleOrSkip(state);
+    if (!found) {
         return;
     }
+    ScaleSetUp &setUp = *found;
     int index = 0;
     for (auto _ : state) {
         QElapsedTimer timer;
