@@ -44,7 +44,7 @@ bool Service::start(QString *error)
     m_mailer = std::make_unique<Mailer>(mail);
     m_mailQueue = std::make_unique<MailQueue>(*m_database, *m_mailer);
 
-    m_router = std::make_unique<Router>(m_options.maxBodyBytes, m_options.maintenanceFile);
+    m_router = std::make_unique<Router>(m_options.maxBodyBytes, m_options.maintenanceFile, m_options.trustedProxies);
     m_accountApi = std::make_unique<AccountApi>(*m_database, *m_mailQueue, AccountApi::Limits {});
     m_router->add(QStringLiteral("api/account"), m_accountApi.get());
     m_teamApi = std::make_unique<TeamApi>(*m_database, *m_mailQueue, TeamApi::Limits {});

@@ -96,10 +96,14 @@ std::optional<ServiceOptions> ServiceOptions::parse(const QStringList &arguments
                                      QStringLiteral("Serve from this many processes (default 1), each with a database connection of "
                                                     "its own; for PostgreSQL."),
                                      QStringLiteral("count"));
+    const QCommandLineOption trustedProxy(QStringLiteral("trusted-proxy"),
+                                          QStringLiteral("A proxy in front of the service (may be given again): the limits per "
+                                                         "client address count the address its X-Forwarded-For names."),
+                                          QStringLiteral("address"));
     QCommandLineOption worker(QStringLiteral("worker"), QStringLiteral("(the service's own workers)"), QStringLiteral("number"));
     worker.setFlags(QCommandLineOption::HiddenFromHelp);
     parser.addOptions({listen, database, certificate, key, mailCommand, mailFrom, outbox, log, maxBody, maintenance, oauth, publicAddress,
-                       workers, worker});
+                       workers, worker, trustedProxy});
     *helpText = parser.helpText();
     if (!parser.parse(arguments)) {
         *error = parser.errorText();
@@ -155,6 +159,14 @@ std::optional<ServiceOptions> ServiceOptions::parse(const QStringList &arguments
             *error = QStringLiteral("--workers wants a number from 1 to 64.");
             return std::nullopt;
         }
+    }
+    for (const QString &proxy : parser.values(trustedProxy)) {
+        QHostAddress address;
+        if (!address.setAddress(proxy)) {
+            *error = QStringLiteral("--trusted-proxy wants an IP address.");
+            return std::nullopt;
+        }
+        options.trustedProxies.append(address);
     }
     if (parser.isSet(worker)) {
         bool ok = false;

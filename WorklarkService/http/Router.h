@@ -17,7 +17,7 @@ class StorageError;
 class Router
 {
 public:
-    explicit Router(qint64 maxBodyBytes, QString maintenanceFile = {});
+    explicit Router(qint64 maxBodyBytes, QString maintenanceFile = {}, QList<QHostAddress> trustedProxies = {});
 
     // The area stays owned by the caller.
     void add(const QString &path, ApiArea *area);
@@ -40,6 +40,7 @@ private:
 
     qint64 m_maxBodyBytes;
     QString m_maintenanceFile;
+    QList<QHostAddress> m_trustedProxies;
     QHash<QString, ApiArea *> m_areas;
 };
 

@@ -354,6 +354,27 @@ TEST_F(ServiceTest, TwoDifferentLengthsAreRefused)
     EXPECT_TRUE(answer.endsWith("{\"status\":\"bad_request\"}")) << answer.constData();
 }
 
+// Behind a trusted proxy the limits count the client the proxy names; from anyone else
+// the header is the caller's own text and counts for nothing.
+TEST(ServiceProxies, LimitsCountTheAddressATrustedProxyForwards)
+{
+    const auto reportFrom = [](const ServiceProcess &service, const QByteArray &forwarded) {
+        return service.post(QStringLiteral("api/report"), {{QStringLiteral("happened"), QStringLiteral("Stuck")}}, {}, {{"X-Forwarded-For", forwarded}}).status;
+    };
+    ServiceProcess behind;
+    ASSERT_TRUE(behind.start({QStringLiteral("--trusted-proxy"), QStringLiteral("127.0.0.1")})) << behind.problem().toStdString();
+    ServiceProcess open;
+    ASSERT_TRUE(open.start()) << open.problem().toStdString();
+    for (int n = 0; n < 30; ++n) {
+        ASSERT_EQ(reportFrom(behind, "203.0.113.7"), 201) << n;
+        ASSERT_EQ(reportFrom(open, QByteArray("198.51.100.") + QByteArray::number(n)), 201) << n;
+    }
+    EXPECT_EQ(reportFrom(behind, "203.0.113.7"), 429);
+    EXPECT_EQ(reportFrom(behind, "203.0.113.7, 10.0.0.1"), 201) << "the proxy's own entry is the last";
+    EXPECT_EQ(reportFrom(behind, "10.0.0.2, 203.0.113.7"), 429) << "an earlier entry is the caller's to write";
+    EXPECT_EQ(reportFrom(open, "192.0.2.1"), 429) << "an untrusted header changes nothing";
+}
+
 TEST_F(ServiceTest, EachCallerIsLimitedAndTheLimitsOutliveARestart)
 {
     const auto owner = service.signIn(QStringLiteral("olga@example.com"));
