@@ -9,7 +9,7 @@
 #include "api/SyncApi.h"
 #include "http/HttpFront.h"
 #include "http/Router.h"
-#include "mail/Mailer.h"
+#include "mail/MailQueue.h"
 #include "storage/Database.h"
 
 namespace wls {
@@ -42,11 +42,12 @@ bool Service::start(QString *error)
         mail.from = m_options.mailFrom;
     }
     m_mailer = std::make_unique<Mailer>(mail);
+    m_mailQueue = std::make_unique<MailQueue>(*m_database, *m_mailer);
 
-    m_router = std::make_unique<Router>(m_options.maxBodyBytes, m_options.maintenanceFile);
-    m_accountApi = std::make_unique<AccountApi>(*m_database, *m_mailer, AccountApi::Limits {});
+    m_router = std::make_unique<Router>(m_options.maxBodyBytes, m_options.maintenanceFile, m_options.trustedProxies);
+    m_accountApi = std::make_unique<AccountApi>(*m_database, *m_mailQueue, AccountApi::Limits {});
     m_router->add(QStringLiteral("api/account"), m_accountApi.get());
-    m_teamApi = std::make_unique<TeamApi>(*m_database, *m_mailer, TeamApi::Limits {});
+    m_teamApi = std::make_unique<TeamApi>(*m_database, *m_mailQueue, TeamApi::Limits {});
     m_router->add(QStringLiteral("api/team"), m_teamApi.get());
     m_reportApi = std::make_unique<ReportApi>(*m_database, ReportApi::Limits {});
     m_router->add(QStringLiteral("api/report"), m_reportApi.get());
@@ -60,14 +61,14 @@ bool Service::start(QString *error)
     }
     m_syncApi = std::make_unique<SyncApi>(*m_database, SyncApi::Limits {});
     m_router->add(QStringLiteral("api/sync"), m_syncApi.get());
-    m_adminApi = std::make_unique<AdminApi>(*m_database, *m_mailer, AdminApi::Limits {});
+    m_adminApi = std::make_unique<AdminApi>(*m_database, *m_mailQueue, AdminApi::Limits {});
     m_router->add(QStringLiteral("api/admin"), m_adminApi.get());
 
     m_front = std::make_unique<HttpFront>(m_router.get());
     if (!m_options.certificateFile.isEmpty() && !m_front->useTls(m_options.certificateFile, m_options.keyFile, error)) {
         return false;
     }
-    m_port = m_front->start(m_options.address, m_options.port, error);
+    m_port = m_front->start(m_options.address, m_options.port, error, m_options.sharesPort());
     if (m_port == 0) {
         return false;
     }
@@ -78,9 +79,21 @@ bool Service::start(QString *error)
     ServiceLog::line(QStringLiteral("Browser sign-in providers: ")
                      + (providers.isEmpty() ? QStringLiteral("none") : providers.keys().join(QStringLiteral(", "))));
     ServiceLog::line(QStringLiteral("Serving ") + baseAddress() + QStringLiteral(" from the ") + target->describe());
+    m_mailQueue->start();
     ServiceLog::line(m_options.mailCommand.isEmpty() ? QStringLiteral("Mail goes into the outbox ") + m_options.outbox
                                                      : QStringLiteral("Mail goes to the mail command"));
     return true;
+}
+
+QString Service::listenAddress() const
+{
+    QString host = m_options.address.toString();
+    if (m_options.address == QHostAddress::Any) {
+        host = QStringLiteral("[::]");
+    } else if (m_options.address.protocol() == QAbstractSocket::IPv6Protocol) {
+        host = u'[' + host + u']';
+    }
+    return host + u':' + QString::number(m_port);
 }
 
 QString Service::baseAddress() const

@@ -17,6 +17,7 @@ class SyncApi;
 class Database;
 class HttpFront;
 class Mailer;
+class MailQueue;
 class Router;
 
 // One running service: the database, the mailer, the API areas under their paths,
@@ -32,12 +33,15 @@ public:
     bool start(QString *error);
     // The address clients reach it on, such as http://127.0.0.1:8787/.
     QString baseAddress() const;
+    // What --listen takes to listen where it does, the port picked at start included.
+    QString listenAddress() const;
 
 private:
     ServiceOptions m_options;
     quint16 m_port = 0;
     std::unique_ptr<Database> m_database;
     std::unique_ptr<Mailer> m_mailer;
+    std::unique_ptr<MailQueue> m_mailQueue;
     std::unique_ptr<AccountApi> m_accountApi;
     std::unique_ptr<TeamApi> m_teamApi;
     std::unique_ptr<ReportApi> m_reportApi;

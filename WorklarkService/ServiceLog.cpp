@@ -16,6 +16,12 @@ std::unique_ptr<QFile> &logFile()
     return file;
 }
 
+QString &source()
+{
+    static QString text;
+    return text;
+}
+
 } // namespace
 
 bool openFile(const QString &path)
@@ -31,7 +37,8 @@ bool openFile(const QString &path)
 
 void line(const QString &text)
 {
-    const QByteArray bytes = (QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs) + u' ' + text + u'\n').toUtf8();
+    // One write per line: the workers of a service append to the same file.
+    const QByteArray bytes = (QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs) + u' ' + source() + text + u'\n').toUtf8();
     if (QFile *file = logFile().get()) {
         file->write(bytes);
         file->flush();
@@ -39,6 +46,11 @@ void line(const QString &text)
     }
     std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stderr);
     std::fflush(stderr);
+}
+
+void setWorker(int number)
+{
+    source() = QStringLiteral("worker %1: ").arg(number);
 }
 
 } // namespace wls::ServiceLog

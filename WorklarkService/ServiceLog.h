@@ -12,6 +12,8 @@ namespace ServiceLog {
 // Lines go to standard error until a file is given; an unwritable file keeps them there.
 bool openFile(const QString &path);
 void line(const QString &text);
+// Set in a worker process: its lines start "worker N: ".
+void setWorker(int number);
 
 } // namespace ServiceLog
 

@@ -92,7 +92,18 @@ std::optional<ServiceOptions> ServiceOptions::parse(const QStringList &arguments
                                            QStringLiteral("The service's address as browsers reach it, such as "
                                                           "https://worklark.example.com/ (default: the listening address)."),
                                            QStringLiteral("url"));
-    parser.addOptions({listen, database, certificate, key, mailCommand, mailFrom, outbox, log, maxBody, maintenance, oauth, publicAddress});
+    const QCommandLineOption workers(QStringList {QStringLiteral("workers")},
+                                     QStringLiteral("Serve from this many processes (default 1), each with a database connection of "
+                                                    "its own; for PostgreSQL."),
+                                     QStringLiteral("count"));
+    const QCommandLineOption trustedProxy(QStringLiteral("trusted-proxy"),
+                                          QStringLiteral("A proxy in front of the service (may be given again): the limits per "
+                                                         "client address count the address its X-Forwarded-For names."),
+                                          QStringLiteral("address"));
+    QCommandLineOption worker(QStringLiteral("worker"), QStringLiteral("(the service's own workers)"), QStringLiteral("number"));
+    worker.setFlags(QCommandLineOption::HiddenFromHelp);
+    parser.addOptions({listen, database, certificate, key, mailCommand, mailFrom, outbox, log, maxBody, maintenance, oauth, publicAddress,
+                       workers, worker, trustedProxy});
     *helpText = parser.helpText();
     if (!parser.parse(arguments)) {
         *error = parser.errorText();
@@ -138,6 +149,30 @@ std::optional<ServiceOptions> ServiceOptions::parse(const QStringList &arguments
         options.maxBodyBytes = parser.value(maxBody).toLongLong(&ok);
         if (!ok || options.maxBodyBytes < 1024) {
             *error = QStringLiteral("--max-body wants a number of bytes, at least 1024.");
+            return std::nullopt;
+        }
+    }
+    if (parser.isSet(workers)) {
+        bool ok = false;
+        options.workers = parser.value(workers).toInt(&ok);
+        if (!ok || options.workers < 1 || options.workers > 64) {
+            *error = QStringLiteral("--workers wants a number from 1 to 64.");
+            return std::nullopt;
+        }
+    }
+    for (const QString &proxy : parser.values(trustedProxy)) {
+        QHostAddress address;
+        if (!address.setAddress(proxy)) {
+            *error = QStringLiteral("--trusted-proxy wants an IP address.");
+            return std::nullopt;
+        }
+        options.trustedProxies.append(address);
+    }
+    if (parser.isSet(worker)) {
+        bool ok = false;
+        options.worker = parser.value(worker).toInt(&ok);
+        if (!ok || options.worker < 1) {
+            *error = QStringLiteral("--worker wants a number from 1.");
             return std::nullopt;
         }
     }

@@ -26,6 +26,16 @@ struct ServiceOptions
     qint64 maxBodyBytes = 8 * 1024 * 1024; // a sync batch holds up to about 3 MB of records
     QString oauthProviders; // JSON file of OpenID Connect providers for browser sign-in
     QString publicAddress;  // how browsers reach the service, when not the listening address
+    // Proxies in front of the service: a request from one of them is counted against the
+    // client address its X-Forwarded-For names last.
+    QList<QHostAddress> trustedProxies;
+    // Processes that serve the one port together, this one among them; each has its own
+    // database connection.
+    int workers = 1;
+    // The workers the first process starts are numbered from 1; it is 0.
+    int worker = 0;
+    // Several processes listen on the port (SO_REUSEPORT), the kernel spreading the connections.
+    bool sharesPort() const { return workers > 1 || worker > 0; }
 
     // The service's own data folder (XDG data home), where the SQLite file and the
     // outbox live unless told otherwise.

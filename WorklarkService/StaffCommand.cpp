@@ -1,6 +1,7 @@
 #include "StaffCommand.h"
 
 #include "ServiceOptions.h"
+#include "api/AccountApi.h"
 #include "auth/StaffSecrets.h"
 #include "storage/AccountStore.h"
 #include "storage/Database.h"
@@ -118,7 +119,7 @@ int runStaffCommand(const QStringList &arguments, std::FILE *input, std::FILE *o
             }
             return 0;
         }
-        const QString email = words.at(1).trimmed().toLower();
+        const QString email = normalisedEmail(words.at(1)).value_or(words.at(1).trimmed());
         const auto accountID = db.transaction([&] { return AccountStore(db).accountWithEmail(email); });
         if (!accountID) {
             print(errors, QStringLiteral("No account has the address ") + email + QStringLiteral(". Sign in with it in the program first."));

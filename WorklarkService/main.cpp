@@ -1,13 +1,16 @@
 #include "Service.h"
 #include "ServiceLog.h"
 #include "StaffCommand.h"
+#include "WorkerProcesses.h"
 
 #include <QCoreApplication>
 #include <QSocketNotifier>
 
 #include <csignal>
 #include <cstdio>
+#include <memory>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -42,6 +45,9 @@ void quitOnSignals()
 
 int main(int argc, char *argv[])
 {
+    // The database holds sign-in codes' hashes and the outbox the codes themselves:
+    // whatever the caller's umask, what the service makes is for its own user only.
+    ::umask(077);
     QCoreApplication application(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("worklark-service"));
     QCoreApplication::setApplicationVersion(QStringLiteral(WORKLARK_VERSION));
@@ -66,6 +72,9 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "%s\n\n%s", qPrintable(error), qPrintable(help));
         return 2;
     }
+    if (options->worker > 0) {
+        wls::ServiceLog::setWorker(options->worker);
+    }
     if (!options->logFile.isEmpty()) {
         wls::ServiceLog::openFile(options->logFile);
     }
@@ -75,6 +84,10 @@ int main(int argc, char *argv[])
     if (!service.start(&error)) {
         wls::ServiceLog::line(error);
         return 1;
+    }
+    std::unique_ptr<wls::WorkerProcesses> workers;
+    if (options->worker == 0 && options->workers > 1) {
+        workers = std::make_unique<wls::WorkerProcesses>(options->workers, arguments.mid(1), service.listenAddress());
     }
     // The one line on standard output: where to reach it (tests and scripts read it).
     std::printf("Listening on %s\n", qPrintable(service.baseAddress()));

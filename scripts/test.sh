@@ -20,7 +20,8 @@ stage() {
 stage "set-up and build" bash scripts/build.sh
 cd build
 stage "tests" ctest --output-on-failure --parallel "$(nproc)" --timeout 600
-stage "service tests on PostgreSQL" bash "$root/scripts/with-postgres.sh" \
+# On PostgreSQL the service runs as it would for many people: three processes on one port.
+stage "service tests on PostgreSQL" env WORKLARK_TEST_SERVICE_WORKERS=3 bash "$root/scripts/with-postgres.sh" \
     ctest --output-on-failure --parallel "$(nproc)" --timeout 600 -R '^(service|accounts|syncing)_tests$'
 cd "$root"
 stage "sanitizer build and tests" bash scripts/sanitize.sh

@@ -6460,6 +6460,10 @@ Ihre eigenen Stunden berühren):
         <source>No keyring answered, so your sign-in is kept in a private file on this computer.</source>
         <translation>Kein Schlüsselbund hat geantwortet, daher wird Ihre Anmeldung in einer privaten Datei auf diesem Computer aufbewahrt.</translation>
     </message>
+    <message>
+        <source>Other computers signed in to your account</source>
+        <translation>Andere Computer, die bei Ihrem Konto angemeldet sind</translation>
+    </message>
 </context>
 <context>
     <name>wl::widget::TodayView</name>

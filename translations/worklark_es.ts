@@ -6460,6 +6460,10 @@ tus propias horas):
         <source>No keyring answered, so your sign-in is kept in a private file on this computer.</source>
         <translation>Ningún llavero respondió, así que tu inicio de sesión se guarda en un archivo privado en este ordenador.</translation>
     </message>
+    <message>
+        <source>Other computers signed in to your account</source>
+        <translation>Otros ordenadores con sesión iniciada en tu cuenta</translation>
+    </message>
 </context>
 <context>
     <name>wl::widget::TodayView</name>

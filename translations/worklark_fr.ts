@@ -6460,6 +6460,10 @@ toucher à vos propres heures) :
         <source>No keyring answered, so your sign-in is kept in a private file on this computer.</source>
         <translation>Aucun trousseau n’a répondu : votre connexion est donc conservée dans un fichier privé sur cet ordinateur.</translation>
     </message>
+    <message>
+        <source>Other computers signed in to your account</source>
+        <translation>Autres ordinateurs connectés à votre compte</translation>
+    </message>
 </context>
 <context>
     <name>wl::widget::TodayView</name>

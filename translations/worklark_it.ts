@@ -6460,6 +6460,10 @@ le tue ore):
         <source>No keyring answered, so your sign-in is kept in a private file on this computer.</source>
         <translation>Nessun portachiavi ha risposto, quindi il tuo accesso è conservato in un file privato su questo computer.</translation>
     </message>
+    <message>
+        <source>Other computers signed in to your account</source>
+        <translation>Altri computer collegati al tuo account</translation>
+    </message>
 </context>
 <context>
     <name>wl::widget::TodayView</name>

@@ -6460,6 +6460,10 @@ je eigen uren raken):
         <source>No keyring answered, so your sign-in is kept in a private file on this computer.</source>
         <translation>Geen sleutelbos antwoordde, dus je aanmelding wordt bewaard in een privébestand op deze computer.</translation>
     </message>
+    <message>
+        <source>Other computers signed in to your account</source>
+        <translation>Andere computers die zijn ingelogd op je account</translation>
+    </message>
 </context>
 <context>
     <name>wl::widget::TodayView</name>

@@ -6460,6 +6460,10 @@ nas suas próprias horas):
         <source>No keyring answered, so your sign-in is kept in a private file on this computer.</source>
         <translation>Nenhum chaveiro respondeu, então seu login fica guardado em um arquivo privado neste computador.</translation>
     </message>
+    <message>
+        <source>Other computers signed in to your account</source>
+        <translation>Outros computadores conectados à sua conta</translation>
+    </message>
 </context>
 <context>
     <name>wl::widget::TodayView</name>

@@ -209,6 +209,13 @@ void Account::setReferrals(const std::optional<Referrals> &referrals)
     Q_EMIT referralsChanged();
 }
 
+void Account::setComputers(const QList<AccountComputer> &computers)
+{
+    if (assignChanged(m_computers, computers)) {
+        Q_EMIT computersChanged();
+    }
+}
+
 void Account::setRequireAccount(bool required)
 {
     if (assignChanged(m_requireAccount, required)) {
@@ -221,6 +228,7 @@ void Account::signOutLocally()
     writeKey(std::nullopt);
     setHasSession(false);
     setInfo(std::nullopt);
+    setComputers({});
 }
 
 void Account::applicationActivated()
@@ -402,6 +410,47 @@ void Account::signOut(std::function<void()> done)
         self->setBusy(false);
         if (done) {
             done();
+        }
+    });
+}
+
+void Account::loadComputers()
+{
+    if (!m_info) {
+        return;
+    }
+    QPointer<Account> self(this);
+    post(accountPath, action(QStringLiteral("computers")), true, requestTimeout, [self](const ServiceResult &result) {
+        if (!self || !result.reply) {
+            return;
+        }
+        if (const auto computers = computersFromReply(*result.reply)) {
+            self->setComputers(*computers);
+        }
+    });
+}
+
+void Account::signOutComputer(const QString &computerID, std::function<void(bool)> done)
+{
+    setBusy(true);
+    QJsonObject body = action(QStringLiteral("sign_out_computer"));
+    body.insert(QStringLiteral("computer"), computerID);
+    QPointer<Account> self(this);
+    post(accountPath, body, true, requestTimeout, [self, done = std::move(done)](const ServiceResult &result) {
+        if (!self) {
+            return;
+        }
+        const auto computers = result.reply ? computersFromReply(*result.reply) : std::nullopt;
+        if (result.status == 401) {
+            self->signOutLocally();
+        } else if (computers) {
+            self->setComputers(*computers);
+        } else {
+            self->setMessage(tr("Couldn't save that. Try again in a moment."));
+        }
+        self->setBusy(false);
+        if (done) {
+            done(computers.has_value());
         }
     });
 }

@@ -97,6 +97,9 @@ public:
     void setLocalPhoto(const std::optional<QByteArray> &photo);
     const std::optional<Referrals> &referrals() const { return m_referrals; }
     void setReferrals(const std::optional<Referrals> &referrals);
+    // The computers signed in to the account, this one among them; empty until loaded.
+    const QList<AccountComputer> &computers() const { return m_computers; }
+    void setComputers(const QList<AccountComputer> &computers);
 
     // Whether the program insists on a sign-in: not for a run on a separate data
     // folder, unless WORKLARK_REQUIRE_ACCOUNT is set too. Worked out once per process.
@@ -114,6 +117,9 @@ public:
     void loadReferrals();
     void setNews(bool on);
     void signOut(std::function<void()> done = {});
+    void loadComputers();
+    // Ends the key of another computer of the account: it is signed out there at its next request.
+    void signOutComputer(const QString &computerID, std::function<void(bool ended)> done = {});
     void deleteAccount(std::function<void(bool deleted)> done = {});
 
     using SyncDone = std::function<void(const std::optional<QJsonObject> &reply)>;
@@ -178,6 +184,7 @@ Q_SIGNALS:
     void providersChanged();
     void localPhotoChanged();
     void referralsChanged();
+    void computersChanged();
     void requireAccountChanged();
 
 private:
@@ -213,6 +220,7 @@ private:
     AccountProviders m_providers;
     std::optional<QByteArray> m_localPhoto;
     std::optional<Referrals> m_referrals;
+    QList<AccountComputer> m_computers;
     bool m_requireAccount = false;
     std::unique_ptr<BrowserAttempt> m_browserAttempt;
 };

@@ -286,4 +286,21 @@ std::optional<Referrals> referralsFromReply(const QJsonObject &reply)
                       keptFriends(reply.value(QLatin1String("friends")))};
 }
 
+std::optional<QList<AccountComputer>> computersFromReply(const QJsonObject &reply)
+{
+    const QJsonValue list = reply.value(QLatin1String("computers"));
+    if (reply.value(QLatin1String("status")).toString() != QLatin1String("ok") || !list.isArray()) {
+        return std::nullopt;
+    }
+    QList<AccountComputer> computers;
+    for (const QJsonValue &entry : list.toArray()) {
+        const QJsonValue id = entry[QLatin1String("id")];
+        if (!id.isString()) {
+            continue;
+        }
+        computers.append({id.toString(), entry[QLatin1String("device")].toString(), entry[QLatin1String("this")].toBool()});
+    }
+    return computers;
+}
+
 } // namespace wl

@@ -96,6 +96,16 @@ struct Referrals
     bool operator==(const Referrals &) const = default;
 };
 
+// A computer signed in to the account: one of its keys, as the action "computers" lists them.
+struct AccountComputer
+{
+    QString id;     // names the key to end; signs nothing in by itself
+    QString device; // the name the computer signed in under
+    bool current = false; // this computer
+
+    bool operator==(const AccountComputer &) const = default;
+};
+
 // The one reader of the records. Keys are matched after turning the service's
 // snake case into the fields' camel case ("open_hours" fills openHours); keys that
 // no field names are ignored. A required field that is missing, null or of another
@@ -114,5 +124,9 @@ std::optional<AccountPeople> people(const QJsonValue &value);
 // The totals in the service's answer to "referrals"; none unless the answer says
 // "ok" and carries a balance.
 std::optional<Referrals> referralsFromReply(const QJsonObject &reply);
+
+// The computers in the service's answer to "computers" or "sign_out_computer"; none
+// unless the answer says "ok" and carries the list.
+std::optional<QList<AccountComputer>> computersFromReply(const QJsonObject &reply);
 
 } // namespace wl

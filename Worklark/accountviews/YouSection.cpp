@@ -22,6 +22,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace wl {
 
 namespace {
@@ -84,15 +86,29 @@ YouSection::YouSection(Account *account, Navigator *navigator, Settings *setting
     setObjectName(QStringLiteral("youSection"));
     m_rows->setContentsMargins(0, 0, 0, 0);
     for (auto signal : {&Account::infoChanged, &Account::busyChanged, &Account::messageChanged, &Account::hasSessionChanged,
-                        &Account::showSignInChanged, &Account::localPhotoChanged}) {
+                        &Account::showSignInChanged, &Account::localPhotoChanged, &Account::computersChanged}) {
         connect(m_account, signal, this, &YouSection::rebuild);
     }
+    connect(m_account, &Account::infoChanged, this, &YouSection::loadComputersWhenShown);
     connect(m_settings, &Settings::changed, this, [this](const QString &key) {
         if (key == QLatin1String(userNameKey)) {
             rebuild();
         }
     });
     rebuild();
+}
+
+void YouSection::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    loadComputersWhenShown();
+}
+
+void YouSection::loadComputersWhenShown()
+{
+    if (isVisible() && m_account->isSignedIn() && m_account->computers().isEmpty()) {
+        m_account->loadComputers();
+    }
 }
 
 QString YouSection::displayName() const
@@ -168,6 +184,22 @@ void YouSection::rebuild()
             QLabel *keyInFile = caption(tr("No keyring answered, so your sign-in is kept in a private file on this computer."), m_content);
             keyInFile->setObjectName(QStringLiteral("keyInFile"));
             rows->addWidget(keyInFile);
+        }
+        const QList<AccountComputer> &computers = m_account->computers();
+        if (std::any_of(computers.cbegin(), computers.cend(), [](const AccountComputer &c) { return !c.current; })) {
+            rows->addWidget(caption(tr("Other computers signed in to your account"), m_content));
+        }
+        for (const AccountComputer &computer : computers) {
+            if (computer.current) {
+                continue;
+            }
+            QHBoxLayout *computerRow = row(rows);
+            computerRow->addWidget(plain(computer.device, m_content), 1);
+            CapsuleButton *end = capsule(tr("Sign out"), false, QStringLiteral("signOutComputer:") + computer.id, m_content);
+            end->setEnabled(!busy);
+            const QString id = computer.id;
+            connect(end, &QAbstractButton::clicked, this, [this, id] { m_account->signOutComputer(id); });
+            computerRow->addWidget(end);
         }
     }
 

@@ -16,7 +16,8 @@ class Settings;
 
 // The settings' "You" section: who is signed in (or the name set on this
 // computer), the picture and name, signing in and out, news, the account's teams
-// and invitations, starting a team and deleting the account. Everything it shows
+// and invitations, the account's other computers (each can be signed out from
+// here), starting a team and deleting the account. Everything it shows
 // comes from the account; each action sets an account flag or starts an account
 // operation, whose failure sentence the section shows.
 class YouSection : public QWidget
@@ -37,8 +38,13 @@ public:
     QInputDialog *startTeamPrompt() const { return m_naming; }
     QMessageBox *deleteConfirmation() const { return m_confirmingDelete; }
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     void rebuild();
+    // Asks the service for the account's computers once the section shows them.
+    void loadComputersWhenShown();
 
     Account *m_account;
     Navigator *m_navigator;

@@ -126,7 +126,7 @@ AdminHome::AdminHome(AdminClient *admin, const Clock &clock, QWidget *parent)
 
 void AdminHome::load()
 {
-    static const char *const actions[answerCount] = {"numbers", "teams", "accounts", "payouts", "windows", "problems"};
+    static const char *const actions[answerCount] = {"numbers", "teams", "payouts", "windows", "problems"};
     m_arrived = {};
     m_stored = 0;
     for (int answer = 0; answer < answerCount; ++answer) {
@@ -166,16 +166,13 @@ void AdminHome::store()
         }
         m_numbers = m_arrived[numbers]->value;
         m_teams = (*m_arrived[teams]->value)["teams"].array();
-        m_stored = accounts;
+        m_stored = payouts;
         refresh();
     }
     while (m_stored < answerCount && m_arrived[m_stored]) {
         const Arrival &arrival = *m_arrived[m_stored];
         const bool ok = !arrival.failure && arrival.value;
         switch (m_stored) {
-        case accounts:
-            m_accounts = ok ? std::optional<QList<J>>((*arrival.value)["accounts"].array()) : std::nullopt;
-            break;
         case payouts:
             m_payouts = ok ? std::optional<QList<J>>((*arrival.value)["payouts"].array()) : std::nullopt;
             break;
@@ -236,16 +233,11 @@ QList<AdminHome::Tile> AdminHome::tiles() const
         return {};
     }
     QList<Tile> tiles;
-    QString wantNews;
-    if (m_accounts) {
-        qint64 news = 0;
-        for (const J &account : *m_accounts) {
-            news += account["news"].toBool() ? 1 : 0;
-        }
-        wantNews = QCoreApplication::translate("wl::AdminHome", "%n want news", nullptr, int(news));
-    }
-    tiles.append({QStringLiteral("accounts"), m_accounts ? QString::number(m_accounts->size()) : enDash,
-                   QCoreApplication::translate("wl::AdminHome", "Accounts"), wantNews});
+    // Counted by the service: the accounts page lists only the newest few hundred.
+    const qint64 accounts = (*m_numbers)["accounts"]["total"].toInt();
+    const int wantNews = int((*m_numbers)["accounts"]["news"].toInt());
+    tiles.append({QStringLiteral("accounts"), QString::number(accounts), QCoreApplication::translate("wl::AdminHome", "Accounts"),
+                  QCoreApplication::translate("wl::AdminHome", "%n want news", nullptr, wantNews)});
     tiles.append({QStringLiteral("teams"), QString::number(m_teams.size()), QCoreApplication::translate("wl::AdminHome", "Teams"), QString()});
     const QList<J> unpaid = unpaidPayouts();
     qint64 owed = 0;

@@ -65,7 +65,7 @@ Q_SIGNALS:
     void sectionChosen(const QString &section);
 
 private:
-    enum Answer { numbers, teams, accounts, payouts, windows, problems, answerCount };
+    enum Answer { numbers, teams, payouts, windows, problems, answerCount };
 
     void arrived(int answer, const std::optional<J> &value, const std::optional<QString> &failure);
     void store();
@@ -75,7 +75,6 @@ private:
     const Clock &m_clock;
     std::optional<J> m_numbers;
     QList<J> m_teams;
-    std::optional<QList<J>> m_accounts;
     std::optional<QList<J>> m_payouts;
     std::optional<J> m_windows;
     QList<J> m_problems;

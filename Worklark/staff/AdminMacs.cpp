@@ -27,6 +27,7 @@ AdminMacs::AdminMacs(AdminClient *admin, const Clock &clock, QWidget *parent)
     , m_clock(clock)
 {
     StaffForm *form = staffPageForm(this);
+    connect(form, &StaffForm::scrolledNearEnd, this, [this] { m_batches.more(); });
     m_section = form->addSection(QString());
 
     auto *picker = new QWidget;
@@ -134,15 +135,19 @@ void AdminMacs::refresh()
     if (m_installs->isEmpty()) {
         rows->addWidget(new Empty(QCoreApplication::translate("wl::AdminMacs", "No Macs here yet.")));
     }
-    for (const AdminRow &row : adminRows(*m_installs)) {
-        AdminLine::Tags tags {{installStateWord(row.j["state"].text()), staffSecondary(this)}};
-        if (goneQuiet(row.j)) {
-            tags.append({QCoreApplication::translate("wl::AdminMacs", "quiet"), staffRed()});
-        }
-        QPushButton *story = staffButton(QCoreApplication::translate("wl::AdminMacs", "Story"));
-        connect(story, &QPushButton::clicked, this, [this, install = row.j] { this->story(install); });
-        rows->addWidget(new AdminLine(tags, title(row.j), meta(row.j), std::nullopt, {story}));
+    // A screenful at a time: thousands of computers would take seconds to lay out at once.
+    m_batches.start(m_installs->size(), [this, rows](qsizetype index) { rows->addWidget(installRow(m_installs->at(index))); });
+}
+
+QWidget *AdminMacs::installRow(const J &install)
+{
+    AdminLine::Tags tags {{installStateWord(install["state"].text()), staffSecondary(this)}};
+    if (goneQuiet(install)) {
+        tags.append({QCoreApplication::translate("wl::AdminMacs", "quiet"), staffRed()});
     }
+    QPushButton *story = staffButton(QCoreApplication::translate("wl::AdminMacs", "Story"));
+    connect(story, &QPushButton::clicked, this, [this, install] { this->story(install); });
+    return new AdminLine(tags, title(install), meta(install), std::nullopt, {story});
 }
 
 } // namespace wl

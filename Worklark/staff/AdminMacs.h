@@ -1,6 +1,7 @@
 #pragma once
 
 #include "J.h"
+#include "StaffForm.h"
 
 #include <QWidget>
 
@@ -13,7 +14,6 @@ namespace wl {
 class AdminClient;
 class Clock;
 class Loading;
-class StaffFormSection;
 
 // The staff console's computers: each install the service knows, when it was first
 // opened and last seen, its version and problems, "quiet" when not seen for 30
@@ -41,6 +41,7 @@ public:
 
 private:
     void refresh();
+    QWidget *installRow(const J &install);
 
     AdminClient *m_admin;
     const Clock &m_clock;
@@ -54,6 +55,7 @@ private:
     QPushButton *m_quiet = nullptr;
     Loading *m_loading = nullptr;
     QWidget *m_list = nullptr;
+    StaffRowBatches m_batches;
 };
 
 } // namespace wl

@@ -4,12 +4,14 @@
 #include "auth/Authenticator.h"
 #include "auth/BearerKeys.h"
 #include "http/JsonFields.h"
-#include "mail/Mailer.h"
+#include "mail/MailQueue.h"
 #include "storage/AccountStore.h"
 #include "storage/Database.h"
+#include "storage/RateLimits.h"
 #include "storage/SignInStore.h"
 
 #include <QDateTime>
+#include <QJsonArray>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 
@@ -43,14 +45,21 @@ QString deviceName(const QString &given)
 std::optional<QString> normalisedEmail(const QString &text)
 {
     static const QRegularExpression shape(QStringLiteral("^[^\\s@]+@[^\\s@.]+(\\.[^\\s@.]+)+$"));
-    const QString email = text.trimmed().toLower();
+    // Only A to Z are folded: a Unicode fold would make one address of two different
+    // ones (the Kelvin sign K lowers to a plain k).
+    QString email = text.trimmed();
+    for (QChar &c : email) {
+        if (c >= u'A' && c <= u'Z') {
+            c = QChar(c.unicode() + (u'a' - u'A'));
+        }
+    }
     if (email.size() > 254 || hasControlCharacters(email) || !shape.match(email).hasMatch()) {
         return std::nullopt;
     }
     return email;
 }
 
-AccountApi::AccountApi(Database &database, const Mailer &mailer, Limits limits)
+AccountApi::AccountApi(Database &database, MailQueue &mailer, Limits limits)
     : m_db(database)
     , m_mailer(mailer)
     , m_limits(limits)
@@ -65,7 +74,7 @@ ApiReply AccountApi::handle(const ApiCall &call)
     }
     const QString name = action.toString();
     if (name == QLatin1String("code")) {
-        return sendCode(call.body);
+        return sendCode(call);
     }
     if (name == QLatin1String("verify")) {
         return verify(call.body);
@@ -84,13 +93,19 @@ ApiReply AccountApi::withKey(const QString &action, const ApiCall &call)
         QList<const char *> fields;
         std::function<ApiReply(AccountApi &, const KeyOwner &, const QJsonObject &)> run;
     };
+    if (action == QLatin1String("me")) {
+        JsonFields fields(call.body, {"action"});
+        return fields.ok() ? me(call.bearer) : ApiReply::badRequest(fields.problem());
+    }
     static const Entry entries[] = {
-        {"me", {"action"}, [](AccountApi &api, const KeyOwner &owner, const QJsonObject &) { return api.me(owner); }},
         {"rename", {"action", "name"}, [](AccountApi &api, const KeyOwner &owner, const QJsonObject &body) { return api.rename(owner, body); }},
         {"photo", {"action", "photo"}, [](AccountApi &api, const KeyOwner &owner, const QJsonObject &body) { return api.photo(owner, body); }},
         {"news", {"action", "on"}, [](AccountApi &api, const KeyOwner &owner, const QJsonObject &body) { return api.news(owner, body); }},
         {"referrals", {"action"}, [](AccountApi &api, const KeyOwner &owner, const QJsonObject &) { return api.referrals(owner); }},
         {"sign_out", {"action"}, [](AccountApi &api, const KeyOwner &owner, const QJsonObject &) { return api.signOut(owner); }},
+        {"computers", {"action"}, [](AccountApi &api, const KeyOwner &owner, const QJsonObject &) { return api.computers(owner); }},
+        {"sign_out_computer", {"action", "computer"},
+         [](AccountApi &api, const KeyOwner &owner, const QJsonObject &body) { return api.signOutComputer(owner, body); }},
         {"delete", {"action"}, [](AccountApi &api, const KeyOwner &owner, const QJsonObject &) { return api.deleteAccount(owner); }},
     };
     for (const Entry &entry : entries) {
@@ -116,9 +131,16 @@ ApiReply AccountApi::withAccount(const QString &accountID)
     return ApiReply::ok({{QStringLiteral("account"), *account}});
 }
 
-ApiReply AccountApi::me(const KeyOwner &owner)
+// Asked at every start and activation of every signed-in program: one statement, outside
+// any transaction (a single statement reads one consistent state).
+ApiReply AccountApi::me(const std::optional<QString> &bearer)
 {
-    return withAccount(owner.accountID);
+    const auto parts = bearer ? BearerKeys::split(*bearer) : std::nullopt;
+    const auto found = parts ? AccountStore(m_db).accountForKey(parts->selector) : std::nullopt;
+    if (!found || !secretMatches(parts->secret, found->secretHash)) {
+        return ApiReply::refusal(401, QStringLiteral("signed_out"));
+    }
+    return ApiReply::ok({{QStringLiteral("account"), found->account}});
 }
 
 ApiReply AccountApi::rename(const KeyOwner &owner, const QJsonObject &body)
@@ -181,6 +203,31 @@ ApiReply AccountApi::signOut(const KeyOwner &owner)
     return ApiReply::ok();
 }
 
+// The computers signed in to the account, each named by its key's selector (which alone
+// signs nothing in), the one asking marked "this".
+ApiReply AccountApi::computers(const KeyOwner &owner)
+{
+    QJsonArray list;
+    for (const AccountStore::KeyRow &key : AccountStore(m_db).keysOf(owner.accountID)) {
+        list.append(QJsonObject {{QStringLiteral("id"), key.selector},
+                                 {QStringLiteral("device"), key.device},
+                                 {QStringLiteral("created"), key.created},
+                                 {QStringLiteral("this"), key.selector == owner.selector}});
+    }
+    return ApiReply::ok({{QStringLiteral("computers"), list}});
+}
+
+ApiReply AccountApi::signOutComputer(const KeyOwner &owner, const QJsonObject &body)
+{
+    JsonFields fields(body, {"action", "computer"});
+    const QString computer = fields.text("computer");
+    if (!fields.ok()) {
+        return ApiReply::badRequest(fields.problem());
+    }
+    AccountStore(m_db).removeKeyOf(owner.accountID, computer);
+    return computers(owner);
+}
+
 ApiReply AccountApi::deleteAccount(const KeyOwner &owner)
 {
     AccountStore store(m_db);
@@ -192,9 +239,9 @@ ApiReply AccountApi::deleteAccount(const KeyOwner &owner)
     return ApiReply::ok();
 }
 
-ApiReply AccountApi::sendCode(const QJsonObject &body)
+ApiReply AccountApi::sendCode(const ApiCall &call)
 {
-    JsonFields fields(body, {"action", "email"});
+    JsonFields fields(call.body, {"action", "email"});
     const QString given = fields.text("email");
     if (!fields.ok()) {
         return ApiReply::badRequest(fields.problem());
@@ -204,20 +251,24 @@ ApiReply AccountApi::sendCode(const QJsonObject &body)
         return ApiReply::refusal(400, QStringLiteral("invalid_email"));
     }
     const QString code = QStringLiteral("%1").arg(QRandomGenerator::system()->bounded(1000000), 6, 10, QLatin1Char('0'));
-    const bool made = m_db.transaction([&] {
+    const auto refused = m_db.transaction([&]() -> std::optional<ApiReply> {
+        // Per caller as well as per address: one caller must not try codes on many addresses.
+        if (auto busy = RateLimits(m_db).take(CallerLimits::codesPerAddress, call.remote.toString())) {
+            return busy;
+        }
         AccountStore store(m_db);
         const qint64 now = QDateTime::currentMSecsSinceEpoch();
         const qint64 windowStart = now - m_limits.codeWindowSeconds * 1000;
         store.removeCodesBefore(windowStart);
         if (store.codesSince(*email, windowStart) >= m_limits.codesPerWindow) {
-            return false;
+            return ApiReply::refusal(429, QStringLiteral("busy"));
         }
         const QString salt = QString::fromLatin1(BearerKeys::randomBytes(16).toHex());
         store.addCode(*email, salt, codeHash(salt, *email, code), now, now + m_limits.codeLifetimeSeconds * 1000);
-        return true;
+        return std::nullopt;
     });
-    if (!made) {
-        return ApiReply::refusal(429, QStringLiteral("busy"));
+    if (refused) {
+        return *refused;
     }
     const QString text = QStringLiteral("Your Worklark sign-in code is %1.\n\nIt works for %2 minutes. If you didn't ask for it, "
                                         "you can ignore this mail.\n")

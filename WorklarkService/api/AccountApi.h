@@ -6,11 +6,12 @@ namespace wls {
 
 class Database;
 class AccountStore;
-class Mailer;
+class MailQueue;
 struct KeyOwner;
 
 // api/account: signing in with an e-mailed code or a browser hand-off, and the signed-in account's own
-// actions (me, rename, photo, referrals, news, sign_out, delete). Every action is
+// actions (me, rename, photo, referrals, news, sign_out, computers,
+// sign_out_computer, delete). Every action is
 // one transaction; every action but code and verify needs the account's key.
 class AccountApi final : public ApiArea
 {
@@ -25,32 +26,35 @@ public:
         int maxNameLength = 100;
     };
 
-    AccountApi(Database &database, const Mailer &mailer, Limits limits);
+    AccountApi(Database &database, MailQueue &mailer, Limits limits);
 
     ApiReply handle(const ApiCall &call) override;
 
 private:
-    ApiReply sendCode(const QJsonObject &body);
+    ApiReply sendCode(const ApiCall &call);
     ApiReply verify(const QJsonObject &body);
     ApiReply handoff(const QJsonObject &body);
     ApiReply signInReply(AccountStore &store, const QString &accountID, const QString &device);
     ApiReply withKey(const QString &action, const ApiCall &call);
-    ApiReply me(const KeyOwner &owner);
+    ApiReply me(const std::optional<QString> &bearer);
     ApiReply rename(const KeyOwner &owner, const QJsonObject &body);
     ApiReply photo(const KeyOwner &owner, const QJsonObject &body);
     ApiReply news(const KeyOwner &owner, const QJsonObject &body);
     ApiReply referrals(const KeyOwner &owner);
     ApiReply signOut(const KeyOwner &owner);
+    ApiReply computers(const KeyOwner &owner);
+    ApiReply signOutComputer(const KeyOwner &owner, const QJsonObject &body);
     ApiReply deleteAccount(const KeyOwner &owner);
     ApiReply withAccount(const QString &accountID);
 
     Database &m_db;
-    const Mailer &m_mailer;
+    MailQueue &m_mailer;
     Limits m_limits;
 };
 
-// An e-mail address in its stored form (trimmed, lower case), or none when it is
-// not a plausible single address.
+// An e-mail address in its stored form (trimmed, A to Z in lower case), or none when
+// it is not a plausible single address. Every route that names an account by its
+// address goes through this.
 std::optional<QString> normalisedEmail(const QString &text);
 
 } // namespace wls

@@ -5,13 +5,14 @@
 #include "auth/StaffSecrets.h"
 #include "http/JsonFields.h"
 #include "http/Router.h"
-#include "mail/Mailer.h"
+#include "mail/MailQueue.h"
 #include "storage/AccountStore.h"
 #include "storage/Database.h"
 #include "storage/StaffStore.h"
 
 #include <QDateTime>
 #include <QRandomGenerator>
+#include <QtConcurrent/QtConcurrentRun>
 
 namespace wls {
 
@@ -43,7 +44,7 @@ ApiReply codeStep(bool usesApp, bool emailed)
 
 } // namespace
 
-AdminApi::AdminApi(Database &database, const Mailer &mailer, Limits limits)
+AdminApi::AdminApi(Database &database, MailQueue &mailer, Limits limits)
     : m_db(database)
     , m_mailer(mailer)
     , m_limits(limits)
@@ -69,7 +70,7 @@ ApiReply AdminApi::handle(const ApiCall &call)
             return notStaff();
         }
         if (name == QLatin1String("login")) {
-            return login(owner, call);
+            return startLogin(owner, call);
         }
         // The pass must be one issued to this very account, and still valid.
         const auto parts = presentedPass ? BearerKeys::split(*presentedPass) : std::nullopt;
@@ -88,27 +89,75 @@ ApiReply AdminApi::handle(const ApiCall &call)
     });
 }
 
-ApiReply AdminApi::login(const KeyOwner &owner, const ApiCall &call)
+std::optional<ApiReply> AdminApi::tooManyFailures(const QString &accountID)
+{
+    if (StaffStore(m_db).failuresSince(accountID, now() - m_limits.failureWindowSeconds * 1000) < m_limits.failuresAllowed) {
+        return std::nullopt;
+    }
+    return ApiReply::refusal(429, QStringLiteral("busy"),
+                             QStringLiteral("Too many wrong tries. Try again in %1 minutes.").arg(m_limits.failureWindowSeconds / 60));
+}
+
+// The password's digest is slow on purpose; it is worked out on another thread, so
+// that a login never holds up the requests of others. The rest of the login runs
+// afterwards in a transaction of its own.
+ApiReply AdminApi::startLogin(const KeyOwner &owner, const ApiCall &call)
 {
     JsonFields fields(call.body, {"action", "mac", "password", "code", "email"});
     const QString password = fields.text("password");
-    const std::optional<QString> typedCode = fields.optionalText("code");
-    const bool wantsMail = call.body.contains(QLatin1String("email")) && fields.boolean("email");
+    fields.optionalText("code");
+    if (call.body.contains(QLatin1String("email"))) {
+        fields.boolean("email");
+    }
     if (call.body.contains(QLatin1String("mac"))) {
         fields.boolean("mac");
     }
     if (!fields.ok()) {
         return ApiReply::badRequest(fields.problem());
     }
+    if (auto busy = tooManyFailures(owner.accountID)) {
+        return *busy;
+    }
+    const auto member = StaffStore(m_db).staff(owner.accountID);
+    ApiReply reply;
+    reply.action = QStringLiteral("login");
+    reply.later = [this, call, password, salt = member->passwordSalt, hash = member->passwordHash](std::function<void(ApiReply)> answer) {
+        QtConcurrent::run([password, salt, hash] { return StaffSecrets::passwordMatches(password, salt, hash); })
+            .then(&m_context, [this, call, hash, answer = std::move(answer)](bool matches) {
+                ApiReply reply;
+                try {
+                    reply = withKeyOwner(m_db, call.bearer, [&](const KeyOwner &owner) {
+                        const auto member = StaffStore(m_db).staff(owner.accountID);
+                        if (!member) {
+                            return notStaff();
+                        }
+                        // A password changed meanwhile is checked against the new one next time.
+                        return finishLogin(owner, call, matches && member->passwordHash == hash);
+                    });
+                } catch (const StorageError &failure) {
+                    reply = storageFailure(call.path, failure);
+                }
+                reply.action = QStringLiteral("login");
+                answer(reply);
+            });
+    };
+    return reply;
+}
+
+ApiReply AdminApi::finishLogin(const KeyOwner &owner, const ApiCall &call, bool passwordMatches)
+{
+    JsonFields fields(call.body, {"action", "mac", "password", "code", "email"});
+    const std::optional<QString> typedCode = fields.optionalText("code");
+    const bool wantsMail = call.body.contains(QLatin1String("email")) && fields.boolean("email");
     StaffStore staff(m_db);
     const auto member = staff.staff(owner.accountID);
     const qint64 at = now();
     const qint64 windowStart = at - m_limits.failureWindowSeconds * 1000;
-    if (staff.failuresSince(owner.accountID, windowStart) >= m_limits.failuresAllowed) {
-        return ApiReply::refusal(429, QStringLiteral("busy"),
-                                 QStringLiteral("Too many wrong tries. Try again in %1 minutes.").arg(m_limits.failureWindowSeconds / 60));
+    // Counted again: other tries may have failed while this one was being worked out.
+    if (auto busy = tooManyFailures(owner.accountID)) {
+        return *busy;
     }
-    if (!StaffSecrets::passwordMatches(password, member->passwordSalt, member->passwordHash)) {
+    if (!passwordMatches) {
         staff.addFailure(owner.accountID, at, windowStart);
         return ApiReply::refusal(403, QStringLiteral("wrong_password"), QStringLiteral("Wrong password."));
     }

@@ -3,10 +3,14 @@
 #include "admin/AdminActions.h"
 #include "http/ApiCall.h"
 
+#include <QObject>
+
+#include <optional>
+
 namespace wls {
 
 class Database;
-class Mailer;
+class MailQueue;
 struct KeyOwner;
 
 // api/admin: the staff console. Every action needs the key of a staff account
@@ -27,19 +31,23 @@ public:
         int codeTries = 5;
     };
 
-    AdminApi(Database &database, const Mailer &mailer, Limits limits);
+    AdminApi(Database &database, MailQueue &mailer, Limits limits);
     ApiReply handle(const ApiCall &call) override;
 
     const AdminActions &actions() const { return m_actions; }
 
 private:
-    ApiReply login(const KeyOwner &owner, const ApiCall &call);
+    ApiReply startLogin(const KeyOwner &owner, const ApiCall &call);
+    ApiReply finishLogin(const KeyOwner &owner, const ApiCall &call, bool passwordMatches);
+    std::optional<ApiReply> tooManyFailures(const QString &accountID);
     ApiReply mailCode(const QString &accountID, const QString &email, bool usesApp);
 
     Database &m_db;
-    const Mailer &m_mailer;
+    MailQueue &m_mailer;
     Limits m_limits;
     AdminActions m_actions;
+    // Logins waiting for their password's digest come back through this; none does once it is gone.
+    QObject m_context;
 };
 
 } // namespace wls

@@ -2,11 +2,22 @@
 
 #include "http/JsonFields.h"
 #include "storage/Database.h"
+#include "storage/RateLimits.h"
 
 #include <QDateTime>
 #include <QUuid>
 
 namespace wls {
+
+namespace {
+
+// A text the report may leave out is stored as empty: a null QString would be bound as NULL.
+QString orEmpty(const std::optional<QString> &text)
+{
+    return text && !text->isNull() ? *text : QStringLiteral("");
+}
+
+} // namespace
 
 ReportApi::ReportApi(Database &database, Limits limits)
     : m_db(database)
@@ -18,11 +29,11 @@ ApiReply ReportApi::handle(const ApiCall &call)
 {
     JsonFields fields(call.body, {"happened", "expected", "version", "macOS", "replyTo", "mac", "log", "crash"});
     const QString happened = fields.text("happened");
-    const QString expected = fields.optionalText("expected").value_or(QString());
-    const QString version = fields.optionalText("version").value_or(QString());
-    const QString system = fields.optionalText("macOS").value_or(QString());
-    const QString replyTo = fields.optionalText("replyTo").value_or(QString());
-    const QString machine = fields.optionalText("mac").value_or(QString());
+    const QString expected = orEmpty(fields.optionalText("expected"));
+    const QString version = orEmpty(fields.optionalText("version"));
+    const QString system = orEmpty(fields.optionalText("macOS"));
+    const QString replyTo = orEmpty(fields.optionalText("replyTo"));
+    const QString machine = orEmpty(fields.optionalText("mac"));
     const std::optional<QString> log = fields.optionalText("log");
     const std::optional<QString> crash = fields.optionalText("crash");
     if (!fields.ok()) {
@@ -43,14 +54,22 @@ ApiReply ReportApi::handle(const ApiCall &call)
         }
     }
     const QString id = QUuid::createUuid().toString(QUuid::WithoutBraces);
-    m_db.transaction([&] {
-        m_db.exec("INSERT INTO bug_reports (id, happened, expected, version, system, reply_to, machine, log, crash,"
-                  " remote, received) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-                  {id, happened, expected, version, system, replyTo, machine,
+    const auto refused = m_db.transaction([&]() -> std::optional<ApiReply> {
+        // Anyone may report: how many a caller may store a day is what bounds the table.
+        if (auto busy = RateLimits(m_db).take(CallerLimits::reportsPerAddress, call.remote.toString())) {
+            return busy;
+        }
+        m_db.exec("INSERT INTO bug_reports (id, happened, expected, version, system, reply_to, machine, mac, log, crash,"
+                  " remote, received) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                  {id, happened, expected, version, system, replyTo, machine, machine.left(16),
                    log ? QVariant(*log) : QVariant(QMetaType::fromType<QString>()),
                    crash ? QVariant(*crash) : QVariant(QMetaType::fromType<QString>()), call.remote.toString(),
                    QDateTime::currentMSecsSinceEpoch()});
+        return std::nullopt;
     });
+    if (refused) {
+        return *refused;
+    }
     ApiReply reply = ApiReply::ok({{QStringLiteral("id"), id}});
     reply.httpStatus = 201;
     reply.action = QStringLiteral("report");

@@ -5,9 +5,10 @@
 #include "auth/Authenticator.h"
 #include "auth/BearerKeys.h"
 #include "http/JsonFields.h"
-#include "mail/Mailer.h"
+#include "mail/MailQueue.h"
 #include "storage/AccountStore.h"
 #include "storage/Database.h"
+#include "storage/RateLimits.h"
 #include "storage/TeamStore.h"
 #include "storage/TeamSyncStore.h"
 
@@ -62,7 +63,7 @@ std::optional<ApiReply> unusable(const std::optional<TeamStore::Invite> &invite)
 
 } // namespace
 
-TeamApi::TeamApi(Database &database, const Mailer &mailer, Limits limits)
+TeamApi::TeamApi(Database &database, MailQueue &mailer, Limits limits)
     : m_db(database)
     , m_mailer(mailer)
     , m_limits(limits)
@@ -193,6 +194,9 @@ ApiReply TeamApi::create(const KeyOwner &owner, const QJsonObject &body)
     if (!account || account->value(QLatin1String("name")).toString().trimmed().isEmpty()) {
         return ApiReply::refusal(409, QStringLiteral("no_profile_name"));
     }
+    if (auto busy = RateLimits(m_db).take(CallerLimits::teamsPerAccount, owner.accountID)) {
+        return *busy;
+    }
     const QString team = TeamStore(m_db).createTeam(*name, owner.accountID);
     return withAccount(owner.accountID, {{QStringLiteral("team"), team}});
 }
@@ -249,6 +253,10 @@ ApiReply TeamApi::invite(const KeyOwner &owner, const QJsonObject &body)
     if (teams.invitesSince(team, time - 24 * 3600 * 1000) >= m_limits.invitesPerDay) {
         return ApiReply::refusal(429, QStringLiteral("busy"));
     }
+    // Per account too: any account may make teams.
+    if (auto busy = RateLimits(m_db).take(CallerLimits::invitesPerAccount, owner.accountID)) {
+        return *busy;
+    }
     const QString token = QString::fromLatin1(BearerKeys::randomBytes(32).toHex());
     teams.addInvite(team, *email, BearerKeys::hashHex(token.toUtf8()), owner.accountID, time, time + m_limits.inviteLifetimeSeconds * 1000);
     const auto from = AccountStore(m_db).accountJson(owner.accountID);
@@ -258,7 +266,7 @@ ApiReply TeamApi::invite(const KeyOwner &owner, const QJsonObject &body)
                                         "runs to join:\n\nworklark://join?invite=%3\n\nThe link works for %4 days.\n")
                              .arg(sender.isEmpty() ? QStringLiteral("Someone") : sender, teamName, token)
                              .arg(m_limits.inviteLifetimeSeconds / (24 * 3600));
-    // Sent inside the transaction: a mail that can't go out leaves no invitation behind.
+    // Queued inside the transaction: the invitation and its mail are kept or dropped together.
     if (!m_mailer.send(*email, QStringLiteral("Join \"%1\" on Worklark").arg(teamName), text)) {
         throw std::runtime_error("The invitation could not be mailed");
     }
@@ -462,14 +470,16 @@ bool TeamApi::takeRecord(TeamSyncStore &store, const QString &team, const QStrin
     const qsizetype colon = sent.key.indexOf(u':');
     const QString kind = sent.key.left(colon);
     const QString id = sent.key.mid(colon + 1);
-    if (colon <= 0 || QUuid::fromString(id).isNull() || QUuid::fromString(id).toString(QUuid::WithoutBraces) != id.toLower()) {
+    // One spelling per record: the UUID in upper case, as the program writes it. Another
+    // would be a second record of the same thing, matched by nothing.
+    if (colon <= 0 || QUuid::fromString(id).isNull() || QUuid::fromString(id).toString(QUuid::WithoutBraces).toUpper() != id) {
         return false;
     }
     TeamSyncStore::Record record {sent.key, sent.modified, sent.deleted, std::nullopt, author, std::nullopt};
     std::optional<QJsonObject> data;
     if (!sent.deleted) {
         data = objectFromText(sent.data);
-        if (!data || data->value(QLatin1String("id")).toString().toLower() != id.toLower()) {
+        if (!data || data->value(QLatin1String("id")).toString() != id) {
             return false;
         }
         record.data = sent.data;
@@ -481,7 +491,7 @@ bool TeamApi::takeRecord(TeamSyncStore &store, const QString &team, const QStrin
             return false;
         }
         if (kind == u"project") {
-            record.projectID = id.toUpper();
+            record.projectID = id;
         }
     } else if (kind == u"session") {
         // Everyone writes only their own hours, and only on the team's projects.

@@ -6,7 +6,7 @@
 namespace wls {
 
 class Database;
-class Mailer;
+class MailQueue;
 class TeamSyncStore;
 struct KeyOwner;
 
@@ -29,7 +29,7 @@ public:
         int maxKeyLength = 200;
     };
 
-    TeamApi(Database &database, const Mailer &mailer, Limits limits);
+    TeamApi(Database &database, MailQueue &mailer, Limits limits);
 
     bool accepts(ApiCall::Method) const override { return true; }
     ApiReply handle(const ApiCall &call) override;
@@ -53,7 +53,7 @@ private:
     std::optional<QString> teamName(const QString &given) const;
 
     Database &m_db;
-    const Mailer &m_mailer;
+    MailQueue &m_mailer;
     Limits m_limits;
 };
 

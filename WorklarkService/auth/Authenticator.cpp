@@ -19,11 +19,15 @@ std::optional<KeyOwner> authenticate(AccountStore &store, const std::optional<QS
     if (!stored) {
         return std::nullopt;
     }
-    const QByteArray presented = BearerKeys::hashHex(parts->secret).toLatin1();
-    if (!BearerKeys::equalInConstantTime(presented, stored->secretHash.toLatin1())) {
+    if (!secretMatches(parts->secret, stored->secretHash)) {
         return std::nullopt;
     }
     return KeyOwner {stored->accountID, parts->selector};
+}
+
+bool secretMatches(const QByteArray &secret, const QString &storedHash)
+{
+    return BearerKeys::equalInConstantTime(BearerKeys::hashHex(secret).toLatin1(), storedHash.toLatin1());
 }
 
 ApiReply withKeyOwner(Database &database, const std::optional<QString> &bearer, const std::function<ApiReply(const KeyOwner &)> &run)

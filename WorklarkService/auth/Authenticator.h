@@ -23,6 +23,8 @@ struct KeyOwner
 // time; none for a missing, malformed, unknown or wrong key (all look the same to
 // the caller).
 std::optional<KeyOwner> authenticate(AccountStore &store, const std::optional<QString> &bearer);
+// Whether the secret of a presented key has the stored digest, compared in constant time.
+bool secretMatches(const QByteArray &secret, const QString &storedHash);
 
 // Runs a keyed action in one transaction: run with the key's owner, or a 401
 // "signed_out" refusal when the key does not hold.

@@ -39,6 +39,8 @@ struct ApiReply
     // The answer comes later (it waits for another server): the front calls this
     // with the function that writes the answer once it is known.
     std::function<void(std::function<void(ApiReply)>)> later;
+    // With a 429: the Retry-After header, in seconds.
+    qint64 retryAfterSeconds = 0;
 
     static ApiReply ok(QJsonObject fields = {});
     static ApiReply refusal(int httpStatus, const QString &status, const QString &error = {});

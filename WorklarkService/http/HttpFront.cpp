@@ -16,13 +16,67 @@
 #include <QTcpSocket>
 #include <QTimer>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <optional>
+
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 namespace wls {
 
 namespace {
 
 constexpr int headerLimit = 16 * 1024;
 constexpr int idleMilliseconds = 60 * 1000;
+constexpr int refusedIdleMilliseconds = 5 * 1000;
 constexpr char guardedProperty[] = "wls.guarded";
+constexpr char refusedProperty[] = "wls.refused";
+constexpr char toDropProperty[] = "wls.toDrop";
+// How much more than the largest body a refused request may still send before the connection is closed.
+constexpr qint64 drainBytes = 8 * 1024 * 1024;
+
+// A listening socket that other processes of the same user may listen on too: the
+// kernel spreads new connections evenly over them (QTcpServer has no such option).
+int sharedListeningSocket(const QHostAddress &address, quint16 port)
+{
+    const bool v4 = address.protocol() == QAbstractSocket::IPv4Protocol;
+    const int socket = ::socket(v4 ? AF_INET : AF_INET6, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (socket < 0) {
+        return -1;
+    }
+    const int on = 1;
+    const int off = 0;
+    ::setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+    bool ok = ::setsockopt(socket, SOL_SOCKET, SO_REUSEPORT, &on, sizeof on) == 0;
+    if (v4) {
+        sockaddr_in where {};
+        where.sin_family = AF_INET;
+        where.sin_port = htons(port);
+        where.sin_addr.s_addr = htonl(address.toIPv4Address());
+        ok = ok && ::bind(socket, reinterpret_cast<const sockaddr *>(&where), sizeof where) == 0;
+    } else {
+        // Any address: IPv6 and IPv4 both, in every process alike.
+        if (address == QHostAddress::Any || address == QHostAddress::AnyIPv6) {
+            ::setsockopt(socket, IPPROTO_IPV6, IPV6_V6ONLY, &off, sizeof off);
+        }
+        sockaddr_in6 where {};
+        where.sin6_family = AF_INET6;
+        where.sin6_port = htons(port);
+        const Q_IPV6ADDR bytes = address == QHostAddress::Any ? QHostAddress(QHostAddress::AnyIPv6).toIPv6Address() : address.toIPv6Address();
+        std::memcpy(&where.sin6_addr, &bytes, sizeof bytes);
+        ok = ok && ::bind(socket, reinterpret_cast<const sockaddr *>(&where), sizeof where) == 0;
+    }
+    if (!ok || ::listen(socket, SOMAXCONN) != 0) {
+        const int failure = errno;
+        ::close(socket);
+        errno = failure;
+        return -1;
+    }
+    return socket;
+}
 
 QByteArray methodName(QHttpServerRequest::Method method)
 {
@@ -73,7 +127,7 @@ bool HttpFront::useTls(const QString &certificateFile, const QString &keyFile, Q
     return true;
 }
 
-quint16 HttpFront::start(const QHostAddress &address, quint16 port, QString *error)
+quint16 HttpFront::start(const QHostAddress &address, quint16 port, QString *error, bool sharePort)
 {
     QTcpServer *server = nullptr;
     if (m_tls) {
@@ -83,7 +137,18 @@ quint16 HttpFront::start(const QHostAddress &address, quint16 port, QString *err
     } else {
         server = new QTcpServer(this);
     }
-    if (!server->listen(address, port)) {
+    if (sharePort) {
+        const int socket = sharedListeningSocket(address, port);
+        if (socket < 0 || !server->setSocketDescriptor(socket)) {
+            *error = QStringLiteral("Can't listen on ") + address.toString() + u':' + QString::number(port) + QStringLiteral(": ")
+                + (socket < 0 ? QString::fromLocal8Bit(std::strerror(errno)) : server->errorString());
+            if (socket >= 0) {
+                ::close(socket);
+            }
+            delete server;
+            return 0;
+        }
+    } else if (!server->listen(address, port)) {
         *error = QStringLiteral("Can't listen on ") + address.toString() + u':' + QString::number(port) + QStringLiteral(": ")
             + server->errorString();
         delete server;
@@ -118,7 +183,11 @@ void HttpFront::guardNewConnections(QTcpServer *server)
 
 void HttpFront::checkRequestStart(QTcpSocket *socket)
 {
-    if (socket->isTransactionStarted() || socket->property("wls.refused").toBool()) {
+    if (socket->property(refusedProperty).toBool()) {
+        dropRefusedBody(socket);
+        return;
+    }
+    if (socket->isTransactionStarted()) {
         return;
     }
     const QByteArray start = socket->peek(headerLimit + 1);
@@ -130,6 +199,7 @@ void HttpFront::checkRequestStart(QTcpSocket *socket)
         return;
     }
     const QList<QByteArray> lines = start.first(end).split('\n');
+    std::optional<qint64> announced;
     for (const QByteArray &rawLine : lines) {
         const QByteArray line = rawLine.trimmed();
         const qsizetype colon = line.indexOf(':');
@@ -145,30 +215,49 @@ void HttpFront::checkRequestStart(QTcpSocket *socket)
         if (name == "content-length") {
             bool ok = false;
             const qint64 length = value.toLongLong(&ok);
-            if (!ok || length < 0) {
+            // Two lengths that differ leave the body's end in doubt: whoever reads the other one
+            // would take a request of ours for another.
+            if (!ok || length < 0 || (announced && *announced != length)) {
                 refuseAndClose(socket, 400, "Bad Request", "bad_request");
                 return;
             }
-            if (length > m_router->maxBodyBytes()) {
-                refuseAndClose(socket, 413, "Payload Too Large", "too_large");
-                return;
-            }
+            announced = length;
         }
+    }
+    if (announced && *announced > m_router->maxBodyBytes()) {
+        refuseAndClose(socket, 413, "Payload Too Large", "too_large", end + 4 + *announced);
     }
 }
 
-void HttpFront::refuseAndClose(QTcpSocket *socket, int status, const QByteArray &reason, const QByteArray &refusal)
+void HttpFront::refuseAndClose(QTcpSocket *socket, int status, const QByteArray &reason, const QByteArray &refusal, qint64 requestBytes)
 {
-    socket->setProperty("wls.refused", true);
-    // Nothing of this request is handed on: the server's parser finds no bytes.
-    socket->readAll();
+    socket->setProperty(refusedProperty, true);
+    // What is still coming of the request is read and dropped, up to a bound, before the
+    // connection closes: closing while the client still sends resets the connection, and
+    // the client may lose the answer with it.
+    socket->setProperty(toDropProperty, std::min(requestBytes, m_router->maxBodyBytes() + drainBytes));
+    if (auto *idle = socket->findChild<QTimer *>(QString(), Qt::FindDirectChildrenOnly)) {
+        idle->setInterval(refusedIdleMilliseconds);
+        idle->start();
+    }
     const QByteArray body = "{\"status\":\"" + refusal + "\"}";
     socket->write("HTTP/1.1 " + QByteArray::number(status) + ' ' + reason
                   + "\r\nContent-Type: application/json\r\nContent-Length: " + QByteArray::number(body.size())
                   + "\r\nConnection: close\r\n\r\n" + body);
-    socket->disconnectFromHost();
+    // Nothing of this request is handed on: the server's parser finds no bytes.
+    dropRefusedBody(socket);
     ServiceLog::line(QStringLiteral("Refused a request from ") + socket->peerAddress().toString() + QStringLiteral(": ")
                      + QString::number(status));
+}
+
+void HttpFront::dropRefusedBody(QTcpSocket *socket)
+{
+    const qint64 dropped = socket->readAll().size();
+    const qint64 left = socket->property(toDropProperty).toLongLong() - dropped;
+    socket->setProperty(toDropProperty, left);
+    if (left <= 0 && socket->state() == QAbstractSocket::ConnectedState) {
+        socket->disconnectFromHost();
+    }
 }
 
 bool HttpFront::handleRequest(const QHttpServerRequest &request, QTcpSocket *socket)
@@ -204,13 +293,16 @@ void HttpFront::writeReply(QHttpServerResponder &responder, const Router::Incomi
                            const QElapsedTimer &timer)
 {
     const QByteArray body = QJsonDocument(reply.body).toJson(QJsonDocument::Compact);
-    if (reply.location.isEmpty()) {
-        responder.write(body, {{"Content-Type", "application/json"}, {"Cache-Control", "no-store"}},
-                        static_cast<QHttpServerResponder::StatusCode>(reply.httpStatus));
-    } else {
-        responder.write(body, {{"Content-Type", "application/json"}, {"Cache-Control", "no-store"}, {"Location", reply.location}},
-                        static_cast<QHttpServerResponder::StatusCode>(reply.httpStatus));
+    responder.writeStatusLine(static_cast<QHttpServerResponder::StatusCode>(reply.httpStatus));
+    responder.writeHeaders({{"Content-Type", "application/json"}, {"Cache-Control", "no-store"}});
+    if (!reply.location.isEmpty()) {
+        responder.writeHeader("Location", reply.location);
     }
+    if (reply.retryAfterSeconds > 0) {
+        responder.writeHeader("Retry-After", QByteArray::number(reply.retryAfterSeconds));
+    }
+    responder.writeHeader("Content-Length", QByteArray::number(body.size()));
+    responder.writeBody(body);
 
     QString line = QString::fromLatin1(incoming.method) + u' ' + incoming.path;
     if (!reply.action.isEmpty()) {

@@ -3,13 +3,13 @@
 #include <QAbstractHttpServer>
 #include <QHostAddress>
 #include <QSslConfiguration>
+#include <QTcpServer>
 
 #include "Router.h"
 
 class QElapsedTimer;
 class QHttpServerResponder;
 
-class QTcpServer;
 
 namespace wls {
 
@@ -29,7 +29,8 @@ public:
     bool usesTls() const { return m_tls; }
 
     // The port listened on (the one given, or a free one for 0); 0 with error set when listening failed.
-    quint16 start(const QHostAddress &address, quint16 port, QString *error);
+    // sharePort: other processes may listen on the same port (SO_REUSEPORT).
+    quint16 start(const QHostAddress &address, quint16 port, QString *error, bool sharePort = false);
 
 protected:
     bool handleRequest(const QHttpServerRequest &request, QTcpSocket *socket) override;
@@ -40,7 +41,9 @@ private:
     void checkRequestStart(QTcpSocket *socket);
     static void writeReply(QHttpServerResponder &responder, const Router::Incoming &incoming, const ApiReply &reply,
                            const QElapsedTimer &timer);
-    void refuseAndClose(QTcpSocket *socket, int status, const QByteArray &reason, const QByteArray &refusal);
+    // requestBytes: how long the whole request is, when known; that much is read and dropped.
+    void refuseAndClose(QTcpSocket *socket, int status, const QByteArray &reason, const QByteArray &refusal, qint64 requestBytes = 0);
+    void dropRefusedBody(QTcpSocket *socket);
 
     const Router *m_router;
     bool m_tls = false;

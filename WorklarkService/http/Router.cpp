@@ -39,9 +39,10 @@ QString actionForLog(const QJsonObject &body)
 
 } // namespace
 
-Router::Router(qint64 maxBodyBytes, QString maintenanceFile)
+Router::Router(qint64 maxBodyBytes, QString maintenanceFile, QList<QHostAddress> trustedProxies)
     : m_maxBodyBytes(maxBodyBytes)
     , m_maintenanceFile(std::move(maintenanceFile))
+    , m_trustedProxies(std::move(trustedProxies))
 {
 }
 
@@ -71,13 +72,17 @@ ApiReply Router::route(const Incoming &request) const
     try {
         return decodeAndCall(*area, request);
     } catch (const StorageError &failure) {
-        ServiceLog::line(QStringLiteral("Storage failure on ") + path + QStringLiteral(": ") + QString::fromStdString(failure.what()));
-        return failure.unreachable() ? ApiReply::refusal(503, QStringLiteral("unavailable"))
-                                     : ApiReply::refusal(500, QStringLiteral("error"));
+        return storageFailure(path, failure);
     } catch (const std::exception &failure) {
         ServiceLog::line(QStringLiteral("Failure on ") + path + QStringLiteral(": ") + QString::fromStdString(failure.what()));
         return ApiReply::refusal(500, QStringLiteral("error"));
     }
+}
+
+ApiReply storageFailure(const QString &path, const StorageError &failure)
+{
+    ServiceLog::line(QStringLiteral("Storage failure on ") + path + QStringLiteral(": ") + QString::fromStdString(failure.what()));
+    return failure.unreachable() ? ApiReply::refusal(503, QStringLiteral("unavailable")) : ApiReply::refusal(500, QStringLiteral("error"));
 }
 
 ApiReply Router::decodeAndCall(ApiArea &area, const Incoming &request) const
@@ -86,6 +91,15 @@ ApiReply Router::decodeAndCall(ApiArea &area, const Incoming &request) const
     call.path = request.path;
     call.query = request.query;
     call.remote = request.remote;
+    // Behind a proxy every caller would share the proxy's address (and its limits). The
+    // proxy appends the address it saw last; anything before that the caller may have written.
+    if (m_trustedProxies.contains(request.remote)) {
+        const QByteArray forwarded = headerValue(request.headers, "x-forwarded-for");
+        const QHostAddress client(QString::fromLatin1(forwarded.mid(forwarded.lastIndexOf(',') + 1).trimmed()));
+        if (!client.isNull()) {
+            call.remote = client;
+        }
+    }
     call.headers = request.headers;
     if (request.method == "GET") {
         call.method = ApiCall::Method::get;

@@ -8,6 +8,10 @@
 #include <QLocale>
 #include <QProcess>
 #include <QSaveFile>
+#include <QTimer>
+
+#include <memory>
+#include <utility>
 
 namespace wls {
 
@@ -73,10 +77,13 @@ QByteArray Mailer::compose(const QString &to, const QString &subject, const QStr
     return message;
 }
 
-bool Mailer::send(const QString &to, const QString &subject, const QString &text, const Attachment *attachment) const
+void Mailer::deliver(const QByteArray &message, QObject *context, std::function<void(bool)> done) const
 {
-    const QByteArray message = compose(to, subject, text, attachment);
-    return m_settings.command.isEmpty() ? writeToOutbox(message) : runCommand(message);
+    if (m_settings.command.isEmpty()) {
+        done(writeToOutbox(message));
+        return;
+    }
+    runCommand(message, context, std::move(done));
 }
 
 bool Mailer::writeToOutbox(const QByteArray &message) const
@@ -98,30 +105,44 @@ bool Mailer::writeToOutbox(const QByteArray &message) const
     return true;
 }
 
-bool Mailer::runCommand(const QByteArray &message) const
+void Mailer::runCommand(const QByteArray &message, QObject *context, std::function<void(bool)> done) const
 {
     QStringList arguments = QProcess::splitCommand(m_settings.command);
     if (arguments.isEmpty()) {
-        return false;
+        done(false);
+        return;
     }
     const QString program = arguments.takeFirst();
-    QProcess process;
-    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    process.start(program, arguments);
-    if (!process.waitForStarted(5000)) {
-        ServiceLog::line(QStringLiteral("The mail command could not be started: ") + program);
-        return false;
-    }
-    process.write(message);
-    process.closeWriteChannel();
-    if (!process.waitForFinished(20000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
-        process.kill();
-        process.waitForFinished(1000);
-        ServiceLog::line(QStringLiteral("The mail command failed: ") + program);
-        return false;
-    }
-    ServiceLog::line(QStringLiteral("Mail handed to ") + program);
-    return true;
+    auto *process = new QProcess(context);
+    process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    auto *limit = new QTimer(process);
+    limit->setSingleShot(true);
+    QObject::connect(limit, &QTimer::timeout, process, [process] { process->kill(); });
+    // Whichever comes first, a failed start or the end, answers; the other finds nothing left to call.
+    auto answer = std::make_shared<std::function<void(bool)>>(std::move(done));
+    auto end = [process, program, answer](bool sent) {
+        if (!*answer) {
+            return;
+        }
+        ServiceLog::line(sent ? QStringLiteral("Mail handed to ") + program : QStringLiteral("The mail command failed: ") + program);
+        const auto call = std::exchange(*answer, nullptr);
+        process->deleteLater();
+        call(sent);
+    };
+    QObject::connect(process, &QProcess::started, process, [process, message] {
+        process->write(message);
+        process->closeWriteChannel();
+    });
+    QObject::connect(process, &QProcess::errorOccurred, process, [end](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart) {
+            end(false);
+        }
+    });
+    QObject::connect(process, &QProcess::finished, process, [end](int exitCode, QProcess::ExitStatus status) {
+        end(status == QProcess::NormalExit && exitCode == 0);
+    });
+    limit->start(60 * 1000);
+    process->start(program, arguments);
 }
 
 } // namespace wls

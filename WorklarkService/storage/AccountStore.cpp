@@ -59,6 +59,22 @@ void AccountStore::removeKey(const QString &selector)
     m_db.exec("DELETE FROM account_keys WHERE selector = ?", {selector});
 }
 
+QList<AccountStore::KeyRow> AccountStore::keysOf(const QString &accountID)
+{
+    QList<KeyRow> keys;
+    QSqlQuery &rows = m_db.exec("SELECT selector, device, created FROM account_keys WHERE account_id = ? ORDER BY created, selector", {accountID});
+    while (rows.next()) {
+        keys.append({rows.value(0).toString(), rows.value(1).toString(), rows.value(2).toLongLong()});
+    }
+    rows.finish();
+    return keys;
+}
+
+void AccountStore::removeKeyOf(const QString &accountID, const QString &selector)
+{
+    m_db.exec("DELETE FROM account_keys WHERE selector = ? AND account_id = ?", {selector, accountID});
+}
+
 std::optional<QString> AccountStore::accountWithEmail(const QString &email)
 {
     const QVariant id = m_db.scalar("SELECT id FROM accounts WHERE email = ?", {email});
@@ -80,60 +96,87 @@ bool AccountStore::exists(const QString &accountID)
     return !m_db.scalar("SELECT 1 FROM accounts WHERE id = ?", {accountID}).isNull();
 }
 
+namespace {
+
+// The account, its teams and the invitations waiting for it as the rows of one statement
+// (a round trip each would be six for "me"): kind 0 is the account, 1 a team, 2 an
+// invitation, in the order the client lists them. Columns: kind, order, order, then
+// texts t1 to t5, flags f1 to f3 (0, 1 or null) and a count. An invitation is named by
+// its token's stored hash (the token itself isn't kept): join takes that from the
+// account the invitation went to, and from nobody else.
+QByteArray accountRowsStatement(const char *source, const char *found, const char *digest)
+{
+    const QByteArray from = QByteArray(source);
+    const QByteArray where = QByteArray(" WHERE ") + found;
+    return "SELECT 0, 0, '', " + QByteArray(digest) + ", a.id, a.email, a.name, a.photo,"
+           " CASE WHEN a.apple THEN 1 ELSE 0 END, CASE WHEN a.news IS NULL THEN NULL WHEN a.news THEN 1 ELSE 0 END,"
+           " CASE WHEN a.admin THEN 1 ELSE 0 END, NULL FROM " + from + where +
+           " UNION ALL SELECT 1, t.created, t.id, t.id, t.name, m.role, NULL, NULL, NULL,"
+           " CASE WHEN t.open_hours IS NULL THEN NULL WHEN t.open_hours THEN 1 ELSE 0 END, NULL,"
+           " (SELECT COUNT(*) FROM team_members c WHERE c.team_id = t.id)"
+           " FROM " + from + " JOIN team_members m ON m.account_id = a.id JOIN teams t ON t.id = m.team_id" + where +
+           " UNION ALL SELECT 2, i.created, i.id, i.token_hash, t.name, f.name, NULL, NULL, NULL, NULL, NULL, NULL"
+           " FROM " + from + " JOIN team_invites i ON i.email = a.email AND i.used IS NULL"
+           " AND NOT EXISTS (SELECT 1 FROM team_members m WHERE m.team_id = i.team_id AND m.account_id = a.id)"
+           " JOIN teams t ON t.id = i.team_id LEFT JOIN accounts f ON f.id = i.from_account" + where +
+           " ORDER BY 1, 2, 3";
+}
+
+std::optional<AccountStore::KeyedAccount> readAccountRows(QSqlQuery &rows)
+{
+    std::optional<AccountStore::KeyedAccount> found;
+    QJsonArray teams;
+    QJsonArray invites;
+    while (rows.next()) {
+        const int kind = rows.value(0).toInt();
+        if (kind == 0) {
+            found = AccountStore::KeyedAccount {rows.value(3).toString(), rows.value(4).toString(), {}};
+            found->account = {
+                {QStringLiteral("id"), rows.value(4).toString()},
+                {QStringLiteral("email"), rows.value(5).toString()},
+                {QStringLiteral("name"), textOrNull(rows.value(6))},
+                {QStringLiteral("apple"), rows.value(8).toInt() != 0},
+                {QStringLiteral("photo"), textOrNull(rows.value(7))},
+                {QStringLiteral("news"), boolOrNull(rows.value(9))},
+                {QStringLiteral("admin"), rows.value(10).toInt() != 0},
+            };
+        } else if (kind == 1) {
+            teams.append(QJsonObject {
+                {QStringLiteral("id"), rows.value(3).toString()},
+                {QStringLiteral("name"), rows.value(4).toString()},
+                {QStringLiteral("role"), rows.value(5).toString()},
+                {QStringLiteral("open_hours"), boolOrNull(rows.value(9))},
+                {QStringLiteral("members"), rows.value(11).toLongLong()},
+            });
+        } else {
+            invites.append(QJsonObject {
+                {QStringLiteral("token"), rows.value(3).toString()},
+                {QStringLiteral("team"), rows.value(4).toString()},
+                {QStringLiteral("from"), textOrNull(rows.value(5))},
+            });
+        }
+    }
+    rows.finish();
+    if (found) {
+        found->account.insert(QStringLiteral("teams"), teams);
+        found->account.insert(QStringLiteral("invites"), invites);
+    }
+    return found;
+}
+
+} // namespace
+
 std::optional<QJsonObject> AccountStore::accountJson(const QString &accountID)
 {
-    QSqlQuery &row = m_db.exec("SELECT email, name, apple, photo, news, admin FROM accounts WHERE id = ?", {accountID});
-    if (!row.next()) {
-        return std::nullopt;
-    }
-    const QString email = row.value(0).toString();
-    QJsonObject account {
-        {QStringLiteral("id"), accountID},
-        {QStringLiteral("email"), email},
-        {QStringLiteral("name"), textOrNull(row.value(1))},
-        {QStringLiteral("apple"), row.value(2).toBool()},
-        {QStringLiteral("photo"), textOrNull(row.value(3))},
-        {QStringLiteral("news"), boolOrNull(row.value(4))},
-        {QStringLiteral("admin"), row.value(5).toBool()},
-    };
-    row.finish();
+    static const QByteArray statement = accountRowsStatement("accounts a", "a.id = ?", "NULL");
+    const auto found = readAccountRows(m_db.exec(statement.constData(), {accountID, accountID, accountID}));
+    return found ? std::optional(found->account) : std::nullopt;
+}
 
-    QJsonArray teams;
-    QSqlQuery &teamRows = m_db.exec(
-        "SELECT t.id, t.name, m.role, t.open_hours,"
-        " (SELECT COUNT(*) FROM team_members c WHERE c.team_id = t.id)"
-        " FROM team_members m JOIN teams t ON t.id = m.team_id"
-        " WHERE m.account_id = ? ORDER BY t.created, t.id",
-        {accountID});
-    while (teamRows.next()) {
-        teams.append(QJsonObject {
-            {QStringLiteral("id"), teamRows.value(0).toString()},
-            {QStringLiteral("name"), teamRows.value(1).toString()},
-            {QStringLiteral("role"), teamRows.value(2).toString()},
-            {QStringLiteral("open_hours"), boolOrNull(teamRows.value(3))},
-            {QStringLiteral("members"), teamRows.value(4).toLongLong()},
-        });
-    }
-    account.insert(QStringLiteral("teams"), teams);
-
-    // An invitation is named here by its token's stored hash (the token itself isn't kept): join
-    // takes that from the account the invitation went to, and from nobody else.
-    QJsonArray invites;
-    QSqlQuery &inviteRows = m_db.exec(
-        "SELECT i.token_hash, t.name, a.name FROM team_invites i JOIN teams t ON t.id = i.team_id"
-        " LEFT JOIN accounts a ON a.id = i.from_account"
-        " WHERE i.email = ? AND i.used IS NULL AND NOT EXISTS (SELECT 1 FROM team_members m WHERE m.team_id = i.team_id AND m.account_id = ?)"
-        " ORDER BY i.created, i.id",
-        {email, accountID});
-    while (inviteRows.next()) {
-        invites.append(QJsonObject {
-            {QStringLiteral("token"), inviteRows.value(0).toString()},
-            {QStringLiteral("team"), inviteRows.value(1).toString()},
-            {QStringLiteral("from"), textOrNull(inviteRows.value(2))},
-        });
-    }
-    account.insert(QStringLiteral("invites"), invites);
-    return account;
+std::optional<AccountStore::KeyedAccount> AccountStore::accountForKey(const QString &selector)
+{
+    static const QByteArray statement = accountRowsStatement("account_keys k JOIN accounts a ON a.id = k.account_id", "k.selector = ?", "k.secret_hash");
+    return readAccountRows(m_db.exec(statement.constData(), {selector, selector, selector}));
 }
 
 void AccountStore::setName(const QString &accountID, const std::optional<QString> &name)

@@ -27,6 +27,16 @@ public:
     std::optional<StoredKey> key(const QString &selector);
     void addKey(const QString &selector, const QString &accountID, const QString &secretHash, const QString &device);
     void removeKey(const QString &selector);
+    // The account's keys, oldest first: one per computer signed in.
+    struct KeyRow
+    {
+        QString selector;
+        QString device;
+        qint64 created = 0;
+    };
+    QList<KeyRow> keysOf(const QString &accountID);
+    // Ends one of the account's keys; another account's key is left alone.
+    void removeKeyOf(const QString &accountID, const QString &selector);
 
     std::optional<QString> accountWithEmail(const QString &email);
     QString createAccount(const QString &email);
@@ -34,6 +44,15 @@ public:
     // The account as the client reads it: id, email, name, apple, photo, news,
     // teams, invites and admin.
     std::optional<QJsonObject> accountJson(const QString &accountID);
+    // The same, found by one of the account's keys, with that key's stored digest for
+    // the caller to check: one statement, so "me" costs one round trip and no transaction.
+    struct KeyedAccount
+    {
+        QString secretHash;
+        QString accountID;
+        QJsonObject account;
+    };
+    std::optional<KeyedAccount> accountForKey(const QString &selector);
     void setName(const QString &accountID, const std::optional<QString> &name);
     void setPhoto(const QString &accountID, const std::optional<QString> &photoBase64);
     void setNews(const QString &accountID, bool on);

@@ -4,6 +4,7 @@
 #include "ServiceLog.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSqlError>
 #include <QUuid>
@@ -38,6 +39,14 @@ bool Database::connect(QString *error)
         m_db.setConnectOptions(m_target.options);
     } else {
         QDir().mkpath(QFileInfo(m_target.path).absolutePath());
+        // A file left readable by an older run is closed to others too (new ones are
+        // made so by the process's umask; SQLite gives the -wal and -shm files its mode).
+        for (const QString &suffix : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")}) {
+            QFile file(m_target.path + suffix);
+            if (file.exists()) {
+                file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+            }
+        }
         m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
         m_db.setDatabaseName(m_target.path);
         m_db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));

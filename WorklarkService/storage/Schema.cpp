@@ -277,6 +277,36 @@ const QList<Migration> &migrations()
          }},
         // Invitation tokens are kept only as their hash.
         {8, {QStringLiteral("ALTER TABLE team_invites RENAME COLUMN token TO token_hash")}, hashInviteTokens},
+        // Mail waiting to be handed on, as composed; the mail queue works it off.
+        {9,
+         {
+             QStringLiteral("CREATE TABLE mail_queue ("
+                            " id TEXT PRIMARY KEY,"
+                            " message TEXT NOT NULL,"
+                            " tries INTEGER NOT NULL,"
+                            " next_try BIGINT NOT NULL,"
+                            " created BIGINT NOT NULL)"),
+             QStringLiteral("CREATE INDEX mail_queue_next_try ON mail_queue(next_try)"),
+         }},
+        // What callers did lately, for the limits per client address and per account.
+        {10,
+         {
+             QStringLiteral("CREATE TABLE rate_hits (bucket TEXT NOT NULL, at BIGINT NOT NULL)"),
+             QStringLiteral("CREATE INDEX rate_hits_bucket ON rate_hits(bucket, at)"),
+             QStringLiteral("CREATE INDEX rate_hits_at ON rate_hits(at)"),
+         }},
+        // The staff pages' look-ups: a computer's bug reports by the 16-character machine id
+        // the sync names it by (kept beside the whole one a report carries), computers by
+        // when they last synced, an account by its address as the web site's people have
+        // it. Without them each page's cost grew with the square of the accounts.
+        {11,
+         {
+             QStringLiteral("ALTER TABLE bug_reports ADD COLUMN mac TEXT NOT NULL DEFAULT ''"),
+             QStringLiteral("UPDATE bug_reports SET mac = SUBSTR(machine, 1, 16)"),
+             QStringLiteral("CREATE INDEX bug_reports_mac ON bug_reports(mac, received)"),
+             QStringLiteral("CREATE INDEX sync_computers_synced ON sync_computers(synced)"),
+             QStringLiteral("CREATE INDEX accounts_email_lower ON accounts(LOWER(email))"),
+         }},
     };
     return list;
 }
@@ -293,15 +323,48 @@ int latestVersion()
     return migrations().constLast().version;
 }
 
+namespace {
+
+// Processes that share a PostgreSQL database and start together take turns: the first
+// brings the schema up to date while the others wait here, then find nothing to do.
+// Even CREATE TABLE IF NOT EXISTS fails when two run it at once. (SQLite takes a
+// writer at a time anyway.)
+class MigrationLock
+{
+public:
+    explicit MigrationLock(Database &database)
+        : m_database(database)
+    {
+        if (m_database.isPostgres()) {
+            m_database.scalar("SELECT pg_advisory_lock(7273766)");
+        }
+    }
+    ~MigrationLock()
+    {
+        if (!m_database.isPostgres()) {
+            return;
+        }
+        try {
+            m_database.scalar("SELECT pg_advisory_unlock(7273766)");
+        } catch (const StorageError &) {
+            // The connection is gone, and the lock with it.
+        }
+    }
+    MigrationLock(const MigrationLock &) = delete;
+    MigrationLock &operator=(const MigrationLock &) = delete;
+
+private:
+    Database &m_database;
+};
+
+} // namespace
+
 void migrate(Database &database)
 {
+    const MigrationLock lock(database);
     database.execOnce(QStringLiteral("CREATE TABLE IF NOT EXISTS schema_version (version INTEGER PRIMARY KEY, applied BIGINT NOT NULL)"));
     for (const Migration &migration : migrations()) {
         const bool applied = database.transaction([&] {
-            if (database.isPostgres()) {
-                // Held until this transaction ends; another starting process waits here.
-                database.scalar("SELECT pg_advisory_xact_lock(7273766)");
-            }
             if (currentVersion(database) >= migration.version) {
                 return false;
             }

@@ -2,7 +2,7 @@
 #include "TestSupport.h"
 
 #include "api/admin/StaffAction.h"
-#include "mail/Mailer.h"
+#include "mail/MailQueue.h"
 #include "platform/sim/SimServices.h"
 #include "staff/AdminAccounts.h"
 #include "staff/AdminClient.h"
@@ -66,7 +66,8 @@ struct AccountsDatabase
     // The answer's body as it goes over the wire.
     QByteArray answer(const QString &search)
     {
-        wls::StaffContext context {*database, mailer, start + 4000 * dayMs, QString()};
+        wls::MailQueue queue(*database, mailer);
+        wls::StaffContext context {*database, queue, start + 4000 * dayMs, QString()};
         const QJsonObject body {{QStringLiteral("action"), QStringLiteral("accounts")}, {QStringLiteral("search"), search}};
         const wls::ApiReply reply = database->transaction(
             [&] { return wls::runStaffAction(*wls::findStaffAction(QStringLiteral("accounts")), context, body); });

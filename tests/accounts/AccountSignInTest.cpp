@@ -71,8 +71,9 @@ TEST_F(SignInTest, TheEmailCodeRoadMapsEveryAnswer)
     EXPECT_FALSE(awaitBool([&](auto done) { account->verifyCode(email, code, done); }));
     EXPECT_EQ(text(*account), reachSentence());
 
-    // A service that can't mail answers 500: the catch-all names the status.
-    ASSERT_TRUE(service.start({QStringLiteral("--mail-command"), QStringLiteral("false")}));
+    // A service whose database fails answers 500: the catch-all names the status.
+    ASSERT_TRUE(service.start());
+    ASSERT_TRUE(service.execSql(QStringLiteral("DROP TABLE mail_queue")));
     EXPECT_FALSE(awaitBool([&](auto done) { account->sendCode(QStringLiteral("other@example.com"), done); }));
     EXPECT_EQ(text(*account), "Couldn't send a code (500). Try again in a moment.");
 }

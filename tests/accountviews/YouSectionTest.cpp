@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QTest>
 
 namespace wl::test {
@@ -112,6 +113,29 @@ TEST_F(YouSectionTest, SignedInShowsTeamsRolesAndInvitations)
     button(section, "startTeam")->click();
     EXPECT_TRUE(account->showProfile());
     EXPECT_FALSE(section.startTeamPrompt());
+}
+
+TEST_F(YouSectionTest, SignsOutAnotherComputerOfTheAccount)
+{
+    signedIn();
+    const auto elsewhere = service.signIn(QStringLiteral("ann@example.org"), QStringLiteral("Studio iMac"));
+    auto account = refreshedAccount();
+    ASSERT_TRUE(settled(*account));
+    YouSection section(account.get(), &navigator, &settings);
+    section.show();
+    QAbstractButton *end = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        const auto found = section.findChildren<QAbstractButton *>(QRegularExpression(QStringLiteral("^signOutComputer:")));
+        end = found.size() == 1 ? found.first() : nullptr;
+        return end != nullptr;
+    }));
+    const auto labels = section.findChildren<QLabel *>();
+    EXPECT_TRUE(std::any_of(labels.cbegin(), labels.cend(), [](const QLabel *l) { return l->text() == "Studio iMac"; }));
+    QTest::mouseClick(end, Qt::LeftButton);
+    ASSERT_TRUE(settled(*account));
+    EXPECT_EQ(service.post(QStringLiteral("api/account"), {{QStringLiteral("action"), QStringLiteral("me")}}, elsewhere.key).status, 401);
+    EXPECT_TRUE(account->isSignedIn()) << "this computer stays signed in";
+    EXPECT_TRUE(section.findChildren<QAbstractButton *>(QRegularExpression(QStringLiteral("^signOutComputer:"))).isEmpty());
 }
 
 TEST_F(YouSectionTest, StartingATeamOpensItsPage)

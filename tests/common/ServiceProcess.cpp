@@ -25,21 +25,28 @@ namespace wl::test {
 
 namespace {
 
+// A connection (not yet open) to the given PostgreSQL address.
+QSqlDatabase postgresConnection(const QString &address, const QString &name)
+{
+    const QUrl url(address);
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name);
+    const QUrlQuery query(url);
+    db.setHostName(query.hasQueryItem(QStringLiteral("host")) ? query.queryItemValue(QStringLiteral("host")) : url.host());
+    const QString port = query.queryItemValue(QStringLiteral("port"));
+    db.setPort(port.isEmpty() ? url.port(-1) : port.toInt());
+    db.setUserName(query.hasQueryItem(QStringLiteral("user")) ? query.queryItemValue(QStringLiteral("user")) : url.userName());
+    db.setPassword(url.password());
+    db.setDatabaseName(url.path().mid(1));
+    return db;
+}
+
 // Runs one statement on a connection to the given PostgreSQL address.
 bool runOnPostgres(const QString &address, const QString &statement, QString *error)
 {
-    const QUrl url(address);
     const QString name = QStringLiteral("service-test-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
     bool ok = false;
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name);
-        const QUrlQuery query(url);
-        db.setHostName(query.hasQueryItem(QStringLiteral("host")) ? query.queryItemValue(QStringLiteral("host")) : url.host());
-        const QString port = query.queryItemValue(QStringLiteral("port"));
-        db.setPort(port.isEmpty() ? url.port(-1) : port.toInt());
-        db.setUserName(query.hasQueryItem(QStringLiteral("user")) ? query.queryItemValue(QStringLiteral("user")) : url.userName());
-        db.setPassword(url.password());
-        db.setDatabaseName(url.path().mid(1));
+        QSqlDatabase db = postgresConnection(address, name);
         if (db.open()) {
             QSqlQuery run(db);
             ok = run.exec(statement);
@@ -68,10 +75,19 @@ ServiceProcess::ServiceProcess()
     }
 }
 
+ServiceProcess::ServiceProcess(const ServiceProcess *first)
+    : m_problem(first->m_problem)
+    , m_postgresAdmin(first->m_postgresAdmin)
+    , m_postgresDatabase(first->m_postgresDatabase)
+    , m_sharedDatabase(true)
+    , m_sqliteFile(first->databaseArgument())
+{
+}
+
 ServiceProcess::~ServiceProcess()
 {
     stop();
-    if (usesPostgres()) {
+    if (usesPostgres() && !m_sharedDatabase) {
         QString error;
         runOnPostgres(m_postgresAdmin, QStringLiteral("DROP DATABASE IF EXISTS ") + m_postgresDatabase + QStringLiteral(" WITH (FORCE)"),
                       &error);
@@ -81,7 +97,7 @@ ServiceProcess::~ServiceProcess()
 QString ServiceProcess::databaseArgument() const
 {
     if (!usesPostgres()) {
-        return m_folder.filePath(QStringLiteral("service.sqlite"));
+        return m_sqliteFile.isEmpty() ? m_folder.filePath(QStringLiteral("service.sqlite")) : m_sqliteFile;
     }
     QUrl url(m_postgresAdmin);
     url.setPath(u'/' + m_postgresDatabase);
@@ -106,16 +122,34 @@ QString ServiceProcess::logText() const
 
 bool ServiceProcess::start(const QStringList &extraArguments)
 {
+    launch(extraArguments);
+    return awaitListening();
+}
+
+void ServiceProcess::launch(const QStringList &extraArguments)
+{
     if (!m_problem.isEmpty()) {
-        return false;
+        return;
     }
     QStringList arguments {QStringLiteral("--listen"), QStringLiteral("127.0.0.1:0"), QStringLiteral("--database"), databaseArgument(),
                            QStringLiteral("--outbox"), outbox(), QStringLiteral("--log"), logFile(),
                            QStringLiteral("--maintenance-file"), m_folder.filePath(QStringLiteral("maintenance"))};
+    // The whole suite can run against a service of several processes.
+    if (const QString workers = qEnvironmentVariable("WORKLARK_TEST_SERVICE_WORKERS"); !workers.isEmpty()
+        && !extraArguments.contains(QStringLiteral("--workers"))) {
+        arguments << QStringLiteral("--workers") << workers;
+    }
     arguments += extraArguments;
     m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    m_process.start(programPath(QStringLiteral("worklark-service")), arguments);
     endWithTestProgram(m_process);
+    m_process.start(programPath(QStringLiteral("worklark-service")), arguments);
+}
+
+bool ServiceProcess::awaitListening()
+{
+    if (!m_problem.isEmpty()) {
+        return false;
+    }
     if (!m_process.waitForStarted(10000)) {
         m_problem = QStringLiteral("worklark-service did not start: ") + m_process.errorString();
         return false;
@@ -238,6 +272,7 @@ ServiceProcess::Answer ServiceProcess::send(const QByteArray &method, const QStr
     }
     Answer answer;
     answer.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    answer.retryAfter = reply->rawHeader("Retry-After");
     const QJsonDocument document = QJsonDocument::fromJson(reply->readAll());
     if (document.isObject()) {
         answer.body = document.object();
@@ -246,8 +281,38 @@ ServiceProcess::Answer ServiceProcess::send(const QByteArray &method, const QStr
     return answer;
 }
 
+std::optional<qint64> ServiceProcess::sqlNumber(const QString &query) const
+{
+    const QString name = QStringLiteral("service-test-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    std::optional<qint64> result;
+    {
+        QSqlDatabase db;
+        if (usesPostgres()) {
+            db = postgresConnection(databaseArgument(), name);
+        } else {
+            db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+            db.setDatabaseName(databaseArgument());
+            db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
+        }
+        if (db.open()) {
+            QSqlQuery run(db);
+            if (run.exec(query) && run.next()) {
+                result = run.value(0).toLongLong();
+            }
+        }
+    }
+    QSqlDatabase::removeDatabase(name);
+    return result;
+}
+
+void ServiceProcess::waitForMail() const
+{
+    waitUntil([&] { return sqlNumber(QStringLiteral("SELECT COUNT(*) FROM mail_queue")).value_or(0) == 0; });
+}
+
 std::optional<QString> ServiceProcess::latestMatch(const QString &email, const QString &pattern) const
 {
+    waitForMail();
     QDir folder(outbox());
     const QStringList mails = folder.entryList({QStringLiteral("*.eml")}, QDir::Files, QDir::Name | QDir::Reversed);
     const QRegularExpression expression(pattern);
@@ -297,6 +362,13 @@ ServiceProcess::SignedIn ServiceProcess::signIn(const QString &email, const QStr
         signedIn.account = answer.body->value(QLatin1String("account")).toObject();
     }
     return signedIn;
+}
+
+QSqlDatabase ServiceProcess::openPostgres(const QString &connectionName) const
+{
+    QSqlDatabase db = postgresConnection(databaseArgument(), connectionName);
+    db.open();
+    return db;
 }
 
 bool ServiceProcess::execSql(const QString &statement) const

@@ -2,6 +2,7 @@
 
 #include <QJsonObject>
 #include <QProcess>
+#include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -20,6 +21,9 @@ class ServiceProcess
 {
 public:
     ServiceProcess();
+    // Another process on the same database as first (which keeps it), as replicas
+    // behind one address run; its folder, outbox and log are its own.
+    explicit ServiceProcess(const ServiceProcess *first);
     ~ServiceProcess();
     ServiceProcess(const ServiceProcess &) = delete;
     ServiceProcess &operator=(const ServiceProcess &) = delete;
@@ -27,9 +31,13 @@ public:
     // Starts the service and waits until it listens; false (with the reason in
     // problem()) when it did not come up.
     bool start(const QStringList &extraArguments = {});
+    // start() in two halves, so that several processes can be set off together.
+    void launch(const QStringList &extraArguments = {});
+    bool awaitListening();
     // Stops it as an administrator would (SIGTERM) and waits for it to end.
     void stop();
     bool running() const { return m_process.state() == QProcess::Running; }
+    qint64 processId() const { return m_process.processId(); }
     // Freezes the process (it accepts connections but answers nothing) and lets it go on.
     void pause();
     void resume();
@@ -51,6 +59,7 @@ public:
     {
         int status = 0;
         std::optional<QJsonObject> body;
+        QByteArray retryAfter; // the Retry-After header
         std::string statusText() const;
     };
     // A request made and awaited here, as a client would send it.
@@ -68,7 +77,9 @@ public:
     };
     CommandRun runCommand(const QStringList &arguments, const QByteArray &input = {}) const;
 
-    // The newest sign-in code mailed to the address (read from the outbox).
+    // Waits until the service has handed on all the mail it queued.
+    void waitForMail() const;
+    // The newest sign-in code mailed to the address (read from the outbox, once the mail has gone out).
     std::optional<QString> latestCode(const QString &email) const;
     // The newest staff login code mailed to the address.
     std::optional<QString> latestStaffCode(const QString &email) const;
@@ -86,8 +97,13 @@ public:
     // Trusts this PEM certificate for https requests made here.
     void trustCertificate(const QString &pemFile) { m_trustedCertificate = pemFile; }
 
+    // A connection of the test's own to the service's PostgreSQL database, under this name
+    // (for QSqlDatabase::removeDatabase once it is closed).
+    QSqlDatabase openPostgres(const QString &connectionName) const;
     // Runs SQL on the service's database directly (for rows no action makes yet).
     bool execSql(const QString &statement) const;
+    // The number a query gives (its first column of its first row), on either database.
+    std::optional<qint64> sqlNumber(const QString &query) const;
     // The first column of the first row a query gives, on the SQLite database only.
     std::optional<QString> sqliteText(const QString &query) const;
 
@@ -101,6 +117,9 @@ private:
     QString m_problem;
     QString m_postgresAdmin;
     QString m_postgresDatabase;
+    // The database belongs to another ServiceProcess: not made or dropped here.
+    bool m_sharedDatabase = false;
+    QString m_sqliteFile;
     QString m_trustedCertificate;
 };
 

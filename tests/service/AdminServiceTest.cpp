@@ -2,6 +2,11 @@
 
 #include "auth/StaffSecrets.h"
 
+#include "TestSupport.h"
+
+#include <QJsonDocument>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
@@ -185,6 +190,49 @@ TEST_F(AdminServiceTest, WrongTriesAreLimitedPerAccount)
     // A new password from the operator lifts the block.
     ASSERT_EQ(makeStaff(email).exitCode, 0);
     EXPECT_EQ(login(staff.key, {{QStringLiteral("password"), password}}).status, 200);
+}
+
+TEST_F(AdminServiceTest, LoginsAtOnceHoldUpNoOtherRequestAndStillCountEveryWrongTry)
+{
+    const QString email = QStringLiteral("ops@example.com");
+    const auto staff = service.signIn(email);
+    ASSERT_EQ(makeStaff(email).exitCode, 0);
+    auto post = [&](QNetworkAccessManager &network, const QString &path, const QJsonObject &body) {
+        QNetworkRequest request(service.baseAddress().resolved(QUrl(path)));
+        request.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
+        request.setRawHeader("Authorization", "Bearer " + staff.key.toUtf8());
+        return network.post(request, QJsonDocument(body).toJson(QJsonDocument::Compact));
+    };
+    QNetworkAccessManager logins;
+    QNetworkAccessManager others;
+    QList<QNetworkReply *> tries;
+    QSet<QNetworkReply *> sent;
+    // Six: as many as go out at once, each on a connection of its own.
+    for (int i = 0; i < 6; ++i) {
+        tries.append(post(logins, adminPath, action(QStringLiteral("login"), {{QStringLiteral("password"), QStringLiteral("guess %1").arg(i)}})));
+        QNetworkReply *reply = tries.last();
+        QObject::connect(reply, &QNetworkReply::uploadProgress, [&sent, reply](qint64 done, qint64 total) {
+            if (total > 0 && done == total) {
+                sent.insert(reply);
+            }
+        });
+    }
+    // The other request goes once the service has all the logins to read.
+    ASSERT_TRUE(waitUntil([&] { return sent.size() == 6; }));
+    QNetworkReply *me = post(others, QStringLiteral("api/account"), action(QStringLiteral("me")));
+    // Answered before any login: the digests are worked out beside the event loop.
+    bool loginsStillRunning = false;
+    QObject::connect(me, &QNetworkReply::finished, [&] {
+        loginsStillRunning = std::none_of(tries.begin(), tries.end(), [](QNetworkReply *reply) { return reply->isFinished(); });
+    });
+    ASSERT_TRUE(waitUntil([&] { return me->isFinished() && std::all_of(tries.begin(), tries.end(), [](QNetworkReply *reply) { return reply->isFinished(); }); }));
+    EXPECT_EQ(me->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200);
+    EXPECT_TRUE(loginsStillRunning) << "the answer waited for the logins' password digests";
+    QMap<int, int> statuses;
+    for (QNetworkReply *reply : tries) {
+        ++statuses[reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt()];
+    }
+    EXPECT_EQ(statuses, (QMap<int, int> {{403, 5}, {429, 1}}));
 }
 
 TEST_F(AdminServiceTest, AuthenticatorUsersAreAskedForTheAppCodeAndMayHaveOneMailed)

@@ -92,6 +92,17 @@ TEST_F(ReportServiceTest, BothAttachmentsFullOfWideCharactersFitTheBodyLimit)
     EXPECT_EQ(service.sqliteText(QStringLiteral("SELECT crash FROM bug_reports")).value_or(QString()).size(), 500000);
 }
 
+TEST_F(ReportServiceTest, OptionalTextsMayBeLeftOut)
+{
+    for (const QJsonObject &report : {QJsonObject {{QStringLiteral("happened"), QStringLiteral("It froze")}},
+                                      QJsonObject {{QStringLiteral("happened"), QStringLiteral("It froze")},
+                                                   {QStringLiteral("expected"), QJsonValue::Null},
+                                                   {QStringLiteral("mac"), QString()}}}) {
+        const auto answer = service.post(QStringLiteral("api/report"), report);
+        EXPECT_EQ(answer.status, 201) << answer.statusText();
+    }
+}
+
 TEST_F(ReportServiceTest, RefusedOrUnreachableIsNotSuccess)
 {
     const QUrl endpoint = service.baseAddress().resolved(QUrl(QStringLiteral("api/report")));

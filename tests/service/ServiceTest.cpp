@@ -1,12 +1,20 @@
 #include "ServiceProcess.h"
+#include "TestSupport.h"
 
 #include <QJsonArray>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QSqlQuery>
 #include <QTcpSocket>
 
+#include <array>
+#include <functional>
+
 #include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/stat.h>
 
 namespace wl::test {
 namespace {
@@ -74,9 +82,11 @@ TEST_F(ServiceTest, RefusesEveryKeyedActionWithoutAValidKey)
     tampered[tampered.size() - 2] = tampered[tampered.size() - 2] == u'A' ? u'B' : u'A';
     const QString selectorOnly = ann.key.section(u'.', 0, 0);
     for (const QString &key : QStringList {QString(), QStringLiteral("nonsense"), tampered, selectorOnly + u'.', QStringLiteral(".") + ann.key}) {
-        for (const char *name : {"me", "rename", "photo", "news", "referrals", "sign_out", "delete"}) {
+        for (const char *name : {"me", "rename", "photo", "news", "referrals", "sign_out", "computers", "sign_out_computer", "delete"}) {
             QJsonObject fields;
-            if (QLatin1String(name) == QLatin1String("rename")) {
+            if (QLatin1String(name) == QLatin1String("sign_out_computer")) {
+                fields.insert(QStringLiteral("computer"), selectorOnly);
+            } else if (QLatin1String(name) == QLatin1String("rename")) {
                 fields.insert(QStringLiteral("name"), QStringLiteral("Mallory"));
             } else if (QLatin1String(name) == QLatin1String("photo")) {
                 fields.insert(QStringLiteral("photo"), QJsonValue::Null);
@@ -116,6 +126,33 @@ TEST_F(ServiceTest, OneAccountsKeyNeverReadsOrChangesAnothersData)
     EXPECT_EQ(call(QStringLiteral("delete"), annElsewhere.key).statusText(), "ok");
     EXPECT_EQ(call(QStringLiteral("me"), annElsewhere.key).status, 401);
     EXPECT_EQ(call(QStringLiteral("me"), bob.key).statusText(), "ok");
+}
+
+TEST_F(ServiceTest, ListsTheAccountsComputersAndEndsTheKeyOfAnother)
+{
+    const auto laptop = service.signIn(QStringLiteral("ann@example.org"), QStringLiteral("Laptop"));
+    const auto desktop = service.signIn(QStringLiteral("ann@example.org"), QStringLiteral("Desktop"));
+    const auto bob = service.signIn(QStringLiteral("bob@example.org"), QStringLiteral("Bob's"));
+    const auto listed = [&](const QString &key) {
+        QStringList seen;
+        for (const QJsonValue &computer : call(QStringLiteral("computers"), key).body->value(QLatin1String("computers")).toArray()) {
+            seen.append(computer[QLatin1String("device")].toString() + (computer[QLatin1String("this")].toBool() ? "*" : ""));
+        }
+        return seen;
+    };
+    EXPECT_EQ(listed(laptop.key), (QStringList {"Laptop*", "Desktop"}));
+    const QJsonArray computers = call(QStringLiteral("computers"), laptop.key).body->value(QLatin1String("computers")).toArray();
+    const QString desktopID = computers.at(1)[QLatin1String("id")].toString();
+    const QString bobID = call(QStringLiteral("computers"), bob.key).body->value(QLatin1String("computers"))[0][QLatin1String("id")].toString();
+
+    // Another account's computer is not one of this account's: nothing ends.
+    EXPECT_EQ(call(QStringLiteral("sign_out_computer"), laptop.key, {{QStringLiteral("computer"), bobID}}).statusText(), "ok");
+    EXPECT_EQ(call(QStringLiteral("me"), bob.key).statusText(), "ok");
+
+    const auto after = call(QStringLiteral("sign_out_computer"), laptop.key, {{QStringLiteral("computer"), desktopID}});
+    EXPECT_EQ(after.body->value(QLatin1String("computers")).toArray().size(), 1);
+    EXPECT_EQ(call(QStringLiteral("me"), desktop.key).status, 401);
+    EXPECT_EQ(listed(laptop.key), (QStringList {"Laptop*"}));
 }
 
 TEST_F(ServiceTest, SignInCodesAllowAFewTriesAndAFewRequests)
@@ -261,18 +298,129 @@ TEST_F(ServiceTest, EveryMalformedRequestGetsAJsonRefusalWithItsStatus)
     }
 }
 
+// Sends raw bytes and reads until the JSON answer has come.
+QByteArray rawAnswer(const ServiceProcess &service, const QByteArray &request)
+{
+    QTcpSocket socket;
+    socket.connectToHost(service.host(), quint16(service.baseAddress().port()));
+    socket.waitForConnected(5000);
+    socket.write(request);
+    QByteArray answer;
+    while (!answer.endsWith('}') && socket.waitForReadyRead(5000)) {
+        answer += socket.readAll();
+    }
+    return answer;
+}
+
 TEST_F(ServiceTest, AnOversizedBodyIsRefusedBeforeItIsRead)
+{
+    const QByteArray answer =
+        rawAnswer(service, "POST /api/account HTTP/1.1\r\nHost: x\r\nContent-Type: application/json\r\nContent-Length: 50000000\r\n\r\n{");
+    EXPECT_TRUE(answer.startsWith("HTTP/1.1 413")) << answer.constData();
+    EXPECT_TRUE(answer.endsWith("{\"status\":\"too_large\"}")) << answer.constData();
+}
+
+TEST_F(ServiceTest, AClientStillSendingAnOversizedBodyReadsTheRefusal)
 {
     QTcpSocket socket;
     socket.connectToHost(service.host(), quint16(service.baseAddress().port()));
     ASSERT_TRUE(socket.waitForConnected(5000));
-    socket.write("POST /api/account HTTP/1.1\r\nHost: x\r\nContent-Type: application/json\r\nContent-Length: 50000000\r\n\r\n{");
+    const qint64 length = 12 * 1024 * 1024;
+    socket.write("POST /api/account HTTP/1.1\r\nHost: x\r\nContent-Type: application/json\r\nContent-Length: "
+                 + QByteArray::number(length) + "\r\n\r\n");
+    const QByteArray chunk(64 * 1024, ' ');
     QByteArray answer;
-    while (socket.waitForReadyRead(5000)) {
+    for (qint64 sent = 0; sent < length && socket.state() == QAbstractSocket::ConnectedState; sent += chunk.size()) {
+        socket.write(chunk);
+        while (socket.bytesToWrite() > 4 * chunk.size() && socket.waitForBytesWritten(5000)) {
+        }
         answer += socket.readAll();
     }
-    EXPECT_TRUE(answer.startsWith("HTTP/1.1 413")) << answer.constData();
-    EXPECT_TRUE(answer.endsWith("{\"status\":\"too_large\"}")) << answer.constData();
+    while (socket.waitForBytesWritten(5000)) {
+    }
+    while (!answer.endsWith('}') && socket.waitForReadyRead(5000)) {
+        answer += socket.readAll();
+    }
+    answer += socket.readAll();
+    EXPECT_TRUE(answer.startsWith("HTTP/1.1 413")) << answer.left(200).constData();
+    EXPECT_TRUE(answer.endsWith("{\"status\":\"too_large\"}")) << answer.right(200).constData();
+}
+
+TEST_F(ServiceTest, TwoDifferentLengthsAreRefused)
+{
+    const QByteArray answer = rawAnswer(service, "POST /api/account HTTP/1.1\r\nHost: x\r\nContent-Type: application/json\r\n"
+                                                 "Content-Length: 13\r\nContent-Length: 2\r\n\r\n{\"action\":\"me\"}");
+    EXPECT_TRUE(answer.startsWith("HTTP/1.1 400")) << answer.constData();
+    EXPECT_TRUE(answer.endsWith("{\"status\":\"bad_request\"}")) << answer.constData();
+}
+
+// Behind a trusted proxy the limits count the client the proxy names; from anyone else
+// the header is the caller's own text and counts for nothing.
+TEST(ServiceProxies, LimitsCountTheAddressATrustedProxyForwards)
+{
+    const auto reportFrom = [](const ServiceProcess &service, const QByteArray &forwarded) {
+        return service.post(QStringLiteral("api/report"), {{QStringLiteral("happened"), QStringLiteral("Stuck")}}, {}, {{"X-Forwarded-For", forwarded}}).status;
+    };
+    ServiceProcess behind;
+    ASSERT_TRUE(behind.start({QStringLiteral("--trusted-proxy"), QStringLiteral("127.0.0.1")})) << behind.problem().toStdString();
+    ServiceProcess open;
+    ASSERT_TRUE(open.start()) << open.problem().toStdString();
+    for (int n = 0; n < 30; ++n) {
+        ASSERT_EQ(reportFrom(behind, "203.0.113.7"), 201) << n;
+        ASSERT_EQ(reportFrom(open, QByteArray("198.51.100.") + QByteArray::number(n)), 201) << n;
+    }
+    EXPECT_EQ(reportFrom(behind, "203.0.113.7"), 429);
+    EXPECT_EQ(reportFrom(behind, "203.0.113.7, 10.0.0.1"), 201) << "the proxy's own entry is the last";
+    EXPECT_EQ(reportFrom(behind, "10.0.0.2, 203.0.113.7"), 429) << "an earlier entry is the caller's to write";
+    EXPECT_EQ(reportFrom(open, "192.0.2.1"), 429) << "an untrusted header changes nothing";
+}
+
+TEST_F(ServiceTest, EachCallerIsLimitedAndTheLimitsOutliveARestart)
+{
+    const auto owner = service.signIn(QStringLiteral("olga@example.com"));
+    ASSERT_EQ(call(QStringLiteral("rename"), owner.key, {{QStringLiteral("name"), QStringLiteral("Olga")}}).statusText(), "ok");
+    QStringList teams;
+    auto team = [&](const QString &name, QJsonObject fields) {
+        fields.insert(QStringLiteral("action"), name);
+        return service.post(QStringLiteral("api/team"), fields, owner.key);
+    };
+    struct Case
+    {
+        const char *what;
+        int allowed;
+        std::function<ServiceProcess::Answer(int)> request;
+    };
+    const Case cases[] = {
+        {"sign-in codes from one address", 59, // one went to the owner's sign-in
+         [&](int n) { return call(QStringLiteral("code"), {}, {{QStringLiteral("email"), QStringLiteral("p%1@example.org").arg(n)}}); }},
+        {"reports from one address", 30,
+         [&](int n) { return service.post(QStringLiteral("api/report"), {{QStringLiteral("happened"), QStringLiteral("Report %1").arg(n)}}); }},
+        {"teams of one account", 20,
+         [&](int n) {
+             const auto made = team(QStringLiteral("create"), {{QStringLiteral("name"), QStringLiteral("Team %1").arg(n)}});
+             teams.append(made.body ? made.body->value(QLatin1String("team")).toString() : QString());
+             return made;
+         }},
+        {"invitations of one account", 100, // 50 a team
+         [&](int n) {
+             return team(QStringLiteral("invite"), {{QStringLiteral("team"), teams.at(n / 50)}, {QStringLiteral("email"), QStringLiteral("i%1@example.org").arg(n)}});
+         }},
+    };
+    for (const Case &c : cases) {
+        for (int n = 0; n < c.allowed; ++n) {
+            const auto answer = c.request(n);
+            ASSERT_LT(answer.status, 300) << c.what << ' ' << n << ' ' << answer.statusText();
+        }
+        const auto refused = c.request(c.allowed);
+        EXPECT_EQ(refused.status, 429) << c.what;
+        EXPECT_EQ(refused.statusText(), "busy") << c.what;
+        EXPECT_GT(refused.retryAfter.toInt(), 0) << c.what;
+    }
+    service.stop();
+    ASSERT_TRUE(service.start()) << service.problem().toStdString();
+    for (const Case &c : cases) {
+        EXPECT_EQ(c.request(c.allowed).status, 429) << c.what << " after a restart";
+    }
 }
 
 TEST_F(ServiceTest, DataSurviveARestart)
@@ -299,6 +447,151 @@ TEST_F(ServiceTest, TheLogHoldsNoKeyCodeOrBody)
     for (const QString &secret : QStringList {dee.key, dee.key.section(u'.', 1), code, QStringLiteral("Secret Name"), email,
                                   QStringLiteral("body text")}) {
         EXPECT_FALSE(log.contains(secret)) << secret.toStdString();
+    }
+}
+
+int modeOf(const QString &path)
+{
+    struct stat status {};
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? int(status.st_mode & 07777) : -1;
+}
+
+TEST(ServiceFiles, AreForTheServicesOwnUserWhateverTheUmask)
+{
+    ServiceProcess service;
+    const QString data = service.folder() + QStringLiteral("/data");
+    QStringList arguments;
+    if (!service.usesPostgres()) {
+        arguments << QStringLiteral("--database") << data + QStringLiteral("/service.sqlite");
+    }
+    const mode_t umask = ::umask(022);
+    const bool started = service.start(arguments);
+    ::umask(umask);
+    ASSERT_TRUE(started) << service.problem().toStdString();
+    ASSERT_FALSE(service.signIn(QStringLiteral("ann@example.org")).key.isEmpty());
+
+    QStringList folders {service.outbox()};
+    QStringList files {service.logFile()};
+    if (!service.usesPostgres()) {
+        folders << data;
+        files << data + QStringLiteral("/service.sqlite") << data + QStringLiteral("/service.sqlite-wal")
+              << data + QStringLiteral("/service.sqlite-shm");
+    }
+    for (const QString &mail : QDir(service.outbox()).entryList(QDir::Files)) {
+        files << service.outbox() + u'/' + mail;
+    }
+    EXPECT_GE(files.size(), 2);
+    for (const QString &folder : folders) {
+        EXPECT_EQ(modeOf(folder), 0700) << folder.toStdString();
+    }
+    for (const QString &file : files) {
+        EXPECT_EQ(modeOf(file), 0600) << file.toStdString();
+    }
+}
+
+// The processes the service started.
+QStringList childrenOf(qint64 pid)
+{
+    QFile list(QStringLiteral("/proc/%1/task/%1/children").arg(pid));
+    if (!list.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    return QString::fromLatin1(list.readAll()).split(u' ', Qt::SkipEmptyParts);
+}
+
+// A "me" request on a connection of its own; its status, 0 when none came. The
+// connection stays open until the socket goes.
+int meOnANewConnection(QTcpSocket &socket, const ServiceProcess &service, const QString &key)
+{
+    socket.connectToHost(service.host(), quint16(service.baseAddress().port()));
+    if (!socket.waitForConnected(5000)) {
+        return 0;
+    }
+    const QByteArray body = R"({"action":"me"})";
+    socket.write("POST /api/account HTTP/1.1\r\nHost: x\r\nContent-Type: application/json\r\nAuthorization: Bearer " + key.toLatin1()
+                 + "\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body);
+    QByteArray answer;
+    while (!answer.contains("\r\n") && socket.waitForReadyRead(10000)) {
+        answer += socket.readAll();
+    }
+    return answer.startsWith("HTTP/1.1 ") ? answer.mid(9, 3).toInt() : 0;
+}
+
+TEST(ServiceWorkers, ServeTheOnePortTogetherAndEndWithTheService)
+{
+    ServiceProcess service;
+    ASSERT_TRUE(service.start({QStringLiteral("--workers"), QStringLiteral("3")})) << service.problem().toStdString();
+    const auto ann = service.signIn(QStringLiteral("ann@example.org"));
+    QStringList workers;
+    ASSERT_TRUE(waitUntil([&] { return (workers = childrenOf(service.processId())).size() == 2; }));
+    ASSERT_TRUE(waitUntil([&] { return service.logCount(QStringLiteral(": Serving http")) == 2; }));
+
+    // The kernel spreads connections over the processes: twenty land on more than one
+    // (all on one would happen once in a billion runs).
+    std::array<QTcpSocket, 20> sockets;
+    for (QTcpSocket &socket : sockets) {
+        EXPECT_EQ(meOnANewConnection(socket, service, ann.key), 200);
+    }
+    int serving = 0;
+    for (const char *process : {"Z POST", "Z worker 1: POST", "Z worker 2: POST"}) {
+        serving += service.logCount(QLatin1String(process) + QStringLiteral(" /api/account me 200")) > 0 ? 1 : 0;
+    }
+    EXPECT_GE(serving, 2) << service.logText().toStdString();
+
+    // A worker that dies is started again.
+    ASSERT_EQ(::kill(workers.first().toInt(), SIGKILL), 0);
+    ASSERT_TRUE(waitUntil([&] {
+        const QStringList now = childrenOf(service.processId());
+        return now.size() == 2 && !now.contains(workers.first());
+    }));
+    workers = childrenOf(service.processId());
+
+    // Stopping the service stops them all: nothing listens any more.
+    service.stop();
+    for (const QString &worker : workers) {
+        EXPECT_FALSE(QFile::exists(QStringLiteral("/proc/") + worker)) << worker.toStdString();
+    }
+    QTcpSocket late;
+    EXPECT_EQ(meOnANewConnection(late, service, ann.key), 0);
+}
+
+TEST(ServiceReplicas, StartTogetherOnAFreshDatabaseAndShareTheirKeys)
+{
+    ServiceProcess first;
+    if (!first.usesPostgres()) {
+        GTEST_SKIP() << "replicas share a PostgreSQL database";
+    }
+    ServiceProcess second(&first);
+    ServiceProcess third(&first);
+    const std::array<ServiceProcess *, 3> replicas {&first, &second, &third};
+    {
+        // The moment processes meet is short; here it is made long. A transaction of the
+        // test's own makes the first table and holds it until all three are stuck behind it.
+        QSqlDatabase db = first.openPostgres(QStringLiteral("replicas"));
+        QSqlQuery query(db);
+        ASSERT_TRUE(query.exec(QStringLiteral("BEGIN")));
+        ASSERT_TRUE(query.exec(QStringLiteral("CREATE TABLE schema_version (version INTEGER PRIMARY KEY, applied BIGINT NOT NULL)")));
+        for (ServiceProcess *replica : replicas) {
+            replica->launch();
+        }
+        EXPECT_TRUE(waitUntil([&] {
+            QSqlQuery waiting(db);
+            waiting.exec(QStringLiteral("SELECT pg_stat_clear_snapshot()"));
+            return waiting.exec(QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE datname = current_database()"
+                                               " AND wait_event_type = 'Lock'"))
+                && waiting.next() && waiting.value(0).toInt() == 3;
+        }));
+        ASSERT_TRUE(query.exec(QStringLiteral("ROLLBACK")));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("replicas"));
+    for (ServiceProcess *replica : replicas) {
+        ASSERT_TRUE(replica->awaitListening()) << replica->problem().toStdString();
+    }
+    const auto ann = second.signIn(QStringLiteral("ann@example.org"));
+    ASSERT_FALSE(ann.key.isEmpty());
+    for (ServiceProcess *replica : replicas) {
+        EXPECT_EQ(replica->post(accountPath, action(QStringLiteral("me")), ann.key).statusText(), "ok");
     }
 }
 
@@ -342,13 +635,14 @@ TEST(ServiceMail, GoesToTheConfiguredCommand)
     const QString mailbox = service.folder() + QStringLiteral("/mailbox");
     QFile script(service.folder() + QStringLiteral("/sendmail.sh"));
     ASSERT_TRUE(script.open(QIODevice::WriteOnly));
-    script.write("cat > \"" + mailbox.toUtf8() + "\"\n");
+    script.write("cat > \"" + mailbox.toUtf8() + ".part\" && mv \"" + mailbox.toUtf8() + ".part\" \"" + mailbox.toUtf8() + "\"\n");
     script.close();
     ASSERT_TRUE(service.start({QStringLiteral("--mail-command"), QStringLiteral("/bin/sh ") + script.fileName()}))
         << service.problem().toStdString();
     EXPECT_EQ(service.post(accountPath, action(QStringLiteral("code"), {{QStringLiteral("email"), QStringLiteral("eve@example.org")}}))
                   .statusText(),
               "sent");
+    ASSERT_TRUE(waitUntil([&] { return QFile::exists(mailbox); }));
     QFile file(mailbox);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray mail = file.readAll();
@@ -357,13 +651,50 @@ TEST(ServiceMail, GoesToTheConfiguredCommand)
     EXPECT_FALSE(QDir(service.outbox()).exists());
 }
 
-TEST(ServiceMail, AFailingCommandIsReportedAsAFailure)
+// The mail command here waits until the test lets it go: meanwhile other requests are
+// answered, and mail queued before a restart still goes out after it.
+TEST(ServiceMail, ASlowCommandHoldsUpNoRequestAndQueuedMailOutlivesARestart)
+{
+    ServiceProcess service;
+    const QString gate = service.folder() + QStringLiteral("/gate");
+    const QString mailbox = service.folder() + QStringLiteral("/mailbox");
+    QFile script(service.folder() + QStringLiteral("/sendmail.sh"));
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write("while [ ! -e \"" + gate.toUtf8() + "\" ]; do sleep 0.05; done\ncat >> \"" + mailbox.toUtf8() + "\"\n");
+    script.close();
+    const QStringList arguments {QStringLiteral("--mail-command"), QStringLiteral("/bin/sh ") + script.fileName()};
+    ASSERT_TRUE(service.start(arguments)) << service.problem().toStdString();
+    auto askCode = [&](const QString &email) {
+        return service.post(accountPath, action(QStringLiteral("code"), {{QStringLiteral("email"), email}})).statusText();
+    };
+    EXPECT_EQ(askCode(QStringLiteral("eve@example.org")), "sent");
+    EXPECT_EQ(askCode(QStringLiteral("fay@example.org")), "sent");
+    EXPECT_EQ(service.post(accountPath, action(QStringLiteral("me"))).status, 401);
+    EXPECT_EQ(service.sqlNumber(QStringLiteral("SELECT COUNT(*) FROM mail_queue")), 2);
+
+    // Stopped while the command waits: the claimed mail and the one behind it are still queued.
+    service.stop();
+    EXPECT_EQ(service.sqlNumber(QStringLiteral("SELECT COUNT(*) FROM mail_queue")), 2);
+    // What a process that died left claimed is taken up again once its claim has run out.
+    ASSERT_TRUE(service.execSql(QStringLiteral("UPDATE mail_queue SET next_try = 0")));
+    QFile(gate).open(QIODevice::WriteOnly);
+    ASSERT_TRUE(service.start(arguments)) << service.problem().toStdString();
+    service.waitForMail();
+    QFile file(mailbox);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray mail = file.readAll();
+    EXPECT_TRUE(mail.contains("\r\nTo: eve@example.org\r\n"));
+    EXPECT_TRUE(mail.contains("\r\nTo: fay@example.org\r\n"));
+}
+
+TEST(ServiceMail, AFailingCommandIsTriedAgainLater)
 {
     ServiceProcess service;
     ASSERT_TRUE(service.start({QStringLiteral("--mail-command"), QStringLiteral("false")})) << service.problem().toStdString();
     const auto answer = service.post(accountPath, action(QStringLiteral("code"), {{QStringLiteral("email"), QStringLiteral("eve@example.org")}}));
-    EXPECT_EQ(answer.status, 500);
-    EXPECT_EQ(answer.statusText(), "mail_failed");
+    EXPECT_EQ(answer.statusText(), "sent");
+    ASSERT_TRUE(waitUntil([&] { return service.logCount(QStringLiteral("The mail command failed")) == 1; }));
+    EXPECT_TRUE(waitUntil([&] { return service.sqlNumber(QStringLiteral("SELECT COUNT(*) FROM mail_queue WHERE tries = 1 AND next_try > created")) == 1; }));
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "TestSupport.h"
 
-#include "mail/Mailer.h"
+#include "mail/MailQueue.h"
 #include "api/admin/StaffAction.h"
 #include "storage/Database.h"
 
@@ -23,6 +23,11 @@ using wls::ApiReply;
 constexpr qint64 noon = 1797336000000;
 constexpr qint64 dayMs = 24 * 3600 * 1000;
 
+// Machine identifiers as the program makes them: reports carry all 64 characters, the
+// sync names the computer by the first 16.
+const QString newMachine = QStringLiteral("3f9a0c1d2e4b5a6978c0d1e2f3a4b5c6d7e8f90112233445566778899aabbccd");
+const QString oldMachine = QStringLiteral("77aa0c1d2e4b5a6978c0d1e2f3a4b5c6d7e8f90112233445566778899aabbccd");
+
 QString iso(qint64 milliseconds)
 {
     return QDateTime::fromMSecsSinceEpoch(milliseconds, Qt::UTC).toString(Qt::ISODateWithMs);
@@ -41,12 +46,14 @@ protected:
 
     void reopen()
     {
+        queue.reset();
         database.reset();
         QString error;
         const auto target = wls::DatabaseTarget::parse(folder.filePath(QStringLiteral("service.sqlite")), &error);
         ASSERT_TRUE(target.has_value());
         database = std::make_unique<wls::Database>(*target);
         ASSERT_TRUE(database->open(&error)) << error.toStdString();
+        queue = std::make_unique<wls::MailQueue>(*database, mailer);
     }
 
     ApiReply run(const QString &action, QJsonObject body = {}, qint64 now = noon)
@@ -56,7 +63,7 @@ protected:
             return ApiReply::refusal(400, QStringLiteral("unknown_action"));
         }
         body.insert(QStringLiteral("action"), action);
-        wls::StaffContext context {*database, mailer, now, QStringLiteral("staff@worklark.app")};
+        wls::StaffContext context {*database, *queue, now, QStringLiteral("staff@worklark.app")};
         return database->transaction([&] { return wls::runStaffAction(*found, context, body); });
     }
 
@@ -84,9 +91,10 @@ protected:
     }
     void bugReport(const QString &id, const QString &replyTo, const QString &machine, qint64 at)
     {
-        database->exec("INSERT INTO bug_reports (id, happened, expected, version, system, reply_to, machine, crash, remote, received)"
-                       " VALUES (?, 'The panel froze', 'It closes', '2.1', 'Debian 12', ?, ?, 'stack', '127.0.0.1', ?)",
-                       {id, replyTo.isNull() ? QStringLiteral("") : replyTo, machine.isNull() ? QStringLiteral("") : machine, at});
+        const QString whole = machine.isNull() ? QStringLiteral("") : machine;
+        database->exec("INSERT INTO bug_reports (id, happened, expected, version, system, reply_to, machine, mac, crash, remote, received)"
+                       " VALUES (?, 'The panel froze', 'It closes', '2.1', 'Debian 12', ?, ?, ?, 'stack', '127.0.0.1', ?)",
+                       {id, replyTo.isNull() ? QStringLiteral("") : replyTo, whole, whole.left(16), at});
     }
     void person(const QString &id, const QString &email, const QString &kind, const QVariant &source, qint64 at)
     {
@@ -100,8 +108,10 @@ protected:
                        {id, cents, asked});
     }
 
-    QStringList outbox() const
+    // The mail queued so far, handed on.
+    QStringList outbox()
     {
+        queue->deliverDue();
         return QDir(folder.filePath(QStringLiteral("outbox"))).entryList(QDir::Files, QDir::Name);
     }
     QByteArray mail(const QString &name) const
@@ -113,6 +123,7 @@ protected:
     QTemporaryDir folder;
     wls::Mailer mailer {wls::Mailer::Settings {{}, folder.filePath(QStringLiteral("outbox")), QStringLiteral("Worklark <a@b.c>")}};
     std::unique_ptr<wls::Database> database;
+    std::unique_ptr<wls::MailQueue> queue;
 };
 
 TEST_F(StaffActionsTest, NumbersCountVisitorsOncePerDayAndComputersByLastSync)
@@ -209,15 +220,16 @@ TEST_F(StaffActionsTest, AccountsAreFoundByNameOrAddressWithTheirTeamsKeysAndCom
 TEST_F(StaffActionsTest, QuietComputersAndTheirProblems)
 {
     account(QStringLiteral("a1"), QStringLiteral("ada@example.org"), QStringLiteral("Ada"), noon - 100 * dayMs);
-    computer(QStringLiteral("a1"), QStringLiteral("m-new"), noon - 10 * dayMs, noon - dayMs);
-    computer(QStringLiteral("a1"), QStringLiteral("m-old"), noon - 90 * dayMs, noon - 31 * dayMs);
-    bugReport(QStringLiteral("b1"), QString(), QStringLiteral("m-new"), noon - 2 * dayMs);
-    bugReport(QStringLiteral("b2"), QString(), QStringLiteral("m-new"), noon - 40 * dayMs); // too old to count
+    computer(QStringLiteral("a1"), newMachine.left(16), noon - 10 * dayMs, noon - dayMs);
+    computer(QStringLiteral("a1"), oldMachine.left(16), noon - 90 * dayMs, noon - 31 * dayMs);
+    bugReport(QStringLiteral("b1"), QString(), newMachine, noon - 2 * dayMs);
+    bugReport(QStringLiteral("b2"), QString(), newMachine, noon - 40 * dayMs); // too old to count
+    bugReport(QStringLiteral("b3"), QString(), newMachine.left(15) + u'0' + newMachine.mid(16), noon - dayMs); // another computer
 
     const QJsonArray all = ok(QStringLiteral("installs"), {{QStringLiteral("filter"), QString()}}).value(QLatin1String("installs")).toArray();
     ASSERT_EQ(all.size(), 2);
     const QJsonObject recent = all.at(0).toObject();
-    EXPECT_EQ(recent.value(QLatin1String("mac")).toString(), QStringLiteral("m-new"));
+    EXPECT_EQ(recent.value(QLatin1String("mac")).toString(), newMachine.left(16));
     EXPECT_EQ(recent.value(QLatin1String("email")).toString(), QStringLiteral("ada@example.org"));
     EXPECT_EQ(recent.value(QLatin1String("first_seen")).toString(), iso(noon - 10 * dayMs));
     EXPECT_EQ(recent.value(QLatin1String("version")).toString(), QStringLiteral("2.1"));
@@ -227,7 +239,7 @@ TEST_F(StaffActionsTest, QuietComputersAndTheirProblems)
                                  .value(QLatin1String("installs"))
                                  .toArray();
     ASSERT_EQ(quiet.size(), 1);
-    EXPECT_EQ(quiet.at(0).toObject().value(QLatin1String("mac")).toString(), QStringLiteral("m-old"));
+    EXPECT_EQ(quiet.at(0).toObject().value(QLatin1String("mac")).toString(), oldMachine.left(16));
     EXPECT_TRUE(quiet.at(0).toObject().value(QLatin1String("version")).isNull());
     EXPECT_EQ(run(QStringLiteral("installs"), {{QStringLiteral("filter"), QStringLiteral("all")}}).httpStatus, 400);
 }
@@ -235,13 +247,13 @@ TEST_F(StaffActionsTest, QuietComputersAndTheirProblems)
 TEST_F(StaffActionsTest, ProblemsAndAPersonsEvents)
 {
     account(QStringLiteral("a1"), QStringLiteral("ada@example.org"), QStringLiteral("Ada"), noon - 100 * dayMs);
-    computer(QStringLiteral("a1"), QStringLiteral("m1"), noon - 10 * dayMs, noon - dayMs);
+    computer(QStringLiteral("a1"), newMachine.left(16), noon - 10 * dayMs, noon - dayMs);
     download(QStringLiteral("d-mac"), QStringLiteral("v1"), QStringLiteral("mac"), noon - dayMs);
     download(QStringLiteral("d-pc"), QStringLiteral("v2"), QStringLiteral("windows"), noon - 2 * dayMs, QStringLiteral("FRIEND7"));
     download(QStringLiteral("d-bot"), QStringLiteral("v3"), QStringLiteral("android"), noon - 3 * dayMs);
-    bugReport(QStringLiteral("b1"), QString(), QStringLiteral("m1"), noon - 4 * dayMs);
+    bugReport(QStringLiteral("b1"), QString(), newMachine, noon - 4 * dayMs);
     bugReport(QStringLiteral("b2"), QStringLiteral("Bob@Example.org"), QString(), noon - 5 * dayMs);
-    bugReport(QStringLiteral("b-old"), QString(), QStringLiteral("m1"), noon - 31 * dayMs);
+    bugReport(QStringLiteral("b-old"), QString(), newMachine, noon - 31 * dayMs);
 
     const QJsonArray problems = ok(QStringLiteral("problems")).value(QLatin1String("events")).toArray();
     ASSERT_EQ(problems.size(), 4);
@@ -253,7 +265,7 @@ TEST_F(StaffActionsTest, ProblemsAndAPersonsEvents)
     EXPECT_FALSE(problems.at(1).toObject().value(QLatin1String("detail")).toObject().contains(QLatin1String("from")));
     const QJsonObject bug = problems.at(2).toObject();
     EXPECT_EQ(bug.value(QLatin1String("kind")).toString(), QStringLiteral("bug_report"));
-    EXPECT_EQ(bug.value(QLatin1String("mac")).toString(), QStringLiteral("m1"));
+    EXPECT_EQ(bug.value(QLatin1String("mac")).toString(), newMachine);
     EXPECT_FALSE(bug.contains(QLatin1String("email")));
     EXPECT_TRUE(bug.value(QLatin1String("detail")).toObject().value(QLatin1String("crash")).toBool());
 
@@ -266,7 +278,8 @@ TEST_F(StaffActionsTest, ProblemsAndAPersonsEvents)
     };
     EXPECT_EQ(kindsFor(QStringLiteral("ada@example.org")), 2); // the account's computer, old report included
     EXPECT_EQ(kindsFor(QStringLiteral("bob@example.org ")), 1);
-    EXPECT_EQ(kindsFor(QStringLiteral("m1")), 2);
+    EXPECT_EQ(kindsFor(newMachine), 2);
+    EXPECT_EQ(kindsFor(newMachine.left(16)), 2);
     EXPECT_EQ(kindsFor(QStringLiteral("friend7")), 1);
     EXPECT_EQ(kindsFor(QString()), 0);
 }

@@ -84,6 +84,7 @@ TEST_F(StaffPagesServiceTest, LimitPayoutAndLaunchMailAreStoredAndSurviveARestar
     EXPECT_EQ(ok(QStringLiteral("launch")).value(QLatin1String("sent")).toInt(), 0);
     // The statement went to the referrer and to the staff member who pressed the button.
     int statements = 0;
+    service.waitForMail();
     for (const QString &name : QDir(service.outbox()).entryList(QDir::Files)) {
         QFile file(QDir(service.outbox()).filePath(name));
         const QByteArray mail = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();

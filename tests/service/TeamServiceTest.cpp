@@ -238,7 +238,12 @@ TEST_F(TeamServiceTest, InvitationsMailedBeforeTokensWereHashedStillWork)
     service.stop();
     ASSERT_TRUE(service.execSql(QStringLiteral("ALTER TABLE team_invites RENAME COLUMN token_hash TO token")));
     ASSERT_TRUE(service.execSql(QStringLiteral("UPDATE team_invites SET token = '%1'").arg(token)));
-    ASSERT_TRUE(service.execSql(QStringLiteral("DELETE FROM schema_version WHERE version = (SELECT MAX(version) FROM schema_version)")));
+    ASSERT_TRUE(service.execSql(QStringLiteral("DELETE FROM schema_version WHERE version >= 8")));
+    // and without the tables of the later versions.
+    for (const char *later : {"DROP TABLE mail_queue", "DROP TABLE rate_hits", "DROP INDEX bug_reports_mac", "DROP INDEX sync_computers_synced",
+                              "DROP INDEX accounts_email_lower", "ALTER TABLE bug_reports DROP COLUMN mac"}) {
+        ASSERT_TRUE(service.execSql(QLatin1String(later))) << later;
+    }
     ASSERT_TRUE(service.start()) << service.problem().toStdString();
 
     EXPECT_EQ(text(lookUp(token), "team"), "Studio");
@@ -252,11 +257,13 @@ TEST_F(TeamServiceTest, InvitationsMailedBeforeTokensWereHashedStillWork)
 class BrowserSignInFixture : public ::testing::Test
 {
 protected:
+    // One process: the provider's keys are kept per process, and the tests count their fetches.
     void startWith(TestOidcProvider::Signing signing)
     {
         provider.signing = signing;
         ASSERT_TRUE(provider.start());
-        ASSERT_TRUE(service.start({QStringLiteral("--oauth-providers"), provider.writeConfig(service.folder(), QStringLiteral("google"))}))
+        ASSERT_TRUE(service.start({QStringLiteral("--oauth-providers"), provider.writeConfig(service.folder(), QStringLiteral("google")),
+                                   QStringLiteral("--workers"), QStringLiteral("1")}))
             << service.problem().toStdString();
     }
 
@@ -383,6 +390,31 @@ TEST_F(ProviderKeysTest, KeysAreFetchedOnceAndAgainOnlyForAKeyIdNotYetSeen)
     provider.spoil = TestOidcProvider::Spoil::nothing;
     EXPECT_FALSE(signIn().isEmpty());
     EXPECT_EQ(provider.keySetRequests, 3);
+}
+
+class BrowserAddressTest : public BrowserSignInFixture
+{
+protected:
+    void SetUp() override { startWith(TestOidcProvider::Signing::hs256); }
+
+    QString accountOf(const QString &email)
+    {
+        provider.email = email;
+        const auto answer = handoff(TestOidcProvider::browse(startAddress(verifier)), verifier);
+        EXPECT_EQ(answer.statusText(), "ok") << email.toStdString();
+        return answer.body ? answer.body->value(QLatin1String("account")).toObject().value(QLatin1String("id")).toString() : QString();
+    }
+};
+
+TEST_F(BrowserAddressTest, OnlyPlainLettersFoldSoNoAddressTakesAnothersAccount)
+{
+    const QString kate = service.signIn(QStringLiteral("kate@example.com")).account.value(QLatin1String("id")).toString();
+    ASSERT_FALSE(kate.isEmpty());
+    EXPECT_EQ(accountOf(QStringLiteral("Kate@Example.COM")), kate);
+    // The Kelvin sign folds to a plain k under Unicode rules; it is another address.
+    const QString kelvin = accountOf(QStringLiteral("\u212Aate@example.com"));
+    EXPECT_FALSE(kelvin.isEmpty());
+    EXPECT_NE(kelvin, kate);
 }
 
 TEST(ServiceWithoutProviders, OffersNoBrowserSignIn)

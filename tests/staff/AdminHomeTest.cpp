@@ -28,6 +28,18 @@ protected:
     }
 };
 
+// The accounts page lists the newest few hundred; the tile counts them all.
+TEST_F(AdminHomeTest, TheAccountsTileCountsEveryAccount)
+{
+    sql(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 700)"
+                       " INSERT INTO accounts (id, email, news, created) SELECT 'x' || i, 'p' || i || '@example.org', i % 7 = 0, i FROM n"));
+    auto page = loaded();
+    const auto tiles = page->tiles();
+    ASSERT_FALSE(tiles.isEmpty());
+    EXPECT_EQ(tiles.at(0).value, QStringLiteral("701"));
+    EXPECT_EQ(tiles.at(0).sub, QStringLiteral("100 want news"));
+}
+
 TEST_F(AdminHomeTest, SummaryTilesAndNeedsFromTheService)
 {
     sql(QStringLiteral("INSERT INTO downloads (id, visitor, device, at) VALUES ('d1', 'v1', 'mac', %1)").arg(at(noonMs - 3600000)));

@@ -20,8 +20,8 @@ protected:
         sql(QStringLiteral("INSERT INTO sync_computers (account_id, mac, name, synced, first_synced) SELECT id, 'm-quiet', 'Old', %1, %2 FROM accounts")
                 .arg(at(noonMs - 31 * dayMs), at(noonMs - 90 * dayMs)));
         for (int number = 1; number <= 3; ++number) {
-            sql(QStringLiteral("INSERT INTO bug_reports (id, happened, expected, version, system, reply_to, machine, remote, received)"
-                               " VALUES ('b%1', 'Stuck', '', '2.%1', 'Debian 12', '', 'm-recent', '127.0.0.1', %2)")
+            sql(QStringLiteral("INSERT INTO bug_reports (id, happened, expected, version, system, reply_to, machine, mac, remote, received)"
+                               " VALUES ('b%1', 'Stuck', '', '2.%1', 'Debian 12', '', 'm-recent', 'm-recent', '127.0.0.1', %2)")
                     .arg(number)
                     .arg(at(noonMs - number * dayMs)));
         }

@@ -64,9 +64,11 @@ struct Member : SignedInComputer
     // The account as the service has it now.
     bool refresh()
     {
+        // The connection goes with this call: a later change must not write to its ended frame.
         bool done = false;
+        QObject context;
+        QObject::connect(account.get(), &Account::infoChanged, &context, [&] { done = true; });
         account->refresh();
-        QObject::connect(account.get(), &Account::infoChanged, account.get(), [&] { done = true; });
         return waitUntil([&] { return done; });
     }
 
@@ -346,6 +348,8 @@ TEST_F(TeamSyncTest, ServiceRefusesWhatTheRoleDoesNotAllow)
         bool refused;
     };
     const double now = double(clock.now().toSecsSinceEpoch()) + 100;
+    auto lettered = session(32, 1, clock.now(), 10);
+    lettered.id = QUuid(QStringLiteral("abcdef00-0000-0000-0000-000000000032"));
     const QList<Case> cases {
         {"another member's session", {{"key", ownSession}, {"modified", now}, {"data", sessionData(10, 1)}}, true},
         {"deleting another member's session", {{"key", ownSession}, {"modified", now}, {"deleted", true}}, true},
@@ -354,6 +358,7 @@ TEST_F(TeamSyncTest, ServiceRefusesWhatTheRoleDoesNotAllow)
         {"a group key", {{"key", key("group", 5)}, {"modified", now}, {"data", QString("{\"id\":\"" + idText(numberedId(5)) + "\"}")}}, true},
         {"a key without an identifier", {{"key", "session:nothing"}, {"modified", now}, {"deleted", true}}, true},
         {"data of another record", {{"key", newSession}, {"modified", now}, {"data", sessionData(31, 1)}}, true},
+        {"a session key in lower case", {{"key", QString("session:" + idText(lettered.id).toLower())}, {"modified", now}, {"data", QString::fromUtf8(DataCodec::encode(lettered))}}, true},
         {"the member's own session", {{"key", newSession}, {"modified", now}, {"data", sessionData(30, 1)}}, false},
     };
     for (const Case &c : cases) {

@@ -11,7 +11,7 @@
 namespace wls {
 
 class Database;
-class Mailer;
+class MailQueue;
 
 // One staff action as its handler sees it, after the gate let it through: the
 // database (inside the action's one transaction), the mailer, who is asking and
@@ -20,7 +20,7 @@ class Mailer;
 struct AdminCall
 {
     Database &db;
-    const Mailer &mailer;
+    MailQueue &mailer;
     QString staffAccountID;
     const QJsonObject &body;
     QHostAddress remote;

@@ -9,14 +9,14 @@
 namespace wls {
 
 class Database;
-class Mailer;
+class MailQueue;
 
 // What one staff action runs with: the database, the mailer, the time of the call
 // and the staff member who sent it (the address a payout statement is copied to).
 struct StaffContext
 {
     Database &db;
-    const Mailer &mailer;
+    MailQueue &mailer;
     qint64 now = 0; // milliseconds since 1970, UTC
     QString staffEmail;
 };

@@ -1,7 +1,7 @@
 #include "StaffAction.h"
 #include "StaffJson.h"
 
-#include "mail/Mailer.h"
+#include "mail/MailQueue.h"
 #include "storage/Database.h"
 
 #include <QJsonArray>

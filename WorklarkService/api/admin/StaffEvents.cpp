@@ -109,12 +109,14 @@ ApiReply person(StaffContext &context, const QJsonObject &body)
     if (search.isEmpty()) {
         return answer(events); // an empty text would match every report without an address
     }
+    // A computer is searched by the whole machine identifier its reports carry or by the
+    // first 16 characters it syncs under.
     readBugReports(context.db.exec("SELECT happened, version, system, reply_to, machine, received, crash FROM bug_reports"
-                                   " WHERE LOWER(reply_to) = ? OR machine = ? OR machine IN"
+                                   " WHERE LOWER(reply_to) = ? OR machine = ? OR mac IN"
                                    " (SELECT c.mac FROM sync_computers c JOIN accounts a ON a.id = c.account_id"
-                                   "  WHERE LOWER(a.email) = ?)"
+                                   "  WHERE LOWER(a.email) = ? OR c.mac = ?)"
                                    " ORDER BY received DESC LIMIT 500",
-                                   {lower, search, lower}),
+                                   {lower, search, lower, search}),
                    &events);
     readDownloads(context.db.exec("SELECT id, device, anyway, tap, came_from, country, at FROM downloads"
                                   " WHERE LOWER(came_from) = ? ORDER BY at DESC LIMIT 500",

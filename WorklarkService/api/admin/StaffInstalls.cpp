@@ -20,10 +20,13 @@ ApiReply installs(StaffContext &context, const QJsonObject &body)
     // "Gone quiet" means not seen for 30 days; the full list has everything seen since 1970.
     const qint64 lastBefore = filter.isEmpty() ? std::numeric_limits<qint64>::max() : context.now - 30 * dayMs;
     QJsonArray list;
+    // A report carries the whole machine identifier and, as mac, its first 16 characters,
+    // which the sync names the computer by.
     QSqlQuery &rows = context.db.exec(
         "SELECT c.mac, a.email, COALESCE(c.first_synced, c.synced), c.synced,"
-        " (SELECT b.version FROM bug_reports b WHERE b.machine = c.mac AND b.version <> '' ORDER BY b.received DESC LIMIT 1),"
-        " (SELECT COUNT(*) FROM bug_reports b WHERE b.machine = c.mac AND b.received >= ?)"
+        " (SELECT b.version FROM bug_reports b WHERE b.mac = c.mac AND b.version <> ''"
+        "  ORDER BY b.received DESC LIMIT 1),"
+        " (SELECT COUNT(*) FROM bug_reports b WHERE b.mac = c.mac AND b.received >= ?)"
         " FROM sync_computers c JOIN accounts a ON a.id = c.account_id WHERE c.synced < ?"
         " ORDER BY c.synced DESC, c.mac LIMIT 2000",
         {context.now - 30 * dayMs, lastBefore});

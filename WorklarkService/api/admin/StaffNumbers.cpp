@@ -34,6 +34,9 @@ ApiReply numbers(StaffContext &context, const QJsonObject &)
                                      {context.now - 30 * dayMs})
                              .toLongLong();
     return ApiReply::ok({
+        {QStringLiteral("accounts"),
+         QJsonObject {{QStringLiteral("total"), context.db.scalar("SELECT COUNT(*) FROM accounts").toLongLong()},
+                      {QStringLiteral("news"), context.db.scalar("SELECT COUNT(*) FROM accounts WHERE news").toLongLong()}}},
         {QStringLiteral("downloads"),
          QJsonObject {{QStringLiteral("today"), downloadsSince(context.db, today)},
                       {QStringLiteral("week"), downloadsSince(context.db, context.now - 7 * dayMs)},

@@ -2,7 +2,7 @@
 #include "StaffJson.h"
 #include "StatementPdf.h"
 
-#include "mail/Mailer.h"
+#include "mail/MailQueue.h"
 #include "storage/Database.h"
 
 #include <QDateTime>

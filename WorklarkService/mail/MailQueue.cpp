@@ -1,0 +1,151 @@
+#include "MailQueue.h"
+
+#include "ServiceLog.h"
+#include "auth/BearerKeys.h"
+#include "storage/Database.h"
+
+#include <QDateTime>
+
+#include <algorithm>
+#include <memory>
+
+namespace wls {
+
+namespace {
+
+constexpr int maxTries = 12;
+// A mail being handed on is the claimer's for this long; one left by a process that died is taken up again after it.
+constexpr qint64 claimMilliseconds = 10 * 60 * 1000;
+
+qint64 now()
+{
+    return QDateTime::currentMSecsSinceEpoch();
+}
+
+// One minute after the first failure, doubling up to four hours: twelve tries take about a day.
+qint64 retryDelay(int tries)
+{
+    return std::min<qint64>(qint64(60 * 1000) << std::min(tries - 1, 8), 4LL * 3600 * 1000);
+}
+
+} // namespace
+
+MailQueue::MailQueue(Database &database, const Mailer &mailer)
+    : m_db(database)
+    , m_mailer(mailer)
+{
+    m_poll.setInterval(30 * 1000);
+    connect(&m_poll, &QTimer::timeout, this, &MailQueue::deliverDue);
+}
+
+bool MailQueue::send(const QString &to, const QString &subject, const QString &text, const Mailer::Attachment *attachment)
+{
+    const QByteArray message = m_mailer.compose(to, subject, text, attachment);
+    const qint64 at = now();
+    m_db.exec("INSERT INTO mail_queue (id, message, tries, next_try, created) VALUES (?, ?, 0, ?, ?)",
+              {QString::fromLatin1(BearerKeys::randomBytes(16).toHex()), QString::fromUtf8(message), at, at});
+    // Run once the event loop is back: after the request, whose transaction has ended by then.
+    if (m_poll.isActive()) {
+        QTimer::singleShot(0, this, &MailQueue::deliverDue);
+    }
+    return true;
+}
+
+void MailQueue::start()
+{
+    m_poll.start();
+    QTimer::singleShot(0, this, &MailQueue::deliverDue);
+}
+
+void MailQueue::deliverDue()
+{
+    if (m_delivering) {
+        return;
+    }
+    m_delivering = true;
+    deliverNext();
+}
+
+void MailQueue::deliverNext()
+{
+    for (;;) {
+        const auto mail = claimNext();
+        if (!mail) {
+            m_delivering = false;
+            return;
+        }
+        // The outbox answers at once and the loop goes on; a mail command answers later,
+        // and the next mail is taken up from there.
+        auto waiting = std::make_shared<bool>(true);
+        auto answeredAtOnce = std::make_shared<bool>(false);
+        m_mailer.deliver(mail->message, this, [this, id = mail->id, tries = mail->tries, waiting, answeredAtOnce](bool sent) {
+            delivered(id, tries, sent);
+            if (*waiting) {
+                *answeredAtOnce = true;
+                return;
+            }
+            deliverNext();
+        });
+        *waiting = false;
+        if (!*answeredAtOnce) {
+            return;
+        }
+    }
+}
+
+std::optional<MailQueue::Claimed> MailQueue::claimNext()
+{
+    try {
+        bool empty = false;
+        // Another process may take the same row first: then the update finds it changed and the next is tried.
+        for (int attempt = 0; attempt < 5 && !empty; ++attempt) {
+            auto claimed = m_db.transaction([&]() -> std::optional<Claimed> {
+                const qint64 at = now();
+                QSqlQuery &row = m_db.exec("SELECT id, message, tries, next_try FROM mail_queue WHERE next_try <= ?"
+                                           " ORDER BY next_try, created LIMIT 1",
+                                           {at});
+                if (!row.next()) {
+                    row.finish();
+                    empty = true;
+                    return std::nullopt;
+                }
+                Claimed mail {row.value(0).toString(), row.value(1).toString().toUtf8(), row.value(2).toInt() + 1};
+                const qint64 due = row.value(3).toLongLong();
+                row.finish();
+                QSqlQuery &claim = m_db.exec("UPDATE mail_queue SET tries = ?, next_try = ? WHERE id = ? AND next_try = ?",
+                                             {mail.tries, at + claimMilliseconds, mail.id, due});
+                if (claim.numRowsAffected() != 1) {
+                    return std::nullopt;
+                }
+                return mail;
+            });
+            if (claimed) {
+                return claimed;
+            }
+        }
+    } catch (const StorageError &failure) {
+        ServiceLog::line(QStringLiteral("Can't read the mail queue: ") + QString::fromStdString(failure.what()));
+    }
+    return std::nullopt;
+}
+
+void MailQueue::delivered(const QString &id, int tries, bool sent)
+{
+    try {
+        m_db.transaction([&] {
+            if (sent) {
+                m_db.exec("DELETE FROM mail_queue WHERE id = ?", {id});
+            } else if (tries >= maxTries) {
+                ServiceLog::line(QStringLiteral("Gave up a mail after %1 tries").arg(tries));
+                m_db.exec("DELETE FROM mail_queue WHERE id = ?", {id});
+            } else {
+                m_db.exec("UPDATE mail_queue SET next_try = ? WHERE id = ?", {now() + retryDelay(tries), id});
+            }
+        });
+    } catch (const StorageError &failure) {
+        // The claim runs out and the mail is tried again; at worst it goes twice.
+        ServiceLog::line(QStringLiteral("Can't update the mail queue: ") + QString::fromStdString(failure.what()));
+    }
+}
+
+} // namespace wls

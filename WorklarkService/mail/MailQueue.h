@@ -1,0 +1,52 @@
+#pragma once
+
+#include "Mailer.h"
+
+#include <QObject>
+#include <QTimer>
+
+#include <optional>
+
+namespace wls {
+
+class Database;
+
+// The service's mail goes through a table: an action queues its mail in its own
+// transaction (so mail of an action that failed is never sent) and answers at once;
+// the queue hands each mail on from the event loop, outside any request and
+// transaction, one at a time. A slow mail command holds up nobody, and a mail
+// queued before a restart or a crash is still sent. Several processes may share the
+// queue: each mail is claimed by one of them. A failed mail is tried again later,
+// less often each time, and given up after a day.
+class MailQueue final : public QObject
+{
+public:
+    MailQueue(Database &database, const Mailer &mailer);
+
+    // Always true (a failed write throws, as every statement does); kept a bool for the callers' checks.
+    bool send(const QString &to, const QString &subject, const QString &text, const Mailer::Attachment *attachment = nullptr);
+
+    // Works off the queue from now on: after each mail queued here, and every half
+    // minute for retries and mail another process left behind.
+    void start();
+    // Hands on every mail that is due now, one after the other.
+    void deliverDue();
+
+private:
+    struct Claimed
+    {
+        QString id;
+        QByteArray message;
+        int tries = 0;
+    };
+    std::optional<Claimed> claimNext();
+    void deliverNext();
+    void delivered(const QString &id, int tries, bool sent);
+
+    Database &m_db;
+    const Mailer &m_mailer;
+    QTimer m_poll;
+    bool m_delivering = false;
+};
+
+} // namespace wls
