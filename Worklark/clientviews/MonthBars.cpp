@@ -28,6 +28,9 @@ MonthBars::MonthBars(QWidget *parent)
 
 void MonthBars::setBars(const QList<Bar> &bars, const std::function<QString(double)> &valueText)
 {
+    const QList<QRect> barsBefore = drawnBars();
+    const QStringList marksBefore = markTexts();
+    const QList<Bar> monthsBefore = m_bars;
     m_bars = bars;
     m_valueText = valueText;
     QList<double> values;
@@ -36,7 +39,30 @@ void MonthBars::setBars(const QList<Bar> &bars, const std::function<QString(doub
         values.append(bar.value);
     }
     m_scale = chartScale(values);
+    // Counting moves the latest bar by a fraction of a pixel a tick: paint once it shows.
+    const auto sameMonths = [&monthsBefore, this] {
+        return std::equal(monthsBefore.cbegin(), monthsBefore.cend(), m_bars.cbegin(), m_bars.cend(),
+                          [](const Bar &a, const Bar &b) { return a.month == b.month; });
+    };
+    if (sameMonths() && drawnBars() == barsBefore && markTexts() == marksBefore) {
+        return;
+    }
     update();
+}
+
+QList<QRect> MonthBars::drawnBars() const
+{
+    // A quarter of a pixel, which antialiasing still shows.
+    constexpr qreal steps = 4;
+    const QRectF plot = plotArea();
+    QList<QRect> drawn;
+    drawn.reserve(m_bars.size());
+    for (qsizetype i = 0; i < m_bars.size(); ++i) {
+        const QRectF bar = barRect(i, plot);
+        drawn.append(QRect(qRound(bar.x() * steps), qRound(bar.y() * steps), qRound(bar.width() * steps),
+                           qRound(bar.height() * steps)));
+    }
+    return drawn;
 }
 
 QStringList MonthBars::markTexts() const
@@ -69,10 +95,14 @@ QRectF MonthBars::plotArea() const
 
 QRectF MonthBars::barRect(qsizetype index) const
 {
+    return barRect(index, plotArea());
+}
+
+QRectF MonthBars::barRect(qsizetype index, const QRectF &plot) const
+{
     if (index < 0 || index >= m_bars.size()) {
         return {};
     }
-    const QRectF plot = plotArea();
     const qreal slot = plot.width() / static_cast<qreal>(m_bars.size());
     const double value = m_bars.at(index).value;
     if (!std::isfinite(value) || value <= 0) {
@@ -147,7 +177,7 @@ void MonthBars::paintEvent(QPaintEvent *)
     painter.setPen(Qt::NoPen);
     painter.setBrush(ink);
     for (qsizetype i = 0; i < m_bars.size(); ++i) {
-        const QRectF bar = barRect(i);
+        const QRectF bar = barRect(i, plot);
         if (bar.isEmpty()) {
             continue;
         }

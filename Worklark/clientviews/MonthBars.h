@@ -45,6 +45,9 @@ protected:
 
 private:
     QRectF plotArea() const;
+    // The bars as painted, in quarter pixels.
+    QList<QRect> drawnBars() const;
+    QRectF barRect(qsizetype index, const QRectF &plot) const;
     QString monthText(qsizetype index) const;
     QFont labelFont() const;
 

@@ -127,6 +127,14 @@ size_t SessionIndex::firstReaching(qint64 fromMs) const
     return static_cast<size_t>(first - m_latestEndSoFar.cbegin());
 }
 
+size_t SessionIndex::firstStartingAtOrAfter(qint64 ms) const
+{
+    const auto found = std::lower_bound(m_entries.cbegin(), m_entries.cend(), ms, [](const Entry &e, qint64 value) {
+        return e.start < value;
+    });
+    return static_cast<size_t>(found - m_entries.cbegin());
+}
+
 qsizetype SessionIndex::countOverlapping(const QDateTime &from, const QDateTime &to) const
 {
     const qint64 fromMs = from.toMSecsSinceEpoch();
@@ -144,9 +152,7 @@ qsizetype SessionIndex::latestOverlapping(const QDateTime &from, const QDateTime
     const qint64 toMs = to.toMSecsSinceEpoch();
     const size_t first = firstReaching(fromMs);
     // Walk back from the last entry that starts before the period's end.
-    auto entry = std::lower_bound(m_entries.cbegin(), m_entries.cend(), toMs, [](const Entry &e, qint64 value) {
-        return e.start < value;
-    });
+    auto entry = m_entries.cbegin() + qsizetype(firstStartingAtOrAfter(toMs));
     while (entry != m_entries.cbegin() && static_cast<size_t>(entry - m_entries.cbegin()) > first) {
         --entry;
         if (entry->end <= fromMs) {

@@ -49,6 +49,20 @@ public:
     // stored order among equal starts); -1 when none overlaps.
     qsizetype latestOverlapping(const QDateTime &from, const QDateTime &to) const;
 
+    // Calls visit(position, startMs) for the sessions that overlap [fromMs, toMs), latest
+    // start first (equal starts in reverse stored order), while visit returns true.
+    template<typename Visit>
+    void visitLatestFirst(qint64 fromMs, qint64 toMs, Visit visit) const
+    {
+        const size_t first = firstReaching(fromMs);
+        for (size_t i = firstStartingAtOrAfter(toMs); i > first; --i) {
+            const Entry &entry = m_entries[i - 1];
+            if (entry.end > fromMs && !visit(entry.position, entry.start)) {
+                return;
+            }
+        }
+    }
+
     // Walks the sessions from the latest start back while keepGoing(latestEndSoFar)
     // says so, where latestEndSoFar is the latest end among the sessions not yet
     // visited; visit(position, endMs) is called for each one walked.
@@ -63,6 +77,7 @@ public:
 private:
     // The first entry that can reach into a period starting at fromMs.
     size_t firstReaching(qint64 fromMs) const;
+    size_t firstStartingAtOrAfter(qint64 ms) const;
 
     struct Entry
     {

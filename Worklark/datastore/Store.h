@@ -197,6 +197,9 @@ public:
     // How many sessions overlap the period, and the first of sessionsIn, without copying them all.
     qsizetype sessionCountIn(const TimeSpan &period) const;
     std::optional<Session> latestSessionIn(const TimeSpan &period) const;
+    // The first `count` of sessionsIn, and the rest of those starting with the last of
+    // them; costs what it returns, however many sessions the period holds.
+    QList<Session> latestSessionsIn(const TimeSpan &period, qsizetype count) const;
     // The latest end of any session of each given project that has one.
     QHash<QUuid, QDateTime> latestEnds(const QSet<QUuid> &projects) const;
     // Seconds per application of the days whose local midnight lies in the period.

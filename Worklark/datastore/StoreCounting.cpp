@@ -213,11 +213,17 @@ void Store::writeJournalNow()
     }
     m_lastJournal = m_clock->now();
     RunningJournal journal;
-    for (const Session &session : std::as_const(m_db.sessions)) {
+    // Counting touches the latest sessions: walk back from the end only until each counted
+    // one is found, instead of hashing years of sessions every half minute.
+    qsizetype toFind = m_countedSessions.size();
+    for (qsizetype i = m_db.sessions.size(); i > 0 && toFind > 0; --i) {
+        const Session &session = m_db.sessions.at(i - 1);
         if (m_countedSessions.contains(session.id)) {
             journal.sessions.append(session);
+            --toFind;
         }
     }
+    std::reverse(journal.sessions.begin(), journal.sessions.end());
     for (const auto &[day, bundleID] : std::as_const(m_countedUsage)) {
         journal.usage.append({day, bundleID, m_db.appUsage.value(day).value(bundleID)});
     }

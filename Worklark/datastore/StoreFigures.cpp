@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <vector>
 
 namespace wl {
 
@@ -231,6 +232,35 @@ std::optional<Session> Store::latestSessionIn(const TimeSpan &period) const
         return std::nullopt;
     }
     return m_db.sessions.at(position);
+}
+
+QList<Session> Store::latestSessionsIn(const TimeSpan &period, qsizetype count) const
+{
+    // The index hands equal starts over in reverse stored order; each run of them is
+    // put back in stored order, as sessionsIn has it.
+    QList<Session> found;
+    std::vector<qsizetype> run;
+    qint64 runStart = 0;
+    const auto flushRun = [&] {
+        for (auto position = run.crbegin(); position != run.crend(); ++position) {
+            found.append(m_db.sessions.at(*position));
+        }
+        run.clear();
+    };
+    sessionIndex().visitLatestFirst(period.start.toMSecsSinceEpoch(), period.end.toMSecsSinceEpoch(),
+                                    [&](qsizetype position, qint64 startMs) {
+                                        if (!run.empty() && startMs != runStart) {
+                                            flushRun();
+                                            if (found.size() >= count) {
+                                                return false;
+                                            }
+                                        }
+                                        runStart = startMs;
+                                        run.push_back(position);
+                                        return true;
+                                    });
+    flushRun();
+    return found;
 }
 
 QHash<QString, double> Store::appUsageIn(const TimeSpan &period) const

@@ -29,13 +29,38 @@ QWidget *InSight::seen() const
 
 void InSight::request()
 {
-    if (inSight()) {
-        m_pending = false;
+    if (!inSight()) {
+        m_pending = true;
+        follow();
+        return;
+    }
+    m_pending = false;
+    if (!onScreen()) {
         m_refresh();
         return;
     }
-    m_pending = true;
-    follow();
+    // A tick changes the store and the tracker's time one after the other: the view on
+    // screen follows them once, when the tick is over.
+    if (!m_queued) {
+        m_queued = true;
+        QMetaObject::invokeMethod(this, &InSight::refreshQueued, Qt::QueuedConnection);
+    }
+}
+
+bool InSight::onScreen() const
+{
+    return m_view->window()->testAttribute(Qt::WA_WState_Created);
+}
+
+void InSight::refreshQueued()
+{
+    m_queued = false;
+    if (inSight()) {
+        m_refresh();
+    } else {
+        m_pending = true;
+        follow();
+    }
 }
 
 void InSight::follow()

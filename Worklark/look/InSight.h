@@ -20,7 +20,9 @@ public:
     // it back, so what counts is whether its parent can be seen.
     InSight(QWidget *view, std::function<void()> refresh, bool hidesItself = false);
 
-    // Refreshes now if the view can be seen; else once it can.
+    // Refreshes if the view can be seen, else once it can. A view on screen refreshes once
+    // the event that asked is over, however often it asked meanwhile; one never put on
+    // screen refreshes at once.
     void request();
     bool inSight() const;
     bool pending() const { return m_pending; }
@@ -30,6 +32,8 @@ protected:
 
 private:
     void follow();
+    bool onScreen() const;
+    void refreshQueued();
     void catchUp();
     QWidget *seen() const;
 
@@ -39,6 +43,7 @@ private:
     QPointer<QWidget> m_window;
     QPointer<QWidget> m_parent;
     bool m_pending = false;
+    bool m_queued = false;
 };
 
 } // namespace wl

@@ -5,6 +5,7 @@
 
 #include "datastore/DurationText.h"
 #include "datastore/Store.h"
+#include "look/InSight.h"
 #include "look/AppMark.h"
 #include "look/Palette.h"
 #include "platform/Clock.h"
@@ -72,12 +73,14 @@ NowCard::NowCard(Store *store, Tracker *tracker, bool compact, NowCardParts part
     m_layout = new QVBoxLayout(this);
     m_layout->setSpacing(10);
     m_timeline.setInterval(1000);
-    connect(&m_timeline, &QTimer::timeout, this, &NowCard::refreshFigure);
+    // The running figure moves each second, but only a card that can be seen is redrawn.
+    m_sight = new InSight(this, [this] { refreshTexts(); });
+    connect(&m_timeline, &QTimer::timeout, m_sight, &InSight::request);
 
     connect(m_tracker, &Tracker::activeProjectIDChanged, this, &NowCard::rebuild);
     connect(m_tracker, &Tracker::currentSessionIDChanged, this, &NowCard::rebuild);
     connect(m_tracker, &Tracker::pausedChanged, this, &NowCard::rebuild);
-    connect(m_tracker, &Tracker::nowChanged, this, &NowCard::refreshTexts);
+    connect(m_tracker, &Tracker::nowChanged, m_sight, &InSight::request);
     connect(m_store, &Store::dbChanged, this, &NowCard::rebuildIfChanged);
     if (m_parts.focus) {
         connect(m_parts.focus, &FocusState::changed, this, &NowCard::rebuild);

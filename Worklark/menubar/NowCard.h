@@ -19,6 +19,7 @@ class QVBoxLayout;
 namespace wl {
 
 class AppCatalog;
+class InSight;
 class Clock;
 class Haptics;
 class Settings;
@@ -96,6 +97,7 @@ private:
     QLabel *m_figure = nullptr;
     QLabel *m_money = nullptr;
     QTimer m_timeline;
+    InSight *m_sight = nullptr;
     QStringList m_signature;
 };
 

@@ -20,21 +20,28 @@ QList<Project> listedProjects(const QList<Project> &projects, const QHash<QUuid,
     return listed;
 }
 
-QList<Session> shownSessions(const Store &store, const TimeSpan &period, bool showsEarlierDays, const QTimeZone &zone)
+namespace {
+
+QDateTime startOfLocalDay(const QDateTime &moment, const QTimeZone &zone)
 {
-    if (showsEarlierDays) {
-        return store.sessionsIn(period);
+    return moment.toTimeZone(zone).date().startOfDay(zone);
+}
+
+} // namespace
+
+QList<Session> latestDays(const Store &store, const TimeSpan &period, qsizetype rows, const QTimeZone &zone)
+{
+    const QList<Session> latest = store.latestSessionsIn(period, rows);
+    if (latest.isEmpty() || latest.size() < rows) {
+        return latest;
     }
-    const std::optional<Session> newest = store.latestSessionIn(period);
-    if (!newest) {
-        return {};
-    }
-    // No session of the period starts after the newest one's day, so that day's
-    // sessions are those starting at its midnight or later. A millisecond before
-    // midnight still finds an empty session lying exactly on it.
-    const QDateTime day = newest->start.toTimeZone(zone).date().startOfDay(zone);
+    // No session of the period starts after the newest ones, so the days from that of the
+    // last one taken are the sessions starting at its midnight or later. A millisecond
+    // before midnight still finds an empty session lying exactly on it.
+    const QDateTime day = startOfLocalDay(latest.last().start, zone);
     const TimeSpan tail {std::max(period.start, day.addMSecs(-1)), period.end};
     QList<Session> shown;
+    shown.reserve(latest.size());
     for (const Session &session : store.sessionsIn(tail)) {
         if (session.start >= day) {
             shown.append(session);
@@ -43,9 +50,24 @@ QList<Session> shownSessions(const Store &store, const TimeSpan &period, bool sh
     return shown;
 }
 
-bool showsDaysToggle(qsizetype shown, qsizetype all, bool showsEarlierDays)
+QList<Session> shownSessions(const Store &store, const TimeSpan &period, bool showsEarlierDays, const QTimeZone &zone)
 {
-    return shown < all || showsEarlierDays;
+    return showsEarlierDays ? store.sessionsIn(period) : latestDays(store, period, 1, zone);
+}
+
+bool hasEarlierDays(const Store &store, const TimeSpan &period, const QList<Session> &shown, const QTimeZone &zone)
+{
+    if (shown.isEmpty()) {
+        return false;
+    }
+    // The period's sessions that are not shown are those overlapping it that start before that day.
+    const QDateTime day = startOfLocalDay(shown.last().start, zone);
+    return day > period.start && store.latestSessionIn(TimeSpan {period.start, day}).has_value();
+}
+
+bool showsDaysToggle(bool someHidden, bool showsEarlierDays)
+{
+    return someHidden || showsEarlierDays;
 }
 
 bool isLongPeriod(Period period)

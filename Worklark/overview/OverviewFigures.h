@@ -30,9 +30,18 @@ class Store;
 // day is copied, so years of sessions cost nothing here.
 QList<Session> shownSessions(const Store &store, const TimeSpan &period, bool showsEarlierDays, const QTimeZone &zone);
 
+// The period's sessions newest first, whole local days of them until at least `rows`
+// sessions (or all there are): what a list shows of years of sessions before it is
+// scrolled, read without walking the rest.
+QList<Session> latestDays(const Store &store, const TimeSpan &period, qsizetype rows, const QTimeZone &zone);
+
+// Whether the period has sessions that began before the local day of the last of
+// `shown` (a newest-first list of whole days from latestDays or shownSessions).
+bool hasEarlierDays(const Store &store, const TimeSpan &period, const QList<Session> &shown, const QTimeZone &zone);
+
 // The "Earlier days" button is needed while some sessions are hidden, and while
 // earlier days are shown so that the list can be narrowed again.
-bool showsDaysToggle(qsizetype shown, qsizetype all, bool showsEarlierDays);
+bool showsDaysToggle(bool someHidden, bool showsEarlierDays);
 
 // Whether the period gets the month chart.
 bool isLongPeriod(Period period);

@@ -170,9 +170,9 @@ bool OverviewView::updateInPlace(const TimeSpan &interval, const QList<Project> 
             return false;
         }
     }
-    const QList<Session> shown = wl::shownSessions(*store, interval, m_showsEarlierDays, QTimeZone::systemTimeZone());
-    const qsizetype periodSessions = m_showsEarlierDays ? shown.size() : store->sessionCountIn(interval);
-    if (showsDaysToggle(shown.size(), periodSessions, m_showsEarlierDays) != m_toggleShown) {
+    const QTimeZone zone = QTimeZone::systemTimeZone();
+    const QList<Session> latest = m_showsEarlierDays ? QList<Session>() : latestDays(*store, interval, 1, zone);
+    if (!m_showsEarlierDays && showsDaysToggle(hasEarlierDays(*store, interval, latest, zone), false) != m_toggleShown) {
         return false;
     }
     for (qsizetype i = 0; i < listed.size(); ++i) {
@@ -192,8 +192,7 @@ bool OverviewView::updateInPlace(const TimeSpan &interval, const QList<Project> 
         m_lines[i] = line;
         m_lineFigures[i] = figures;
     }
-    m_shown = shown;
-    m_sessionList->setSessions(m_shown);
+    listSessions(interval, latest);
     return true;
 }
 
@@ -258,16 +257,16 @@ void OverviewView::rebuildVariablePart(const TimeSpan &interval, const QHash<QUu
     layout->addWidget(makeProjectsCard(listed, totals, allTime));
 
     const QTimeZone zone = QTimeZone::systemTimeZone();
-    m_shown = wl::shownSessions(*store, interval, m_showsEarlierDays, zone);
-    const qsizetype periodSessions = m_showsEarlierDays ? m_shown.size() : store->sessionCountIn(interval);
+    const QList<Session> latest = m_showsEarlierDays ? QList<Session>() : latestDays(*store, interval, 1, zone);
     auto *sessionsBlock = new QWidget;
     auto *block = new QVBoxLayout(sessionsBlock);
     block->setContentsMargins(0, 0, 0, 0);
     block->setSpacing(8);
-    m_sessionList->setSessions(m_shown);
+    listSessions(interval, latest);
     block->addWidget(m_sessionList);
     m_sessionList->show();
-    m_toggleShown = showsDaysToggle(m_shown.size(), periodSessions, m_showsEarlierDays);
+    m_toggleShown = showsDaysToggle(!m_showsEarlierDays && hasEarlierDays(*store, interval, latest, zone),
+                                    m_showsEarlierDays);
     if (m_toggleShown) {
         m_toggle = new QPushButton(m_showsEarlierDays ? tr("Only the latest day") : tr("Earlier days"));
         m_toggle->setFlat(true);
@@ -297,6 +296,17 @@ void OverviewView::rebuildVariablePart(const TimeSpan &interval, const QHash<QUu
         }
         layout->addWidget(m_jobsCard);
     }
+}
+
+void OverviewView::listSessions(const TimeSpan &interval, const QList<Session> &latestDay)
+{
+    // Earlier days are read by the list itself, as far as it is built.
+    if (m_showsEarlierDays) {
+        m_sessionList->setPeriod(interval);
+    } else {
+        m_sessionList->setSessions(latestDay);
+    }
+    m_shown = m_sessionList->sessions();
 }
 
 ProjectLine *OverviewView::makeLine(const Project &project, const LineFigures &figures)

@@ -54,6 +54,7 @@ public:
     // Null while hidden.
     QPushButton *daysToggle() const { return m_toggle; }
     QWidget *monthlyChart() const { return m_chart; }
+    // With earlier days, those read so far: the list reads more as it is scrolled.
     QList<Session> shownSessions() const { return m_shown; }
     SessionList *sessionList() const { return m_sessionList; }
 
@@ -100,6 +101,7 @@ private:
     bool updateInPlace(const TimeSpan &interval, const QList<Project> &listed, const QHash<QUuid, double> &totals,
                        const QHash<QUuid, double> &allTime);
     QHash<QUuid, double> allTimeTotals(const QHash<QUuid, double> &totals) const;
+    void listSessions(const TimeSpan &interval, const QList<Session> &latestDay);
     ProjectLine *makeLine(const Project &project, const LineFigures &figures);
     QList<Session> m_shown;
     QPointer<ExportMenu> m_exportMenu;

@@ -1,5 +1,7 @@
 #include "SessionList.h"
 
+#include "OverviewFigures.h"
+
 #include "datastore/DurationText.h"
 #include "look/Card.h"
 #include "look/DiscardLater.h"
@@ -177,9 +179,29 @@ QList<SessionRow *> SessionList::rows() const
 
 void SessionList::setSessions(const QList<Session> &sessions)
 {
+    m_period.reset();
+    m_periodHasMore = false;
+    list(sessions, std::max<qsizetype>(m_rowsPerBatch, builtRowCount()));
+}
+
+void SessionList::setPeriod(const TimeSpan &period)
+{
+    m_period = period;
+    readPeriod(std::max<qsizetype>(m_rowsPerBatch, builtRowCount()));
+}
+
+void SessionList::readPeriod(qsizetype rows)
+{
+    const QTimeZone zone = QTimeZone::systemTimeZone();
+    QList<Session> sessions = latestDays(*m_store, *m_period, rows, zone);
+    m_periodHasMore = hasEarlierDays(*m_store, *m_period, sessions, zone);
+    list(sessions, rows);
+}
+
+void SessionList::list(const QList<Session> &sessions, qsizetype wanted)
+{
     m_sessions = sessions;
     QList<DayGroup> groups = groupByDay(sessions, QTimeZone::systemTimeZone());
-    const qsizetype wanted = std::max<qsizetype>(m_rowsPerBatch, builtRowCount());
     if (!m_blockWidgets.isEmpty() && startsLikeBuiltBlocks(groups)) {
         // The usual refresh: the same rows, one of them a little longer.
         for (qsizetype i = 0; i < m_blocks.size(); ++i) {
@@ -249,12 +271,17 @@ qsizetype SessionList::builtRowCount() const
 
 bool SessionList::hasMore() const
 {
-    return m_blocks.size() < m_groups.size();
+    return m_blocks.size() < m_groups.size() || m_periodHasMore;
 }
 
 void SessionList::showMore()
 {
-    buildUntil(builtRowCount() + m_rowsPerBatch);
+    const qsizetype rows = builtRowCount() + m_rowsPerBatch;
+    if (m_period) {
+        readPeriod(rows);
+    } else {
+        buildUntil(rows);
+    }
 }
 
 void SessionList::buildUntil(qsizetype rows, QHash<QUuid, QList<SessionRow *>> *reusable)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "datastore/Session.h"
+#include "datastore/TimeSpan.h"
 #include "sessionediting/SessionEditorMaker.h"
 
 #include <QDateTime>
@@ -10,6 +11,8 @@
 #include <QPointer>
 #include <QTimeZone>
 #include <QWidget>
+
+#include <optional>
 
 class QLabel;
 class QScrollArea;
@@ -54,9 +57,13 @@ public:
     SessionList(Store *store, Tracker *tracker, SessionEditorMaker editor = {}, QWidget *parent = nullptr);
 
     void setSessions(const QList<Session> &sessions);
+    // Every session of the period, newest first, read from the store a batch of days at a
+    // time as they are built: a refresh costs what is built, not the period's length.
+    void setPeriod(const TimeSpan &period);
     // How many rows a batch builds at least; a list below other content starts
     // with fewer and grows as the page is scrolled.
     void setRowsPerBatch(qsizetype rows) { m_rowsPerBatch = rows; }
+    // What is listed; of a period, the days read so far.
     const QList<Session> &sessions() const { return m_sessions; }
 
     struct Block
@@ -79,6 +86,9 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    void list(const QList<Session> &sessions, qsizetype rows);
+    // The period's latest days holding at least this many rows.
+    void readPeriod(qsizetype rows);
     bool startsLikeBuiltBlocks(const QList<DayGroup> &groups) const;
     qsizetype builtRowCount() const;
     // Builds whole days until at least this many rows stand; rows of an earlier
@@ -93,6 +103,9 @@ private:
     SessionEditorMaker m_editor;
     QList<Session> m_sessions;
     QList<DayGroup> m_groups;
+    std::optional<TimeSpan> m_period;
+    // Whether the period has days before those read.
+    bool m_periodHasMore = false;
     QPointer<QScrollArea> m_scroller;
     QVBoxLayout *m_stack;
     QList<QWidget *> m_blockWidgets;

@@ -77,12 +77,20 @@ void PhaseSwitcher::refresh()
     const bool known = m_tracker->phaseKnown();
     std::optional<QUuid> current = known && project ? project->currentPhaseID : std::nullopt;
     const std::optional<QString> name = phaseTitle(*m_store, current);
-    m_dot = phaseDotColour(*m_store, name ? current : std::nullopt, secondaryTextColour(palette()));
-    m_square->setPixmap(phaseDotIcon(m_dot, 8, 2).pixmap(8, 8));
-    m_title->setText(name ? *name : tr("Which phase?"));
+    const QColor dot = phaseDotColour(*m_store, name ? current : std::nullopt, secondaryTextColour(palette()));
+    const QString title = name ? *name : tr("Which phase?");
     const QString projectName = project ? project->name : QString();
-    setToolTip(known ? tr("Which part of %1 you're working on").arg(projectName)
-                     : tr("Worklark can't tell from the apps which part of %1 this is").arg(projectName));
+    const QString tip = known ? tr("Which part of %1 you're working on").arg(projectName)
+                              : tr("Worklark can't tell from the apps which part of %1 this is").arg(projectName);
+    // Every tick writes the store; most leave the phase as it was.
+    if (m_refreshed && dot == m_dot && title == m_title->text() && tip == toolTip()) {
+        return;
+    }
+    m_refreshed = true;
+    m_dot = dot;
+    m_square->setPixmap(phaseDotIcon(m_dot, 8, 2).pixmap(8, 8));
+    m_title->setText(title);
+    setToolTip(tip);
     updateGeometry();
 }
 

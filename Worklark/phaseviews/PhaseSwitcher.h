@@ -49,6 +49,7 @@ private:
     QLabel *m_title;
     QLabel *m_chevron;
     QColor m_dot;
+    bool m_refreshed = false;
 };
 
 } // namespace wl

@@ -94,7 +94,7 @@ void BM_OverviewAllTimeEarlierDays(benchmark::State &state)
         state.ResumeTiming();
         view.refresh();
     }
-    state.SetLabel(std::to_string(view.shownSessions().size()) + " sessions, after a tick");
+    state.SetLabel(std::to_string(view.shownSessions().size()) + " sessions read, after a tick");
 }
 
 BENCHMARK(BM_OverviewAllTimeEarlierDays)->Unit(benchmark::kMillisecond);

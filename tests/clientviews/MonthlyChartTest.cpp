@@ -6,6 +6,7 @@
 #include "datastore/Period.h"
 #include "look/Symbols.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QLabel>
 #include <QLocale>
@@ -111,6 +112,8 @@ TEST(MonthlyChartView, AbsentBelowTwoMonthsAndFollowsTheStoreAndInterval)
     EXPECT_TRUE(page.chart->isHidden());
 
     f.addSession(site.id, ChartFixture::at(2026, 4, 10), 3);
+    // On screen, the chart follows the store once the change's turn is over.
+    QCoreApplication::processEvents();
     ASSERT_TRUE(page.chart->isVisible());
     EXPECT_EQ(page.chart->bars()->barCount(), 3);
 
@@ -120,6 +123,58 @@ TEST(MonthlyChartView, AbsentBelowTwoMonthsAndFollowsTheStoreAndInterval)
 
     ChartPage none(f, QSet<QUuid> {}, allTime);
     EXPECT_TRUE(none.chart->isHidden());
+}
+
+// Counts the paints a widget gets.
+class MonthBarsPaints : public QObject
+{
+public:
+    explicit MonthBarsPaints(QWidget *watched) { watched->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        count += event->type() == QEvent::Paint ? 1 : 0;
+        return false;
+    }
+};
+
+TEST(MonthlyChartView, BarsArePaintedOnlyWhenWhatIsDrawnChanges)
+{
+    QWidget page;
+    auto *layout = new QVBoxLayout(&page);
+    auto *bars = new MonthBars;
+    layout->addWidget(bars);
+    page.resize(700, 320);
+    MonthBarsPaints paints(bars);
+    const auto money = [](double value) { return QString::number(value, 'f', 2); };
+    const QDate january(2026, 1, 1);
+    const QDate february(2026, 2, 1);
+    bars->setBars({{january, 500}, {february, 300}}, money);
+    page.show();
+    ASSERT_TRUE(waitUntil([&] { return paints.count > 0; }));
+    // What showing the page still has to paint.
+    QCoreApplication::processEvents();
+
+    const struct
+    {
+        const char *change;
+        QList<MonthBars::Bar> bars;
+        bool painted;
+    } cases[] {
+        {"a second of counting", {{january, 500}, {february, 300.001}}, false},
+        {"the same bars", {{january, 500}, {february, 300.001}}, false},
+        {"a bar a few pixels taller", {{january, 500}, {february, 320}}, true},
+        {"a new month of nothing", {{january, 500}, {february, 320}, {QDate(2026, 3, 1), 0}}, true},
+        {"a higher scale", {{january, 900}, {february, 320}, {QDate(2026, 3, 1), 0}}, true},
+    };
+    for (const auto &c : cases) {
+        paints.count = 0;
+        bars->setBars(c.bars, money);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(paints.count > 0, c.painted) << c.change;
+    }
 }
 
 // Draws the chart with sample data into the test home, for a look by eye.

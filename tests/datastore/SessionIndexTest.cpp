@@ -58,6 +58,14 @@ TEST(SessionIndexTest, findsExactlyTheOverlappingSessionsOfAnyPeriod)
             }
         }
         ASSERT_EQ(index.latestOverlapping(at(from), at(to)), latest) << "period " << from << " to " << to;
+        // Latest first: the same sessions the other way round, and the walk stops when asked.
+        QList<qsizetype> visited;
+        index.visitLatestFirst(at(from).toMSecsSinceEpoch(), at(to).toMSecsSinceEpoch(), [&](qsizetype position, qint64) {
+            visited.append(position);
+            return visited.size() < 10;
+        });
+        QList<qsizetype> backwards(expected.crbegin(), expected.crend());
+        ASSERT_EQ(visited, backwards.mid(0, 10)) << "period " << from << " to " << to;
     }
 }
 

@@ -108,6 +108,17 @@ TEST_F(StoreFiguresTest, sessionsOfAPeriodLatestStartFirstAndWhole)
     makeSession(a.id, local(3, 9, 20), local(3, 10, 0));
     makeSession(a.id, local(3, 11, 0), local(3, 11, 1));
     EXPECT_EQ(store().sessionsIn(localDay(3, 10)), (QList<Session>{late, first, second, early}));
+
+    // The latest few alone, in the same order; sessions sharing the last one's start come along.
+    const struct
+    {
+        qsizetype count;
+        QList<Session> latest;
+    } cases[] {{1, {late}}, {2, {late, first, second}}, {3, {late, first, second}},
+               {4, {late, first, second, early}}, {9, {late, first, second, early}}};
+    for (const auto &c : cases) {
+        EXPECT_EQ(store().latestSessionsIn(localDay(3, 10), c.count), c.latest) << c.count;
+    }
 }
 
 TEST_F(StoreFiguresTest, latestEndsOfProjectsAlsoWhenALongSessionStartedEarlier)

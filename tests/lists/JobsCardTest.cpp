@@ -5,6 +5,7 @@
 #include "lists/JobsCard.h"
 #include "look/Palette.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QLabel>
 #include <QLocale>
@@ -122,6 +123,8 @@ TEST(JobsCardView, AbsentUntilAProjectIsAJobThenFollowsTheStore)
     EXPECT_EQ(card->sizeHint().height() > 0 && card->isVisible(), false);
 
     f.addSession(logo.id, f.day(3), 20 * 3600 + 1);
+    // On screen, the card follows the store once the change's turn is over.
+    QCoreApplication::processEvents();
     ASSERT_TRUE(card->isVisible());
     EXPECT_EQ(card->summaryLabel()->text(),
               QStringLiteral("On average your jobs take 31% longer than sold (1 job). Worth adding to your next quote."));
@@ -132,6 +135,7 @@ TEST(JobsCardView, AbsentUntilAProjectIsAJobThenFollowsTheStore)
     EXPECT_EQ(change->palette().color(QPalette::WindowText), projectColour(2, appearanceOf(card->palette())));
 
     f.store->update([](Database &db) { db.sessions.clear(); });
+    QCoreApplication::processEvents();
     EXPECT_TRUE(card->isHidden());
 }
 

@@ -1,5 +1,6 @@
 #include "look/InSight.h"
 
+#include <QCoreApplication>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -24,9 +25,14 @@ TEST(InSight, RefreshesOnlyWhileSeenAndCatchesUpOnceOnReturn)
     sight->request();
     EXPECT_EQ(refreshes, 1);
 
+    // On screen: the asks of one event (a tick writes the store and moves the time) are
+    // followed once, after it.
     window.show();
     sight->request();
+    sight->request();
     selfHidingSight->request();
+    EXPECT_EQ(refreshes, 1);
+    QCoreApplication::processEvents();
     EXPECT_EQ(refreshes, 2);
     EXPECT_EQ(selfHidingRefreshes, 1) << "a view that hid itself counts as seen while its parent is";
 

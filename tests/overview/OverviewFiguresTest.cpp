@@ -34,7 +34,7 @@ TEST(ListedProjects, MostSecondsFirstTiesInStoredOrderZeroAndMissingLeftOut)
     EXPECT_TRUE(listedProjects({a}, {}).isEmpty());
 }
 
-TEST(ShownSessions, LatestDayOnlyUntilEarlierDaysAreAsked)
+TEST(ShownSessions, LatestDaysUntilEarlierDaysAreAsked)
 {
     test::OverviewFixture f;
     const QTimeZone utc = QTimeZone::utc();
@@ -45,9 +45,10 @@ TEST(ShownSessions, LatestDayOnlyUntilEarlierDaysAreAsked)
     f.addSession(project, f.at(4, 9), 3600);
     f.addSession(project, f.at(4, 0), 0);
     f.addSession(project, f.at(3, 9), 3600);
+    f.addSession(project, f.at(3, 8), 3600);
     f.addSession(project, f.at(1, 14), 20 * 3600);
     const QList<Session> all = f.store->sessionsIn(week);
-    ASSERT_EQ(all.size(), 5);
+    ASSERT_EQ(all.size(), 6);
 
     const QList<Session> latest = shownSessions(*f.store, week, false, utc);
     ASSERT_EQ(latest.size(), 3);
@@ -60,15 +61,23 @@ TEST(ShownSessions, LatestDayOnlyUntilEarlierDaysAreAsked)
     ASSERT_EQ(early.size(), 1);
     EXPECT_EQ(early.first().start, f.at(1, 14));
     EXPECT_TRUE(shownSessions(*f.store, TimeSpan {f.at(20, 0), f.at(21, 0)}, false, utc).isEmpty());
-}
 
-TEST(ShownSessions, ToggleShowsWhileSomethingIsHiddenOrEverythingWasAsked)
-{
-    struct Case { qsizetype shown; qsizetype all; bool earlier; bool toggle; };
-    for (const Case &c : {Case {2, 2, false, false}, Case {2, 3, false, true}, Case {3, 3, true, true},
-                          Case {0, 0, false, false}}) {
-        EXPECT_EQ(showsDaysToggle(c.shown, c.all, c.earlier), c.toggle) << c.shown << "/" << c.all;
+    // Whole latest days of at least so many sessions, and whether earlier ones are left.
+    const struct
+    {
+        qsizetype rows;
+        qsizetype read;
+        bool earlierLeft;
+    } cases[] {{1, 3, true}, {3, 3, true}, {4, 5, true}, {5, 5, true}, {6, 6, false}, {50, 6, false}};
+    for (const auto &c : cases) {
+        const QList<Session> read = latestDays(*f.store, week, c.rows, utc);
+        EXPECT_EQ(read, all.mid(0, c.read)) << c.rows;
+        EXPECT_EQ(hasEarlierDays(*f.store, week, read, utc), c.earlierLeft) << c.rows;
     }
+    // Reaching in from before the period, the first session's day is no earlier day of it.
+    EXPECT_FALSE(hasEarlierDays(*f.store, monday, early, utc));
+    EXPECT_FALSE(hasEarlierDays(*f.store, week, {}, utc));
+    EXPECT_TRUE(showsDaysToggle(false, true)) << "earlier days shown can be narrowed again";
 }
 
 TEST(WeekFigures, ScaleIsTheBusiestDayButAtLeastAnHour)

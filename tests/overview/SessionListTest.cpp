@@ -2,12 +2,15 @@
 #include "TestSupport.h"
 
 #include "overview/OverviewView.h"
+#include "overview/PeriodTile.h"
+#include "overview/TileNumbers.h"
 #include "overview/SessionList.h"
 #include "sessionediting/SessionRow.h"
 
 #include <QDir>
 #include <QLabel>
 #include <QLocale>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
@@ -189,6 +192,88 @@ TEST_F(SessionListTest, YearsOfSessionsAreBuiltABatchAtATimeAsThePageScrolls)
     }
     EXPECT_EQ(list->rows().size(), sessions.size());
     EXPECT_EQ(list->blocks().size(), 40);
+}
+
+// Each day of a list as shown: its title, its total and its rows' sessions.
+QStringList shownDays(const SessionList &list)
+{
+    QStringList days;
+    for (const SessionList::Block &block : list.blocks()) {
+        QString day = block.title->text() + QLatin1Char(' ') + block.total->text();
+        for (const SessionRow *row : block.rows) {
+            day += QLatin1Char(' ') + row->session().id.toString() + row->session().end.toString(Qt::ISODate)
+                + row->session().projectID.toString();
+        }
+        days.append(day);
+    }
+    return days;
+}
+
+// All time with earlier days, a few rows at a time, as the page of years has it.
+std::unique_ptr<OverviewView> earlierDaysOverview(OverviewFixture &f)
+{
+    auto view = std::make_unique<OverviewView>(f.context);
+    view->setPeriod(Period::allTime);
+    view->sessionList()->setRowsPerBatch(3);
+    if (QPushButton *toggle = view->daysToggle()) {
+        QTest::mouseClick(toggle, Qt::LeftButton);
+        QCoreApplication::processEvents();
+    }
+    return view;
+}
+
+TEST_F(SessionListTest, EarlierDaysFollowEditsAsAFreshPageShowsThem)
+{
+    const Project logo = f.addProject(QStringLiteral("Logo"), 4);
+    const Project site = f.addProject(QStringLiteral("Site"), 2);
+    for (int day = 1; day <= 4; ++day) {
+        for (int hour : {8, 10, 15}) {
+            f.addSession(hour == 10 ? site.id : logo.id, f.at(day, hour), 1800);
+        }
+    }
+    const std::unique_ptr<OverviewView> view = earlierDaysOverview(f);
+    ASSERT_TRUE(view->showsEarlierDays());
+    ASSERT_TRUE(view->sessionList()->hasMore()) << "only the latest days are read";
+
+    const auto lastSession = [this] { return qsizetype(f.store->db().sessions.size() - 1); };
+    const struct
+    {
+        const char *edit;
+        std::function<void()> apply;
+    } edits[] {
+        {"the latest session grows", [&] { f.store->extendSession(lastSession(), f.at(4, 15, 45)); }},
+        {"a session on a new day", [&] { f.addSession(logo.id, f.at(5, 9), 600); }},
+        {"a session on an early day", [&] { f.addSession(site.id, f.at(2, 20), 900); }},
+        {"a session moves to another project",
+         [&] { f.store->update([&](Database &db) { db.sessions.last().projectID = site.id; }); }},
+        {"the newest day's only session goes",
+         [&] { f.store->update([](Database &db) { db.sessions.removeLast(); }); }},
+        {"a session of a read day goes",
+         [&] { f.store->update([](Database &db) { db.sessions.remove(db.sessions.size() - 2); }); }},
+        {"an empty session at midnight", [&] { f.addSession(logo.id, f.at(4, 0), 0); }},
+    };
+    for (const auto &edit : edits) {
+        edit.apply();
+        const std::unique_ptr<OverviewView> fresh = earlierDaysOverview(f);
+        const QStringList updated = shownDays(*view->sessionList());
+        const QStringList afresh = shownDays(*fresh->sessionList());
+        ASSERT_LE(afresh.size(), updated.size()) << edit.edit;
+        EXPECT_EQ(updated.mid(0, afresh.size()), afresh) << edit.edit;
+        const qsizetype all = f.store->sessionsIn(periodInterval(Period::allTime, f.clock.now())).size();
+        EXPECT_EQ(view->sessionList()->hasMore(), view->sessionList()->sessions().size() < all) << edit.edit;
+        EXPECT_EQ(view->periodTile()->numbers()->detailText(), fresh->periodTile()->numbers()->detailText()) << edit.edit;
+    }
+
+    // Read to the end, both list every session of all time.
+    while (view->sessionList()->hasMore()) {
+        view->sessionList()->showMore();
+    }
+    const std::unique_ptr<OverviewView> fresh = earlierDaysOverview(f);
+    while (fresh->sessionList()->hasMore()) {
+        fresh->sessionList()->showMore();
+    }
+    EXPECT_EQ(shownDays(*view->sessionList()), shownDays(*fresh->sessionList()));
+    EXPECT_EQ(view->sessionList()->sessions(), f.store->sessionsIn(periodInterval(Period::allTime, f.clock.now())));
 }
 
 TEST_F(SessionListTest, OverviewListsTheShownSessionsWithItsEditor)
