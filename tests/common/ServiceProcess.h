@@ -123,4 +123,17 @@ private:
     QString m_trustedCertificate;
 };
 
+// A request body for one of the service's actions.
+inline QJsonObject actionBody(const QString &name, QJsonObject fields = {})
+{
+    fields.insert(QStringLiteral("action"), name);
+    return fields;
+}
+
+// A text field of an answer's body, empty when the answer has none.
+inline QString answerText(const ServiceProcess::Answer &answer, const char *key)
+{
+    return answer.body ? answer.body->value(QLatin1String(key)).toString() : QString();
+}
+
 } // namespace wl::test

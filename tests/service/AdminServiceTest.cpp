@@ -17,17 +17,6 @@ namespace {
 const QString adminPath = QStringLiteral("api/admin");
 const QString password = QStringLiteral("correct horse battery");
 
-QJsonObject action(const QString &name, QJsonObject fields = {})
-{
-    fields.insert(QStringLiteral("action"), name);
-    return fields;
-}
-
-QString text(const ServiceProcess::Answer &answer, const char *key)
-{
-    return answer.body ? answer.body->value(QLatin1String(key)).toString() : QString();
-}
-
 bool flag(const ServiceProcess::Answer &answer, const char *key)
 {
     return answer.body && answer.body->value(QLatin1String(key)).toBool();
@@ -46,7 +35,7 @@ protected:
     ServiceProcess::Answer login(const QString &key, QJsonObject fields)
     {
         fields.insert(QStringLiteral("mac"), true);
-        return service.post(adminPath, action(QStringLiteral("login"), fields), key);
+        return service.post(adminPath, actionBody(QStringLiteral("login"), fields), key);
     }
 
     // The whole road with a mailed code; the pass it ends with.
@@ -58,7 +47,7 @@ protected:
         EXPECT_TRUE(code.has_value());
         const auto second = login(key, {{QStringLiteral("password"), password}, {QStringLiteral("code"), code.value_or(QString())}});
         EXPECT_EQ(second.status, 200) << second.statusText();
-        return text(second, "mac");
+        return answerText(second, "mac");
     }
 
     ServiceProcess::Answer staffAction(const QString &key, const std::optional<QString> &pass, const QString &name = QStringLiteral("nothing_yet"))
@@ -67,7 +56,7 @@ protected:
         if (pass) {
             headers.append({"X-Worklark-Admin", pass->toUtf8()});
         }
-        return service.post(adminPath, action(name), key, headers);
+        return service.post(adminPath, actionBody(name), key, headers);
     }
 
     ServiceProcess service;
@@ -87,12 +76,12 @@ TEST_F(AdminServiceTest, StaffCommandMarksAnExistingAccountAndListsIt)
     const auto made = makeStaff(QStringLiteral("OPS@example.com"));
     EXPECT_EQ(made.exitCode, 0) << made.errors.toStdString();
     EXPECT_FALSE(made.output.contains(password));
-    const auto me = service.post(QStringLiteral("api/account"), action(QStringLiteral("me")), signedIn.key);
+    const auto me = service.post(QStringLiteral("api/account"), actionBody(QStringLiteral("me")), signedIn.key);
     EXPECT_TRUE(me.body->value(QLatin1String("account")).toObject().value(QLatin1String("admin")).toBool());
     EXPECT_TRUE(service.runCommand({QStringLiteral("staff"), QStringLiteral("list")}).output.contains(QStringLiteral("ops@example.com  (mailed codes)")));
 
     EXPECT_EQ(service.runCommand({QStringLiteral("staff"), QStringLiteral("remove"), QStringLiteral("ops@example.com")}).exitCode, 0);
-    const auto after = service.post(QStringLiteral("api/account"), action(QStringLiteral("me")), signedIn.key);
+    const auto after = service.post(QStringLiteral("api/account"), actionBody(QStringLiteral("me")), signedIn.key);
     EXPECT_FALSE(after.body->value(QLatin1String("account")).toObject().value(QLatin1String("admin")).toBool());
     EXPECT_TRUE(service.runCommand({QStringLiteral("staff"), QStringLiteral("list")}).output.contains(QStringLiteral("No staff accounts.")));
 }
@@ -102,7 +91,7 @@ TEST_F(AdminServiceTest, KeysThatAreNotStaffAreRefused)
     const auto plain = service.signIn(QStringLiteral("someone@example.com"));
     const auto notStaff = login(plain.key, {{QStringLiteral("password"), password}});
     EXPECT_EQ(notStaff.status, 403);
-    EXPECT_EQ(text(notStaff, "error"), QStringLiteral("This account is not staff."));
+    EXPECT_EQ(answerText(notStaff, "error"), QStringLiteral("This account is not staff."));
     EXPECT_EQ(staffAction(plain.key, QStringLiteral("a.b")).status, 403);
 
     // No key, or a broken one: signed out, whatever the pass.
@@ -118,11 +107,11 @@ TEST_F(AdminServiceTest, LoginWithMailedCodeIssuesAPassThatOpensTheGate)
 
     const auto wrong = login(staff.key, {{QStringLiteral("password"), QStringLiteral("guess")}});
     EXPECT_EQ(wrong.status, 403);
-    EXPECT_EQ(text(wrong, "error"), QStringLiteral("Wrong password."));
+    EXPECT_EQ(answerText(wrong, "error"), QStringLiteral("Wrong password."));
 
     const auto first = login(staff.key, {{QStringLiteral("password"), password}});
     EXPECT_EQ(first.status, 200);
-    EXPECT_EQ(text(first, "next"), QStringLiteral("code"));
+    EXPECT_EQ(answerText(first, "next"), QStringLiteral("code"));
     EXPECT_TRUE(flag(first, "emailed"));
     EXPECT_FALSE(flag(first, "app"));
     EXPECT_FALSE(first.body->contains(QLatin1String("mac")));
@@ -132,12 +121,12 @@ TEST_F(AdminServiceTest, LoginWithMailedCodeIssuesAPassThatOpensTheGate)
     const QString otherCode = code == QLatin1String("000000") ? QStringLiteral("111111") : QStringLiteral("000000");
     const auto badCode = login(staff.key, {{QStringLiteral("password"), password}, {QStringLiteral("code"), otherCode}});
     EXPECT_EQ(badCode.status, 403);
-    EXPECT_EQ(text(badCode, "error"), QStringLiteral("That code is wrong or has expired."));
+    EXPECT_EQ(answerText(badCode, "error"), QStringLiteral("That code is wrong or has expired."));
 
     // Typed with a space in the middle, as the form allows.
     const auto done = login(staff.key, {{QStringLiteral("password"), password}, {QStringLiteral("code"), QString(code.left(3) + u' ' + code.mid(3))}});
     ASSERT_EQ(done.status, 200) << done.statusText();
-    const QString pass = text(done, "mac");
+    const QString pass = answerText(done, "mac");
     ASSERT_FALSE(pass.isEmpty());
     // The code is used up.
     EXPECT_EQ(login(staff.key, {{QStringLiteral("password"), password}, {QStringLiteral("code"), code}}).status, 403);
@@ -150,7 +139,7 @@ TEST_F(AdminServiceTest, LoginWithMailedCodeIssuesAPassThatOpensTheGate)
                                               std::optional<QString>(pass.left(pass.size() - 2) + QStringLiteral("xx"))}) {
         const auto refused = staffAction(staff.key, bad);
         EXPECT_EQ(refused.status, 401);
-        EXPECT_EQ(text(refused, "error"), QStringLiteral("Log in again."));
+        EXPECT_EQ(answerText(refused, "error"), QStringLiteral("Log in again."));
     }
 
     // The pass belongs to this account: another staff member's key with it is refused.
@@ -181,7 +170,7 @@ TEST_F(AdminServiceTest, WrongTriesAreLimitedPerAccount)
     }
     const auto blocked = login(staff.key, {{QStringLiteral("password"), password}});
     EXPECT_EQ(blocked.status, 429);
-    EXPECT_EQ(text(blocked, "error"), QStringLiteral("Too many wrong tries. Try again in 15 minutes."));
+    EXPECT_EQ(answerText(blocked, "error"), QStringLiteral("Too many wrong tries. Try again in 15 minutes."));
 
     // Another staff account is not held up.
     const auto colleague = service.signIn(QStringLiteral("colleague@example.com"));
@@ -209,7 +198,7 @@ TEST_F(AdminServiceTest, LoginsAtOnceHoldUpNoOtherRequestAndStillCountEveryWrong
     QSet<QNetworkReply *> sent;
     // Six: as many as go out at once, each on a connection of its own.
     for (int i = 0; i < 6; ++i) {
-        tries.append(post(logins, adminPath, action(QStringLiteral("login"), {{QStringLiteral("password"), QStringLiteral("guess %1").arg(i)}})));
+        tries.append(post(logins, adminPath, actionBody(QStringLiteral("login"), {{QStringLiteral("password"), QStringLiteral("guess %1").arg(i)}})));
         QNetworkReply *reply = tries.last();
         QObject::connect(reply, &QNetworkReply::uploadProgress, [&sent, reply](qint64 done, qint64 total) {
             if (total > 0 && done == total) {
@@ -219,7 +208,7 @@ TEST_F(AdminServiceTest, LoginsAtOnceHoldUpNoOtherRequestAndStillCountEveryWrong
     }
     // The other request goes once the service has all the logins to read.
     ASSERT_TRUE(waitUntil([&] { return sent.size() == 6; }));
-    QNetworkReply *me = post(others, QStringLiteral("api/account"), action(QStringLiteral("me")));
+    QNetworkReply *me = post(others, QStringLiteral("api/account"), actionBody(QStringLiteral("me")));
     // Answered before any login: the digests are worked out beside the event loop.
     bool loginsStillRunning = false;
     QObject::connect(me, &QNetworkReply::finished, [&] {
@@ -246,7 +235,7 @@ TEST_F(AdminServiceTest, AuthenticatorUsersAreAskedForTheAppCodeAndMayHaveOneMai
     EXPECT_TRUE(made.output.contains(QStringLiteral("otpauth://totp/")));
 
     const auto first = login(staff.key, {{QStringLiteral("password"), password}});
-    EXPECT_EQ(text(first, "next"), QStringLiteral("code"));
+    EXPECT_EQ(answerText(first, "next"), QStringLiteral("code"));
     EXPECT_TRUE(flag(first, "app"));
     EXPECT_FALSE(first.body->contains(QLatin1String("emailed")));
     EXPECT_FALSE(service.latestStaffCode(email).has_value());
@@ -256,7 +245,7 @@ TEST_F(AdminServiceTest, AuthenticatorUsersAreAskedForTheAppCodeAndMayHaveOneMai
     EXPECT_TRUE(flag(mailed, "app"));
     const auto done = login(staff.key, {{QStringLiteral("password"), password},
                                         {QStringLiteral("code"), service.latestStaffCode(email).value_or(QString())}});
-    EXPECT_FALSE(text(done, "mac").isEmpty());
+    EXPECT_FALSE(answerText(done, "mac").isEmpty());
 }
 
 TEST(StaffSecretsTest, AppCodesFollowTheTimeBasedStandard)

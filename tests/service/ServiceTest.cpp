@@ -21,12 +21,6 @@ namespace {
 
 const QString accountPath = QStringLiteral("api/account");
 
-QJsonObject action(const QString &name, QJsonObject fields = {})
-{
-    fields.insert(QStringLiteral("action"), name);
-    return fields;
-}
-
 class ServiceTest : public ::testing::Test
 {
 protected:
@@ -34,7 +28,7 @@ protected:
 
     ServiceProcess::Answer call(const QString &name, const QString &key, QJsonObject fields = {})
     {
-        return service.post(accountPath, action(name, fields), key);
+        return service.post(accountPath, actionBody(name, fields), key);
     }
 
     ServiceProcess service;
@@ -591,7 +585,7 @@ TEST(ServiceReplicas, StartTogetherOnAFreshDatabaseAndShareTheirKeys)
     const auto ann = second.signIn(QStringLiteral("ann@example.org"));
     ASSERT_FALSE(ann.key.isEmpty());
     for (ServiceProcess *replica : replicas) {
-        EXPECT_EQ(replica->post(accountPath, action(QStringLiteral("me")), ann.key).statusText(), "ok");
+        EXPECT_EQ(replica->post(accountPath, actionBody(QStringLiteral("me")), ann.key).statusText(), "ok");
     }
 }
 
@@ -614,7 +608,7 @@ TEST(ServiceTls, ServesHttpsWithTheGivenCertificate)
     service.trustCertificate(certificate);
     const auto ann = service.signIn(QStringLiteral("ann@example.org"));
     ASSERT_FALSE(ann.key.isEmpty());
-    EXPECT_EQ(service.post(accountPath, action(QStringLiteral("me")), ann.key).statusText(), "ok");
+    EXPECT_EQ(service.post(accountPath, actionBody(QStringLiteral("me")), ann.key).statusText(), "ok");
 }
 
 TEST(ServiceMaintenance, AnswersEveryRequest503WhileTheFileExists)
@@ -622,11 +616,11 @@ TEST(ServiceMaintenance, AnswersEveryRequest503WhileTheFileExists)
     ServiceProcess service;
     ASSERT_TRUE(service.start()) << service.problem().toStdString();
     service.setMaintenance(true);
-    const auto answer = service.post(accountPath, action(QStringLiteral("me")));
+    const auto answer = service.post(accountPath, actionBody(QStringLiteral("me")));
     EXPECT_EQ(answer.status, 503);
     EXPECT_EQ(answer.statusText(), "maintenance");
     service.setMaintenance(false);
-    EXPECT_EQ(service.post(accountPath, action(QStringLiteral("me"))).status, 401);
+    EXPECT_EQ(service.post(accountPath, actionBody(QStringLiteral("me"))).status, 401);
 }
 
 TEST(ServiceMail, GoesToTheConfiguredCommand)
@@ -639,7 +633,7 @@ TEST(ServiceMail, GoesToTheConfiguredCommand)
     script.close();
     ASSERT_TRUE(service.start({QStringLiteral("--mail-command"), QStringLiteral("/bin/sh ") + script.fileName()}))
         << service.problem().toStdString();
-    EXPECT_EQ(service.post(accountPath, action(QStringLiteral("code"), {{QStringLiteral("email"), QStringLiteral("eve@example.org")}}))
+    EXPECT_EQ(service.post(accountPath, actionBody(QStringLiteral("code"), {{QStringLiteral("email"), QStringLiteral("eve@example.org")}}))
                   .statusText(),
               "sent");
     ASSERT_TRUE(waitUntil([&] { return QFile::exists(mailbox); }));
@@ -665,11 +659,11 @@ TEST(ServiceMail, ASlowCommandHoldsUpNoRequestAndQueuedMailOutlivesARestart)
     const QStringList arguments {QStringLiteral("--mail-command"), QStringLiteral("/bin/sh ") + script.fileName()};
     ASSERT_TRUE(service.start(arguments)) << service.problem().toStdString();
     auto askCode = [&](const QString &email) {
-        return service.post(accountPath, action(QStringLiteral("code"), {{QStringLiteral("email"), email}})).statusText();
+        return service.post(accountPath, actionBody(QStringLiteral("code"), {{QStringLiteral("email"), email}})).statusText();
     };
     EXPECT_EQ(askCode(QStringLiteral("eve@example.org")), "sent");
     EXPECT_EQ(askCode(QStringLiteral("fay@example.org")), "sent");
-    EXPECT_EQ(service.post(accountPath, action(QStringLiteral("me"))).status, 401);
+    EXPECT_EQ(service.post(accountPath, actionBody(QStringLiteral("me"))).status, 401);
     EXPECT_EQ(service.sqlNumber(QStringLiteral("SELECT COUNT(*) FROM mail_queue")), 2);
 
     // Stopped while the command waits: the claimed mail and the one behind it are still queued.
@@ -691,7 +685,7 @@ TEST(ServiceMail, AFailingCommandIsTriedAgainLater)
 {
     ServiceProcess service;
     ASSERT_TRUE(service.start({QStringLiteral("--mail-command"), QStringLiteral("false")})) << service.problem().toStdString();
-    const auto answer = service.post(accountPath, action(QStringLiteral("code"), {{QStringLiteral("email"), QStringLiteral("eve@example.org")}}));
+    const auto answer = service.post(accountPath, actionBody(QStringLiteral("code"), {{QStringLiteral("email"), QStringLiteral("eve@example.org")}}));
     EXPECT_EQ(answer.statusText(), "sent");
     ASSERT_TRUE(waitUntil([&] { return service.logCount(QStringLiteral("The mail command failed")) == 1; }));
     EXPECT_TRUE(waitUntil([&] { return service.sqlNumber(QStringLiteral("SELECT COUNT(*) FROM mail_queue WHERE tries = 1 AND next_try > created")) == 1; }));

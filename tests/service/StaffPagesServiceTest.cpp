@@ -9,8 +9,8 @@
 namespace wl::test {
 namespace {
 
-const QString adminPath = QStringLiteral("api/admin");
-const QString password = QStringLiteral("correct horse battery");
+const QString staffAdminPath = QStringLiteral("api/admin");
+const QString staffPassword = QStringLiteral("correct horse battery");
 
 // The console's changes go through the staff gate into the service's database and
 // are there after the service was stopped and started again.
@@ -21,13 +21,13 @@ protected:
     {
         ASSERT_TRUE(service.start()) << service.problem().toStdString();
         key = service.signIn(QStringLiteral("ops@example.com")).key;
-        ASSERT_EQ(service.runCommand({QStringLiteral("staff"), QStringLiteral("add"), QStringLiteral("ops@example.com")}, password.toUtf8() + "\n").exitCode,
+        ASSERT_EQ(service.runCommand({QStringLiteral("staff"), QStringLiteral("add"), QStringLiteral("ops@example.com")}, staffPassword.toUtf8() + "\n").exitCode,
                   0);
-        const QJsonObject login {{QStringLiteral("action"), QStringLiteral("login")}, {QStringLiteral("mac"), true}, {QStringLiteral("password"), password}};
-        ASSERT_EQ(service.post(adminPath, login, key).status, 200);
+        const QJsonObject login {{QStringLiteral("action"), QStringLiteral("login")}, {QStringLiteral("mac"), true}, {QStringLiteral("staffPassword"), staffPassword}};
+        ASSERT_EQ(service.post(staffAdminPath, login, key).status, 200);
         QJsonObject withCode = login;
         withCode.insert(QStringLiteral("code"), service.latestStaffCode(QStringLiteral("ops@example.com")).value_or(QString()));
-        const auto answer = service.post(adminPath, withCode, key);
+        const auto answer = service.post(staffAdminPath, withCode, key);
         ASSERT_TRUE(answer.body.has_value());
         pass = answer.body->value(QLatin1String("mac")).toString();
         ASSERT_FALSE(pass.isEmpty());
@@ -36,7 +36,7 @@ protected:
     ServiceProcess::Answer staff(const QString &action, QJsonObject fields = {})
     {
         fields.insert(QStringLiteral("action"), action);
-        return service.post(adminPath, fields, key, {{"X-Worklark-Admin", pass.toUtf8()}});
+        return service.post(staffAdminPath, fields, key, {{"X-Worklark-Admin", pass.toUtf8()}});
     }
     QJsonObject ok(const QString &action, const QJsonObject &fields = {})
     {
@@ -100,7 +100,7 @@ TEST_F(StaffPagesServiceTest, EveryPageActionNeedsThePassAndAnswers)
 {
     for (const char *name : {"numbers", "teams", "problems", "inbox", "payouts", "windows", "news", "waitlist"}) {
         EXPECT_EQ(ok(QString::fromLatin1(name)).value(QLatin1String("status")).toString(), QStringLiteral("ok")) << name;
-        EXPECT_EQ(service.post(adminPath, {{QStringLiteral("action"), QString::fromLatin1(name)}}, key).status, 401) << name;
+        EXPECT_EQ(service.post(staffAdminPath, {{QStringLiteral("action"), QString::fromLatin1(name)}}, key).status, 401) << name;
     }
     for (const char *name : {"accounts", "people", "person"}) {
         EXPECT_EQ(staff(QString::fromLatin1(name), {{QStringLiteral("search"), QStringLiteral("ops")}}).status, 200) << name;

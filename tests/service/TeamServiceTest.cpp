@@ -12,20 +12,9 @@ namespace {
 
 const QString teamPath = QStringLiteral("api/team");
 
-QJsonObject action(const QString &name, QJsonObject fields = {})
-{
-    fields.insert(QStringLiteral("action"), name);
-    return fields;
-}
-
 QString sha256Hex(const QString &text)
 {
     return QString::fromLatin1(QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Sha256).toHex());
-}
-
-QString text(const ServiceProcess::Answer &answer, const char *key)
-{
-    return answer.body ? answer.body->value(QLatin1String(key)).toString() : QString();
 }
 
 class TeamServiceTest : public ::testing::Test
@@ -37,13 +26,13 @@ protected:
     ServiceProcess::SignedIn person(const QString &email, const QString &name)
     {
         ServiceProcess::SignedIn signedIn = service.signIn(email);
-        service.post(QStringLiteral("api/account"), action(QStringLiteral("rename"), {{QStringLiteral("name"), name}}), signedIn.key);
+        service.post(QStringLiteral("api/account"), actionBody(QStringLiteral("rename"), {{QStringLiteral("name"), name}}), signedIn.key);
         return signedIn;
     }
 
     ServiceProcess::Answer team(const QString &key, const QString &name, QJsonObject fields = {})
     {
-        return service.post(teamPath, action(name, fields), key);
+        return service.post(teamPath, actionBody(name, fields), key);
     }
 
     ServiceProcess::Answer lookUp(const QString &token)
@@ -63,7 +52,7 @@ protected:
         Team made;
         made.owner = person(QStringLiteral("owner@example.com"), QStringLiteral("Olga"));
         made.member = person(QStringLiteral("member@example.com"), QStringLiteral("Mo"));
-        made.id = text(team(made.owner.key, QStringLiteral("create"), {{QStringLiteral("name"), QStringLiteral("Studio")}}), "team");
+        made.id = answerText(team(made.owner.key, QStringLiteral("create"), {{QStringLiteral("name"), QStringLiteral("Studio")}}), "team");
         team(made.owner.key, QStringLiteral("invite"), {{QStringLiteral("team"), made.id}, {QStringLiteral("email"), QStringLiteral("member@example.com")}});
         team(made.member.key, QStringLiteral("join"), {{QStringLiteral("invite"), service.latestInvite(QStringLiteral("member@example.com")).value_or(QString())}});
         return made;
@@ -77,7 +66,7 @@ TEST_F(TeamServiceTest, AnInvitationByMailIsLookedUpJoinedOnceAndListed)
     const auto owner = person(QStringLiteral("owner@example.com"), QStringLiteral("Olga"));
     const auto created = team(owner.key, QStringLiteral("create"), {{QStringLiteral("name"), QStringLiteral("  Studio ")}});
     ASSERT_EQ(created.statusText(), "ok");
-    const QString teamID = text(created, "team");
+    const QString teamID = answerText(created, "team");
     const QJsonObject ownerTeam = created.body->value(QLatin1String("account")).toObject().value(QLatin1String("teams")).toArray().at(0).toObject();
     EXPECT_EQ(ownerTeam.value(QLatin1String("id")).toString(), teamID);
     EXPECT_EQ(ownerTeam.value(QLatin1String("name")).toString(), "Studio");
@@ -92,8 +81,8 @@ TEST_F(TeamServiceTest, AnInvitationByMailIsLookedUpJoinedOnceAndListed)
     // The look-up needs no key: the token is the secret.
     const auto found = lookUp(*token);
     EXPECT_EQ(found.statusText(), "ok");
-    EXPECT_EQ(text(found, "team"), "Studio");
-    EXPECT_EQ(text(found, "from"), "Olga");
+    EXPECT_EQ(answerText(found, "team"), "Studio");
+    EXPECT_EQ(answerText(found, "from"), "Olga");
 
     // Only a hash of the token is stored.
     if (!service.usesPostgres()) {
@@ -108,10 +97,10 @@ TEST_F(TeamServiceTest, AnInvitationByMailIsLookedUpJoinedOnceAndListed)
     const auto stranger = person(QStringLiteral("stranger@example.com"), QStringLiteral("Stan"));
     EXPECT_EQ(team(stranger.key, QStringLiteral("join"), {{QStringLiteral("invite"), reference}}).statusText(), "invalid");
     EXPECT_EQ(team(invited.key, QStringLiteral("join"), {{QStringLiteral("invite"), reference}}).statusText(), "no_profile_name");
-    service.post(QStringLiteral("api/account"), action(QStringLiteral("rename"), {{QStringLiteral("name"), QStringLiteral("Nia")}}), invited.key);
+    service.post(QStringLiteral("api/account"), actionBody(QStringLiteral("rename"), {{QStringLiteral("name"), QStringLiteral("Nia")}}), invited.key);
     const auto joined = team(invited.key, QStringLiteral("join"), {{QStringLiteral("invite"), reference}});
     ASSERT_EQ(joined.statusText(), "ok");
-    EXPECT_EQ(text(joined, "team"), teamID);
+    EXPECT_EQ(answerText(joined, "team"), teamID);
     const QJsonObject account = joined.body->value(QLatin1String("account")).toObject();
     EXPECT_EQ(account.value(QLatin1String("teams")).toArray().at(0).toObject().value(QLatin1String("role")).toString(), "member");
     EXPECT_TRUE(account.value(QLatin1String("invites")).toArray().isEmpty());
@@ -130,7 +119,7 @@ TEST_F(TeamServiceTest, InvitationsThatCantBeUsedSayWhy)
 {
     const auto owner = person(QStringLiteral("owner@example.com"), QStringLiteral("Olga"));
     const auto joiner = person(QStringLiteral("joiner@example.com"), QStringLiteral("Jo"));
-    const QString teamID = text(team(owner.key, QStringLiteral("create"), {{QStringLiteral("name"), QStringLiteral("Studio")}}), "team");
+    const QString teamID = answerText(team(owner.key, QStringLiteral("create"), {{QStringLiteral("name"), QStringLiteral("Studio")}}), "team");
     team(owner.key, QStringLiteral("invite"), {{QStringLiteral("team"), teamID}, {QStringLiteral("email"), QStringLiteral("late@example.com")}});
     const QString token = service.latestInvite(QStringLiteral("late@example.com")).value_or(QString());
     ASSERT_TRUE(service.execSql(QStringLiteral("UPDATE team_invites SET expires = 1")));
@@ -229,7 +218,7 @@ TEST_F(TeamServiceTest, TheServiceHoldsEveryRoleWhateverTheProgramShows)
 TEST_F(TeamServiceTest, InvitationsMailedBeforeTokensWereHashedStillWork)
 {
     const auto owner = person(QStringLiteral("olga@example.com"), QStringLiteral("Olga"));
-    const QString teamID = text(team(owner.key, QStringLiteral("create"), {{QStringLiteral("name"), QStringLiteral("Studio")}}), "team");
+    const QString teamID = answerText(team(owner.key, QStringLiteral("create"), {{QStringLiteral("name"), QStringLiteral("Studio")}}), "team");
     team(owner.key, QStringLiteral("invite"), {{QStringLiteral("team"), teamID}, {QStringLiteral("email"), QStringLiteral("dee@example.com")}});
     const QString token = service.latestInvite(QStringLiteral("dee@example.com")).value_or(QString());
     ASSERT_FALSE(token.isEmpty());
@@ -246,7 +235,7 @@ TEST_F(TeamServiceTest, InvitationsMailedBeforeTokensWereHashedStillWork)
     }
     ASSERT_TRUE(service.start()) << service.problem().toStdString();
 
-    EXPECT_EQ(text(lookUp(token), "team"), "Studio");
+    EXPECT_EQ(answerText(lookUp(token), "team"), "Studio");
     const auto dee = person(QStringLiteral("dee@example.com"), QStringLiteral("Dee"));
     EXPECT_EQ(team(dee.key, QStringLiteral("join"), {{QStringLiteral("invite"), token}}).statusText(), "ok");
     if (!service.usesPostgres()) {
@@ -276,7 +265,7 @@ protected:
 
     ServiceProcess::Answer handoff(const QUrl &callback, const QString &verifier)
     {
-        return service.post(QStringLiteral("api/account"), action(QStringLiteral("handoff"), {{QStringLiteral("code"), QUrlQuery(callback).queryItemValue(QStringLiteral("code"))},
+        return service.post(QStringLiteral("api/account"), actionBody(QStringLiteral("handoff"), {{QStringLiteral("code"), QUrlQuery(callback).queryItemValue(QStringLiteral("code"))},
                                                                                              {QStringLiteral("verifier"), verifier},
                                                                                              {QStringLiteral("device"), QStringLiteral("Laptop")}}));
     }
@@ -313,7 +302,7 @@ TEST_P(BrowserSignInServiceTest, TheHandOffNeedsTheVerifierOfTheChallengeAndWork
     const auto signedIn = handoff(callback, verifier);
     ASSERT_EQ(signedIn.statusText(), "ok");
     EXPECT_EQ(signedIn.body->value(QLatin1String("account")).toObject().value(QLatin1String("email")).toString(), "browser@example.com");
-    EXPECT_EQ(service.post(QStringLiteral("api/account"), action(QStringLiteral("me")), text(signedIn, "key")).statusText(), "ok");
+    EXPECT_EQ(service.post(QStringLiteral("api/account"), actionBody(QStringLiteral("me")), answerText(signedIn, "key")).statusText(), "ok");
     EXPECT_EQ(handoff(callback, verifier).statusText(), "expired");
     EXPECT_EQ(provider.refusedTokenRequests, 0);
 
