@@ -23,7 +23,7 @@ protected:
         key = service.signIn(QStringLiteral("ops@example.com")).key;
         ASSERT_EQ(service.runCommand({QStringLiteral("staff"), QStringLiteral("add"), QStringLiteral("ops@example.com")}, staffPassword.toUtf8() + "\n").exitCode,
                   0);
-        const QJsonObject login {{QStringLiteral("action"), QStringLiteral("login")}, {QStringLiteral("mac"), true}, {QStringLiteral("staffPassword"), staffPassword}};
+        const QJsonObject login {{QStringLiteral("action"), QStringLiteral("login")}, {QStringLiteral("mac"), true}, {QStringLiteral("password"), staffPassword}};
         ASSERT_EQ(service.post(staffAdminPath, login, key).status, 200);
         QJsonObject withCode = login;
         withCode.insert(QStringLiteral("code"), service.latestStaffCode(QStringLiteral("ops@example.com")).value_or(QString()));
