@@ -33,8 +33,9 @@
 namespace wl::exerciser {
 namespace {
 
-// How deep the walk follows windows opened from windows: a page, its sheet, a dialog of that.
-constexpr int deepest = 3;
+// How deep the walk follows windows opened from windows (a page, its sheet, a dialog of that)
+// and steps that change a window in place (the tray's add-time: kind, length, project).
+constexpr int deepest = 5;
 // Rows tried in each list, and controls tried of a kind repeated down a page (session rows,
 // project cards): the first few show what every one of them does.
 constexpr int rowsTried = 2;
@@ -162,13 +163,15 @@ QRect shownRect(QWidget *widget)
 bool isLeftAlone(const Control &control, QWidget *window)
 {
     const QString text = control.label;
-    static const QRegularExpression ending(QStringLiteral("^(Quit|Sign Out|Sign out|Log Out|Restart|Relaunch|Remove Worklark)"),
+    static const QRegularExpression ending(QStringLiteral("^(Quit|Sign Out|Log Out|Restart|Relaunch)"),
                                            QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression final(QStringLiteral("^(Remove Worklark|Delete Account)"), QRegularExpression::CaseInsensitiveOption);
     if (ending.match(text).hasMatch()) {
         return true;
     }
+    // The buttons that open those questions are pressed; only the answers in them are not.
     const bool confirming = window->isModal() || window->windowModality() != Qt::NonModal || window->inherits("QDialog");
-    return confirming && text.startsWith(QStringLiteral("Delete Account"), Qt::CaseInsensitive);
+    return confirming && final.match(text).hasMatch();
 }
 
 class Exerciser : public QObject
@@ -194,7 +197,7 @@ public:
 
 private:
     Steps run();
-    Steps walkWindow(Path path, QPointer<QWidget> window, Scope scope, int depth);
+    Steps walkWindow(Path path, QPointer<QWidget> window, Scope scope, int depth, QStringList only = {});
     Steps reach(Path path, bool *reached);
     Steps activate(Control control);
     Steps dismissAbove(QPointer<QWidget> keep);
@@ -212,6 +215,7 @@ private:
     QList<QPointer<QWidget>> m_seen;
     QSet<QString> m_windowsVisited;
     QSet<QString> m_walkedVia;
+    QHash<QString, QSet<QString>> m_keysSeen;
     int m_activated = 0;
 };
 
@@ -526,7 +530,7 @@ Steps Exerciser::reach(Path path, bool *reached)
     *reached = true;
 }
 
-Steps Exerciser::walkWindow(Path path, QPointer<QWidget> window, Scope scope, int depth)
+Steps Exerciser::walkWindow(Path path, QPointer<QWidget> window, Scope scope, int depth, QStringList only)
 {
     if (!window) {
         co_return;
@@ -536,7 +540,15 @@ Steps Exerciser::walkWindow(Path path, QPointer<QWidget> window, Scope scope, in
     note(QStringLiteral("window %1 depth %2").arg(key).arg(depth));
     QStringList keys;
     for (const Control &control : controlsOf(window, scope)) {
-        keys.append(control.key);
+        if (only.isEmpty() || only.contains(control.key)) {
+            keys.append(control.key);
+        }
+    }
+    // Every control ever seen in a window of this kind: going back to an earlier step of it
+    // shows nothing new.
+    QSet<QString> &known = m_keysSeen[key];
+    for (const Control &control : controlsOf(window, scope)) {
+        known.insert(control.key);
     }
     for (const QString &controlKey : keys) {
         if (m_activated >= activationBudget) {
@@ -568,6 +580,23 @@ Steps Exerciser::walkWindow(Path path, QPointer<QWidget> window, Scope scope, in
             // The main window and the floating panels have walks of their own.
             if (!before.contains(shown) && !isResident(shown)) {
                 opened.append(shown);
+            }
+        }
+        // A window that changed in place (a next step in it) is walked again for what is new.
+        if (opened.isEmpty() && window && window->isVisible() && depth > 0 && depth < deepest) {
+            QStringList fresh;
+            for (const Control &now : controlsOf(window, scope)) {
+                if (!known.contains(now.key)) {
+                    fresh.append(now.key);
+                    known.insert(now.key);
+                }
+            }
+            const QString via = key + QStringLiteral(" changed by ") + controlKey.section(QLatin1Char('#'), 0, 0);
+            if (!fresh.isEmpty() && !m_walkedVia.contains(via)) {
+                m_walkedVia.insert(via);
+                Path deeper = path;
+                deeper.append(step);
+                co_await walkWindow(deeper, window, scope, depth + 1, fresh);
             }
         }
         if (!opened.isEmpty()) {
