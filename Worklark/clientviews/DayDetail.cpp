@@ -3,6 +3,7 @@
 #include "datastore/DurationText.h"
 #include "datastore/Store.h"
 #include "look/Card.h"
+#include "look/DiscardLater.h"
 #include "look/Divider.h"
 #include "look/Palette.h"
 #include "look/ProjectIcon.h"
@@ -131,10 +132,8 @@ bool DayDetail::refreshInPlace(const DayTotals &totals)
         m_rows[i]->setSession(sessions[i]);
     }
     QWidget *summary = makeSummary(totals, QLocale().toString(m_day, QStringLiteral("dddd d MMMM")));
-    layout()->replaceWidget(m_summary, summary);
-    m_summary->hide();
-    m_summary->setParent(nullptr);
-    m_summary->deleteLater();
+    delete layout()->replaceWidget(m_summary, summary);
+    discardLater(m_summary);
     m_summary = summary;
     return true;
 }

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QPointer>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
@@ -72,14 +73,19 @@ QString chooseFileToSave(QWidget *parent, const QString &title, const QString &s
                          const QString &suffix)
 {
     const QFileInfo suggested(suggestedPath);
-    QFileDialog dialog(parent, title, suggested.absolutePath(), filter);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(suffix);
-    dialog.selectFile(suggested.fileName());
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+    // On the heap: the parent (a sheet) may be closed and deleted while the dialog runs,
+    // and takes the dialog with it.
+    const QPointer<QFileDialog> dialog = new QFileDialog(parent, title, suggested.absolutePath(), filter);
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setDefaultSuffix(suffix);
+    dialog->selectFile(suggested.fileName());
+    const bool accepted = dialog->exec() == QDialog::Accepted;
+    if (!dialog) {
         return QString();
     }
-    return dialog.selectedFiles().constFirst();
+    const QStringList chosen = dialog->selectedFiles();
+    dialog->deleteLater();
+    return accepted && !chosen.isEmpty() ? chosen.constFirst() : QString();
 }
 
 } // namespace wl

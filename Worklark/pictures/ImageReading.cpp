@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileDialog>
+#include <QPointer>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QImageWriter>
@@ -145,15 +146,23 @@ std::optional<QString> chooseImageFile(QWidget *parent, const QString &message)
     for (const QByteArray &format : QImageReader::supportedImageFormats()) {
         patterns.append(QStringLiteral("*.") + QString::fromLatin1(format));
     }
-    QFileDialog dialog(parent, message);
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setNameFilter(QCoreApplication::translate("ImageReading", "Images") + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) + QLatin1Char(')'));
-    dialog.setLabelText(QFileDialog::Accept, QCoreApplication::translate("ImageReading", "Use Image"));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+    // On the heap: the parent (a sheet) may be closed and deleted while the dialog runs,
+    // and takes the dialog with it.
+    const QPointer<QFileDialog> dialog = new QFileDialog(parent, message);
+    dialog->setFileMode(QFileDialog::ExistingFile);
+    dialog->setAcceptMode(QFileDialog::AcceptOpen);
+    dialog->setNameFilter(QCoreApplication::translate("ImageReading", "Images") + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) + QLatin1Char(')'));
+    dialog->setLabelText(QFileDialog::Accept, QCoreApplication::translate("ImageReading", "Use Image"));
+    const bool accepted = dialog->exec() == QDialog::Accepted;
+    if (!dialog) {
         return std::nullopt;
     }
-    return dialog.selectedFiles().constFirst();
+    const QStringList chosen = dialog->selectedFiles();
+    dialog->deleteLater();
+    if (!accepted || chosen.isEmpty()) {
+        return std::nullopt;
+    }
+    return chosen.constFirst();
 }
 
 ImageChoice chooseImage(QWidget *parent, const QString &message)

@@ -99,6 +99,10 @@ WorklarkApp::WorklarkApp(AppDelegate::Foundation foundation, const QStringList &
 
 WorklarkApp::~WorklarkApp()
 {
+    // The filter would see the window's own destruction events, when it is a MainWindow no more.
+    if (m_mainWindow) {
+        m_mainWindow->removeEventFilter(this);
+    }
     delete m_mainWindow;
 }
 
@@ -227,7 +231,7 @@ bool WorklarkApp::eventFilter(QObject *watched, QEvent *event)
 {
     // Without a tray icon (stock GNOME) a closed window leaves no way back but the
     // taskbar, so closing it minimises it there.
-    if (watched == m_mainWindow && event->type() == QEvent::Close && !m_delegate->trayAvailable()
+    if (event->type() == QEvent::Close && watched == m_mainWindow && !m_delegate->trayAvailable()
         && !m_delegate->quitConfirmed()) {
         event->ignore();
         m_mainWindow->showMinimized();

@@ -14,11 +14,13 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 #include <unistd.h>
 
@@ -371,6 +373,21 @@ TEST_F(SummarySheetTest, RenderSheet)
     const auto acme = makeSheet(m_acme.id);
     acme->show();
     EXPECT_TRUE(acme->grab().save(QDir(testHome()).filePath(QStringLiteral("summary-sheet-client.png"))));
+}
+
+// A sheet closed from elsewhere while its save dialog runs (a new summary asked for from the
+// tray, say) is deleted with the dialog in it: the choice ends empty, nothing is freed twice.
+TEST(SaveFileDialog, ParentDeletedWhileTheDialogRunsEndsWithoutAChoice)
+{
+    auto *sheet = new QWidget;
+    sheet->show();
+    QTimer::singleShot(0, sheet, [sheet] {
+        ASSERT_TRUE(sheet->findChild<QFileDialog *>());
+        delete sheet;
+    });
+    EXPECT_TRUE(chooseFileToSave(sheet, QStringLiteral("Save PDF"), QDir::temp().filePath(QStringLiteral("a.pdf")),
+                                 QStringLiteral("PDF (*.pdf)"), QStringLiteral("pdf"))
+                    .isEmpty());
 }
 
 } // namespace wl::test
