@@ -9,6 +9,7 @@
 #include "program/ServiceAddress.h"
 
 #include <QFile>
+#include <QElapsedTimer>
 #include <QJsonDocument>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -321,6 +322,15 @@ void Sync::handleReply(std::shared_ptr<Pass> pass, ReadReply reply)
     }
     if (reply.sessionRecords && !m_receiving && reply.more) {
         setReceiving(Receiving {0, *reply.sessionRecords});
+        // What grows with every record received grows once, while it is small, not by doubling later.
+        const qsizetype coming = qsizetype(*reply.sessionRecords);
+        m_ledger.reserve(m_ledger.size() + coming);
+        m_progress->sent.reserve(m_progress->sent.size() + coming);
+        m_changedEntries.reserve(m_changedEntries.size() + coming);
+        m_changedSent.reserve(m_changedSent.size() + coming);
+        if (m_knownSessions) {
+            m_knownSessions->reserve(m_knownSessions->size() + coming);
+        }
     }
     pass->reply = std::move(reply);
     pass->applied = 0;
@@ -335,10 +345,10 @@ void Sync::applySlice(std::shared_ptr<Pass> pass)
         followStore(false, m_applied ? m_applied : m_seen, &m_editedDuringPass);
     }
     const qsizetype from = pass->applied;
-    const qsizetype to = std::min<qsizetype>(records.size(), from + std::max(1, m_setup.sliceRecords));
+    const qsizetype end = std::min<qsizetype>(records.size(), from + std::max(1, m_setup.sliceRecords));
     // Letting go of the copy first spares the store copying every session for this slice.
     m_applied.reset();
-    applyIncomingRecords(records, from, to);
+    const qsizetype to = applyIncomingRecords(records, from, end, sliceBudgetNanoseconds);
     m_applied = m_setup.store->db();
     pass->applied = to;
     if (m_receiving) {
@@ -539,6 +549,7 @@ struct Sync::Sessions
 
     // Sessions that the list did not hold before, appended without indexing it.
     QSet<QUuid> added;
+    QSet<QUuid> removedIds;
 
     // The first live session with the identifier, or -1.
     qsizetype find(const QUuid &id)
@@ -564,7 +575,17 @@ struct Sync::Sessions
         for (qsizetype i = find(id); i >= 0; i = find(id)) {
             gone[i] = true;
             removed = true;
+            removedIds.insert(id);
         }
+    }
+
+    // Whether a live session has the identifier, without indexing the list when the known ones tell.
+    bool contains(const QUuid &id)
+    {
+        if (!indexed && known) {
+            return known->contains(id) || added.contains(id);
+        }
+        return find(id) >= 0;
     }
 
     void append(const Session &session)
@@ -681,61 +702,88 @@ void Sync::applyRecords(const QList<Record> &records)
     for (const Record &record : records) {
         incoming.append(readIncoming(record));
     }
-    applyIncomingRecords(incoming, 0, incoming.size());
+    applyIncomingRecords(incoming, 0, incoming.size(), 0);
 }
 
-void Sync::applyIncomingRecords(const QList<Incoming> &records, qsizetype from, qsizetype to)
+qsizetype Sync::applyIncomingRecords(const QList<Incoming> &records, qsizetype from, qsizetype to, qint64 budgetNanoseconds)
 {
+    auto holdBack = [this](const Incoming &record) {
+        if (!m_editedDuringPass.contains(record.record.key)) {
+            return false;
+        }
+        // Saved with the state, which the cursor past it is saved with: a quit or a crash loses none.
+        m_held.append(record.record);
+        m_stateChanged = true;
+        return true;
+    };
     QList<const Incoming *> candidates;
+    bool touches = false;
     for (qsizetype i = from; i < to; ++i) {
         const Incoming &record = records.at(i);
-        if (m_editedDuringPass.contains(record.record.key)) {
-            // Saved with the state, which the cursor past it is saved with: a quit or a crash loses none.
-            m_held.append(record.record);
-            m_stateChanged = true;
-            continue;
-        }
-        if (wins(record)) {
+        if (!m_editedDuringPass.contains(record.record.key) && wins(record)) {
             candidates.append(&record);
+            touches = touches || touchesSessions(record.record);
         }
     }
     if (candidates.isEmpty()) {
-        return;
+        std::for_each(records.cbegin() + from, records.cbegin() + to, holdBack);
+        return to;
     }
     m_stateChanged = true;
     // No undo step.
     Store::Quiet quiet(*m_setup.store);
     const bool known = knownSessionsCurrent();
     if (applyGrownSessions(candidates)) {
-        keepKnownSessions(known, {});
-        return;
+        std::for_each(records.cbegin() + from, records.cbegin() + to, holdBack);
+        keepKnownSessions(known, {}, {});
+        return to;
     }
-    // One assignment of the data set for the whole slice.
+    // One assignment of the data set for the whole slice, which ends early once it has taken its time.
+    qsizetype next = to;
     QSet<QUuid> added;
+    QSet<QUuid> removed;
     auto apply = [&](Database &db) {
+        if (m_receiving && db.sessions.capacity() < db.sessions.size() + (m_receiving->total - m_receiving->received)) {
+            // Room for what is still to come: the list grows once, while it is still small.
+            db.sessions.reserve(db.sessions.size() + (m_receiving->total - m_receiving->received));
+        }
         Sessions sessions(db.sessions, known ? &*m_knownSessions : nullptr);
-        for (const Incoming *record : candidates) {
+        QElapsedTimer taken;
+        taken.start();
+        for (qsizetype i = from; i < to; ++i) {
+            const Incoming &record = records.at(i);
             // An earlier record of this slice may have brought a newer version of the key.
-            if (!wins(*record)) {
-                continue;
+            // A record that goes through every session starts a slice of its own.
+            if (budgetNanoseconds > 0 && i > from && touchesEverySession(record.record)) {
+                next = i;
+                break;
             }
-            applyIncoming(db, sessions, *record);
-            noteExchanged(record->record);
+            if (!holdBack(record) && wins(record)) {
+                applyIncoming(db, sessions, record);
+                noteExchanged(record.record);
+            }
+            if (budgetNanoseconds > 0 && taken.nsecsElapsed() > budgetNanoseconds) {
+                next = i + 1;
+                break;
+            }
         }
         sessions.finish();
         added = std::move(sessions.added);
+        removed = std::move(sessions.removedIds);
     };
-    if (std::any_of(candidates.cbegin(), candidates.cend(), [this](const Incoming *record) { return touchesSessions(record->record); })) {
+    if (touches) {
         m_setup.store->update(apply);
     } else {
         m_setup.store->updateOtherThanSessions(apply);
     }
-    keepKnownSessions(known, added);
+    keepKnownSessions(known, added, removed);
+    return next;
 }
 
-void Sync::keepKnownSessions(bool wasCurrent, const QSet<QUuid> &added)
+void Sync::keepKnownSessions(bool wasCurrent, const QSet<QUuid> &added, const QSet<QUuid> &removed)
 {
-    if (!wasCurrent) {
+    // After a removal the list was indexed anyway; the next reply's reading counts the identifiers again.
+    if (!wasCurrent || !removed.isEmpty()) {
         m_knownSessions.reset();
         return;
     }
@@ -756,6 +804,11 @@ void Sync::noteApplied(const Record &record, const std::optional<QString> &hash)
 {
     m_ledger.insert(record.key, {hash, record.modified, record.deleted});
     m_changedEntries.insert(record.key);
+}
+
+bool Sync::touchesEverySession(const Record &record) const
+{
+    return record.key.startsWith(u"phasing:") || (record.key.startsWith(u"project:") && touchesSessions(record));
 }
 
 bool Sync::touchesSessions(const Record &record) const
@@ -863,7 +916,7 @@ void Sync::applyPlan(Database &db, Sessions &sessions, Project &project, const P
     for (auto it = plan.sessions.cbegin(); it != plan.sessions.cend(); ++it) {
         const auto uuid = DataCodec::uuidFromText(it.key());
         // Sessions are named by their upper-case text; any other text names none of them.
-        if (uuid && (idText(*uuid) != it.key() || sessions.find(*uuid) < 0)) {
+        if (uuid && (idText(*uuid) != it.key() || !sessions.contains(*uuid))) {
             m_waitingSessions.insert(*uuid, *it);
         }
     }

@@ -144,18 +144,24 @@ private:
     void setLastSync(const QDateTime &when);
     // Whether an incoming version replaces what this computer holds.
     bool wins(const sync::Incoming &record) const;
-    void applyIncomingRecords(const QList<sync::Incoming> &records, qsizetype from, qsizetype to);
+    // Applies records from..to in order, stopping after the record that used up the budget (0: none);
+    // returns the first record it left.
+    qsizetype applyIncomingRecords(const QList<sync::Incoming> &records, qsizetype from, qsizetype to, qint64 budgetNanoseconds);
+    // What one slice may take of the program's thread.
+    static constexpr qint64 sliceBudgetNanoseconds = 8'000'000;
     // After an incoming record was taken: its ledger entry; after it was judged: its sent date.
     void noteApplied(const sync::Record &record, const std::optional<QString> &hash);
     void noteExchanged(const sync::Record &record);
     bool touchesSessions(const sync::Record &record) const;
+    // A phase plan goes through every session of the list.
+    bool touchesEverySession(const sync::Record &record) const;
     // Applies records that only move the ends of sessions here; false (nothing done) for any other.
     bool applyGrownSessions(const QList<const sync::Incoming *> &candidates);
     struct Sessions;
     bool applyIncoming(Database &db, Sessions &sessions, const sync::Incoming &record);
     // Whether m_knownSessions still holds every session identifier of the store.
     bool knownSessionsCurrent() const;
-    void keepKnownSessions(bool wasCurrent, const QSet<QUuid> &added);
+    void keepKnownSessions(bool wasCurrent, const QSet<QUuid> &added, const QSet<QUuid> &removed);
     void applyPlan(Database &db, Sessions &sessions, Project &project, const sync::Phasing &plan, const QDateTime &planDate);
 
     Setup m_setup;
