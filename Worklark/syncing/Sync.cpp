@@ -51,11 +51,19 @@ Sync::~Sync()
 {
     // State files still waiting for a data file write are written once it lands, so that a
     // quit or a restart reads them as fresh as the data.
+    // A pass's work under way ends with it; what it would have handed back is not used.
+    m_worker.waitForDone();
+    // A pass stopped half-way (a quit): what it applied so far is written with the data that holds
+    // it, and the reply it was applying comes again. While the ledger is with the worker, nothing of
+    // this pass has reached the data yet and the files stay as they are.
+    const bool halfWay = m_running && !m_ledgerAway && m_stateChanged;
+    m_running = false;
+    if (halfWay) {
+        saveState();
+    }
     if (m_stateAwaitsWrite) {
         m_setup.store->waitForWrites();
     }
-    // A pass's work under way ends with it; what it would have handed back is not used.
-    m_worker.waitForDone();
     waitForWrites();
 }
 
@@ -156,6 +164,7 @@ void Sync::startPass(const QString &account, bool secondPass)
     start->ledger = std::exchange(m_ledger, {});
     start->progress = std::exchange(m_progress, {});
     start->unsent = std::exchange(m_unsent, {});
+    m_ledgerAway = true;
     // Records held back wait for their edits to be dated, and are judged before records are chosen.
     const bool held = !m_held.isEmpty();
     onWorker([start, held] { followPass(*start, !held); }, [this, pass, start, held] {
@@ -173,6 +182,7 @@ void Sync::startPass(const QString &account, bool secondPass)
         start->ledger = std::exchange(m_ledger, {});
         start->progress = std::exchange(m_progress, {});
         start->unsent = std::exchange(m_unsent, {});
+        m_ledgerAway = true;
         onWorker([start] { choosePass(*start); }, [this, pass, start] {
             takeBack(*start);
             pass->batches = std::move(start->batches);
@@ -183,6 +193,7 @@ void Sync::startPass(const QString &account, bool secondPass)
 
 void Sync::takeBack(PassStart &start)
 {
+    m_ledgerAway = false;
     m_ledger = std::move(start.ledger);
     m_progress = std::move(start.progress);
     m_unsent = std::move(start.unsent);

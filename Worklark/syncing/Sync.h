@@ -180,6 +180,7 @@ private:
     QSet<QString> m_unsent;
     QThreadPool m_writer;
     QThreadPool m_worker; // one thread: a pass's steps run in order
+    bool m_ledgerAway = false; // the ledger, progress and unsent keys are with the worker
     std::optional<QSet<QUuid>> m_knownSessions;
     quint64 m_knownRevision = 0;
     std::optional<Receiving> m_receiving;
