@@ -200,12 +200,21 @@ void Sync::takeBack(PassStart &start)
     if (!start.changed.isEmpty()) {
         m_stateChanged = true;
         m_wholeState = m_wholeState || start.restored;
-        m_changedEntries.unite(start.changed);
-        start.changed.clear();
+        if (m_changedEntries.isEmpty()) {
+            m_changedEntries = std::move(start.changed);
+        } else {
+            m_changedEntries.unite(start.changed);
+        }
+        start.changed = {};
     }
     if (!m_seen) {
         m_seen = start.db;
     }
+    // Every key sent gets its sent date: room for them all at once, not by doubling as replies come.
+    if (m_progress) {
+        m_progress->sent.reserve(m_progress->sent.size() + m_unsent.size());
+    }
+    m_changedSent.reserve(m_changedSent.size() + m_unsent.size());
 }
 
 template<typename Work, typename Then>
@@ -370,12 +379,7 @@ void Sync::applySlice(std::shared_ptr<Pass> pass)
     }
     if (to < records.size()) {
         // The rest after the events that waited, so that the window answers between slices.
-        QPointer<Sync> self(this);
-        QTimer::singleShot(0, this, [self, pass] {
-            if (self) {
-                self->applySlice(pass);
-            }
-        });
+        QTimer::singleShot(0, this, [this, pass] { applySlice(pass); });
         return;
     }
     finishReply(pass);

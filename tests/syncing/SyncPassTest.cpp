@@ -76,29 +76,6 @@ struct Computer : SignedInComputer
     std::unique_ptr<Sync> sync;
 };
 
-// A project with more sessions than the service hands out in one page.
-void fillWithSessions(Computer &computer, int count)
-{
-    computer.edit([count](Database &db) {
-        Project project;
-        project.id = id(9000);
-        project.name = "Harbour";
-        project.color = 3;
-        db.projects = {project};
-        const QDateTime first(QDate(2025, 1, 6), QTime(9, 0), Qt::UTC);
-        for (int i = 0; i < count; ++i) {
-            Session session;
-            session.id = id(10000 + i);
-            session.projectID = project.id;
-            session.bundleID = "org.inkscape.Inkscape";
-            session.appName = "Inkscape";
-            session.start = first.addSecs(qint64(i) * 3600);
-            session.end = session.start.addSecs(1800);
-            db.sessions.append(session);
-        }
-    });
-}
-
 class SyncPassTest : public ::testing::Test
 {
 protected:
@@ -128,6 +105,32 @@ protected:
         std::optional<sync::Progress> progress = sync::loadProgress(files.progressPath);
         sync::replayJournal(files.journalPath, ledger, progress);
         return {ledger, progress.value_or(sync::Progress {})};
+    }
+
+    // Another computer of the account that sent more sessions than the service hands out in one page.
+    std::unique_ptr<Computer> studioThatSent(int count)
+    {
+        auto studio = std::make_unique<Computer>(service, clock, key, "A");
+        studio->edit([count](Database &db) {
+            Project project;
+            project.id = id(9000);
+            project.name = "Harbour";
+            project.color = 3;
+            db.projects = {project};
+            const QDateTime first(QDate(2025, 1, 6), QTime(9, 0), Qt::UTC);
+            for (int i = 0; i < count; ++i) {
+                Session session;
+                session.id = id(10000 + i);
+                session.projectID = project.id;
+                session.bundleID = "org.inkscape.Inkscape";
+                session.appName = "Inkscape";
+                session.start = first.addSecs(qint64(i) * 3600);
+                session.end = session.start.addSecs(1800);
+                db.sessions.append(session);
+            }
+        });
+        EXPECT_TRUE(studio->pass());
+        return studio;
     }
 
     ServiceProcess service;
@@ -577,9 +580,7 @@ TEST_F(SyncPassTest, ARestoredDataSetWinsEverywhereInTwoPasses)
 TEST_F(SyncPassTest, ANewComputerFillsASliceATurnAndKeepsWhatChangesMeanwhile)
 {
     const int count = 2600;
-    Computer a(service, clock, key, "A");
-    fillWithSessions(a, count);
-    ASSERT_TRUE(a.pass());
+    const std::unique_ptr<Computer> a = studioThatSent(count);
 
     Computer b(service, clock, key, "B", 100);
     QList<qint64> received;
@@ -609,12 +610,12 @@ TEST_F(SyncPassTest, ANewComputerFillsASliceATurnAndKeepsWhatChangesMeanwhile)
     EXPECT_EQ(b.store->db().sessions.size(), count);
 
     ASSERT_TRUE(b.pass());
-    ASSERT_TRUE(a.pass());
-    EXPECT_EQ(clientNames(a), QStringList {"Pier"});
-    EXPECT_TRUE(a.store->db().sessions == b.store->db().sessions);
-    const auto found = std::find_if(a.store->db().sessions.cbegin(), a.store->db().sessions.cend(),
+    ASSERT_TRUE(a->pass());
+    EXPECT_EQ(clientNames(*a), QStringList {"Pier"});
+    EXPECT_TRUE(a->store->db().sessions == b.store->db().sessions);
+    const auto found = std::find_if(a->store->db().sessions.cbegin(), a->store->db().sessions.cend(),
                                     [&](const Session &session) { return session.id == edited; });
-    ASSERT_NE(found, a.store->db().sessions.cend());
+    ASSERT_NE(found, a->store->db().sessions.cend());
     EXPECT_EQ(found->end, found->start.addSecs(2400));
 }
 
@@ -623,9 +624,7 @@ TEST_F(SyncPassTest, ANewComputerFillsASliceATurnAndKeepsWhatChangesMeanwhile)
 TEST_F(SyncPassTest, AQuitHalfWayThroughAFillKeepsWhatCameAndSendsNothingBack)
 {
     const int count = 2600;
-    Computer a(service, clock, key, "A");
-    fillWithSessions(a, count);
-    ASSERT_TRUE(a.pass());
+    const std::unique_ptr<Computer> a = studioThatSent(count);
 
     Computer b(service, clock, key, "B", 100);
     b.sync->syncNow();
@@ -637,9 +636,9 @@ TEST_F(SyncPassTest, AQuitHalfWayThroughAFillKeepsWhatCameAndSendsNothingBack)
     clock.advance(60);
     ASSERT_TRUE(b.pass());
     ASSERT_TRUE(b.pass());
-    EXPECT_TRUE(a.store->db().sessions == b.store->db().sessions);
+    EXPECT_TRUE(a->store->db().sessions == b.store->db().sessions);
     // Every record keeps the date it came with: nothing was dated again here and sent.
-    for (auto it = a.sync->ledger().cbegin(); it != a.sync->ledger().cend(); ++it) {
+    for (auto it = a->sync->ledger().cbegin(); it != a->sync->ledger().cend(); ++it) {
         ASSERT_TRUE(b.sync->ledger().contains(it.key())) << it.key().toStdString();
         EXPECT_EQ(b.sync->ledger().value(it.key()).modified, it->modified) << it.key().toStdString();
     }
