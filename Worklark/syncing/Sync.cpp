@@ -321,6 +321,8 @@ void Sync::handleReply(std::shared_ptr<Pass> pass, ReadReply reply)
             noteUnsent(key);
         }
     }
+    // Let go of the batch now: all of them at the pass's end would hold the window that long.
+    pass->batches[pass->next] = QJsonArray();
     // Edits made while the pass waited get their date now, so that no older incoming version replaces them.
     // What earlier replies applied is looked at by the next pass, all at once.
     followStore(false, m_applied ? m_applied : m_seen, &m_editedDuringPass);
