@@ -401,6 +401,8 @@ void Sync::finishReply(std::shared_ptr<Pass> pass)
         others.append({mac.name, mac.written});
     }
     const bool more = reply.more;
+    // A reply's records are let go on the worker.
+    m_worker.start([done = std::make_shared<ReadReply>(std::move(*pass->reply))]() mutable { done.reset(); });
     pass->reply.reset();
     const bool othersDiffer = others.size() != m_others.size()
                               || !std::equal(others.cbegin(), others.cend(), m_others.cbegin(), [](const Other &a, const Other &b) {
@@ -520,12 +522,14 @@ void Sync::writeState()
     }
     m_wholeState = false;
     m_journalBytes = 0;
-    m_changedEntries.clear();
-    m_changedSent.clear();
+    // After a pass that received much these are large: they are let go on the writer.
+    auto letGo = std::make_shared<std::pair<QSet<QString>, QSet<QString>>>(std::exchange(m_changedEntries, {}),
+                                                                           std::exchange(m_changedSent, {}));
     // The copies share their data with ours until the next pass changes an entry, by when the write is done.
     // The journal goes first: a crash before the files are written whole reads them as they
     // were, an older state that the next passes bring up to date again.
-    m_writer.start([files = m_files, ledger = m_ledger, progress = std::move(progress)] {
+    m_writer.start([files = m_files, ledger = m_ledger, progress = std::move(progress), letGo = std::move(letGo)]() mutable {
+        letGo.reset();
         QFile::remove(files.journalPath);
         saveLedger(files.ledgerPath, ledger);
         if (progress) {
