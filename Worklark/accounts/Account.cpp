@@ -513,6 +513,35 @@ void Account::postSync(const QString &mac, const QString &name, qint64 since, co
     postSyncBody(syncPath, body, std::move(done));
 }
 
+void Account::postSyncForBody(const QString &mac, const QString &name, qint64 since, const QJsonArray &records,
+                              SyncBodyDone done)
+{
+    const QJsonObject body {{QStringLiteral("mac"), mac},
+                            {QStringLiteral("name"), name},
+                            {QStringLiteral("since"), since},
+                            {QStringLiteral("records"), records}};
+    const std::optional<QString> key = readKey();
+    if (!key) {
+        signOutLocally();
+        if (done) {
+            done(401, QByteArray());
+        }
+        return;
+    }
+    QPointer<Account> self(this);
+    m_client->postForBody(syncPath, body, key, syncTimeout, [self, done = std::move(done)](int status, const QByteArray &bytes) {
+        if (!self) {
+            return;
+        }
+        if (status == 401) {
+            self->signOutLocally();
+        }
+        if (done) {
+            done(status, bytes);
+        }
+    });
+}
+
 void Account::postTeamSync(const QString &team, qint64 since, const QJsonArray &records, SyncDone done)
 {
     const QJsonObject body {{QStringLiteral("action"), QStringLiteral("sync")},

@@ -125,6 +125,10 @@ public:
     using SyncDone = std::function<void(const std::optional<QJsonObject> &reply)>;
     void postSync(const QString &mac, const QString &name, qint64 since, const QJsonArray &records, SyncDone done);
     void postTeamSync(const QString &team, qint64 since, const QJsonArray &records, SyncDone done);
+    // postSync handing over the answer's body unread, to be read off the program's thread with
+    // ServiceRequests::resultOf (status 0 and no body: no answer). A 401 signs out here as for postSync.
+    using SyncBodyDone = std::function<void(int status, const QByteArray &body)>;
+    void postSyncForBody(const QString &mac, const QString &name, qint64 since, const QJsonArray &records, SyncBodyDone done);
 
     // The program came to the front.
     void applicationActivated();

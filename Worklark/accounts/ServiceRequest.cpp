@@ -69,8 +69,8 @@ ServiceClient::ServiceClient(std::function<QUrl()> baseAddress, QNetworkAccessMa
 {
 }
 
-void ServiceClient::post(const QString &path, const QJsonObject &body, const std::optional<QString> &key, double timeoutSeconds,
-                         Done done)
+QNetworkReply *ServiceClient::send(const QString &path, const QJsonObject &body, const std::optional<QString> &key,
+                                   double timeoutSeconds)
 {
     QNetworkRequest request(ServiceRequests::requestAddress(m_baseAddress(), path));
     request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
@@ -88,8 +88,29 @@ void ServiceClient::post(const QString &path, const QJsonObject &body, const std
     deadline->setInterval(std::chrono::milliseconds(qint64(timeoutSeconds * 1000)));
     connect(deadline, &QTimer::timeout, reply, &QNetworkReply::abort);
     deadline->start();
+    return reply;
+}
 
+void ServiceClient::post(const QString &path, const QJsonObject &body, const std::optional<QString> &key, double timeoutSeconds,
+                         Done done)
+{
+    QNetworkReply *reply = send(path, body, key, timeoutSeconds);
     connect(reply, &QNetworkReply::finished, this, [this, reply, done = std::move(done)] { finish(reply, done); });
+}
+
+void ServiceClient::postForBody(const QString &path, const QJsonObject &body, const std::optional<QString> &key,
+                                double timeoutSeconds, BodyDone done)
+{
+    QNetworkReply *reply = send(path, body, key, timeoutSeconds);
+    connect(reply, &QNetworkReply::finished, this, [reply, done = std::move(done)] {
+        reply->deleteLater();
+        bool failed = false;
+        const int status = statusOf(reply, failed);
+        const QByteArray bytes = failed ? QByteArray() : reply->readAll();
+        if (done) {
+            done(failed ? 0 : status, bytes);
+        }
+    });
 }
 
 void ServiceClient::get(const QString &path, const QUrlQuery &query, Done done)
@@ -103,16 +124,23 @@ void ServiceClient::get(const QString &path, const QUrlQuery &query, Done done)
     connect(reply, &QNetworkReply::finished, this, [this, reply, done = std::move(done)] { finish(reply, done); });
 }
 
-void ServiceClient::finish(QNetworkReply *reply, const Done &done)
+int ServiceClient::statusOf(QNetworkReply *reply, bool &failed)
 {
-    reply->deleteLater();
-    const bool failed = reply->error() != QNetworkReply::NoError && reply->error() < QNetworkReply::ContentAccessDenied;
+    failed = reply->error() != QNetworkReply::NoError && reply->error() < QNetworkReply::ContentAccessDenied;
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (failed || status == 0) {
         // The path and the kind of failure only: no header and no body.
         logLine(QStringLiteral("No answer from the service for ") + reply->url().path() + QStringLiteral(": ")
                 + reply->errorString());
     }
+    return status;
+}
+
+void ServiceClient::finish(QNetworkReply *reply, const Done &done)
+{
+    reply->deleteLater();
+    bool failed = false;
+    const int status = statusOf(reply, failed);
     const ServiceResult result = ServiceRequests::resultOf(failed, status, reply->readAll());
     if (done) {
         done(result);

@@ -54,6 +54,11 @@ public:
     ServiceClient(std::function<QUrl()> baseAddress, QNetworkAccessManager *network, QObject *parent = nullptr);
 
     void post(const QString &path, const QJsonObject &body, const std::optional<QString> &key, double timeoutSeconds, Done done);
+    // The same, handing over the answer's body unread (status 0: no answer), for a caller
+    // that reads a large answer away from the program's thread.
+    using BodyDone = std::function<void(int status, const QByteArray &body)>;
+    void postForBody(const QString &path, const QJsonObject &body, const std::optional<QString> &key, double timeoutSeconds,
+                     BodyDone done);
     // A plain GET without the key (the invitation look-up, the provider list).
     void get(const QString &path, const QUrlQuery &query, Done done);
 
@@ -63,6 +68,9 @@ public:
 
 private:
     void finish(QNetworkReply *reply, const Done &done);
+    QNetworkReply *send(const QString &path, const QJsonObject &body, const std::optional<QString> &key, double timeoutSeconds);
+    // The status of a finished exchange, 0 when no usable answer came; logs a failure.
+    static int statusOf(QNetworkReply *reply, bool &failed);
 
     std::function<QUrl()> m_baseAddress;
     QNetworkAccessManager *m_network;

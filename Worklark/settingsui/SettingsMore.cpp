@@ -476,9 +476,12 @@ QWidget *SettingsView::syncing()
     status->setObjectName(QStringLiteral("syncStatus"));
     status->setWordWrap(true);
     rows->addWidget(status);
-    onRefresh([this, problemText, status] {
+    auto statusText = [this, status] {
         const Sync *sync = m_parts.sync;
-        problemText->setText(sync && sync->problem() ? *sync->problem() : QString());
+        if (sync && sync->receiving()) {
+            status->setText(SettingsTexts::receivingSessions(sync->receiving()->received, sync->receiving()->total));
+            return;
+        }
         QStringList names;
         if (sync) {
             for (const Sync::Other &other : sync->others()) {
@@ -486,7 +489,16 @@ QWidget *SettingsView::syncing()
             }
         }
         status->setText(SettingsTexts::syncStatus(names, sync ? sync->lastSync() : std::nullopt, now()));
+    };
+    onRefresh([this, problemText, statusText] {
+        const Sync *sync = m_parts.sync;
+        problemText->setText(sync && sync->problem() ? *sync->problem() : QString());
+        statusText();
     });
+    if (m_parts.sync) {
+        // Many times a second while a new computer fills: only the line follows.
+        connect(m_parts.sync, &Sync::receivingChanged, status, statusText);
+    }
     showWhile(problem, [this, syncOn] { return syncOn() && m_parts.sync && m_parts.sync->problem(); });
     showWhile(status, [this, syncOn] { return syncOn() && !(m_parts.sync && m_parts.sync->problem()); });
     rows->addWidget(new MoreInfo(tr("Syncing goes through your account: sign in on each of your computers and your "

@@ -93,6 +93,12 @@ QString syncStatus(const QStringList &others, const std::optional<QDateTime> &la
     return QCoreApplication::translate("wl::SettingsTexts", "Synced %1 with %2.").arg(when, names);
 }
 
+QString receivingSessions(qint64 received, qint64 total, const QLocale &locale)
+{
+    return QCoreApplication::translate("wl::SettingsTexts", "Receiving %1 of %2 sessions")
+        .arg(locale.toString(received), locale.toString(total));
+}
+
 QString minutes(int count)
 {
     if (count == 1) {

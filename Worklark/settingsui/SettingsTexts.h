@@ -21,6 +21,9 @@ QString lastBackup(const QDateTime &when, const QDateTime &now);
 QString syncStatus(const QStringList &others, const std::optional<QDateTime> &lastSync, const QDateTime &now,
                    const QLocale &locale = QLocale());
 
+// The sync fold's line while a new computer fills: "Receiving 120,000 of 312,960 sessions".
+QString receivingSessions(qint64 received, qint64 total, const QLocale &locale = QLocale());
+
 // "1 minute", "3 minutes".
 QString minutes(int count);
 // The "Switch after" choices: "Right away", "10 seconds", …, "5 minutes".

@@ -9,7 +9,9 @@
 #include "program/ServiceAddress.h"
 
 #include <QFile>
+#include <QElapsedTimer>
 #include <QJsonDocument>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 
@@ -33,6 +35,7 @@ Sync::Sync(Setup setup, QObject *parent)
         m_held = std::exchange(m_progress->held, {});
     }
     m_writer.setMaxThreadCount(1); // writes land in the order they were started
+    m_worker.setMaxThreadCount(1);
     connect(m_setup.store, &Store::writeFinished, this, &Sync::dataWriteFinished);
     forgetLedgerOfASetAsideDataFile();
     findUnsent();
@@ -48,6 +51,16 @@ Sync::~Sync()
 {
     // State files still waiting for a data file write are written once it lands, so that a
     // quit or a restart reads them as fresh as the data.
+    // A pass's work under way ends with it; what it would have handed back is not used.
+    m_worker.waitForDone();
+    // A pass stopped half-way (a quit): what it applied so far is written with the data that holds
+    // it, and the reply it was applying comes again. While the ledger is with the worker, nothing of
+    // this pass has reached the data yet and the files stay as they are.
+    const bool halfWay = m_running && !m_ledgerAway && m_stateChanged;
+    m_running = false;
+    if (halfWay) {
+        saveState();
+    }
     if (m_stateAwaitsWrite) {
         m_setup.store->waitForWrites();
     }
@@ -84,21 +97,12 @@ void Sync::waitForWrites()
 
 void Sync::noteUnsent(const QString &key)
 {
-    const auto entry = m_ledger.constFind(key);
-    const auto sent = m_progress ? m_progress->sent.constFind(key) : QHash<QString, QDateTime>::const_iterator {};
-    if (entry != m_ledger.cend() && (!m_progress || sent == m_progress->sent.cend() || *sent < entry->modified)) {
-        m_unsent.insert(key);
-    } else {
-        m_unsent.remove(key);
-    }
+    sync::noteUnsent(m_unsent, m_ledger, m_progress, key);
 }
 
 void Sync::findUnsent()
 {
-    m_unsent.clear();
-    for (auto it = m_ledger.cbegin(); it != m_ledger.cend(); ++it) {
-        noteUnsent(it.key());
-    }
+    m_unsent = sync::findUnsent(m_ledger, m_progress);
 }
 
 QString Sync::macIDFrom(const QString &environmentMac, const QString &machineIdentifier)
@@ -130,129 +134,180 @@ void Sync::syncNow()
 
 QList<QJsonArray> Sync::batches(const QList<QJsonObject> &records)
 {
-    QList<QJsonArray> result {QJsonArray {}};
-    qint64 size = 0;
-    for (const QJsonObject &record : records) {
-        const qint64 bytes = record.value(QLatin1String("data")).toString().toUtf8().size();
-        if (bytes > maxRecordBytes) {
-            continue;
-        }
-        QJsonArray &current = result.last();
-        if (current.size() < maxBatchRecords && (current.isEmpty() || size + bytes <= maxBatchBytes)) {
-            current.append(record);
-            size += bytes;
-        } else {
-            result.append(QJsonArray {record});
-            size = bytes;
-        }
-    }
-    return result;
+    return splitBatches(records);
 }
 
 void Sync::startPass(const QString &account, bool secondPass)
 {
+    auto pass = std::make_shared<Pass>();
+    pass->account = account;
+    pass->secondPass = secondPass;
+    auto start = std::make_shared<PassStart>();
     if (!m_progress || m_progress->account != account) {
         m_progress = Progress {account, 0, {}, {}};
         m_stateChanged = true;
         m_wholeState = true;
-        findUnsent();
+        start->findUnsent = true;
     }
-    auto pass = std::make_shared<Pass>();
-    pass->account = account;
-    pass->secondPass = secondPass;
     pass->restored = QFile::exists(m_files.restoreMarkerPath);
     if (pass->restored) {
         m_progress->cursor = 0;
         m_stateChanged = true;
     }
-    const RecordSet built = followStore(pass->restored, m_seen);
-    m_editedDuringPass.clear();
-    m_applied.reset();
-    if (!m_held.isEmpty()) {
+    // The ledger, the progress and the keys to send go to the worker with a snapshot of the
+    // data set, and come back with the ledger brought up to it and the batches chosen.
+    start->db = m_setup.store->db();
+    start->seen = std::move(m_seen);
+    m_seen.reset();
+    start->restored = pass->restored;
+    start->now = m_setup.clock->now();
+    start->ledger = std::exchange(m_ledger, {});
+    start->progress = std::exchange(m_progress, {});
+    start->unsent = std::exchange(m_unsent, {});
+    m_ledgerAway = true;
+    // Records held back wait for their edits to be dated, and are judged before records are chosen.
+    const bool held = !m_held.isEmpty();
+    onWorker([start, held] { followPass(*start, !held); }, [this, pass, start, held] {
+        takeBack(*start);
+        m_editedDuringPass.clear();
+        m_applied.reset();
+        if (!held) {
+            pass->batches = std::move(start->batches);
+            sendNext(pass);
+            return;
+        }
         m_stateChanged = true;
         applyRecords(std::exchange(m_held, {}));
-    }
-
-    const QList<QString> keys = m_unsent.values();
-    QSet<QString> unbuilt;
-    for (const QString &key : keys) {
-        if (!m_ledger.value(key).deleted && !built.contains(key)) {
-            unbuilt.insert(key);
-        }
-    }
-    const RecordSet more = unbuilt.isEmpty() ? RecordSet {} : localRecords(m_setup.store->db(), RecordFilter::fromKeys(unbuilt));
-    QList<QJsonObject> chosen;
-    chosen.reserve(keys.size());
-    for (const QString &key : keys) {
-        const Entry &entry = m_ledger.value(key);
-        std::optional<QByteArray> data;
-        if (!entry.deleted) {
-            const auto found = built.constFind(key);
-            if (found != built.cend()) {
-                data = *found;
-            } else if (const auto other = more.constFind(key); other != more.cend()) {
-                data = *other;
-            }
-        }
-        chosen.append(wireRecord(key, entry.modified, entry.deleted, data));
-    }
-    pass->batches = batches(chosen);
-    sendNext(pass);
+        start->db = m_setup.store->db();
+        start->ledger = std::exchange(m_ledger, {});
+        start->progress = std::exchange(m_progress, {});
+        start->unsent = std::exchange(m_unsent, {});
+        m_ledgerAway = true;
+        onWorker([start] { choosePass(*start); }, [this, pass, start] {
+            takeBack(*start);
+            pass->batches = std::move(start->batches);
+            sendNext(pass);
+        });
+    });
 }
 
-RecordSet Sync::followStore(bool restored, std::optional<Database> &seen, QSet<QString> *changedKeys)
+void Sync::takeBack(PassStart &start)
+{
+    m_ledgerAway = false;
+    m_ledger = std::move(start.ledger);
+    m_progress = std::move(start.progress);
+    m_unsent = std::move(start.unsent);
+    if (!start.changed.isEmpty()) {
+        m_stateChanged = true;
+        m_wholeState = m_wholeState || start.restored;
+        if (m_changedEntries.isEmpty()) {
+            m_changedEntries = std::move(start.changed);
+        } else {
+            m_changedEntries.unite(start.changed);
+        }
+        start.changed = {};
+    }
+    if (!m_seen) {
+        m_seen = start.db;
+    }
+    // Every key sent gets its sent date: room for them all at once, not by doubling as replies come.
+    if (m_progress) {
+        m_progress->sent.reserve(m_progress->sent.size() + m_unsent.size());
+    }
+    m_changedSent.reserve(m_changedSent.size() + m_unsent.size());
+}
+
+template<typename Work, typename Then>
+void Sync::onWorker(Work work, Then then)
+{
+    // The continuation runs on this object's thread, and not at all once this object is gone.
+    QtConcurrent::run(&m_worker, std::move(work)).then(this, std::move(then));
+}
+
+sync::RecordSet Sync::followStore(bool restored, std::optional<Database> &seen, QSet<QString> *changedKeys)
 {
     const Database &db = m_setup.store->db();
-    const QDateTime now = m_setup.clock->now();
-    if (restored || !seen) {
-        RecordSet local = localRecords(db);
-        if (updateLedger(m_ledger, local, now, restored, &m_changedEntries)) {
-            m_stateChanged = true;
-            m_wholeState = m_wholeState || restored;
-            findUnsent();
-        }
-        seen = db;
-        return local;
-    }
-    const RecordFilter changed = changedRecords(*seen, db);
+    Followed followed = followData(m_ledger, db, seen, restored, m_setup.clock->now());
     // Holding the data set keeps its lists shared until the store next changes one.
     seen = db;
-    if (changed.isEmpty()) {
-        return {};
+    if (followed.changed.isEmpty()) {
+        return std::move(followed.built);
     }
-    RecordSet local = localRecords(db, changed);
-    const QSet<QString> keys = updateLedger(m_ledger, local, changed.keys(), now);
-    for (const QString &key : keys) {
-        noteUnsent(key);
-    }
-    if (!keys.isEmpty()) {
-        m_stateChanged = true;
-        m_changedEntries.unite(keys);
-        if (changedKeys) {
-            changedKeys->unite(keys);
+    m_stateChanged = true;
+    if (followed.everything) {
+        m_wholeState = m_wholeState || restored;
+        findUnsent();
+    } else {
+        for (const QString &key : std::as_const(followed.changed)) {
+            noteUnsent(key);
         }
     }
-    return local;
+    if (changedKeys) {
+        changedKeys->unite(followed.changed);
+    }
+    m_changedEntries.unite(followed.changed);
+    return std::move(followed.built);
 }
 
 void Sync::sendNext(std::shared_ptr<Pass> pass)
 {
     const QJsonArray batch = pass->batches.at(pass->next);
     QPointer<Sync> self(this);
-    m_setup.account->postSync(m_setup.macID, m_setup.macName, m_progress ? m_progress->cursor : 0, batch,
-                              [self, pass](const std::optional<QJsonObject> &reply) {
-                                  if (!self) {
-                                      return;
-                                  }
-                                  if (!reply) {
-                                      self->fail();
-                                      return;
-                                  }
-                                  self->handleReply(pass, *reply);
-                              });
+    m_setup.account->postSyncForBody(m_setup.macID, m_setup.macName, m_progress ? m_progress->cursor : 0, batch,
+                                     [self, pass](int status, const QByteArray &body) {
+                                         if (self) {
+                                             self->readReplyOnWorker(pass, status, body);
+                                         }
+                                     });
 }
 
-void Sync::handleReply(std::shared_ptr<Pass> pass, const QJsonObject &reply)
+bool Sync::knownSessionsCurrent() const
+{
+    return m_knownSessions && m_knownRevision == m_setup.store->revision();
+}
+
+void Sync::readReplyOnWorker(std::shared_ptr<Pass> pass, int status, const QByteArray &body)
+{
+    struct Read
+    {
+        std::optional<ReadReply> reply;
+        std::optional<QSet<QUuid>> sessions;
+    };
+    // The identifiers of the sessions here, so that the records of new sessions are told apart
+    // without an index of every session in each slice.
+    std::optional<QList<Session>> sessions;
+    const quint64 revision = m_setup.store->revision();
+    if (!knownSessionsCurrent()) {
+        sessions = m_setup.store->db().sessions;
+    }
+    auto read = std::make_shared<Read>();
+    onWorker(
+        [read, status, body, sessions = std::move(sessions)]() mutable {
+            read->reply = readReply(status, body);
+            if (read->reply && sessions) {
+                QSet<QUuid> ids;
+                ids.reserve(sessions->size());
+                for (const Session &session : std::as_const(*sessions)) {
+                    ids.insert(session.id);
+                }
+                read->sessions = std::move(ids);
+            }
+            sessions.reset();
+        },
+        [this, pass, read, revision] {
+            if (!read->reply) {
+                fail();
+                return;
+            }
+            if (read->sessions && m_setup.store->revision() == revision) {
+                m_knownSessions = std::move(read->sessions);
+                m_knownRevision = revision;
+            }
+            handleReply(pass, std::move(*read->reply));
+        });
+}
+
+void Sync::handleReply(std::shared_ptr<Pass> pass, ReadReply reply)
 {
     for (const QJsonValue &value : pass->batches.at(pass->next)) {
         // The date the batch carried: the entry may have moved on since it was built.
@@ -266,19 +321,18 @@ void Sync::handleReply(std::shared_ptr<Pass> pass, const QJsonObject &reply)
             noteUnsent(key);
         }
     }
+    // Let go of the batch now: all of them at the pass's end would hold the window that long.
+    pass->batches[pass->next] = QJsonArray();
     // Edits made while the pass waited get their date now, so that no older incoming version replaces them.
     // What earlier replies applied is looked at by the next pass, all at once.
     followStore(false, m_applied ? m_applied : m_seen, &m_editedDuringPass);
-    QList<Record> incoming;
-    for (const QJsonValue &value : reply.value(QLatin1String("records")).toArray()) {
-        if (const auto record = parseRecord(value.toObject())) {
-            incoming.append(*record);
-        }
-    }
     if (pass->restored) {
         QSet<QString> keys;
-        for (const Record &record : incoming) {
-            keys.insert(record.key);
+        QList<Record> incoming;
+        incoming.reserve(reply.records.size());
+        for (const Incoming &record : std::as_const(reply.records)) {
+            keys.insert(record.record.key);
+            incoming.append(record.record);
         }
         afterRestore(m_ledger, incoming, localRecords(m_setup.store->db(), RecordFilter::fromKeys(keys)), m_setup.clock->now());
         m_stateChanged = true;
@@ -288,25 +342,68 @@ void Sync::handleReply(std::shared_ptr<Pass> pass, const QJsonObject &reply)
         }
         QFile::remove(m_files.restoreMarkerPath);
     }
-    applyRecords(incoming);
+    if (reply.sessionRecords && !m_receiving && reply.more) {
+        setReceiving(Receiving {0, *reply.sessionRecords});
+        // What grows with every record received grows once, while it is small, not by doubling later.
+        const qsizetype coming = qsizetype(*reply.sessionRecords);
+        m_ledger.reserve(m_ledger.size() + coming);
+        m_progress->sent.reserve(m_progress->sent.size() + coming);
+        m_changedEntries.reserve(m_changedEntries.size() + coming);
+        m_changedSent.reserve(m_changedSent.size() + coming);
+        if (m_knownSessions) {
+            m_knownSessions->reserve(m_knownSessions->size() + coming);
+        }
+    }
+    pass->reply = std::move(reply);
+    pass->applied = 0;
+    applySlice(pass);
+}
+
+void Sync::applySlice(std::shared_ptr<Pass> pass)
+{
+    const QList<Incoming> &records = pass->reply->records;
+    if (pass->applied > 0) {
+        // The user, or counting, may have changed the data between two slices.
+        followStore(false, m_applied ? m_applied : m_seen, &m_editedDuringPass);
+    }
+    const qsizetype from = pass->applied;
+    const qsizetype end = std::min<qsizetype>(records.size(), from + std::max(1, m_setup.sliceRecords));
+    // Letting go of the copy first spares the store copying every session for this slice.
+    m_applied.reset();
+    const qsizetype to = applyIncomingRecords(records, from, end, sliceBudgetNanoseconds);
     m_applied = m_setup.store->db();
-    const QJsonValue cursor = reply.value(QLatin1String("cursor"));
+    pass->applied = to;
+    if (m_receiving) {
+        const qint64 sessions = std::count_if(records.cbegin() + from, records.cbegin() + to, [](const Incoming &record) {
+            return record.isSession();
+        });
+        setReceiving(Receiving {std::min(m_receiving->total, m_receiving->received + sessions), m_receiving->total});
+    }
+    if (to < records.size()) {
+        // The rest after the events that waited, so that the window answers between slices.
+        QTimer::singleShot(0, this, [this, pass] { applySlice(pass); });
+        return;
+    }
+    finishReply(pass);
+}
+
+void Sync::finishReply(std::shared_ptr<Pass> pass)
+{
+    ReadReply &reply = *pass->reply;
     bool advanced = false;
-    if (cursor.isDouble() && m_progress->cursor != cursor.toInteger()) {
-        advanced = cursor.toInteger() > m_progress->cursor;
-        m_progress->cursor = cursor.toInteger();
+    if (reply.cursor && m_progress->cursor != *reply.cursor) {
+        advanced = *reply.cursor > m_progress->cursor;
+        m_progress->cursor = *reply.cursor;
         m_stateChanged = true;
     }
     QList<Other> others;
-    for (const QJsonValue &value : reply.value(QLatin1String("macs")).toArray()) {
-        const QJsonObject mac = value.toObject();
-        const QJsonValue name = mac.value(QLatin1String("name"));
-        QDateTime written = QDateTime::fromString(mac.value(QLatin1String("synced")).toString(), Qt::ISODateWithMs);
-        if (!name.isString() || !written.isValid()) {
-            continue;
-        }
-        others.append({name.toString(), written.toUTC()});
+    for (const ReadReply::Mac &mac : std::as_const(reply.macs)) {
+        others.append({mac.name, mac.written});
     }
+    const bool more = reply.more;
+    // A reply's records are let go on the worker.
+    m_worker.start([done = std::make_shared<ReadReply>(std::move(*pass->reply))]() mutable { done.reset(); });
+    pass->reply.reset();
     const bool othersDiffer = others.size() != m_others.size()
                               || !std::equal(others.cbegin(), others.cend(), m_others.cbegin(), [](const Other &a, const Other &b) {
                                      return a.name == b.name && a.written == b.written;
@@ -322,7 +419,7 @@ void Sync::handleReply(std::shared_ptr<Pass> pass, const QJsonObject &reply)
     }
     // The service hands out its changes a page at a time: ask for the next one while
     // it says more are waiting and the cursor moves on.
-    if (reply.value(QLatin1String("more")).toBool() && advanced) {
+    if (more && advanced) {
         pass->batches.append(QJsonArray {});
         sendNext(pass);
         return;
@@ -334,9 +431,25 @@ void Sync::handleReply(std::shared_ptr<Pass> pass, const QJsonObject &reply)
         startPass(pass->account, true);
         return;
     }
+    endPass();
+}
+
+void Sync::endPass()
+{
     m_applied.reset();
+    setReceiving(std::nullopt);
     m_running = false;
     Q_EMIT passFinished();
+}
+
+void Sync::setReceiving(const std::optional<Receiving> &receiving)
+{
+    const bool same = m_receiving.has_value() == receiving.has_value()
+                      && (!receiving || (m_receiving->received == receiving->received && m_receiving->total == receiving->total));
+    if (!same) {
+        m_receiving = receiving;
+        Q_EMIT receivingChanged();
+    }
 }
 
 void Sync::fail()
@@ -347,9 +460,7 @@ void Sync::fail()
         setProblem(tr("Couldn't reach %1. Worklark tries again in a moment.").arg(m_setup.serviceAddress().host()));
     }
     saveState();
-    m_applied.reset();
-    m_running = false;
-    Q_EMIT passFinished();
+    endPass();
 }
 
 void Sync::saveState()
@@ -411,12 +522,14 @@ void Sync::writeState()
     }
     m_wholeState = false;
     m_journalBytes = 0;
-    m_changedEntries.clear();
-    m_changedSent.clear();
+    // After a pass that received much these are large: they are let go on the writer.
+    auto letGo = std::make_shared<std::pair<QSet<QString>, QSet<QString>>>(std::exchange(m_changedEntries, {}),
+                                                                           std::exchange(m_changedSent, {}));
     // The copies share their data with ours until the next pass changes an entry, by when the write is done.
     // The journal goes first: a crash before the files are written whole reads them as they
     // were, an older state that the next passes bring up to date again.
-    m_writer.start([files = m_files, ledger = m_ledger, progress = std::move(progress)] {
+    m_writer.start([files = m_files, ledger = m_ledger, progress = std::move(progress), letGo = std::move(letGo)]() mutable {
+        letGo.reset();
         QFile::remove(files.journalPath);
         saveLedger(files.ledgerPath, ledger);
         if (progress) {
@@ -447,15 +560,24 @@ void Sync::setLastSync(const QDateTime &when)
 // That ends as removing, appending and sorting record by record would.
 struct Sync::Sessions
 {
-    explicit Sessions(QList<Session> &list)
+    // known: every identifier the list may hold (a superset), or none to index the list.
+    Sessions(QList<Session> &list, const QSet<QUuid> *known)
         : list(list)
+        , known(known)
         , before(list.size())
     {
     }
 
+    // Sessions that the list did not hold before, appended without indexing it.
+    QSet<QUuid> added;
+    QSet<QUuid> removedIds;
+
     // The first live session with the identifier, or -1.
     qsizetype find(const QUuid &id)
     {
+        if (!indexed && known && !known->contains(id) && !added.contains(id)) {
+            return -1;
+        }
         index();
         if (repeated.contains(id)) {
             for (qsizetype i = 0; i < list.size(); ++i) {
@@ -474,11 +596,27 @@ struct Sync::Sessions
         for (qsizetype i = find(id); i >= 0; i = find(id)) {
             gone[i] = true;
             removed = true;
+            removedIds.insert(id);
         }
+    }
+
+    // Whether a live session has the identifier, without indexing the list when the known ones tell.
+    bool contains(const QUuid &id)
+    {
+        if (!indexed && known) {
+            return known->contains(id) || added.contains(id);
+        }
+        return find(id) >= 0;
     }
 
     void append(const Session &session)
     {
+        if (!indexed && known && !known->contains(session.id) && !added.contains(session.id)) {
+            added.insert(session.id);
+            list.append(session);
+            appended = true;
+            return;
+        }
         index();
         if (find(session.id) >= 0) {
             repeated.insert(session.id);
@@ -546,7 +684,8 @@ private:
     }
 
     QList<Session> &list;
-    qsizetype before; // the list's size when the reply came
+    const QSet<QUuid> *known;
+    qsizetype before; // the list's size when the slice came
     bool indexed = false;
     QHash<QUuid, qsizetype> first;
     QSet<QUuid> repeated; // found by looking at every session
@@ -555,8 +694,9 @@ private:
     bool appended = false;
 };
 
-bool Sync::wins(const Record &record) const
+bool Sync::wins(const Incoming &incoming) const
 {
+    const Record &record = incoming.record;
     const auto entry = m_ledger.constFind(record.key);
     if (entry == m_ledger.cend() || record.modified > entry->modified) {
         return true;
@@ -571,52 +711,105 @@ bool Sync::wins(const Record &record) const
     if (m_unsent.contains(record.key)) {
         return false;
     }
-    const std::optional<QString> theirs = record.deleted || !record.data ? std::nullopt : std::optional(recordHash(record.data->toUtf8()));
+    const std::optional<QString> theirs = record.deleted ? std::nullopt : incoming.hash;
     const std::optional<QString> ours = entry->deleted ? std::nullopt : entry->hash;
     return theirs != ours;
 }
 
 void Sync::applyRecords(const QList<Record> &records)
 {
-    QList<const Record *> candidates;
+    QList<Incoming> incoming;
+    incoming.reserve(records.size());
     for (const Record &record : records) {
-        if (m_editedDuringPass.contains(record.key)) {
-            // Saved with the state, which the cursor past it is saved with: a quit or a crash loses none.
-            m_held.append(record);
-            m_stateChanged = true;
-            continue;
+        incoming.append(readIncoming(record));
+    }
+    applyIncomingRecords(incoming, 0, incoming.size(), 0);
+}
+
+qsizetype Sync::applyIncomingRecords(const QList<Incoming> &records, qsizetype from, qsizetype to, qint64 budgetNanoseconds)
+{
+    auto holdBack = [this](const Incoming &record) {
+        if (!m_editedDuringPass.contains(record.record.key)) {
+            return false;
         }
-        if (wins(record)) {
+        // Saved with the state, which the cursor past it is saved with: a quit or a crash loses none.
+        m_held.append(record.record);
+        m_stateChanged = true;
+        return true;
+    };
+    QList<const Incoming *> candidates;
+    bool touches = false;
+    for (qsizetype i = from; i < to; ++i) {
+        const Incoming &record = records.at(i);
+        if (!m_editedDuringPass.contains(record.record.key) && wins(record)) {
             candidates.append(&record);
+            touches = touches || touchesSessions(record.record);
         }
     }
     if (candidates.isEmpty()) {
-        return;
+        std::for_each(records.cbegin() + from, records.cbegin() + to, holdBack);
+        return to;
     }
     m_stateChanged = true;
     // No undo step.
     Store::Quiet quiet(*m_setup.store);
+    const bool known = knownSessionsCurrent();
     if (applyGrownSessions(candidates)) {
-        return;
+        std::for_each(records.cbegin() + from, records.cbegin() + to, holdBack);
+        keepKnownSessions(known, {}, {});
+        return to;
     }
-    // One assignment of the data set for the whole reply.
+    // One assignment of the data set for the whole slice, which ends early once it has taken its time.
+    qsizetype next = to;
+    QSet<QUuid> added;
+    QSet<QUuid> removed;
     auto apply = [&](Database &db) {
-        Sessions sessions(db.sessions);
-        for (const Record *record : candidates) {
-            // An earlier record of this reply may have brought a newer version of the key.
-            if (!wins(*record)) {
-                continue;
+        if (m_receiving && db.sessions.capacity() < db.sessions.size() + (m_receiving->total - m_receiving->received)) {
+            // Room for what is still to come: the list grows once, while it is still small.
+            db.sessions.reserve(db.sessions.size() + (m_receiving->total - m_receiving->received));
+        }
+        Sessions sessions(db.sessions, known ? &*m_knownSessions : nullptr);
+        QElapsedTimer taken;
+        taken.start();
+        for (qsizetype i = from; i < to; ++i) {
+            const Incoming &record = records.at(i);
+            // An earlier record of this slice may have brought a newer version of the key.
+            // A record that goes through every session starts a slice of its own.
+            if (budgetNanoseconds > 0 && i > from && touchesEverySession(record.record)) {
+                next = i;
+                break;
             }
-            applyIncoming(db, sessions, *record);
-            noteExchanged(*record);
+            if (!holdBack(record) && wins(record)) {
+                applyIncoming(db, sessions, record);
+                noteExchanged(record.record);
+            }
+            if (budgetNanoseconds > 0 && taken.nsecsElapsed() > budgetNanoseconds) {
+                next = i + 1;
+                break;
+            }
         }
         sessions.finish();
+        added = std::move(sessions.added);
+        removed = std::move(sessions.removedIds);
     };
-    if (std::any_of(candidates.cbegin(), candidates.cend(), [this](const Record *record) { return touchesSessions(*record); })) {
+    if (touches) {
         m_setup.store->update(apply);
     } else {
         m_setup.store->updateOtherThanSessions(apply);
     }
+    keepKnownSessions(known, added, removed);
+    return next;
+}
+
+void Sync::keepKnownSessions(bool wasCurrent, const QSet<QUuid> &added, const QSet<QUuid> &removed)
+{
+    // After a removal the list was indexed anyway; the next reply's reading counts the identifiers again.
+    if (!wasCurrent || !removed.isEmpty()) {
+        m_knownSessions.reset();
+        return;
+    }
+    m_knownSessions->unite(added);
+    m_knownRevision = m_setup.store->revision();
 }
 
 void Sync::noteExchanged(const Record &record)
@@ -628,10 +821,15 @@ void Sync::noteExchanged(const Record &record)
     noteUnsent(record.key);
 }
 
-void Sync::noteApplied(const Record &record)
+void Sync::noteApplied(const Record &record, const std::optional<QString> &hash)
 {
-    m_ledger.insert(record.key, {record.data ? std::optional(recordHash(record.data->toUtf8())) : std::nullopt, record.modified, record.deleted});
+    m_ledger.insert(record.key, {hash, record.modified, record.deleted});
     m_changedEntries.insert(record.key);
+}
+
+bool Sync::touchesEverySession(const Record &record) const
+{
+    return record.key.startsWith(u"phasing:") || (record.key.startsWith(u"project:") && touchesSessions(record));
 }
 
 bool Sync::touchesSessions(const Record &record) const
@@ -647,7 +845,7 @@ bool Sync::touchesSessions(const Record &record) const
     return false;
 }
 
-bool Sync::applyGrownSessions(const QList<const Record *> &candidates)
+bool Sync::applyGrownSessions(const QList<const Incoming *> &candidates)
 {
     // A session that goes on growing on another computer comes again every pass with a
     // later end and nothing else changed: its end moves in place, and the store follows
@@ -659,19 +857,22 @@ bool Sync::applyGrownSessions(const QList<const Record *> &candidates)
     struct Grown
     {
         const Record *record;
+        std::optional<QString> hash;
         qsizetype index;
         QDateTime end;
     };
     QList<Grown> grown;
     QSet<QString> keys;
     const QList<Session> &list = m_setup.store->db().sessions;
-    for (const Record *record : candidates) {
-        if (record->deleted || !record->data || !record->key.startsWith(u"session:") || keys.contains(record->key)) {
+    for (const Incoming *candidate : candidates) {
+        const Record *record = &candidate->record;
+        const Session *decoded = std::get_if<Session>(&candidate->value);
+        if (record->deleted || !decoded || keys.contains(record->key)) {
             return false;
         }
         keys.insert(record->key);
-        Session incoming;
-        if (!DataCodec::decode(record->data->toUtf8(), incoming) || u"session:" + idText(incoming.id) != record->key) {
+        Session incoming = *decoded;
+        if (u"session:" + idText(incoming.id) != record->key) {
             return false;
         }
         // The sessions that grow are the latest: looked for from the end, and only one may have the identifier.
@@ -693,29 +894,19 @@ bool Sync::applyGrownSessions(const QList<const Record *> &candidates)
         if (!(expected == incoming)) {
             return false;
         }
-        grown.append({record, index, incoming.end});
+        grown.append({record, candidate->hash, index, incoming.end});
     }
     for (const Grown &session : grown) {
         if (list.at(session.index).end != session.end) {
             m_setup.store->setSessionEnd(session.index, session.end);
         }
-        noteApplied(*session.record);
+        noteApplied(*session.record, session.hash);
         noteExchanged(*session.record);
     }
     return true;
 }
 
 namespace {
-
-template<typename T>
-std::optional<T> decodeAs(const QByteArray &bytes)
-{
-    T value;
-    if (!DataCodec::decode(bytes, value)) {
-        return std::nullopt;
-    }
-    return value;
-}
 
 template<typename List, typename Match>
 void removeAll(List &list, Match match)
@@ -746,33 +937,27 @@ void Sync::applyPlan(Database &db, Sessions &sessions, Project &project, const P
     for (auto it = plan.sessions.cbegin(); it != plan.sessions.cend(); ++it) {
         const auto uuid = DataCodec::uuidFromText(it.key());
         // Sessions are named by their upper-case text; any other text names none of them.
-        if (uuid && (idText(*uuid) != it.key() || sessions.find(*uuid) < 0)) {
+        if (uuid && (idText(*uuid) != it.key() || !sessions.contains(*uuid))) {
             m_waitingSessions.insert(*uuid, *it);
         }
     }
 }
 
-bool Sync::applyIncoming(Database &db, Sessions &sessions, const Record &record)
+bool Sync::applyIncoming(Database &db, Sessions &sessions, const Incoming &incoming)
 {
+    const Record &record = incoming.record;
     const qsizetype colon = record.key.indexOf(u':');
     if (colon <= 0 || colon == record.key.size() - 1) {
         return false;
     }
     const QString kind = record.key.left(colon);
     const QString id = record.key.mid(colon + 1);
-    const std::optional<QByteArray> bytes = record.data ? std::optional(record.data->toUtf8()) : std::nullopt;
     const bool deleted = record.deleted;
 
     auto decoded = [&]<typename T>() -> std::optional<std::optional<T>> {
         // Outer none: ignore the record. Inner none: a tombstone.
-        if (bytes) {
-            if (auto value = decodeAs<T>(*bytes)) {
-                return std::optional<T>(std::move(*value));
-            }
-            if (!deleted) {
-                return std::nullopt;
-            }
-            return std::optional<T>();
+        if (const T *value = std::get_if<T>(&incoming.value)) {
+            return std::optional<T>(*value);
         }
         if (!deleted) {
             return std::nullopt;
@@ -812,7 +997,10 @@ bool Sync::applyIncoming(Database &db, Sessions &sessions, const Record &record)
         if (!uuid) {
             return false;
         }
-        std::optional<Phasing> plan = bytes ? decodePhasing(*bytes) : std::nullopt;
+        std::optional<Phasing> plan;
+        if (const Phasing *value = std::get_if<Phasing>(&incoming.value)) {
+            plan = *value;
+        }
         if (!plan && !deleted) {
             return false;
         }
@@ -888,18 +1076,15 @@ bool Sync::applyIncoming(Database &db, Sessions &sessions, const Record &record)
             sessions.append(session);
         }
     } else if (kind == u"setting") {
-        if (id != u"currency" || !bytes) {
+        const QString *currency = std::get_if<QString>(&incoming.value);
+        if (id != u"currency" || !currency) {
             return false;
         }
-        const QJsonDocument doc = QJsonDocument::fromJson("[" + *bytes + "]");
-        if (!doc.isArray() || doc.array().size() != 1 || !doc.array().first().isString()) {
-            return false;
-        }
-        db.preferences.currency = doc.array().first().toString();
+        db.preferences.currency = *currency;
     } else {
         return false;
     }
-    noteApplied(record);
+    noteApplied(record, incoming.hash);
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "SyncLedger.h"
 #include "SyncRecords.h"
+#include "SyncWork.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -40,13 +41,15 @@ public:
         QString macName; // shown on the other computers
         bool allowed = true;
         bool startTimer = true; // tests start passes themselves
+        // Received records applied to the store in one turn of the event loop.
+        int sliceRecords = 1000;
         std::function<QUrl()> serviceAddress; // none: the configured address
     };
 
     static constexpr int intervalSeconds = 30;
-    static constexpr int maxBatchRecords = 2000;
-    static constexpr qint64 maxBatchBytes = 3'000'000;
-    static constexpr qint64 maxRecordBytes = 2'000'000;
+    static constexpr int maxBatchRecords = sync::maxBatchRecords;
+    static constexpr qint64 maxBatchBytes = sync::maxBatchBytes;
+    static constexpr qint64 maxRecordBytes = sync::maxRecordBytes;
 
     explicit Sync(Setup setup, QObject *parent = nullptr);
     ~Sync() override;
@@ -67,6 +70,14 @@ public:
     const QList<Other> &others() const { return m_others; }
     const std::optional<QDateTime> &lastSync() const { return m_lastSync; }
     const std::optional<QString> &problem() const { return m_problem; }
+    // While a pass reads the account's records from the start and the service said how many
+    // sessions there are: how many of them came so far.
+    struct Receiving
+    {
+        qint64 received = 0;
+        qint64 total = 0;
+    };
+    const std::optional<Receiving> &receiving() const { return m_receiving; }
 
     // The state files are written on a worker; this waits for the writes started so far.
     void waitForWrites();
@@ -87,6 +98,7 @@ Q_SIGNALS:
     void othersChanged();
     void lastSyncChanged();
     void problemChanged();
+    void receivingChanged();
     // A pass (with its second pass after a restore) has ended, however it ended.
     void passFinished();
 
@@ -98,6 +110,8 @@ private:
         QList<QJsonArray> batches;
         int next = 0;
         bool secondPass = false;
+        std::optional<sync::ReadReply> reply; // the reply being applied
+        qsizetype applied = 0; // of its records
     };
 
     void startPass(const QString &account, bool secondPass);
@@ -105,10 +119,19 @@ private:
     // entities changed since seen (none: every record), which becomes the data set.
     // Returns the records it built.
     sync::RecordSet followStore(bool restored, std::optional<Database> &seen, QSet<QString> *changedKeys = nullptr);
+    // Work on the worker, then what follows on this object's thread.
+    template<typename Work, typename Then>
+    void onWorker(Work work, Then then);
+    void takeBack(sync::PassStart &start);
     void sendNext(std::shared_ptr<Pass> pass);
-    void handleReply(std::shared_ptr<Pass> pass, const QJsonObject &reply);
-    void endPass(bool completed, bool runSecond, const QString &account);
+    void readReplyOnWorker(std::shared_ptr<Pass> pass, int status, const QByteArray &body);
+    void handleReply(std::shared_ptr<Pass> pass, sync::ReadReply reply);
+    // Applies the reply's next slice of records, and the rest after the events that waited.
+    void applySlice(std::shared_ptr<Pass> pass);
+    void finishReply(std::shared_ptr<Pass> pass);
+    void endPass();
     void fail();
+    void setReceiving(const std::optional<Receiving> &receiving);
     // Writes the state files once the data file holds what they name.
     void saveState();
     void dataWriteFinished(bool succeeded);
@@ -120,15 +143,25 @@ private:
     void setProblem(const std::optional<QString> &problem);
     void setLastSync(const QDateTime &when);
     // Whether an incoming version replaces what this computer holds.
-    bool wins(const sync::Record &record) const;
+    bool wins(const sync::Incoming &record) const;
+    // Applies records from..to in order, stopping after the record that used up the budget (0: none);
+    // returns the first record it left.
+    qsizetype applyIncomingRecords(const QList<sync::Incoming> &records, qsizetype from, qsizetype to, qint64 budgetNanoseconds);
+    // What one slice may take of the program's thread.
+    static constexpr qint64 sliceBudgetNanoseconds = 8'000'000;
     // After an incoming record was taken: its ledger entry; after it was judged: its sent date.
-    void noteApplied(const sync::Record &record);
+    void noteApplied(const sync::Record &record, const std::optional<QString> &hash);
     void noteExchanged(const sync::Record &record);
     bool touchesSessions(const sync::Record &record) const;
+    // A phase plan goes through every session of the list.
+    bool touchesEverySession(const sync::Record &record) const;
     // Applies records that only move the ends of sessions here; false (nothing done) for any other.
-    bool applyGrownSessions(const QList<const sync::Record *> &candidates);
+    bool applyGrownSessions(const QList<const sync::Incoming *> &candidates);
     struct Sessions;
-    bool applyIncoming(Database &db, Sessions &sessions, const sync::Record &record);
+    bool applyIncoming(Database &db, Sessions &sessions, const sync::Incoming &record);
+    // Whether m_knownSessions still holds every session identifier of the store.
+    bool knownSessionsCurrent() const;
+    void keepKnownSessions(bool wasCurrent, const QSet<QUuid> &added, const QSet<QUuid> &removed);
     void applyPlan(Database &db, Sessions &sessions, Project &project, const sync::Phasing &plan, const QDateTime &planDate);
 
     Setup m_setup;
@@ -146,6 +179,11 @@ private:
     std::optional<quint64> m_stateAwaitsWrite; // the data file write the state files wait for
     QSet<QString> m_unsent;
     QThreadPool m_writer;
+    QThreadPool m_worker; // one thread: a pass's steps run in order
+    bool m_ledgerAway = false; // the ledger, progress and unsent keys are with the worker
+    std::optional<QSet<QUuid>> m_knownSessions;
+    quint64 m_knownRevision = 0;
+    std::optional<Receiving> m_receiving;
     std::optional<Database> m_seen; // the data set the ledger was last brought up to
     // During a pass, the data set as the last reply left it: what differs is the user's.
     std::optional<Database> m_applied;

@@ -113,10 +113,16 @@ ApiReply SyncApi::handle(const ApiCall &call)
             macs.append(QJsonObject {{QStringLiteral("name"), computer.name},
                                      {QStringLiteral("synced"), QDateTime::fromMSecsSinceEpoch(computer.syncedMs, Qt::UTC).toString(Qt::ISODateWithMs)}});
         }
-        ApiReply reply = ApiReply::ok({{QStringLiteral("records"), records},
-                                       {QStringLiteral("cursor"), page.cursor},
-                                       {QStringLiteral("more"), page.more},
-                                       {QStringLiteral("macs"), macs}});
+        QJsonObject answer {{QStringLiteral("records"), records},
+                            {QStringLiteral("cursor"), page.cursor},
+                            {QStringLiteral("more"), page.more},
+                            {QStringLiteral("macs"), macs}};
+        // A computer reading the whole stream from the start is told how many sessions it holds,
+        // so that it can say how far it is. Counted once per such read, not for every page.
+        if (since == 0 && page.more) {
+            answer.insert(QStringLiteral("session_records"), store.sessionRecords(owner->accountID));
+        }
+        ApiReply reply = ApiReply::ok(answer);
         reply.action = QStringLiteral("sync");
         return reply;
     });

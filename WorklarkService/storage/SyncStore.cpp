@@ -86,6 +86,12 @@ SyncStore::Page SyncStore::changesAfter(const QString &accountID, qint64 since, 
     return page;
 }
 
+qint64 SyncStore::sessionRecords(const QString &accountID)
+{
+    return m_db.scalar("SELECT COUNT(*) FROM sync_records WHERE account_id = ? AND substr(record_key, 1, 8) = 'session:'", {accountID})
+        .toLongLong();
+}
+
 void SyncStore::noteComputer(const QString &accountID, const QString &mac, const QString &name, qint64 syncedMs)
 {
     m_db.exec("INSERT INTO sync_computers (account_id, mac, name, synced, first_synced) VALUES (?, ?, ?, ?, ?)"

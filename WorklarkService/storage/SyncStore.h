@@ -46,6 +46,9 @@ public:
     // change returned, or the account's newest when none remain.
     Page changesAfter(const QString &accountID, qint64 since, int maxRecords, qint64 maxDataBytes);
 
+    // How many session records the account's stream holds, tombstones included.
+    qint64 sessionRecords(const QString &accountID);
+
     void noteComputer(const QString &accountID, const QString &mac, const QString &name, qint64 syncedMs);
     struct Computer
     {

@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QThread>
 
 #include <benchmark/benchmark.h>
 
@@ -25,6 +26,52 @@ double cpuSeconds(clockid_t clock)
     timespec now {};
     clock_gettime(clock, &now);
     return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
+
+// The program's thread measured event by event: the longest step is the longest the
+// window could not answer.
+class SteppedApplication : public QApplication
+{
+public:
+    using QApplication::QApplication;
+
+    bool notify(QObject *receiver, QEvent *event) override
+    {
+        if (m_depth > 0 || QThread::currentThread() != thread()) {
+            return QApplication::notify(receiver, event);
+        }
+        ++m_depth;
+        const double start = cpuSeconds(CLOCK_THREAD_CPUTIME_ID);
+        const bool result = QApplication::notify(receiver, event);
+        note(cpuSeconds(CLOCK_THREAD_CPUTIME_ID) - start);
+        --m_depth;
+        return result;
+    }
+
+    // A step the benchmark itself takes on the program's thread (a call, not an event).
+    template<typename Call>
+    void step(Call &&call)
+    {
+        ++m_depth;
+        const double start = cpuSeconds(CLOCK_THREAD_CPUTIME_ID);
+        call();
+        note(cpuSeconds(CLOCK_THREAD_CPUTIME_ID) - start);
+        --m_depth;
+    }
+
+    void resetLongest() { m_longest = 0; }
+    double longest() const { return m_longest; }
+
+private:
+    void note(double seconds) { m_longest = std::max(m_longest, seconds); }
+
+    int m_depth = 0;
+    double m_longest = 0;
+};
+
+SteppedApplication *steppedApplication()
+{
+    return static_cast<SteppedApplication *>(QCoreApplication::instance());
 }
 
 // One computer signed in to the service: its own data folder, store, account and sync.
@@ -64,13 +111,15 @@ struct Computer
     {
         const double start = cpuSeconds(CLOCK_THREAD_CPUTIME_ID);
         const double processStart = cpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
-        sync->syncNow();
+        steppedApplication()->resetLongest();
+        steppedApplication()->step([&] { sync->syncNow(); });
         wl::test::waitUntil([&] { return !sync->running(); }, 3'600'000);
         if (sync->problem()) {
             qFatal("pass failed: %s", qPrintable(*sync->problem()));
         }
         const double seconds = cpuSeconds(CLOCK_THREAD_CPUTIME_ID) - start;
         sync->waitForWrites();
+        lastLongestStep = steppedApplication()->longest();
         lastProcessSeconds = cpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - processStart;
         return seconds;
     }
@@ -83,6 +132,7 @@ struct Computer
     std::unique_ptr<wl::Account> account;
     std::unique_ptr<wl::Sync> sync;
     double lastProcessSeconds = 0;
+    double lastLongestStep = 0; // seconds of the program's thread
 };
 
 // Years of the generated studio on a computer signed in to a running service of its own.
@@ -117,6 +167,7 @@ void timePass(benchmark::State &state, Computer &computer)
 {
     state.SetIterationTime(computer.pass());
     state.counters["all_threads_ms"] = computer.lastProcessSeconds * 1000;
+    state.counters["longest_step_ms"] = computer.lastLongestStep * 1000;
 }
 
 void BM_FirstPassOfTheStudio(benchmark::State &state)
@@ -270,6 +321,7 @@ void BM_FirstPassOfANewComputer(benchmark::State &state)
         }
         // The next pass looks at everything the first one brought, once.
         state.counters["next_pass_ms"] = fresh.pass() * 1000;
+        state.counters["next_pass_longest_step_ms"] = fresh.lastLongestStep * 1000;
     }
 }
 BENCHMARK(BM_FirstPassOfANewComputer)->Arg(5)->Arg(10)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
@@ -278,6 +330,6 @@ BENCHMARK(BM_FirstPassOfANewComputer)->Arg(5)->Arg(10)->Iterations(1)->UseManual
 
 int main(int argc, char **argv)
 {
-    QApplication application(argc, argv);
+    SteppedApplication application(argc, argv);
     return wl::bench::runBenchmarks(argc, argv);
 }

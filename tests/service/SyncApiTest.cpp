@@ -115,6 +115,7 @@ TEST_F(SyncApiTest, RepliesInPagesWithinTheLimits)
 
     QList<int> pages;
     QList<bool> more;
+    QList<qint64> sessionRecords;
     qint64 cursor = 0;
     for (int round = 0; round < 5; ++round) {
         const auto answer = sync(ann.key, "B", cursor, {});
@@ -125,10 +126,13 @@ TEST_F(SyncApiTest, RepliesInPagesWithinTheLimits)
         }
         pages.append(count);
         more.append(answer.body->value("more").toBool());
+        sessionRecords.append(answer.body->value("session_records").toInteger(-1));
     }
     // Two big records fill the first page by size (a third would pass 3,000,000 bytes); then 2,000 records.
     EXPECT_EQ(pages, (QList<int> {2, 2000, 1}));
     EXPECT_EQ(more, (QList<bool> {true, true, false}));
+    // A read from the start is told how many sessions the whole stream holds; later pages are not.
+    EXPECT_EQ(sessionRecords, (QList<qint64> {2000, -1, -1}));
 }
 
 TEST_F(SyncApiTest, RefusesMalformedRequestsAndMissingKeys)

@@ -63,6 +63,9 @@ TEST(SettingsTexts, RelativeTimesAndTheSyncLine)
               "Synced 5 minutes ago. Sign in on your other computers too.");
     EXPECT_EQ(SettingsTexts::syncStatus({"A", "B", "C"}, now.addSecs(-60), now, english),
               "Synced 1 minute ago with A, B and C.");
+    EXPECT_EQ(SettingsTexts::receivingSessions(120000, 312960, english), "Receiving 120,000 of 312,960 sessions");
+    EXPECT_EQ(SettingsTexts::receivingSessions(120000, 312960, QLocale(QLocale::German, QLocale::Germany)),
+              "Receiving 120.000 of 312.960 sessions");
 }
 
 TEST(SettingsTexts, ReferralEarnings)

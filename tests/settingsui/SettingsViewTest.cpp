@@ -6,13 +6,18 @@
 #include "settingsui/Fold.h"
 #include "look/MoreInfo.h"
 #include "settingsui/SettingsView.h"
+#include "datastore/DataCodec.h"
+#include "ServiceProcess.h"
+#include "TestSupport.h"
 #include "syncing/Sync.h"
 #include "watchers/views/AccessibilityRow.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QJsonArray>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QTest>
 
@@ -143,6 +148,74 @@ TEST_F(SettingsViewTest, SyncFoldFollowsItsProblemAndTheSwitch)
     EXPECT_FALSE(fold->attention());
     EXPECT_FALSE(shown(find(page, "syncProblem")));
     EXPECT_TRUE(sync.problem());
+}
+
+// A new computer filling from the service says in the sync line how far it is, and
+// the usual line comes back when it is done. Drawn into WL_SETTINGS_PICTURES (else the
+// test's home) to be looked at.
+TEST_F(SettingsViewTest, SyncLineCountsTheSessionsANewComputerReceives)
+{
+    ServiceProcess service;
+    ASSERT_TRUE(service.start()) << service.problem().toStdString();
+    secrets.write("account-key", service.signIn("ann@example.org").key);
+    Account::Setup accountSetup;
+    accountSetup.clock = &clock;
+    accountSetup.secrets = &secrets;
+    accountSetup.settings = &settings;
+    accountSetup.dataFolder = folder.path();
+    accountSetup.serviceAddress = [&service] { return service.baseAddress(); };
+    Account account(accountSetup);
+    ASSERT_TRUE(waitUntil([&] { return account.info().has_value(); }));
+
+    // Another computer's sessions, more than the service hands out in one page.
+    const int count = 2500;
+    QJsonArray records;
+    const QDateTime first(QDate(2025, 1, 6), QTime(9, 0), Qt::UTC);
+    for (int i = 0; i < count; ++i) {
+        Session session;
+        session.id = QUuid::createUuid();
+        session.projectID = QUuid::createUuid();
+        session.bundleID = "org.inkscape.Inkscape";
+        session.appName = "Inkscape";
+        session.start = first.addSecs(qint64(i) * 3600);
+        session.end = session.start.addSecs(1800);
+        records.append(sync::wireRecord("session:" + sync::idText(session.id), first, false, DataCodec::encode(session)));
+        if (records.size() == Sync::maxBatchRecords || i == count - 1) {
+            bool sent = false;
+            account.postSync("studio", "Studio", 0, records, [&](const std::optional<QJsonObject> &reply) { sent = reply.has_value(); });
+            ASSERT_TRUE(waitUntil([&] { return sent; }));
+            records = {};
+        }
+    }
+
+    Sync::Setup setup;
+    setup.store = store.get();
+    setup.account = &account;
+    setup.clock = &clock;
+    setup.folder = folder.path();
+    setup.macID = "laptop";
+    setup.macName = "Laptop";
+    setup.startTimer = false;
+    setup.sliceRecords = 50;
+    Sync sync(setup);
+    SettingsParts made = parts();
+    made.sync = &sync;
+    SettingsView page(made);
+    page.fold("Sync")->setExpanded(true);
+    page.resize(800, 560);
+    page.show();
+    QLabel *status = find<QLabel>(page, "syncStatus");
+    sync.syncNow();
+    const QRegularExpression receiving("^Receiving [0-9,.]+ of 2.?500 sessions$");
+    ASSERT_TRUE(waitUntil([&] { return receiving.match(status->text()).hasMatch() && !status->text().startsWith("Receiving 0 "); }))
+        << status->text().toStdString();
+    EXPECT_TRUE(shown(status));
+    const QDir into(qEnvironmentVariable("WL_SETTINGS_PICTURES", testHome()));
+    EXPECT_TRUE(page.fold("Sync")->grab().save(into.filePath("settings-sync-receiving.png")));
+
+    ASSERT_TRUE(waitUntil([&] { return !sync.running(); }));
+    EXPECT_EQ(store->db().sessions.size(), count);
+    EXPECT_EQ(status->text(), "Synced now with Studio.");
 }
 
 TEST_F(SettingsViewTest, PerAppSwitchIsOneUndoStepAndTheListFollowsTheRules)

@@ -31,8 +31,9 @@ Client client(int n, const QString &name)
 // One computer: its own data folder, key, account, store and sync.
 struct Computer : SignedInComputer
 {
-    Computer(ServiceProcess &service, TestClock &clock, const QString &key, const QString &mac)
+    Computer(ServiceProcess &service, TestClock &clock, const QString &key, const QString &mac, int sliceRecords = 1000)
         : SignedInComputer(service, clock, key)
+        , sliceRecords(sliceRecords)
     {
         restart(service, clock, mac);
     }
@@ -49,6 +50,7 @@ struct Computer : SignedInComputer
         setup.macID = mac;
         setup.macName = mac;
         setup.startTimer = false;
+        setup.sliceRecords = sliceRecords;
         setup.serviceAddress = [&service] { return service.baseAddress(); };
         sync = std::make_unique<Sync>(setup);
     }
@@ -65,6 +67,7 @@ struct Computer : SignedInComputer
         restart(service, clock, mac);
     }
 
+    int sliceRecords;
     std::unique_ptr<Sync> sync;
 };
 
@@ -97,6 +100,32 @@ protected:
         std::optional<sync::Progress> progress = sync::loadProgress(files.progressPath);
         sync::replayJournal(files.journalPath, ledger, progress);
         return {ledger, progress.value_or(sync::Progress {})};
+    }
+
+    // Another computer of the account that sent more sessions than the service hands out in one page.
+    std::unique_ptr<Computer> studioThatSent(int count)
+    {
+        auto studio = std::make_unique<Computer>(service, clock, key, "A");
+        studio->edit([count](Database &db) {
+            Project project;
+            project.id = id(9000);
+            project.name = "Harbour";
+            project.color = 3;
+            db.projects = {project};
+            const QDateTime first(QDate(2025, 1, 6), QTime(9, 0), Qt::UTC);
+            for (int i = 0; i < count; ++i) {
+                Session session;
+                session.id = id(10000 + i);
+                session.projectID = project.id;
+                session.bundleID = "org.inkscape.Inkscape";
+                session.appName = "Inkscape";
+                session.start = first.addSecs(qint64(i) * 3600);
+                session.end = session.start.addSecs(1800);
+                db.sessions.append(session);
+            }
+        });
+        EXPECT_TRUE(studio->pass());
+        return studio;
     }
 
     ServiceProcess service;
@@ -539,6 +568,75 @@ TEST_F(SyncPassTest, ARestoredDataSetWinsEverywhereInTwoPasses)
 
     ASSERT_TRUE(a.pass());
     EXPECT_EQ(clientNames(a), QStringList {"Quay"});
+}
+
+// A new computer takes what the service has a slice at a time: the window answers between
+// slices, says how far it is, and what the user changes meanwhile goes up.
+TEST_F(SyncPassTest, ANewComputerFillsASliceATurnAndKeepsWhatChangesMeanwhile)
+{
+    const int count = 2600;
+    const std::unique_ptr<Computer> a = studioThatSent(count);
+
+    Computer b(service, clock, key, "B", 100);
+    QList<qint64> received;
+    qint64 total = 0;
+    QObject::connect(b.sync.get(), &Sync::receivingChanged, [&] {
+        if (b.sync->receiving()) {
+            received.append(b.sync->receiving()->received);
+            total = b.sync->receiving()->total;
+        }
+    });
+    b.sync->syncNow();
+    ASSERT_TRUE(waitUntil([&] { return b.sync->receiving() && b.sync->receiving()->received >= 500; }));
+    ASSERT_TRUE(b.sync->running());
+    QUuid edited;
+    b.edit([&](Database &db) {
+        edited = db.sessions.first().id;
+        db.sessions.first().end = db.sessions.first().end.addSecs(600);
+        db.clients.append(client(7, "Pier"));
+    });
+    ASSERT_TRUE(waitUntil([&] { return !b.sync->running(); }));
+    EXPECT_FALSE(b.sync->problem());
+    EXPECT_FALSE(b.sync->receiving());
+    EXPECT_EQ(total, count);
+    EXPECT_GT(received.size(), 10);
+    EXPECT_TRUE(std::is_sorted(received.cbegin(), received.cend()));
+    EXPECT_EQ(received.last(), count);
+    EXPECT_EQ(b.store->db().sessions.size(), count);
+
+    ASSERT_TRUE(b.pass());
+    ASSERT_TRUE(a->pass());
+    EXPECT_EQ(clientNames(*a), QStringList {"Pier"});
+    EXPECT_TRUE(a->store->db().sessions == b.store->db().sessions);
+    const auto found = std::find_if(a->store->db().sessions.cbegin(), a->store->db().sessions.cend(),
+                                    [&](const Session &session) { return session.id == edited; });
+    ASSERT_NE(found, a->store->db().sessions.cend());
+    EXPECT_EQ(found->end, found->start.addSecs(2400));
+}
+
+// Quit half-way through a new computer's fill, after the data file took part of it: the
+// records that came stay, and none of them goes back up as this computer's own change.
+TEST_F(SyncPassTest, AQuitHalfWayThroughAFillKeepsWhatCameAndSendsNothingBack)
+{
+    const int count = 2600;
+    const std::unique_ptr<Computer> a = studioThatSent(count);
+
+    Computer b(service, clock, key, "B", 100);
+    b.sync->syncNow();
+    ASSERT_TRUE(waitUntil([&] { return b.sync->receiving() && b.sync->receiving()->received >= 1000; }));
+    b.store->saveNow(); // as the store's own schedule may do at any time
+    b.store->waitForWrites();
+    b.killAndStart(service, clock, "B");
+    EXPECT_GT(b.store->db().sessions.size(), 0);
+    clock.advance(60);
+    ASSERT_TRUE(b.pass());
+    ASSERT_TRUE(b.pass());
+    EXPECT_TRUE(a->store->db().sessions == b.store->db().sessions);
+    // Every record keeps the date it came with: nothing was dated again here and sent.
+    for (auto it = a->sync->ledger().cbegin(); it != a->sync->ledger().cend(); ++it) {
+        ASSERT_TRUE(b.sync->ledger().contains(it.key())) << it.key().toStdString();
+        EXPECT_EQ(b.sync->ledger().value(it.key()).modified, it->modified) << it.key().toStdString();
+    }
 }
 
 } // namespace

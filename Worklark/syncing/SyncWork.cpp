@@ -1,0 +1,215 @@
+#include "SyncWork.h"
+
+#include "accounts/ServiceRequest.h"
+#include "datastore/DataCodec.h"
+
+#include <QJsonDocument>
+
+namespace wl::sync {
+
+namespace {
+
+template<typename T>
+void decodeInto(const QByteArray &bytes, Incoming &incoming)
+{
+    T value;
+    if (DataCodec::decode(bytes, value)) {
+        incoming.value = std::move(value);
+    }
+}
+
+} // namespace
+
+Incoming readIncoming(Record record)
+{
+    Incoming incoming;
+    incoming.record = std::move(record);
+    if (!incoming.record.data) {
+        return incoming;
+    }
+    const QByteArray bytes = incoming.record.data->toUtf8();
+    incoming.hash = recordHash(bytes);
+    const QString &key = incoming.record.key;
+    const qsizetype colon = key.indexOf(u':');
+    const QStringView kind = colon > 0 ? QStringView(key).left(colon) : QStringView();
+    if (kind == u"session") {
+        decodeInto<Session>(bytes, incoming);
+    } else if (kind == u"project") {
+        decodeInto<Project>(bytes, incoming);
+    } else if (kind == u"phasing") {
+        if (auto plan = decodePhasing(bytes)) {
+            incoming.value = std::move(*plan);
+        }
+    } else if (kind == u"client") {
+        decodeInto<Client>(bytes, incoming);
+    } else if (kind == u"group") {
+        decodeInto<ProjectGroup>(bytes, incoming);
+    } else if (kind == u"rule") {
+        decodeInto<AppRule>(bytes, incoming);
+    } else if (kind == u"phase") {
+        decodeInto<Phase>(bytes, incoming);
+    } else if (kind == u"setting") {
+        const QJsonDocument doc = QJsonDocument::fromJson("[" + bytes + "]");
+        if (doc.isArray() && doc.array().size() == 1 && doc.array().first().isString()) {
+            incoming.value = doc.array().first().toString();
+        }
+    }
+    return incoming;
+}
+
+std::optional<ReadReply> readReply(int status, const QByteArray &body)
+{
+    const ServiceResult result = ServiceRequests::resultOf(status <= 0, status, body);
+    if (!result.reply || result.reply->value(QLatin1String("status")).toString() != QLatin1String("ok")) {
+        return std::nullopt;
+    }
+    const QJsonObject &reply = *result.reply;
+    ReadReply read;
+    const QJsonArray records = reply.value(QLatin1String("records")).toArray();
+    read.records.reserve(records.size());
+    for (const QJsonValue &value : records) {
+        if (auto record = parseRecord(value.toObject())) {
+            read.records.append(readIncoming(std::move(*record)));
+        }
+    }
+    const QJsonValue cursor = reply.value(QLatin1String("cursor"));
+    if (cursor.isDouble()) {
+        read.cursor = cursor.toInteger();
+    }
+    read.more = reply.value(QLatin1String("more")).toBool();
+    const QJsonValue sessions = reply.value(QLatin1String("session_records"));
+    if (sessions.isDouble() && sessions.toDouble() >= 0) {
+        read.sessionRecords = sessions.toInteger();
+    }
+    for (const QJsonValue &value : reply.value(QLatin1String("macs")).toArray()) {
+        const QJsonObject mac = value.toObject();
+        const QJsonValue name = mac.value(QLatin1String("name"));
+        const QDateTime written = QDateTime::fromString(mac.value(QLatin1String("synced")).toString(), Qt::ISODateWithMs);
+        if (!name.isString() || !written.isValid()) {
+            continue;
+        }
+        read.macs.append({name.toString(), written.toUTC()});
+    }
+    return read;
+}
+
+bool isUnsent(const Ledger &ledger, const std::optional<Progress> &progress, const QString &key)
+{
+    const auto entry = ledger.constFind(key);
+    if (entry == ledger.cend()) {
+        return false;
+    }
+    if (!progress) {
+        return true;
+    }
+    const auto sent = progress->sent.constFind(key);
+    return sent == progress->sent.cend() || *sent < entry->modified;
+}
+
+void noteUnsent(QSet<QString> &unsent, const Ledger &ledger, const std::optional<Progress> &progress, const QString &key)
+{
+    if (isUnsent(ledger, progress, key)) {
+        unsent.insert(key);
+    } else {
+        unsent.remove(key);
+    }
+}
+
+QSet<QString> findUnsent(const Ledger &ledger, const std::optional<Progress> &progress)
+{
+    QSet<QString> unsent;
+    for (auto it = ledger.cbegin(); it != ledger.cend(); ++it) {
+        if (isUnsent(ledger, progress, it.key())) {
+            unsent.insert(it.key());
+        }
+    }
+    return unsent;
+}
+
+Followed followData(Ledger &ledger, const Database &db, const std::optional<Database> &seen, bool restored, const QDateTime &now)
+{
+    Followed followed;
+    if (restored || !seen) {
+        followed.built = localRecords(db);
+        followed.everything = true;
+        updateLedger(ledger, followed.built, now, restored, &followed.changed);
+        return followed;
+    }
+    const RecordFilter changed = changedRecords(*seen, db);
+    if (changed.isEmpty()) {
+        return followed;
+    }
+    followed.built = localRecords(db, changed);
+    followed.changed = updateLedger(ledger, followed.built, changed.keys(), now);
+    return followed;
+}
+
+QList<QJsonArray> splitBatches(const QList<QJsonObject> &records)
+{
+    QList<QJsonArray> result {QJsonArray {}};
+    qint64 size = 0;
+    for (const QJsonObject &record : records) {
+        const qint64 bytes = record.value(QLatin1String("data")).toString().toUtf8().size();
+        if (bytes > maxRecordBytes) {
+            continue;
+        }
+        QJsonArray &current = result.last();
+        if (current.size() < maxBatchRecords && (current.isEmpty() || size + bytes <= maxBatchBytes)) {
+            current.append(record);
+            size += bytes;
+        } else {
+            result.append(QJsonArray {record});
+            size = bytes;
+        }
+    }
+    return result;
+}
+
+void followPass(PassStart &start, bool chooseToo)
+{
+    Followed followed = followData(start.ledger, start.db, start.seen, start.restored, start.now);
+    // The snapshot the ledger was brought up to is the next one seen; the older one goes here.
+    start.seen.reset();
+    start.built = std::move(followed.built);
+    start.changed = std::move(followed.changed);
+    if (start.findUnsent || (followed.everything && !start.changed.isEmpty())) {
+        start.unsent = findUnsent(start.ledger, start.progress);
+    } else {
+        for (const QString &key : std::as_const(start.changed)) {
+            noteUnsent(start.unsent, start.ledger, start.progress, key);
+        }
+    }
+    if (chooseToo) {
+        choosePass(start);
+    }
+}
+
+void choosePass(PassStart &start)
+{
+    const QList<QString> keys = start.unsent.values();
+    QSet<QString> unbuilt;
+    for (const QString &key : keys) {
+        if (!start.ledger.value(key).deleted && !start.built.contains(key)) {
+            unbuilt.insert(key);
+        }
+    }
+    const RecordSet more = unbuilt.isEmpty() ? RecordSet {} : localRecords(start.db, RecordFilter::fromKeys(unbuilt));
+    QList<QJsonObject> chosen;
+    chosen.reserve(keys.size());
+    for (const QString &key : keys) {
+        const Entry &entry = start.ledger.value(key);
+        std::optional<QByteArray> data;
+        if (!entry.deleted) {
+            if (const auto found = start.built.constFind(key); found != start.built.cend()) {
+                data = *found;
+            } else if (const auto other = more.constFind(key); other != more.cend()) {
+                data = *other;
+            }
+        }
+        chosen.append(wireRecord(key, entry.modified, entry.deleted, data));
+    }
+    start.built.clear();
+    start.batches = splitBatches(chosen);
+}
+
+} // namespace wl::sync

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "SyncLedger.h"
+#include "SyncRecords.h"
+
+#include <QJsonArray>
+#include <QList>
+#include <QSet>
+
+#include <optional>
+#include <variant>
+
+// What a pass does away from the program's thread: reading a reply and decoding its
+// records, and bringing the ledger up to a snapshot of the data set. Plain functions
+// over values, so they run on a worker while the program's thread goes on.
+namespace wl::sync {
+
+// An incoming record with its data decoded as its kind and its hash.
+struct Incoming
+{
+    Record record;
+    std::optional<QString> hash; // of its data; none without data
+    // None: no data, or data that does not decode as the key's kind.
+    std::variant<std::monostate, Project, Phasing, Client, ProjectGroup, AppRule, Phase, Session, QString> value;
+
+    bool isSession() const { return record.key.startsWith(u"session:"); }
+};
+
+Incoming readIncoming(Record record);
+
+// A reply of the service, read.
+struct ReadReply
+{
+    QList<Incoming> records;
+    std::optional<qint64> cursor;
+    bool more = false;
+    struct Mac
+    {
+        QString name;
+        QDateTime written;
+    };
+    QList<Mac> macs;
+    // How many session records the whole stream holds, when the service says (a read from the start).
+    std::optional<qint64> sessionRecords;
+};
+
+// None: no usable answer (no connection, an error status, a status other than "ok").
+std::optional<ReadReply> readReply(int status, const QByteArray &body);
+
+// The keys whose ledger entry is newer than what was last exchanged.
+bool isUnsent(const Ledger &ledger, const std::optional<Progress> &progress, const QString &key);
+void noteUnsent(QSet<QString> &unsent, const Ledger &ledger, const std::optional<Progress> &progress, const QString &key);
+QSet<QString> findUnsent(const Ledger &ledger, const std::optional<Progress> &progress);
+
+// The ledger brought up to db. seen: the data set it was last brought up to, whose unchanged
+// records are not built again; none (or restored): every record is built.
+struct Followed
+{
+    RecordSet built;
+    QSet<QString> changed; // keys whose entries changed
+    bool everything = false; // every record was looked at
+};
+Followed followData(Ledger &ledger, const Database &db, const std::optional<Database> &seen, bool restored, const QDateTime &now);
+
+constexpr int maxBatchRecords = 2000;
+constexpr qint64 maxBatchBytes = 3'000'000;
+constexpr qint64 maxRecordBytes = 2'000'000;
+
+// Batches of at most maxBatchRecords records and maxBatchBytes of data (a record up to
+// maxRecordBytes always fits an empty one; a larger one is left out); always at least one.
+QList<QJsonArray> splitBatches(const QList<QJsonObject> &records);
+
+// The start of a pass: the ledger brought up to the data set (followPass), then the records
+// to send chosen and split into batches (choosePass).
+struct PassStart
+{
+    Database db;
+    std::optional<Database> seen;
+    bool restored = false;
+    bool findUnsent = false; // the progress is new: every entry is looked at
+    QDateTime now;
+    Ledger ledger;
+    std::optional<Progress> progress;
+    QSet<QString> unsent;
+
+    RecordSet built; // the records the ledger update built
+    QSet<QString> changed; // keys whose entries changed
+    QList<QJsonArray> batches;
+};
+void followPass(PassStart &start, bool chooseToo);
+void choosePass(PassStart &start);
+
+} // namespace wl::sync
