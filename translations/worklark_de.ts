@@ -4798,6 +4798,10 @@ Ihre eigenen Stunden berühren):
 <context>
     <name>wl::SettingsTexts</name>
     <message>
+        <source>Receiving %1 of %2 sessions</source>
+        <translation>%1 von %2 Sitzungen werden empfangen</translation>
+    </message>
+    <message>
         <source>now</source>
         <translation>jetzt</translation>
     </message>

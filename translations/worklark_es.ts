@@ -4798,6 +4798,10 @@ tus propias horas):
 <context>
     <name>wl::SettingsTexts</name>
     <message>
+        <source>Receiving %1 of %2 sessions</source>
+        <translation>Recibiendo %1 de %2 sesiones</translation>
+    </message>
+    <message>
         <source>now</source>
         <translation>ahora</translation>
     </message>

@@ -4798,6 +4798,10 @@ toucher à vos propres heures) :
 <context>
     <name>wl::SettingsTexts</name>
     <message>
+        <source>Receiving %1 of %2 sessions</source>
+        <translation>Réception de %1 sur %2 sessions</translation>
+    </message>
+    <message>
         <source>now</source>
         <translation>maintenant</translation>
     </message>

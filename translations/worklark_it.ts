@@ -4798,6 +4798,10 @@ le tue ore):
 <context>
     <name>wl::SettingsTexts</name>
     <message>
+        <source>Receiving %1 of %2 sessions</source>
+        <translation>Ricezione di %1 sessioni su %2</translation>
+    </message>
+    <message>
         <source>now</source>
         <translation>adesso</translation>
     </message>

@@ -4798,6 +4798,10 @@ je eigen uren raken):
 <context>
     <name>wl::SettingsTexts</name>
     <message>
+        <source>Receiving %1 of %2 sessions</source>
+        <translation>%1 van %2 sessies ontvangen</translation>
+    </message>
+    <message>
         <source>now</source>
         <translation>nu</translation>
     </message>

@@ -4798,6 +4798,10 @@ nas suas próprias horas):
 <context>
     <name>wl::SettingsTexts</name>
     <message>
+        <source>Receiving %1 of %2 sessions</source>
+        <translation>Recebendo %1 de %2 sessões</translation>
+    </message>
+    <message>
         <source>now</source>
         <translation>agora</translation>
     </message>

@@ -108,14 +108,14 @@ protected:
         auto studio = std::make_unique<Computer>(service, clock, key, "A");
         studio->edit([count](Database &db) {
             Project project;
-            project.id = id(9000);
+            project.id = numberedId(9000);
             project.name = "Harbour";
             project.color = 3;
             db.projects = {project};
             const QDateTime first(QDate(2025, 1, 6), QTime(9, 0), Qt::UTC);
             for (int i = 0; i < count; ++i) {
                 Session session;
-                session.id = id(10000 + i);
+                session.id = numberedId(10000 + i);
                 session.projectID = project.id;
                 session.bundleID = "org.inkscape.Inkscape";
                 session.appName = "Inkscape";

@@ -1,6 +1,8 @@
 #include "syncing/SyncLedger.h"
 #include "syncing/SyncRecords.h"
 
+#include "TestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <QJsonObject>
@@ -11,13 +13,9 @@
 
 using namespace wl;
 using namespace wl::sync;
+using wl::test::numberedId;
 
 namespace {
-
-QUuid id(int n)
-{
-    return QUuid(QStringLiteral("00000000-0000-0000-0000-%1").arg(n, 12, 10, QLatin1Char('0')));
-}
 
 QDateTime at(qint64 seconds)
 {
@@ -28,20 +26,20 @@ Database sample()
 {
     Database db;
     Project project;
-    project.id = id(1);
+    project.id = numberedId(1);
     project.name = "Harbour";
     project.rate = 80;
     db.projects = {project};
     Session session;
-    session.id = id(2);
-    session.projectID = id(1);
+    session.id = numberedId(2);
+    session.projectID = numberedId(1);
     session.bundleID = "org.example.editor";
     session.appName = "Editor";
     session.start = at(0);
     session.end = at(600);
     db.sessions = {session};
     Client client;
-    client.id = id(3);
+    client.id = numberedId(3);
     client.name = "Quay";
     db.clients = {client};
     return db;
@@ -58,15 +56,15 @@ TEST(SyncRecords, PhasesTeamsAndPeopleTravelOnlyInPhasingRecords)
 {
     Database db = sample();
     const RecordSet plain = localRecords(db);
-    EXPECT_EQ(plain.keys(), (QStringList{"client:" + idText(id(3)), "project:" + idText(id(1)), "session:" + idText(id(2)), "setting:currency"}));
+    EXPECT_EQ(plain.keys(), (QStringList{"client:" + idText(numberedId(3)), "project:" + idText(numberedId(1)), "session:" + idText(numberedId(2)), "setting:currency"}));
     EXPECT_EQ(plain.value("setting:currency"), QByteArray("\"\xe2\x82\xac\""));
 
-    db.sessions[0].phaseID = id(9);
+    db.sessions[0].phaseID = numberedId(9);
     db.projects[0].teamID = "team-1";
     db.projects[0].people = QStringList{"ann"};
     db.clients[0].teamID = "team-1";
     const RecordSet phased = localRecords(db);
-    const QString phasingKey = "phasing:" + idText(id(1));
+    const QString phasingKey = "phasing:" + idText(numberedId(1));
     ASSERT_TRUE(phased.contains(phasingKey));
     for (const QString &key : plain.keys()) {
         EXPECT_EQ(phased.value(key), plain.value(key)) << key.toStdString();
@@ -74,34 +72,34 @@ TEST(SyncRecords, PhasesTeamsAndPeopleTravelOnlyInPhasingRecords)
     const auto plan = decodePhasing(phased.value(phasingKey));
     ASSERT_TRUE(plan);
     EXPECT_FALSE(plan->current);
-    EXPECT_EQ(plan->sessions, (QMap<QString, QUuid>{{idText(id(2)), id(9)}}));
+    EXPECT_EQ(plan->sessions, (QMap<QString, QUuid>{{idText(numberedId(2)), numberedId(9)}}));
     EXPECT_FALSE(phased.value(phasingKey).contains("current"));
 
     // A plan with phases and a current phase reads back whole.
-    const Phasing full{{{id(9), 2.5}, {id(10), 0}}, id(10), {{idText(id(2)), id(9)}}};
+    const Phasing full{{{numberedId(9), 2.5}, {numberedId(10), 0}}, numberedId(10), {{idText(numberedId(2)), numberedId(9)}}};
     EXPECT_EQ(decodePhasing(encodePhasing(full)), full);
 }
 
 TEST(SyncRecords, ProjectRecordIsTheSameWithOrWithoutPhases)
 {
     Database db = sample();
-    db.projects[0].phases = {{id(9), 1}};
-    const QByteArray data = localRecords(db).value("project:" + idText(id(1)));
+    db.projects[0].phases = {{numberedId(9), 1}};
+    const QByteArray data = localRecords(db).value("project:" + idText(numberedId(1)));
     EXPECT_TRUE(data.contains("\"phases\":[]"));
-    EXPECT_EQ(data, localRecords(sample()).value("project:" + idText(id(1))));
+    EXPECT_EQ(data, localRecords(sample()).value("project:" + idText(numberedId(1))));
 }
 
 TEST(SyncRecords, LaterRuleWithSameKeyWins)
 {
     Database db;
     AppRule first;
-    first.projectID = id(1);
+    first.projectID = numberedId(1);
     first.bundleID = "org.example.a";
     first.appName = "First";
     AppRule second = first;
     second.appName = "Second";
     db.rules = {first, second};
-    EXPECT_TRUE(localRecords(db).value("rule:" + idText(id(1)) + "/org.example.a").contains("Second"));
+    EXPECT_TRUE(localRecords(db).value("rule:" + idText(numberedId(1)) + "/org.example.a").contains("Second"));
 }
 
 TEST(SyncRecords, ParsesWireRecords)
@@ -214,36 +212,36 @@ namespace {
 Database richSample()
 {
     Database db = sample();
-    db.projects[0].phases = {{id(9), 1}};
-    db.projects[0].currentPhaseID = id(9);
+    db.projects[0].phases = {{numberedId(9), 1}};
+    db.projects[0].currentPhaseID = numberedId(9);
     Project second;
-    second.id = id(4);
+    second.id = numberedId(4);
     second.name = "Jetty";
     db.projects.append(second);
     for (int i = 0; i < 6; ++i) {
         Session session = db.sessions[0];
-        session.id = id(20 + i);
-        session.projectID = i % 2 ? id(4) : id(1);
+        session.id = numberedId(20 + i);
+        session.projectID = i % 2 ? numberedId(4) : numberedId(1);
         session.start = at(1000 * (i + 1));
         session.end = at(1000 * (i + 1) + 300);
-        session.phaseID = i % 3 == 0 ? std::optional(id(9)) : std::nullopt;
+        session.phaseID = i % 3 == 0 ? std::optional(numberedId(9)) : std::nullopt;
         db.sessions.append(session);
     }
     Session repeated = db.sessions[2];
     repeated.end = at(9999);
     db.sessions.append(repeated);
     ProjectGroup group;
-    group.id = id(5);
+    group.id = numberedId(5);
     group.name = "Docks";
     db.groups = {group};
     AppRule rule;
-    rule.projectID = id(1);
+    rule.projectID = numberedId(1);
     rule.bundleID = "org.example.a";
     AppRule other = rule;
     other.bundleID = "org.example.b";
     db.rules = {rule, other};
     Phase phase;
-    phase.id = id(9);
+    phase.id = numberedId(9);
     phase.name = "Design";
     db.phases = {phase};
     return db;
@@ -264,16 +262,16 @@ TEST(SyncLedger, ChangedRecordsAloneKeepTheLedgerAsAFullLookDoes)
         {"counting moves an end", [](Database &db) { db.sessions.last().end = db.sessions.last().end.addSecs(5); }},
         {"a session in the middle", [](Database &db) {
              Session session = db.sessions[3];
-             session.id = id(40);
-             session.phaseID = id(9);
+             session.id = numberedId(40);
+             session.phaseID = numberedId(9);
              db.sessions.insert(3, session);
          }},
         {"a session deleted", [](Database &db) { db.sessions.removeAt(1); }},
         {"a phase given and taken", [](Database &db) {
-             db.sessions[2].phaseID = id(9);
+             db.sessions[2].phaseID = numberedId(9);
              db.sessions[1].phaseID.reset();
          }},
-        {"a session moved to another project", [](Database &db) { db.sessions[1].projectID = id(4); }},
+        {"a session moved to another project", [](Database &db) { db.sessions[1].projectID = numberedId(4); }},
         {"the later of two repeated sessions", [](Database &db) { db.sessions.last().end = at(8888); }},
         {"the earlier of two repeated sessions removed", [](Database &db) { db.sessions.removeAt(3); }},
         {"edits at both ends", [](Database &db) {
@@ -291,7 +289,7 @@ TEST(SyncLedger, ChangedRecordsAloneKeepTheLedgerAsAFullLookDoes)
         {"client renamed and another added", [](Database &db) {
              db.clients[0].name = "Quay 2";
              Client client;
-             client.id = id(6);
+             client.id = numberedId(6);
              db.clients.append(client);
          }},
         {"group, rule and phase", [](Database &db) {
