@@ -27,6 +27,8 @@ start() {
     umask 077
     mkdir -p "$folder"
     chmod 700 "$folder"
+    # There from the start, so the mail log can be followed before the first mail.
+    : >>"$folder/mail.log"
     if [ "$port" != 0 ] && answers "http://127.0.0.1:$port/"; then
         echo "http://127.0.0.1:$port/"
         return 0

@@ -14,7 +14,6 @@ if [ -z "${WORKLARK_API:-}" ]; then
     folder="${XDG_DATA_HOME:-$HOME/.local/share}/worklark-service"
     address="$(bash scripts/local-service.sh start "$folder" "${WORKLARK_LOCAL_PORT:-8787}" "$PWD/build/bin/worklark-service")"
     export WORKLARK_API="$address"
-    touch "$folder/mail.log"
     echo "Worklark signs in at the service on this computer, $address (its data: $folder)."
     echo "Sign-in codes appear here:"
     tail -n 0 -F "$folder/mail.log" &
