@@ -1,11 +1,28 @@
 #!/usr/bin/env bash
-# Builds Worklark and starts it; without a display it runs under a virtual one.
+# Builds Worklark and starts it, signed in through a worklark-service of this computer
+# (started when it isn't running, and left running for the next time; its data lies in
+# ~/.local/share/worklark-service). Sign-in codes show here and as a desktop
+# notification. With WORKLARK_API set, Worklark uses that service instead.
+# Without a display it runs under a virtual one.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/build.sh
 bash scripts/install-desktop-entry.sh build/bin/worklark
 bash scripts/install-browser-host.sh build/bin/worklark build/browser-extension
-if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
-    exec xvfb-run -a -s "-screen 0 1440x900x24" build/bin/worklark "$@"
+
+if [ -z "${WORKLARK_API:-}" ]; then
+    folder="${XDG_DATA_HOME:-$HOME/.local/share}/worklark-service"
+    address="$(bash scripts/local-service.sh start "$folder" "${WORKLARK_LOCAL_PORT:-8787}" "$PWD/build/bin/worklark-service")"
+    export WORKLARK_API="$address"
+    echo "Worklark signs in at the service on this computer, $address (its data: $folder)."
+    echo "Sign-in codes appear here:"
+    tail -n 0 -F "$folder/mail.log" &
+    tail_pid=$!
+    trap 'kill "$tail_pid" 2>/dev/null || true' EXIT
 fi
-exec build/bin/worklark "$@"
+
+program=(build/bin/worklark "$@")
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+    program=(xvfb-run -a -s "-screen 0 1440x900x24" "${program[@]}")
+fi
+"${program[@]}"

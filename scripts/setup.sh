@@ -17,7 +17,7 @@ packages=(
     chromium firefox-esr
     sway xwayland foot wtype
     mousepad xterm
-    fonts-dejavu-core poppler-utils
+    fonts-dejavu-core poppler-utils curl
 )
 
 missing=()

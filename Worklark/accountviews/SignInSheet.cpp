@@ -339,9 +339,12 @@ SignInDialog::SignInDialog(Account *account, QWidget *parent)
 
 void SignInDialog::reject()
 {
-    // Escape and the window manager's close leave only when "Cancel" would.
+    // Escape and the window manager's close leave only when "Cancel" would;
+    // otherwise they ask to quit.
     if (m_sheet->dismissible()) {
         m_sheet->cancel();
+    } else if (m_quit) {
+        m_quit();
     }
 }
 

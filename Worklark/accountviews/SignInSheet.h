@@ -80,18 +80,21 @@ private:
     QPushButton *m_primary;
 };
 
-// The sheet as the main window presents it: closed by success or "Cancel", and
-// not by Escape or the window manager while an account is required and missing.
+// The sheet as the main window presents it: closed by success or "Cancel". While
+// an account is required and missing, Escape and the window's close button do not
+// close it but ask to quit the program, the one other way out a user expects.
 class SignInDialog : public QDialog
 {
     Q_OBJECT
 public:
     SignInDialog(Account *account, QWidget *parent = nullptr);
     SignInSheet *sheet() const { return m_sheet; }
+    void setQuit(std::function<void()> quit) { m_quit = std::move(quit); }
     void reject() override;
 
 private:
     SignInSheet *m_sheet;
+    std::function<void()> m_quit;
 };
 
 } // namespace wl

@@ -219,6 +219,13 @@ void GreetingView::keyPressEvent(QKeyEvent *event)
     QDialog::keyPressEvent(event);
 }
 
+void GreetingView::reject()
+{
+    if (m_step == Step::account && m_hooks.quit) {
+        m_hooks.quit();
+    }
+}
+
 void GreetingView::continueFromName()
 {
     if (m_step != Step::name || !m_name) {

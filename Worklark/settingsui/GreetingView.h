@@ -21,7 +21,9 @@ class Settings;
 // Welcomes a new user: asks for a name, signs in when the program needs an account
 // and none is there, shows the feature tour and ends on a small celebration. The
 // steps only go forward; closing it any other way than through its last step is
-// not possible, so a new installation always finishes it.
+// not possible, so a new installation always finishes it. On the sign-in step
+// Escape and the window's close button ask to quit the program instead, so a
+// user who can't sign in is never stuck.
 class GreetingView : public QDialog
 {
     Q_OBJECT
@@ -35,6 +37,8 @@ public:
         // Picks and restores a backup; the program restarts after it.
         std::function<void()> restoreBackup;
         std::function<void()> requestNotifications;
+        // Asks the program to quit (Escape or closing the window on the sign-in step).
+        std::function<void()> quit;
     };
 
     GreetingView(Account *account, Settings *settings, Hooks hooks, QWidget *parent = nullptr);
@@ -48,8 +52,8 @@ public:
     void continueFromName();
     void restoreBackup();
 
-    // The greeting ends only through its last step.
-    void reject() override {}
+    // The greeting ends only through its last step; on the sign-in step this asks to quit.
+    void reject() override;
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

@@ -125,6 +125,20 @@ std::function<void()> AppDelegate::openAppAction()
     };
 }
 
+std::function<void()> AppDelegate::quitAction()
+{
+    return [weak = QPointer<AppDelegate>(this)] {
+        QMetaObject::invokeMethod(
+            weak,
+            [weak] {
+                if (weak) {
+                    weak->requestQuit();
+                }
+            },
+            Qt::QueuedConnection);
+    };
+}
+
 std::function<void()> AppDelegate::restoreBackupAction()
 {
     return [weak = QPointer<AppDelegate>(this)] {

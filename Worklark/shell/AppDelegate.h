@@ -97,6 +97,9 @@ public:
     bool applicationShouldTerminate(std::optional<QuitReason::Code> reason);
     bool confirmQuit();
     void quitWithoutAsking();
+    // A quit request for a window's own handlers (Escape, its close button): it runs
+    // once they have returned, so nothing is closed or deleted under them.
+    std::function<void()> quitAction();
     // "Restore a backup…" wherever it is offered: pick, confirm, restore, start again.
     std::function<void()> restoreBackupAction();
     void applicationWillTerminate();

@@ -123,6 +123,7 @@ void installSettingsAndOnboarding(MainWindow *window, const MainWindowServices &
                               GreetingView::Hooks hooks;
                               hooks.onDone = done;
                               hooks.restoreBackup = delegate->restoreBackupAction();
+                              hooks.quit = delegate->quitAction();
                               return new GreetingView(services.account, services.settings, hooks, parent);
                           });
     sheets->setSheetMaker(MainWindowSheets::Sheet::whatsNew,

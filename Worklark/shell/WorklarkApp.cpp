@@ -319,8 +319,10 @@ void WorklarkApp::openMainWindow()
                                            return new AdminView(setup, parent);
                                        });
             m_mainWindow->sheets()->setSheetMaker(MainWindowSheets::Sheet::signIn,
-                                                  [account](QWidget *parent, const std::function<void()> &) {
-                                                      return new SignInDialog(account, parent);
+                                                  [account, delegate](QWidget *parent, const std::function<void()> &) {
+                                                      auto *dialog = new SignInDialog(account, parent);
+                                                      dialog->setQuit(delegate->quitAction());
+                                                      return dialog;
                                                   });
             m_mainWindow->sheets()->setSheetMaker(MainWindowSheets::Sheet::profile,
                                                   [account, settings = services.settings](

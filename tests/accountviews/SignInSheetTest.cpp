@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTest>
 
 namespace wl::test {
 namespace {
@@ -120,15 +121,19 @@ TEST_F(SignInSheetTest, ARequiredAccountLeavesNoWayOutButSigningIn)
     ASSERT_TRUE(settled(*account));
     account->setRequireAccount(true);
     SignInDialog dialog(account.get());
+    int quits = 0;
+    dialog.setQuit([&] { ++quits; });
     dialog.open();
     QSignalSpy finished(&dialog, &QDialog::finished);
     const SignInSheet &sheet = *dialog.sheet();
     EXPECT_EQ(text(sheet, "title"), "Worklark now uses an account");
     EXPECT_FALSE(shows(sheet, "cancel"));
-    dialog.reject();
+    // Escape and the close button don't close it; they ask to quit the program.
+    QTest::keyClick(part<QLineEdit>(sheet, "email"), Qt::Key_Escape);
     dialog.close();
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(finished.count(), 0);
+    EXPECT_EQ(quits, 2);
 
     // Without the requirement "Cancel" is there and gives up a waiting invitation.
     account->setRequireAccount(false);
@@ -139,6 +144,7 @@ TEST_F(SignInSheetTest, ARequiredAccountLeavesNoWayOutButSigningIn)
     ASSERT_TRUE(shows(sheet, "cancel"));
     button(sheet, "cancel")->click();
     EXPECT_EQ(finished.count(), 1);
+    EXPECT_EQ(quits, 2);
     EXPECT_FALSE(account->pendingInvite());
     EXPECT_FALSE(account->message());
 }

@@ -9,7 +9,9 @@
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QLabel>
 #include <QPushButton>
+#include <QTest>
 
 namespace wl::test {
 namespace {
@@ -62,6 +64,44 @@ TEST_F(GreetingSignInTest, TheReturnTypedAfterTheCodeDoesNotSkipTheTour)
     typeKey(tour->continueButton(), Qt::Key_Return, "\r", at + 4000);
     EXPECT_EQ(greeting.step(), GreetingView::Step::done);
     EXPECT_TRUE(settings.boolValue("seenFeatureTour"));
+}
+
+TEST_F(GreetingSignInTest, AnUnreachableServiceIsNamedAndTheProgramCanStillBeQuit)
+{
+    auto account = makeAccount();
+    account->setRequireAccount(true);
+    settings.setValue("userName", "Anna");
+    int quits = 0;
+    GreetingView::Hooks hooks;
+    hooks.quit = [&] { ++quits; };
+    GreetingView greeting(account.get(), &settings, hooks);
+    greeting.show();
+
+    // Before the sign-in step Escape and closing keep the greeting and ask nothing.
+    QTest::keyClick(greeting.nameField(), Qt::Key_Escape);
+    greeting.close();
+    EXPECT_EQ(quits, 0);
+    EXPECT_TRUE(greeting.isVisible());
+
+    QTest::keyClick(greeting.nameField(), Qt::Key_Return);
+    auto *sheet = qobject_cast<SignInSheet *>(greeting.stepView());
+    ASSERT_TRUE(sheet);
+    service.stop();
+    auto *email = sheet->findChild<QLineEdit *>("email");
+    QTest::keyClicks(email, "anna@example.org");
+    QTest::keyClick(email, Qt::Key_Return);
+    auto *message = sheet->findChild<QLabel *>("message");
+    ASSERT_TRUE(waitUntil([&] { return message->isVisibleTo(sheet); }));
+    EXPECT_EQ(message->text(), "Couldn't reach 127.0.0.1. Check your connection and try again.");
+    EXPECT_FALSE(sheet->codeSent());
+
+    // Escape in the field and the window's close button ask to quit; the greeting itself stays.
+    QTest::keyClick(email, Qt::Key_Escape);
+    EXPECT_EQ(quits, 1);
+    greeting.close();
+    EXPECT_EQ(quits, 2);
+    EXPECT_EQ(greeting.step(), GreetingView::Step::account);
+    EXPECT_TRUE(greeting.isVisible());
 }
 
 } // namespace
