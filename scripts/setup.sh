@@ -17,6 +17,7 @@ packages=(
     chromium firefox-esr
     sway xwayland foot wtype
     mousepad xterm
+    gnome-shell kwin-wayland evolution-data-server
     fonts-dejavu-core poppler-utils curl
 )
 
