@@ -8,6 +8,7 @@
 #include "platform/Clock.h"
 #include "platform/Settings.h"
 #include "platform/linux/EdsCalendarSource.h"
+#include "platform/sim/SimWorkspace.h"
 #include "settingsui/SettingsParts.h"
 #include "settingsui/SettingsView.h"
 #include "watchers/Asks.h"
@@ -129,6 +130,7 @@ protected:
         parts.services.navigator = &m_navigator;
         parts.services.settings = &m_settings;
         parts.services.clock = &m_clock;
+        parts.windows = &m_windows;
         parts.calendar = calendar;
         return parts;
     }
@@ -157,6 +159,7 @@ protected:
     TestClock m_clock {meetingStart.addSecs(-60)};
     Settings m_settings {m_folder.filePath(QStringLiteral("settings.ini"))};
     Navigator m_navigator;
+    SimWindows m_windows;
     std::unique_ptr<Store> m_store;
     PrivateEvolutionDataServer m_eds;
 };

@@ -41,7 +41,9 @@ protected:
 void startInKWin(QProcess &process, const KWinTestSession &kwin, const QString &program, const QStringList &arguments)
 {
     QProcessEnvironment environment = kwin.environment();
-    // GTK keeps its settings in memory rather than asking for a settings service on the bus.
+    // GTK programs draw as native Wayland clients and keep their settings in memory rather
+    // than asking for a settings service on the bus.
+    environment.insert(QStringLiteral("GDK_BACKEND"), QStringLiteral("wayland"));
     environment.insert(QStringLiteral("GSETTINGS_BACKEND"), QStringLiteral("memory"));
     process.setProcessEnvironment(environment);
     test::endWithTestProgram(process);

@@ -115,10 +115,10 @@ bool KWinTestSession::start()
     }
     m_testBus = m_bus.connect(QStringLiteral("wl-kwin-test"));
     QFile display(displayFile);
-    const bool ready = waitUntil([&] {
+    const bool up = waitUntil([&] {
         return m_kwin.state() == QProcess::Running && display.size() > 0 && m_testBus.interface()->isServiceRegistered(kwinService);
     });
-    if (!ready) {
+    if (!up) {
         m_failure = QStringLiteral("kwin_wayland did not come up: ") + QString::fromLocal8Bit(m_kwin.readAll());
         return false;
     }
