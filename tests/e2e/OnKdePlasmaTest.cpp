@@ -80,7 +80,7 @@ public:
         }
         startInKWin(m_wayland, m_kwin, QStringLiteral("mousepad"), {folder.filePath(QStringLiteral("Report.txt"))});
         m_wayland.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        startInKWin(m_x11, m_kwin, QStringLiteral(WL_TEST_WINDOW), {QStringLiteral("--class"), QStringLiteral("WlBeta"), QStringLiteral("--title"), QStringLiteral("Inbox")});
+        startInKWin(m_x11, m_kwin, QStringLiteral(WL_TEST_WINDOW), {QStringLiteral("--class"), QStringLiteral("wlbeta,WlBeta"), QStringLiteral("--title"), QStringLiteral("Inbox")});
 
         WaylandPlatform::Options options = test::waylandTestOptions(folder);
         options.sessionBus = m_kwin.bus();
@@ -155,10 +155,8 @@ TEST_F(KdePlasmaTest, theProgramLoadsItsScriptIntoKWinAndUnloadsItAtQuit)
     QByteArray log;
     ASSERT_TRUE(waitUntil([&] {
         log += program.readAllStandardError();
-        return s_display->isScriptLoaded(plugin);
+        return log.contains("Following KDE Plasma") && s_display->isScriptLoaded(plugin);
     })) << log.toStdString();
-    log += program.readAllStandardError();
-    EXPECT_TRUE(log.contains("KDE Plasma")) << log.toStdString();
 
     program.terminate();
     ASSERT_TRUE(program.waitForFinished(20000));
