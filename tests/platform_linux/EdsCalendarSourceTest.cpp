@@ -7,6 +7,7 @@
 #include <QDBusMetaType>
 #include <QDBusObjectPath>
 #include <QDBusContext>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QTimeZone>
 
@@ -276,7 +277,11 @@ TEST_F(EdsCalendarSourceTest, ASlowCalendarNeverHoldsUpTheProgram)
 
 TEST_F(EdsCalendarSourceTest, WithoutACalendarServiceAccessCanNeverBeGranted)
 {
-    EdsCalendarSource eds(m_program);
+    // A bus that starts nothing on demand, so an installed calendar service is not started either.
+    const QTemporaryDir folder;
+    PrivateBus bare(PrivateBus::busWithoutServicesConfig(folder.path()));
+    ASSERT_TRUE(bare.running());
+    EdsCalendarSource eds(bare.connect(QStringLiteral("wl-program-bare")));
     EXPECT_FALSE(eds.serviceAvailable());
     EXPECT_EQ(eds.access(), CalendarAccess::restricted);
     EXPECT_FALSE(eds.requestFullAccess());
