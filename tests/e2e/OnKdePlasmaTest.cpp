@@ -53,7 +53,8 @@ void startInKWin(QProcess &process, const KWinTestSession &kwin, const QString &
 // KWin with two windows: Mousepad on "Report.txt", a native Wayland client, is the work
 // application WlAlpha, and an X11 window of class WlBeta shows "Inbox" through XWayland.
 // Desktop entries name them as a desktop would; KWin gives X11 classes in lower case.
-// Windows come to the front through a KWin script, as a click would bring them.
+// Windows come to the front through a KWin script, as a click would bring them. (Not foot:
+// it ends on an arithmetic fault on KWin's virtual output, which has no physical size.)
 class KWinCountingDesktop final : public test::CountingDesktop
 {
 public:
@@ -79,7 +80,6 @@ public:
             return false;
         }
         startInKWin(m_wayland, m_kwin, QStringLiteral("mousepad"), {folder.filePath(QStringLiteral("Report.txt"))});
-        m_wayland.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         startInKWin(m_x11, m_kwin, QStringLiteral(WL_TEST_WINDOW), {QStringLiteral("--class"), QStringLiteral("wlbeta,WlBeta"), QStringLiteral("--title"), QStringLiteral("Inbox")});
 
         WaylandPlatform::Options options = test::waylandTestOptions(folder);
