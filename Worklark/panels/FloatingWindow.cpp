@@ -70,6 +70,9 @@ FloatingWindow::FloatingWindow(bool takesFocus, QWidget *parent)
     Qt::WindowFlags flags = Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::NoDropShadowWindowHint;
     if (!takesFocus) {
         flags |= Qt::WindowDoesNotAcceptFocus;
+        if (drawnThroughXWaylandOnSway()) {
+            flags |= Qt::X11BypassWindowManagerHint;
+        }
     }
     setWindowFlags(flags);
     matchTranslucency();

@@ -39,6 +39,10 @@ public:
     // answer shows in trusted() later. Called only when the user asked for it.
     virtual void requestTrust() {}
     virtual std::optional<WindowInfo> focusedWindow() const = 0;
+    // While one of the program's own windows has the keyboard, the window that had it
+    // before, read as focusedWindow() reads it: the work the program's panels ask about.
+    // Nothing while another program's window has the keyboard.
+    virtual std::optional<WindowInfo> windowBeforeOwn() const { return std::nullopt; }
     virtual QList<WindowInfo> windowsOf(qint64 pid) const = 0;
     // False when the desktop cannot list its windows at all (then every process counts as having one).
     virtual bool windowListAvailable() const { return true; }

@@ -265,6 +265,8 @@ private:
     bool isWorkApp(const QString &bundleID, const QUuid &project) const;
     QList<AppRule> workRules(const QUuid &project) const;
     std::optional<RunningApp> runningApp(const QString &bundleID) const;
+    // The place the application shows that still waits out the switch delay, if any.
+    std::optional<Place> unsettledPlace(const QString &bundleID) const;
     std::optional<QUuid> currentPhaseOf(const QUuid &project) const;
 
     // Helper parts.
@@ -286,6 +288,8 @@ private:
     std::optional<QUuid> m_activeProjectID;
     std::optional<QString> m_frontBundleID;
     std::optional<QString> m_frontAppName;
+    // The process in front, which stays while one of the program's own windows has the keyboard.
+    std::optional<RunningApp> m_frontApp;
     std::optional<QUuid> m_currentSessionID;
     QString m_phaseKey;
     bool m_phaseKnown = false;
@@ -310,6 +314,8 @@ private:
     QDateTime m_sittingStart;
     std::optional<AwayStart> m_awaySince;
     std::optional<QString> m_candidateKey;
+    // The place of the candidate key and the application showing it, not settled yet.
+    std::optional<std::pair<QString, Place>> m_candidatePlace;
     QHash<QString, QString> m_lastKeys;
     // The application that came back to the front: the place it still shows decides the project again.
     std::optional<QString> m_decideAgainFor;

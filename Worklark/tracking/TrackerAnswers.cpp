@@ -26,7 +26,13 @@ void Tracker::answerPrompt(const std::optional<QUuid> &project)
     if (!isWorkApp(app.bundleID, *project)) {
         m_store->addRule(app, *project, AppRole::Work);
     }
+    // Answered within the switch delay, the answer is about the place the application
+    // shows meanwhile, though it has not settled yet.
+    const std::optional<Place> unsettled = m_openPlaces.contains(app.bundleID) ? std::nullopt : unsettledPlace(app.bundleID);
     start(*project, app.bundleID);
+    if (unsettled && unsettled->kind != Place::Kind::NewFile) {
+        m_store->learnPlace(*unsettled, *project);
+    }
 }
 
 void Tracker::startRound(bool yes)

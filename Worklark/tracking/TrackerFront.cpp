@@ -48,6 +48,7 @@ void Tracker::noteFrontApp(const RunningApp &app)
     if (!app.bundleID.isEmpty() && m_frontBundleID != app.bundleID) {
         m_decideAgainFor = app.bundleID;
     }
+    m_frontApp = app;
     setFrontBundleID(app.bundleID.isEmpty() ? std::nullopt : std::optional<QString>(app.bundleID));
     setFrontAppName(app.name.isEmpty() ? std::nullopt : std::optional<QString>(app.name));
 }

@@ -75,6 +75,7 @@ void Tracker::applyPlace(const std::optional<Place> &place, const std::optional<
     if (!place) {
         if (m_candidateKey) {
             m_candidateKey.reset();
+            m_candidatePlace.reset();
             m_candidateSince = now;
             scheduleRecheck(wait);
         }
@@ -84,6 +85,7 @@ void Tracker::applyPlace(const std::optional<Place> &place, const std::optional<
     const QString key = candidateKeyOf(*place, label);
     if (m_candidateKey != key) {
         m_candidateKey = key;
+        m_candidatePlace = std::pair {app.bundleID, *place};
         m_candidateSince = now;
         scheduleRecheck(wait);
         return;
@@ -255,8 +257,17 @@ std::optional<RunningApp> Tracker::frontRunningApp() const
         if (front && front->bundleID == *m_frontBundleID) {
             return front;
         }
+        // One of the program's own windows is in front: the process in front before it.
+        if (m_frontApp && m_frontApp->bundleID == *m_frontBundleID && containsApp(m_platform.workspace->runningApps(), *m_frontApp)) {
+            return m_frontApp;
+        }
     }
     return runningApp(*m_frontBundleID);
+}
+
+std::optional<Place> Tracker::unsettledPlace(const QString &bundleID) const
+{
+    return m_candidatePlace && m_candidatePlace->first == bundleID ? std::optional<Place>(m_candidatePlace->second) : std::nullopt;
 }
 
 bool Tracker::isFrontWorkApp(const QUuid &project) const

@@ -43,7 +43,11 @@ FrontWindow focusedWindowInfo(const Windows &windows, const RunningApp &app)
     if (!windows.trusted()) {
         return {};
     }
-    const std::optional<WindowInfo> window = windows.focusedWindow();
+    std::optional<WindowInfo> window = windows.focusedWindow();
+    if (window && !belongsTo(*window, app)) {
+        // One of the program's own panels may have the keyboard: it asks about the window before it.
+        window = windows.windowBeforeOwn();
+    }
     if (!window || !belongsTo(*window, app)) {
         return {};
     }

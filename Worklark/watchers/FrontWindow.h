@@ -20,9 +20,10 @@ struct FrontWindow
     bool operator==(const FrontWindow &) const = default;
 };
 
-// The focused window when it belongs to the application; nothing without
-// permission to read windows, without a focused window, or when the focused
-// window is another application's.
+// The focused window when it belongs to the application, or the window the
+// application had in front while one of the program's own windows has the
+// keyboard; nothing without permission to read windows, without a focused
+// window, or when the focused window is another application's.
 FrontWindow focusedWindowInfo(const Windows &windows, const RunningApp &app);
 
 // The local path a window's document names: a file URL or an absolute path.

@@ -14,6 +14,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 using namespace wl;
@@ -144,27 +146,33 @@ protected:
         return found;
     }
 
-    LinuxPlatform *desktop()
+    // The desktop's backends; the process given stands in for this program.
+    LinuxPlatform *desktop(qint64 ownPid = 0)
     {
-        m_backends = LinuxPlatform::create(&m_clock, wl::test::desktopOptions(*s_display, *m_work));
+        LinuxPlatform::Options options = wl::test::desktopOptions(*s_display, *m_work);
+        options.ownPid = ownPid;
+        m_backends = LinuxPlatform::create(&m_clock, options);
         return m_backends.get();
     }
 
-    // Focuses the window, waits until the desktop reports it in front, then lets the
-    // switch delay pass on the test clock.
-    bool work(const QString &window, const QString &bundleID)
+    // Focuses the window and waits until the desktop reports it in front.
+    bool focus(const QString &window)
     {
         if (!s_display->xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), window})) {
             return false;
         }
         Windows *windows = m_backends->platform().windows;
-        const bool inFront = waitUntil(
-            [&] {
-                const auto focused = windows->focusedWindow();
-                return focused && QString::number(focused->id) == window && m_tracker->frontBundleID() == bundleID;
-            },
-            wl::test::patience);
-        if (!inFront) {
+        return waitUntil([&] {
+            const auto focused = windows->focusedWindow();
+            return focused && QString::number(focused->id) == window;
+        });
+    }
+
+    // Focuses the window, waits until the tracker has the application in front, then lets
+    // the switch delay pass on the test clock.
+    bool work(const QString &window, const QString &bundleID)
+    {
+        if (!focus(window) || !waitUntil([&] { return m_tracker->frontBundleID() == bundleID; })) {
             return false;
         }
         wl::test::tickFor(m_clock, *m_tracker, 20);
@@ -269,6 +277,103 @@ TEST_F(DesktopProgramsTest, eachTerminalWindowCountsToTheClientOfItsOwnFolder)
         EXPECT_EQ(m_tracker->activeProjectID(), std::optional<QUuid>(project));
         EXPECT_FALSE(m_tracker->switchPrompt());
     }
+}
+
+TEST_F(DesktopProgramsTest, alternatingBetweenAnEditorAndATerminalCountsEachStretchToItsOwnClient)
+{
+    // The common layout: each client's folder beside the other's, each learned for its own project.
+    const QString clientA = m_work->filePath(QStringLiteral("Work/Client A"));
+    const QString clientB = m_work->filePath(QStringLiteral("Work/Client B"));
+    ASSERT_TRUE(QDir().mkpath(clientA) && QDir().mkpath(clientB));
+    QFile notes(clientA + QStringLiteral("/notes.txt"));
+    ASSERT_TRUE(notes.open(QIODevice::WriteOnly));
+    notes.write("agenda\n");
+    notes.close();
+    m_store->learnPlace(Place::folder(clientA), m_filmID);
+    m_store->learnPlace(Place::folder(clientB), m_offerID);
+    launch(QStringLiteral("mousepad"), {clientA + QStringLiteral("/notes.txt")});
+    const QString editorWindow = windowNamed(QStringLiteral("Client A/notes.txt"));
+    launch(QStringLiteral("xterm"), {QStringLiteral("-title"), QStringLiteral("ShellB"), QStringLiteral("-e"), QStringLiteral("sh")},
+           clientB);
+    const QString shellWindow = windowNamed(QStringLiteral("ShellB"));
+    ASSERT_FALSE(editorWindow.isEmpty() || shellWindow.isEmpty());
+
+    ASSERT_TRUE(desktop());
+    m_tracker = std::make_unique<Tracker>(m_store.get(), m_backends->platform(), m_settings.get());
+    m_tracker->start(m_filmID, editorClass);
+
+    // Seconds of the project's sessions that lie within [from, to).
+    const auto countedWithin = [this](const QUuid &project, const QDateTime &from, const QDateTime &to) {
+        qint64 seconds = 0;
+        for (const Session &session : m_store->db().sessions) {
+            if (session.projectID == project) {
+                seconds += std::max<qint64>(0, std::max(from, session.start).secsTo(std::min(to, session.end)));
+            }
+        }
+        return seconds;
+    };
+    struct Stretch
+    {
+        QString window;
+        QString bundleID;
+        QUuid project;
+    };
+    const Stretch inEditor {editorWindow, editorClass, m_filmID};
+    const Stretch inShell {shellWindow, terminalClass, m_offerID};
+    const auto workThrough = [&](const Stretch &stretch, const QUuid &expected) {
+        const QDateTime from = m_clock.now();
+        ASSERT_TRUE(work(stretch.window, stretch.bundleID));
+        EXPECT_EQ(m_tracker->activeProjectID(), std::optional<QUuid>(expected));
+        EXPECT_FALSE(m_tracker->switchPrompt());
+        const QUuid other = expected == m_filmID ? m_offerID : m_filmID;
+        EXPECT_EQ(countedWithin(expected, from, m_clock.now()), 20);
+        EXPECT_EQ(countedWithin(other, from, m_clock.now()), 0);
+    };
+    workThrough(inEditor, m_filmID);
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        workThrough(inShell, m_offerID);
+        workThrough(inEditor, m_filmID);
+    }
+
+    // Client A started by hand while the terminal shows Client B's folder: the person's word
+    // counts for that stretch, and going on to the other application switches as before.
+    ASSERT_TRUE(work(shellWindow, terminalClass));
+    m_tracker->start(m_filmID, terminalClass);
+    const QDateTime byHand = m_clock.now();
+    wl::test::tickFor(m_clock, *m_tracker, 20);
+    EXPECT_EQ(m_tracker->activeProjectID(), std::optional<QUuid>(m_filmID));
+    EXPECT_EQ(countedWithin(m_filmID, byHand, m_clock.now()), 20);
+    workThrough(inEditor, m_filmID);
+}
+
+TEST_F(DesktopProgramsTest, answeringTheStartQuestionLearnsTheFolderOfTheDocumentInFront)
+{
+    m_store->update([](Database &db) { db.preferences.askBeforeStarting = true; });
+    launch(QStringLiteral("mousepad"), {m_film + QStringLiteral("/notes.txt")});
+    const QString editorWindow = windowNamed(QStringLiteral("Film/notes.txt"));
+    ASSERT_FALSE(editorWindow.isEmpty());
+    // Stands in for the program's own panel, which takes the keyboard to ask.
+    wl::test::TestWindow panel(*s_display, {QStringLiteral("--class"), QStringLiteral("worklark,Worklark"), QStringLiteral("--title"),
+                                            QStringLiteral("What are you working on?")});
+    ASSERT_TRUE(panel.opened());
+    ASSERT_TRUE(desktop(panel.pid()));
+    m_tracker = std::make_unique<Tracker>(m_store.get(), m_backends->platform(), m_settings.get());
+
+    ASSERT_TRUE(focus(editorWindow));
+    ASSERT_TRUE(waitUntil([&] { return m_tracker->frontBundleID() == editorClass; }));
+    ASSERT_TRUE(m_tracker->prompt());
+    wl::test::tickFor(m_clock, *m_tracker, 2);
+    // The panel has the keyboard while the person answers, within the switch delay.
+    ASSERT_TRUE(focus(panel.idText()));
+    wl::test::tickFor(m_clock, *m_tracker, 4);
+    m_tracker->answerPrompt(m_filmID);
+    EXPECT_EQ(m_store->projectForPlace(Place::folder(m_film)).value_or(Project()).id, m_filmID);
+
+    // Back in the editor the same file is the running project's: no second question.
+    ASSERT_TRUE(work(editorWindow, editorClass));
+    EXPECT_FALSE(m_tracker->switchPrompt());
+    EXPECT_EQ(m_tracker->activeProjectID(), std::optional<QUuid>(m_filmID));
 }
 
 } // namespace

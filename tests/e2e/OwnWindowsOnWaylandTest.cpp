@@ -5,6 +5,7 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QRect>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -32,25 +33,84 @@ std::optional<QRect> frameOf(const QJsonObject &node, const QString &title)
     return std::nullopt;
 }
 
+// The name of the window that has the keyboard, as Sway tells it.
+QString focusedName(const QJsonObject &node)
+{
+    if (node.value(QStringLiteral("focused")).toBool()) {
+        return node.value(QStringLiteral("name")).toString();
+    }
+    for (const QString &children : {QStringLiteral("nodes"), QStringLiteral("floating_nodes")}) {
+        for (const QJsonValue &child : node.value(children).toArray()) {
+            if (const QString found = focusedName(child.toObject()); !found.isEmpty()) {
+                return found;
+            }
+        }
+    }
+    return {};
+}
+
+// Where the X server has the window, for windows Sway does not manage and so leaves out of its tree.
+std::optional<QRect> xFrameOf(const SwayTestSession &session, const QString &title)
+{
+    QProcess info;
+    session.startX11Client(info, QStringLiteral("xwininfo"), {QStringLiteral("-name"), title});
+    if (!info.waitForFinished(5000) || info.exitCode() != 0) {
+        return std::nullopt;
+    }
+    const QString text = QString::fromLocal8Bit(info.readAllStandardOutput());
+    const auto number = [&](const QString &label) {
+        const QRegularExpressionMatch match = QRegularExpression(label + QStringLiteral(":\\s+(-?\\d+)")).match(text);
+        return match.hasMatch() ? std::optional<int>(match.captured(1).toInt()) : std::nullopt;
+    };
+    const auto x = number(QStringLiteral("Absolute upper-left X"));
+    const auto y = number(QStringLiteral("Absolute upper-left Y"));
+    const auto width = number(QStringLiteral("Width"));
+    const auto height = number(QStringLiteral("Height"));
+    if (!x || !y || !width || !height) {
+        return std::nullopt;
+    }
+    return QRect(*x, *y, *width, *height);
+}
+
 // The program's floating windows in a Wayland session: drawn through XWayland, they
-// stand where they are placed even on a compositor that centres X11 windows.
-TEST(OwnWindowsOnWayland, floatingWindowsStandWhereTheyArePlaced)
+// stand where they are placed even on a compositor that centres X11 windows, and
+// those that must not take the keyboard leave it with the window that has it.
+TEST(OwnWindowsOnWayland, floatingWindowsStandWhereTheyArePlacedAndOnlyThePromptTakesTheKeyboard)
 {
     SwayTestSession session(true);
     if (!session.running()) {
         GTEST_SKIP() << session.failure().toStdString();
     }
+    // The person works in a terminal when the program's windows come up.
+    wl::test::FootWindow work(session, QStringLiteral("WlWork"), QStringLiteral("work"));
+    ASSERT_TRUE(work.opened());
+    ASSERT_TRUE(waitUntil([&] { return focusedName(QJsonDocument::fromJson(session.tree()).object()) == QStringLiteral("work"); }));
+
     struct Case
     {
         QString title;
         QRect frame;
         bool takesFocus;
     };
-    // The prompt panel above the middle, the corner card at the bottom right, the timer at the left.
+    // The corner card at the bottom right, the timer at the left, the prompt panel above the middle.
     const QList<Case> cases {
-        {QStringLiteral("prompt panel"), QRect(400, 170, 480, 300), true},
         {QStringLiteral("corner card"), QRect(960, 660, 300, 120), false},
         {QStringLiteral("floating timer"), QRect(24, 40, 180, 44), false},
+        {QStringLiteral("prompt panel"), QRect(400, 170, 480, 300), true},
+    };
+    const auto frameOnScreen = [&](const Case &test) {
+        // Sway manages only the windows that take the keyboard.
+        return test.takesFocus ? frameOf(QJsonDocument::fromJson(session.tree()).object(), test.title) : xFrameOf(session, test.title);
+    };
+    const auto standsAt = [&](const Case &test, QPoint place, int width) {
+        std::optional<QRect> frame;
+        const bool placed = waitUntil([&] {
+            frame = frameOnScreen(test);
+            // Where it stands is ours to say; Sway keeps floating windows at least 75 by 50.
+            return frame && frame->topLeft() == place && (width == 0 || frame->width() == width);
+        });
+        EXPECT_TRUE(placed) << test.title.toStdString() << " stands at " << (frame ? frame->x() : -1) << ','
+                            << (frame ? frame->y() : -1) << ", " << (frame ? frame->width() : -1) << " wide";
     };
     std::vector<std::unique_ptr<QProcess>> windows;
     for (const Case &test : cases) {
@@ -63,19 +123,23 @@ TEST(OwnWindowsOnWayland, floatingWindowsStandWhereTheyArePlaced)
         ASSERT_TRUE(waitUntil([&] { return process->canReadLine() || process->waitForReadyRead(100); }, wl::test::patience))
             << process->readAllStandardError().toStdString();
         EXPECT_EQ(process->readLine().trimmed(), QByteArray("xcb")) << test.title.toStdString();
+        standsAt(test, test.frame.topLeft(), 0);
+        // Sway hands the keyboard over as it maps a window, before the window is placed.
+        const QString expectedFocus = test.takesFocus ? test.title : QStringLiteral("work");
+        QString focused;
+        EXPECT_TRUE(waitUntil([&] {
+            focused = focusedName(QJsonDocument::fromJson(session.tree()).object());
+            return focused == expectedFocus;
+        })) << test.title.toStdString() << ": the keyboard is with " << focused.toStdString();
     }
-    for (const Case &test : cases) {
-        std::optional<QRect> frame;
-        const bool placed = waitUntil([&] {
-            frame = frameOf(QJsonDocument::fromJson(session.tree()).object(), test.title);
-            // Where it stands is ours to say; Sway keeps floating windows at least 75 by 50.
-            return frame && frame->topLeft() == test.frame.topLeft();
-        });
-        EXPECT_TRUE(placed) << test.title.toStdString() << " stands at " << (frame ? frame->x() : -1) << ',' << (frame ? frame->y() : -1);
-    }
+
+    // The timer grows when a project starts: it stays where it stands.
+    const Case &timer = cases.at(1);
+    windows.at(1)->write("grow\n");
+    standsAt(timer, timer.frame.topLeft(), timer.frame.width() + 40);
+
     for (const auto &process : windows) {
         process->closeWriteChannel();
-        process->write("\n");
         process->waitForFinished(3000);
     }
 }

@@ -135,6 +135,35 @@ TEST_F(WlrootsDesktopTest, namesApplicationsByTheirDesktopEntries)
     }
 }
 
+TEST_F(WlrootsDesktopTest, aPathInTheTitleIsTheWindowsDocumentAlsoWhenItWritesTheHomeAsTilde)
+{
+    QTemporaryDir work(QDir::homePath() + QStringLiteral("/Work-XXXXXX"));
+    ASSERT_TRUE(work.isValid());
+    const QString client = work.filePath(QStringLiteral("Client A"));
+    ASSERT_TRUE(QDir().mkpath(client));
+    QFile notes(client + QStringLiteral("/notes.txt"));
+    ASSERT_TRUE(notes.open(QIODevice::WriteOnly));
+    notes.close();
+    const QString tilde = QLatin1Char('~') + client.mid(QDir::homePath().size());
+
+    // A terminal names its shell's folder, an editor the file it shows.
+    FootWindow window(*s_display, QStringLiteral("WlTitled"), tilde);
+    ASSERT_TRUE(window.opened());
+    WaylandPlatform *backends = desktop();
+    ASSERT_TRUE(running(*backends->platform().workspace, {QStringLiteral("WlTitled")}));
+    ASSERT_TRUE(focus(QStringLiteral("WlTitled"), *backends->platform().workspace, QStringLiteral("WlTitled")));
+    const Windows *windows = backends->platform().windows;
+    const auto shows = [&](const QString &document, bool folder) {
+        return waitUntil([&] {
+            const auto focused = windows->focusedWindow();
+            return focused && focused->document == document && focused->documentIsFolder == folder;
+        });
+    };
+    EXPECT_TRUE(shows(client, true));
+    window.setTitle(tilde + QStringLiteral("/notes.txt - Mousepad"));
+    EXPECT_TRUE(shows(client + QStringLiteral("/notes.txt"), false));
+}
+
 TEST_F(WlrootsDesktopTest, idleTimeComesFromTheCompositorsIdleNotice)
 {
     const IdleTime *idle = desktop()->platform().idle;

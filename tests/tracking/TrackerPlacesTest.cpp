@@ -176,6 +176,35 @@ TEST_F(PlacesTest, goingBackToAnAppBringsBackTheProjectOfWhatItShows)
     EXPECT_EQ(tracker->activeProjectID(), quarterly);
 }
 
+TEST_F(PlacesTest, theStartQuestionAnsweredBeforeThePlaceSettledLearnsThePlaceShown)
+{
+    ASSERT_TRUE(tracker->prompt());
+    show(unknownFolder, QStringLiteral("brief.psd"));
+    clock.advance(3);
+    tracker->answerPrompt(poster);
+    EXPECT_EQ(store->projectForPlace(unknownFolder).value_or(Project()).id, poster);
+
+    // Once the place settles it is the running project's: no second question about it.
+    pass(20);
+    EXPECT_FALSE(tracker->switchPrompt());
+    EXPECT_EQ(tracker->activeProjectID(), poster);
+}
+
+TEST_F(PlacesTest, whileTheProgramsOwnWindowIsInFrontThePlaceIsReadInTheProcessBeforeIt)
+{
+    // A second process of the front application, as each terminal window may be.
+    const RunningApp secondWindow {photoshop.bundleID, photoshop.name, 201, true};
+    activate(secondWindow);
+    activate(RunningApp {knownApps::ownBundleID(), QStringLiteral("Worklark"), 300, true});
+    std::optional<RunningApp> readIn;
+    tracker->setPlaceReader([&readIn](Tracker *reader, const RunningApp &app) {
+        readIn = app;
+        reader->setReading(false);
+    });
+    tracker->evaluate(clock.now());
+    EXPECT_EQ(readIn, std::optional<RunningApp>(secondWindow));
+}
+
 TEST_F(PlacesTest, aSessionStartedAfterThePlaceAppearedMovesWhole)
 {
     store->learnPlace(quarterlyFolder, quarterly);

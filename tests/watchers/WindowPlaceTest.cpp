@@ -122,6 +122,19 @@ TEST_F(WindowPlaceTest, FocusedWindowInfoOnlyForTheApplicationsOwnWindow)
     focus(QStringLiteral("Other.prproj"), {}, 99);
     EXPECT_EQ(focusedWindowInfo(windows, app), FrontWindow {}) << "another process's window";
 
+    // The program's own panel has the keyboard: the window the application had in front before it.
+    WindowInfo before;
+    before.id = 8;
+    before.pid = 42;
+    before.title = QStringLiteral("b.txt - Editor");
+    before.document = QStringLiteral("/srv/jobs/b.txt");
+    windows.setWindowBeforeOwn(before);
+    EXPECT_EQ(focusedWindowInfo(windows, app), (FrontWindow {before.title, QStringLiteral("/srv/jobs/b.txt")}));
+    before.pid = 98;
+    windows.setWindowBeforeOwn(before);
+    EXPECT_EQ(focusedWindowInfo(windows, app), FrontWindow {}) << "another process had the keyboard before";
+    windows.setWindowBeforeOwn(std::nullopt);
+
     focus(QStringLiteral("Mine.prproj"));
     windows.setTrusted(false);
     EXPECT_EQ(focusedWindowInfo(windows, app), FrontWindow {});

@@ -57,11 +57,17 @@ void place(QPointer<QWindow> window, QPoint position, int attemptsLeft)
 
 } // namespace
 
+bool drawnThroughXWaylandOnSway()
+{
+    return !qEnvironmentVariableIsEmpty("SWAYSOCK") && QGuiApplication::platformName() == QStringLiteral("xcb");
+}
+
 void keepPlaceOnSway(QWindow *window)
 {
     static const char kept[] = "wlPlaceKeptOnSway";
-    if (!window || window->property(kept).toBool() || qEnvironmentVariableIsEmpty("SWAYSOCK")
-        || QGuiApplication::platformName() != QStringLiteral("xcb")) {
+    // An unmanaged window stands where it asks to be by itself.
+    if (!window || window->property(kept).toBool() || !drawnThroughXWaylandOnSway()
+        || window->flags().testFlag(Qt::X11BypassWindowManagerHint)) {
         return;
     }
     window->setProperty(kept, true);

@@ -12,4 +12,11 @@ namespace wl {
 // same window changes nothing.
 void keepPlaceOnSway(QWindow *window);
 
+// Whether the program's windows are drawn through XWayland in a Sway session. Sway
+// centres a managed floating X11 window again on each move or resize the program asks
+// for, and gives it the keyboard when it maps, so windows that must never take the
+// keyboard are left unmanaged there: Sway then keeps them where they ask to be and
+// gives the keyboard neither when they show nor when they are clicked.
+bool drawnThroughXWaylandOnSway();
+
 } // namespace wl

@@ -1,13 +1,20 @@
 #include "ToplevelWindows.h"
 
+#include "WindowDocuments.h"
+
 namespace wl {
 
-ToplevelWindows::ToplevelWindows(const Toplevels *windows, ToplevelWorkspace::Identify identify, QObject *parent)
+ToplevelWindows::ToplevelWindows(const Toplevels *windows, ToplevelWorkspace::Identify identify, const QString &ownBundleID,
+                                 QObject *parent)
     : Windows(parent)
     , m_windows(windows)
     , m_identify(std::move(identify))
+    , m_ownBundleID(ownBundleID)
     , m_active(windows->active())
 {
+    if (m_active && !isOwn(*m_active)) {
+        m_lastOther = m_active->id;
+    }
     connect(windows, &Toplevels::changed, this, &ToplevelWindows::update);
 }
 
@@ -17,7 +24,17 @@ std::optional<WindowInfo> ToplevelWindows::focusedWindow() const
         return std::nullopt;
     }
     const auto active = m_windows->active();
-    return active ? std::optional<WindowInfo>(info(*active)) : std::nullopt;
+    return active ? std::optional<WindowInfo>(withDocument(*active)) : std::nullopt;
+}
+
+std::optional<WindowInfo> ToplevelWindows::windowBeforeOwn() const
+{
+    const auto active = m_windows->active();
+    if (!trusted() || !active || !isOwn(*active) || !m_lastOther) {
+        return std::nullopt;
+    }
+    const auto before = m_windows->find(*m_lastOther);
+    return before ? std::optional<WindowInfo>(withDocument(*before)) : std::nullopt;
 }
 
 QList<WindowInfo> ToplevelWindows::windowsOf(qint64 pid) const
@@ -46,6 +63,9 @@ void ToplevelWindows::update()
     const std::optional<Toplevel> active = m_windows->active();
     const std::optional<Toplevel> before = m_active;
     m_active = active;
+    if (active && !isOwn(*active)) {
+        m_lastOther = active->id;
+    }
     for (auto it = m_numbers.begin(); it != m_numbers.end();) {
         it = m_windows->find(it.key()) ? std::next(it) : m_numbers.erase(it);
     }
@@ -71,6 +91,24 @@ WindowInfo ToplevelWindows::info(const Toplevel &window) const
     result.minimized = window.minimized;
     result.normal = window.normal;
     return result;
+}
+
+WindowInfo ToplevelWindows::withDocument(const Toplevel &window) const
+{
+    WindowInfo described = info(window);
+    if (m_documents) {
+        const RunningApp app = m_identify(window);
+        if (const auto document = m_documents->document({described.id, described.pid, described.bundleID, app.name, described.title})) {
+            described.document = document->path;
+            described.documentIsFolder = document->folder;
+        }
+    }
+    return described;
+}
+
+bool ToplevelWindows::isOwn(const Toplevel &window) const
+{
+    return m_identify(window).bundleID == m_ownBundleID;
 }
 
 quint64 ToplevelWindows::numberOf(const QString &id) const

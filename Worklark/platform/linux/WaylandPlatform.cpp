@@ -20,6 +20,7 @@
 #include "UnavailableScripting.h"
 #include "WaylandConnection.h"
 #include "WaylandIdleTime.h"
+#include "WindowDocuments.h"
 #include "WlrForeignToplevels.h"
 #include "platform/Log.h"
 #include "platform/Paths.h"
@@ -66,6 +67,7 @@ struct WaylandPlatformParts
         , files(options.sessionBus)
         , secrets(options.ownBundleID)
         , widgetReloader(options.widgetFolder.isEmpty() ? Paths::sharedContainer(widgetGroup) : options.widgetFolder)
+        , documents(WindowDocuments::Sources {&openFiles, RecentFiles::standardFile(), QStringLiteral("/proc"), {}})
     {
     }
 
@@ -84,6 +86,7 @@ struct WaylandPlatformParts
     GuiScreens screens;
     ReloadFileWidgetReloader widgetReloader;
     SimTray tray;
+    WindowDocuments documents;
 };
 
 namespace {
@@ -109,7 +112,7 @@ WaylandPlatform::WaylandPlatform(Clock *clock, DesktopFamily family, std::unique
     m_toplevels = new Toplevels(m_owner.get());
     const ToplevelWorkspace::Identify identify = identifyWith(m_resolver.get(), ownPid);
     m_workspace = new ToplevelWorkspace(m_toplevels, identify, m_owner.get());
-    m_windows = new ToplevelWindows(m_toplevels, identify, m_owner.get());
+    m_windows = new ToplevelWindows(m_toplevels, identify, options.ownBundleID, m_owner.get());
     m_sessionEvents = new SessionEvents(options.systemBus, options.sessionBus, ownPid, m_owner.get());
     QObject::connect(m_sessionEvents, &SessionEvents::willSleep, m_workspace, &Workspace::willSleep);
     QObject::connect(m_sessionEvents, &SessionEvents::didWake, m_workspace, &Workspace::didWake);
@@ -118,6 +121,7 @@ WaylandPlatform::WaylandPlatform(Clock *clock, DesktopFamily family, std::unique
     QObject::connect(m_sessionEvents, &SessionEvents::sessionDidBecomeActive, m_workspace, &Workspace::sessionDidBecomeActive);
     QObject::connect(m_sessionEvents, &SessionEvents::sessionDidResignActive, m_workspace, &Workspace::sessionDidResignActive);
     m_parts = std::make_unique<WaylandPlatformParts>(options);
+    m_windows->setDocumentReader(&m_parts->documents);
 
     switch (family) {
     case DesktopFamily::wlroots:
@@ -177,6 +181,7 @@ WaylandPlatform::WaylandPlatform(Clock *clock, DesktopFamily family, std::unique
 WaylandPlatform::~WaylandPlatform()
 {
     // The idle object speaks over the connection, the window objects use the resolver.
+    m_windows->setDocumentReader(nullptr);
     m_parts.reset();
     m_owner.reset();
     m_resolver.reset();

@@ -14,26 +14,53 @@ X11Windows::X11Windows(XcbConnection *connection, X11WindowList *list, AppResolv
     , m_resolver(resolver)
 {
     connect(list, &X11WindowList::propertyChanged, this, &X11Windows::propertyChanged);
-    m_activeWindow = m_list->activeWindow();
-    // Read now, so that its title is watched from the start.
-    m_list->window(m_activeWindow);
+    noteActive(m_list->activeWindow());
 }
 
 std::optional<WindowInfo> X11Windows::focusedWindow() const
 {
-    const auto window = m_list->window(m_list->activeWindow());
+    return withDocument(m_list->activeWindow());
+}
+
+std::optional<WindowInfo> X11Windows::windowBeforeOwn() const
+{
+    if (m_lastOtherWindow == XCB_NONE || !isOwn(m_list->activeWindow())) {
+        return std::nullopt;
+    }
+    return withDocument(m_lastOtherWindow);
+}
+
+std::optional<WindowInfo> X11Windows::withDocument(xcb_window_t id) const
+{
+    const auto window = m_list->window(id);
     if (!window) {
         return std::nullopt;
     }
-    WindowInfo focused = info(*window, m_list->currentDesktop());
+    WindowInfo described = info(*window, m_list->currentDesktop());
     if (m_documents) {
         const RunningApp app = m_resolver->resolve(*window);
-        if (const auto document = m_documents->document({focused.id, focused.pid, focused.bundleID, app.name, focused.title})) {
-            focused.document = document->path;
-            focused.documentIsFolder = document->folder;
+        if (const auto document = m_documents->document({described.id, described.pid, described.bundleID, app.name, described.title})) {
+            described.document = document->path;
+            described.documentIsFolder = document->folder;
         }
     }
-    return focused;
+    return described;
+}
+
+bool X11Windows::isOwn(xcb_window_t id) const
+{
+    const auto window = m_list->window(id);
+    return window && m_resolver->resolve(*window).bundleID == m_resolver->ownBundleID();
+}
+
+void X11Windows::noteActive(xcb_window_t active)
+{
+    m_activeWindow = active;
+    // Read now, so that its title is watched from the start.
+    m_list->window(active);
+    if (active != XCB_NONE && !isOwn(active)) {
+        m_lastOtherWindow = active;
+    }
 }
 
 QList<WindowInfo> X11Windows::windowsOf(qint64 pid) const
@@ -73,8 +100,7 @@ void X11Windows::propertyChanged(quint32 window, quint32 atom)
     if (window == m_connection->root() && atom == ewmh->_NET_ACTIVE_WINDOW) {
         const xcb_window_t active = m_list->activeWindow();
         if (active != m_activeWindow) {
-            m_activeWindow = active;
-            m_list->window(active);
+            noteActive(active);
             Q_EMIT focusedWindowChanged();
         }
     } else if (window == m_activeWindow && window != XCB_NONE && (atom == ewmh->_NET_WM_NAME || atom == XCB_ATOM_WM_NAME)) {

@@ -21,6 +21,7 @@ public:
 
     bool trusted() const override { return true; }
     std::optional<WindowInfo> focusedWindow() const override;
+    std::optional<WindowInfo> windowBeforeOwn() const override;
     QList<WindowInfo> windowsOf(qint64 pid) const override;
     // Only a window manager that keeps the client list can tell which windows there are.
     bool windowListAvailable() const override;
@@ -31,11 +32,16 @@ public:
 private:
     void propertyChanged(quint32 window, quint32 atom);
     WindowInfo info(const X11Window &window, std::optional<quint32> currentDesktop) const;
+    // The window's facts with the document it shows.
+    std::optional<WindowInfo> withDocument(xcb_window_t id) const;
+    bool isOwn(xcb_window_t id) const;
+    void noteActive(xcb_window_t active);
 
     XcbConnection *m_connection;
     X11WindowList *m_list;
     AppResolver *m_resolver;
     xcb_window_t m_activeWindow = XCB_NONE;
+    xcb_window_t m_lastOtherWindow = XCB_NONE; // the last active window that is not the program's own
     WindowDocuments *m_documents = nullptr;
 };
 

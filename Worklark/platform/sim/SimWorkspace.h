@@ -37,16 +37,19 @@ public:
 
     bool trusted() const override { return m_trusted; }
     std::optional<WindowInfo> focusedWindow() const override { return m_focused; }
+    std::optional<WindowInfo> windowBeforeOwn() const override { return m_beforeOwn; }
     QList<WindowInfo> windowsOf(qint64 pid) const override { return m_windows.value(pid); }
 
     void setTrusted(bool trusted) { m_trusted = trusted; }
     void setFocusedWindow(const std::optional<WindowInfo> &window);
     void setTitle(const QString &title);
+    void setWindowBeforeOwn(const std::optional<WindowInfo> &window) { m_beforeOwn = window; }
     void setWindows(qint64 pid, const QList<WindowInfo> &windows) { m_windows.insert(pid, windows); }
 
 private:
     bool m_trusted = true;
     std::optional<WindowInfo> m_focused;
+    std::optional<WindowInfo> m_beforeOwn;
     QHash<qint64, QList<WindowInfo>> m_windows;
 };
 

@@ -1,5 +1,7 @@
 // Shows one of the program's floating windows at the frame given on the command line
 // (x y width height focus|nofocus title), says "shown" and stays until its input closes.
+// A line "grow" on its input makes it 40 pixels wider where it stands, as the floating
+// timer grows when a project starts.
 
 #include "panels/FloatingWindow.h"
 #include "platform/linux/DesktopSession.h"
@@ -29,6 +31,14 @@ int main(int argc, char *argv[])
         std::fflush(stdout);
     });
     QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
-    QObject::connect(&input, &QSocketNotifier::activated, &application, &QApplication::quit);
+    QObject::connect(&input, &QSocketNotifier::activated, &application, [&] {
+        char line[64] = {};
+        const ssize_t length = read(STDIN_FILENO, line, sizeof(line) - 1);
+        if (length > 0 && QByteArray(line, int(length)).trimmed() == "grow") {
+            window.setGeometry(QRect(window.pos(), window.size() + QSize(40, 0)));
+            return;
+        }
+        QApplication::quit();
+    });
     return QApplication::exec();
 }
