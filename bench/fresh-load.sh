@@ -5,16 +5,7 @@
 # run also prints what the work took inside the process.
 # Usage: bash bench/fresh-load.sh [build folder] [runs]
 set -euo pipefail
-# hyperfine, then each command's min / median in ms (hyperfine itself shows the mean).
-timed() {
-    hyperfine --style basic --export-json "$folder/times.json" "$@" >&2
-    python3 - "$folder/times.json" <<'SUMMARY'
-import json, statistics, sys
-for result in json.load(open(sys.argv[1]))["results"]:
-    times = result["times"]
-    print(f"{result['command']}: min {1000 * min(times):.1f} ms, median {1000 * statistics.median(times):.1f} ms")
-SUMMARY
-}
+source "$(dirname "$0")/timed.sh"
 build=$(realpath "${1:-build}")
 runs=${2:-20}
 folder=$(mktemp -d)
