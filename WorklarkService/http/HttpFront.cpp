@@ -280,16 +280,12 @@ bool HttpFront::handleRequest(const QHttpServerRequest &request, QTcpSocket *soc
         later([responder, alive, incoming, timer](const ApiReply &answer) {
             if (alive) {
                 writeReply(*responder, incoming, answer, timer);
-                alive->flush();
             }
         });
         return true;
     }
     QHttpServerResponder responder = makeResponder(request, socket);
     writeReply(responder, incoming, reply, timer);
-    // Sent now, not when the event loop comes round: after the other connections' requests
-    // that are ready at the same time, each waiting on the database in turn.
-    socket->flush();
     return true;
 }
 
