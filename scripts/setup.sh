@@ -19,6 +19,7 @@ packages=(
     mousepad xterm
     gnome-shell kwin-wayland evolution-data-server
     fonts-dejavu-core poppler-utils curl
+    hyperfine
 )
 
 missing=()

@@ -7,6 +7,7 @@
 
 #include "JsonCursor.h"
 #include "JsonTextWriter.h"
+#include "LargeArrays.h"
 
 #include <QtEndian>
 
@@ -1030,6 +1031,7 @@ public:
             // past the last is never touched, so it takes address space but no memory.
             constexpr size_t shortestWritten = 170;
             result.reserve(qsizetype(cursor.remaining() / shortestWritten));
+            preferHugePages(result.constData(), size_t(result.capacity()) * sizeof(Session));
             cursor.beginList();
             while (cursor.nextElement()) {
                 Session &s = result.emplaceBack();

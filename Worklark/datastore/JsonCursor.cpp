@@ -3,6 +3,7 @@
 #include <QtAlgorithms>
 #include <QtEndian>
 
+#include <algorithm>
 #include <charconv>
 
 #include <sys/mman.h>
@@ -438,10 +439,22 @@ void JsonCursor::beginList()
     m_started.push_back(false);
 }
 
+namespace {
+
+// How far the reading gets between releasing what it read and mapping what comes next.
+constexpr size_t releaseStep = 4 << 20;
+
+} // namespace
+
+void JsonCursor::releaseWhatWasRead()
+{
+    m_releasing = true;
+    mapAhead(m_position);
+}
+
 void JsonCursor::release()
 {
-    constexpr size_t step = 4 << 20;
-    if (m_position - m_released < step) {
+    if (m_position - m_released < releaseStep) {
         return;
     }
     const auto page = size_t(sysconf(_SC_PAGESIZE));
@@ -452,6 +465,19 @@ void JsonCursor::release()
         madvise(reinterpret_cast<void *>(from), to - from, MADV_DONTNEED);
     }
     m_released = m_position;
+    mapAhead(m_position);
+}
+
+void JsonCursor::mapAhead(size_t from)
+{
+    const auto page = size_t(sysconf(_SC_PAGESIZE));
+    const auto base = reinterpret_cast<uintptr_t>(m_text.data());
+    const uintptr_t start = (base + from) / page * page;
+    const uintptr_t end = base + std::min(m_text.size(), from + releaseStep);
+    if (end > start) {
+        // A kernel without it says no, and the pages are faulted in as they are read.
+        madvise(reinterpret_cast<void *>(start), end - start, MADV_POPULATE_READ);
+    }
 }
 
 bool JsonCursor::nextElement()

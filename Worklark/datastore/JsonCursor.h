@@ -60,8 +60,9 @@ public:
 
     // For text that maps a file nobody changes while it is read: the pages read are
     // handed back to the system as the read goes on (read again, they come from the file),
-    // so a large file does not stay in memory beside the records made from it.
-    void releaseWhatWasRead() { m_releasing = true; }
+    // so a large file does not stay in memory beside the records made from it. The pages
+    // about to be read are mapped ahead in one call each step, not faulted in one by one.
+    void releaseWhatWasRead();
 
     [[noreturn]] void fail(const char *what) const;
 
@@ -121,6 +122,7 @@ private:
     void skip(int depth);
 
     void release();
+    void mapAhead(size_t from);
 
     std::string_view m_text;
     bool m_releasing = false;

@@ -1,5 +1,7 @@
 #include "SessionIndex.h"
 
+#include "LargeArrays.h"
+
 #include <algorithm>
 #include <limits>
 
@@ -8,6 +10,13 @@ namespace wl {
 void SessionIndex::rebuild(const QList<Session> &sessions)
 {
     const size_t count = static_cast<size_t>(sessions.size());
+    // The first build is the load's.
+    if (m_entries.capacity() == 0) {
+        m_entries.reserve(count);
+        m_latestEndSoFar.reserve(count);
+        preferHugePages(m_entries.data(), count * sizeof(Entry));
+        preferHugePages(m_latestEndSoFar.data(), count * sizeof(qint64));
+    }
     m_entries.resize(count);
     m_latestEndSoFar.resize(count);
     m_slotOfPosition.clear();

@@ -3,10 +3,9 @@
 #include "ShortcutActions.h"
 
 #include "datastore/DurationText.h"
-#include "platform/SafeText.h"
+#include "launch/CountingCommands.h"
 
 #include <QCoreApplication>
-#include <QTextStream>
 
 #include <algorithm>
 
@@ -33,15 +32,6 @@ std::optional<QUuid> identifier(const QString &text)
 }
 
 } // namespace
-
-bool ActionsCommandLine::isCommand(const QStringList &arguments)
-{
-    if (arguments.isEmpty()) {
-        return false;
-    }
-    const QString &command = arguments.first();
-    return command == startCommand || command == stopCommand || command == todayCommand;
-}
 
 std::optional<ProjectEntity> ActionsCommandLine::findProject(const ShortcutActions &actions, const QString &nameOrID,
                                                              QString *problem)
@@ -71,7 +61,7 @@ std::optional<ProjectEntity> ActionsCommandLine::findProject(const ShortcutActio
 
 std::optional<SingleInstance::Reply> ActionsCommandLine::run(const ShortcutActions &actions, const QStringList &arguments)
 {
-    if (!isCommand(arguments)) {
+    if (!CountingCommands::isCommand(arguments)) {
         return std::nullopt;
     }
     const QString &command = arguments.first();
@@ -113,20 +103,6 @@ std::optional<SingleInstance::Reply> ActionsCommandLine::run(const ShortcutActio
         text += QStringLiteral("\n  ") + times.at(index).rightJustified(widest) + QStringLiteral("  ") + projects.at(index).first;
     }
     return SingleInstance::Reply {true, text};
-}
-
-int ActionsCommandLine::report(const std::optional<SingleInstance::Reply> &reply, QTextStream &out, QTextStream &error)
-{
-    if (!reply) {
-        error << QCoreApplication::translate("ActionsCommandLine", "Worklark isn't running.") << '\n';
-        error.flush();
-        return 1;
-    }
-    QTextStream &stream = reply->succeeded ? out : error;
-    // Names in the answer come from the data file: no escape sequence of theirs reaches the terminal.
-    stream << withoutControls(reply->text, u"\n\t") << '\n';
-    stream.flush();
-    return reply->succeeded ? 0 : 1;
 }
 
 } // namespace wl

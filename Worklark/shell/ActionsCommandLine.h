@@ -1,26 +1,21 @@
 #pragma once
 
-#include "SingleInstance.h"
+#include "launch/SingleInstance.h"
 
 #include <QStringList>
 
 #include <optional>
-
-class QTextStream;
 
 namespace wl {
 
 class ShortcutActions;
 struct ProjectEntity;
 
-// The counting commands of the command line: `worklark start <project>`,
-// `worklark stop` and `worklark today`. A later start has the running program
-// run them and prints its answer.
+// The running program's side of the counting commands (launch/CountingCommands): it runs
+// `worklark start <project>`, `worklark stop` and `worklark today` for a later start.
 class ActionsCommandLine
 {
 public:
-    static bool isCommand(const QStringList &arguments);
-
     // Runs a command in this (the running) program; nothing when the arguments are not one.
     static std::optional<SingleInstance::Reply> run(const ShortcutActions &actions, const QStringList &arguments);
 
@@ -28,9 +23,6 @@ public:
     // active project of that name, ignoring case.
     static std::optional<ProjectEntity> findProject(const ShortcutActions &actions, const QString &nameOrID,
                                                     QString *problem);
-
-    // Prints the running program's answer (or that there is none) and gives the exit code.
-    static int report(const std::optional<SingleInstance::Reply> &reply, QTextStream &out, QTextStream &error);
 };
 
 } // namespace wl

@@ -2,7 +2,7 @@
 
 #include "AppDelegate.h"
 #include "DockMode.h"
-#include "Language.h"
+#include "LanguageRestart.h"
 #include "LaunchAtLogin.h"
 #include "ProgramParts.h"
 #include "Updates.h"

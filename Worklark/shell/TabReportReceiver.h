@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SingleInstance.h"
+#include "launch/SingleInstance.h"
 
 #include <QStringList>
 

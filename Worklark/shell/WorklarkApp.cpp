@@ -8,7 +8,7 @@
 #include "ProgramParts.h"
 #include "SettingsPage.h"
 #include "ShortcutActions.h"
-#include "SingleInstance.h"
+#include "launch/SingleInstance.h"
 #include "TabReportReceiver.h"
 #include "UnixSignals.h"
 

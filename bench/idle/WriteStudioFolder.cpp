@@ -1,7 +1,9 @@
-// Writes a data folder with five generated years of a studio for the idle measurement
-// (idle-cpu.sh): the data file, and settings that let the program count the test
-// window's application at once, without a question or a greeting.
+// Writes a data folder with five generated years of a studio (WORKLARK_BENCH_YEARS for
+// another number) for the idle measurement (idle-cpu.sh) and the timings of a fresh start
+// (fresh-load.sh, command-line.sh): the data file, and settings that let the program count
+// the test window's application at once, without a question or a greeting.
 #include "common/StudioData.h"
+#include "common/StudioStore.h"
 
 #include "datastore/Store.h"
 #include "platform/Clock.h"
@@ -27,7 +29,7 @@ int main(int argc, char *argv[])
     QDir().mkpath(folder);
     wl::SystemClock clock;
     wl::Store store(&clock, folder + QStringLiteral("/data.json"));
-    wl::Database db = wl::bench::generateStudio(5, 1, QDate::currentDate());
+    wl::Database db = wl::bench::generateStudio(wl::bench::studioYears(), 1, QDate::currentDate());
     db.preferences.askBeforeStarting = false;
     db.preferences.awayMinutes = 60;
     // An active project: an archived one is never counted.

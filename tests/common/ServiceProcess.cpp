@@ -131,6 +131,11 @@ void ServiceProcess::launch(const QStringList &extraArguments)
     if (!m_problem.isEmpty()) {
         return;
     }
+    // A file the test names itself is the one the helpers read (the mail queue among them).
+    const qsizetype named = extraArguments.lastIndexOf(QStringLiteral("--database"));
+    if (!usesPostgres() && named >= 0 && named + 1 < extraArguments.size()) {
+        m_sqliteFile = extraArguments.at(named + 1);
+    }
     QStringList arguments {QStringLiteral("--listen"), QStringLiteral("127.0.0.1:0"), QStringLiteral("--database"), databaseArgument(),
                            QStringLiteral("--outbox"), outbox(), QStringLiteral("--log"), logFile(),
                            QStringLiteral("--maintenance-file"), m_folder.filePath(QStringLiteral("maintenance"))};

@@ -444,10 +444,17 @@ TEST_F(StoreTest, ALargeFileLoadsWholeAndAFaultAtItsEndIsStillFound)
     const QByteArray bytes = encoded(db);
     ASSERT_GT(bytes.size(), 10 << 20);
     writeFile(m_path, bytes);
+    qint64 counted = 0;
+    for (const Session &s : db.sessions) {
+        counted += s.start.secsTo(s.end);
+    }
     {
         Store store(&m_clock, m_path);
         EXPECT_EQ(store.db().sessions, db.sessions);
         EXPECT_EQ(store.message(), QString());
+        // The figures come from the index the load's sessions are first indexed in.
+        const TimeSpan allTime {first.addDays(-1), first.addDays(3000)};
+        EXPECT_EQ(store.secondsByProject(allTime).value(numberedId(1)), double(counted));
     }
     EXPECT_EQ(storedBytes(m_path), bytes);
 

@@ -1,7 +1,7 @@
 #include "FuzzTarget.h"
 
 #include "platform/TabReport.h"
-#include "shell/NativeMessages.h"
+#include "launch/NativeMessages.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -5,7 +5,8 @@
 #include "platform/sim/SimPlatform.h"
 #include "shell/ActionsCommandLine.h"
 #include "shell/ShortcutActions.h"
-#include "shell/SingleInstance.h"
+#include "launch/CountingCommands.h"
+#include "launch/SingleInstance.h"
 #include "tracking/Tracker.h"
 
 #include <QLocalSocket>
@@ -70,12 +71,12 @@ protected:
 
 TEST(ActionsCommandLine, OnlyTheThreeCommandsAreCommands)
 {
-    EXPECT_TRUE(ActionsCommandLine::isCommand({QStringLiteral("start"), QStringLiteral("Logo")}));
-    EXPECT_TRUE(ActionsCommandLine::isCommand({QStringLiteral("stop")}));
-    EXPECT_TRUE(ActionsCommandLine::isCommand({QStringLiteral("today")}));
-    EXPECT_FALSE(ActionsCommandLine::isCommand({}));
-    EXPECT_FALSE(ActionsCommandLine::isCommand({QStringLiteral("worklark://start")}));
-    EXPECT_FALSE(ActionsCommandLine::isCommand({QStringLiteral("--today")}));
+    EXPECT_TRUE(CountingCommands::isCommand({QStringLiteral("start"), QStringLiteral("Logo")}));
+    EXPECT_TRUE(CountingCommands::isCommand({QStringLiteral("stop")}));
+    EXPECT_TRUE(CountingCommands::isCommand({QStringLiteral("today")}));
+    EXPECT_FALSE(CountingCommands::isCommand({}));
+    EXPECT_FALSE(CountingCommands::isCommand({QStringLiteral("worklark://start")}));
+    EXPECT_FALSE(CountingCommands::isCommand({QStringLiteral("--today")}));
 }
 
 TEST_F(ActionsCommandLineTest, StartFindsTheProjectByNameIgnoringCaseOrById)
@@ -199,7 +200,7 @@ TEST(ActionsCommandLine, ReportPrintsTheAnswerAndGivesTheExitCode)
         QString error;
         QTextStream outStream(&out);
         QTextStream errorStream(&error);
-        EXPECT_EQ(ActionsCommandLine::report(example.reply, outStream, errorStream), example.code);
+        EXPECT_EQ(CountingCommands::report(example.reply, outStream, errorStream), example.code);
         EXPECT_EQ(out, example.out);
         EXPECT_EQ(error, example.error);
     }

@@ -5,9 +5,9 @@
 #include "platform/Clock.h"
 #include "platform/linux/ExtensionTabs.h"
 #include "platform/sim/SimWorkspace.h"
-#include "shell/BrowserHost.h"
-#include "shell/NativeMessages.h"
-#include "shell/SingleInstance.h"
+#include "launch/BrowserHost.h"
+#include "launch/NativeMessages.h"
+#include "launch/SingleInstance.h"
 #include "shell/TabReportReceiver.h"
 
 #include <QCoreApplication>

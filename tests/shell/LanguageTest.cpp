@@ -1,7 +1,8 @@
 #include "TestSupport.h"
 #include "platform/Settings.h"
 #include "settingsui/SettingsTexts.h"
-#include "shell/Language.h"
+#include "launch/Language.h"
+#include "shell/LanguageRestart.h"
 
 #include <QApplication>
 #include <QDir>

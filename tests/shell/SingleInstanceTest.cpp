@@ -1,7 +1,7 @@
 #include "ShellTestSupport.h"
 #include "TestSupport.h"
 
-#include "shell/SingleInstance.h"
+#include "launch/SingleInstance.h"
 
 #include <QDir>
 #include <QFile>

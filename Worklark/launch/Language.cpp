@@ -5,8 +5,6 @@
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QMessageBox>
-#include <QPushButton>
 #include <QTranslator>
 
 namespace wl {
@@ -120,27 +118,6 @@ RestartCommand restartCommand(const QString &programPath, qint64 runningPid)
     const QString script = QStringLiteral("sleep 1; while kill -0 \"$2\" 2>/dev/null; do sleep 0.2; done; exec \"$1\"");
     return {QStringLiteral("/bin/sh"),
             {QStringLiteral("-c"), script, QStringLiteral("worklark-restart"), programPath, QString::number(runningPid)}};
-}
-
-void askToRestartForLanguage(QWidget *parent, const LanguageRestartActions &actions)
-{
-    QMessageBox alert(parent);
-    alert.setText(QCoreApplication::translate("Language", "Restart Worklark to change the language?"));
-    alert.setInformativeText(QCoreApplication::translate("Language", "Your projects keep counting where they were."));
-    QPushButton *restart = alert.addButton(QCoreApplication::translate("Language", "Restart"), QMessageBox::AcceptRole);
-    alert.addButton(QCoreApplication::translate("Language", "Later"), QMessageBox::RejectRole);
-    alert.setDefaultButton(restart);
-    alert.exec();
-    if (alert.clickedButton() != restart) {
-        return;
-    }
-    const RestartCommand command = restartCommand(QCoreApplication::applicationFilePath(), QCoreApplication::applicationPid());
-    if (actions.startDetached) {
-        actions.startDetached(command.program, command.arguments);
-    }
-    if (actions.quitConfirmedAndTerminate) {
-        actions.quitConfirmedAndTerminate();
-    }
 }
 
 } // namespace wl

@@ -9,12 +9,10 @@
 #include <functional>
 
 class QCoreApplication;
-class QWidget;
 
 namespace wl {
 
 class Settings;
-
 
 // The offered language the user chose, or the empty code for the desktop's language.
 QString languageOverride(const Settings &settings);
@@ -40,17 +38,5 @@ struct RestartCommand
     QStringList arguments;
 };
 RestartCommand restartCommand(const QString &programPath, qint64 runningPid);
-
-struct LanguageRestartActions
-{
-    // Starts a detached process; may fail, which changes nothing.
-    std::function<bool(const QString &program, const QStringList &arguments)> startDetached;
-    // Marks the quit as confirmed and quits the program the usual way.
-    std::function<void()> quitConfirmedAndTerminate;
-};
-
-// Asks whether to restart now for the new language; "Restart" starts the
-// program again after this one has quit.
-void askToRestartForLanguage(QWidget *parent, const LanguageRestartActions &actions);
 
 } // namespace wl

@@ -1,0 +1,30 @@
+#include "LanguageRestart.h"
+
+#include <QCoreApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace wl {
+
+void askToRestartForLanguage(QWidget *parent, const LanguageRestartActions &actions)
+{
+    QMessageBox alert(parent);
+    alert.setText(QCoreApplication::translate("Language", "Restart Worklark to change the language?"));
+    alert.setInformativeText(QCoreApplication::translate("Language", "Your projects keep counting where they were."));
+    QPushButton *restart = alert.addButton(QCoreApplication::translate("Language", "Restart"), QMessageBox::AcceptRole);
+    alert.addButton(QCoreApplication::translate("Language", "Later"), QMessageBox::RejectRole);
+    alert.setDefaultButton(restart);
+    alert.exec();
+    if (alert.clickedButton() != restart) {
+        return;
+    }
+    const RestartCommand command = restartCommand(QCoreApplication::applicationFilePath(), QCoreApplication::applicationPid());
+    if (actions.startDetached) {
+        actions.startDetached(command.program, command.arguments);
+    }
+    if (actions.quitConfirmedAndTerminate) {
+        actions.quitConfirmedAndTerminate();
+    }
+}
+
+} // namespace wl
