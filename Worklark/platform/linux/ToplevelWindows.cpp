@@ -1,5 +1,7 @@
 #include "ToplevelWindows.h"
 
+#include "WindowDocuments.h"
+
 namespace wl {
 
 ToplevelWindows::ToplevelWindows(const Toplevels *windows, ToplevelWorkspace::Identify identify, QObject *parent)
@@ -17,7 +19,18 @@ std::optional<WindowInfo> ToplevelWindows::focusedWindow() const
         return std::nullopt;
     }
     const auto active = m_windows->active();
-    return active ? std::optional<WindowInfo>(info(*active)) : std::nullopt;
+    if (!active) {
+        return std::nullopt;
+    }
+    WindowInfo focused = info(*active);
+    if (m_documents) {
+        const RunningApp app = m_identify(*active);
+        if (const auto document = m_documents->document({focused.id, focused.pid, focused.bundleID, app.name, focused.title})) {
+            focused.document = document->path;
+            focused.documentIsFolder = document->folder;
+        }
+    }
+    return focused;
 }
 
 QList<WindowInfo> ToplevelWindows::windowsOf(qint64 pid) const

@@ -10,11 +10,14 @@
 
 namespace wl {
 
+class WindowDocuments;
+
 // Window facts of a Wayland desktop, from its window list. The program is trusted
 // while the list's source answers (the compositor's protocol, the window manager's
-// script or the shell's extension). A window's document is never told here, so it
-// stays empty and the open place comes from the process's files, as on X11 when
-// the title names no file.
+// script or the shell's extension). No Wayland desktop tells a window's document:
+// the document reader finds it for the focused window from its title and, where
+// the desktop names the window's process, from that process (a terminal's folder,
+// the files it holds open), as on X11.
 class ToplevelWindows final : public Windows
 {
     Q_OBJECT
@@ -29,6 +32,8 @@ public:
 
     // What asking for trust does on this desktop; nothing unless set.
     void setTrustRequest(std::function<void()> request) { m_trustRequest = std::move(request); }
+    // Where the focused window's document is read; none: it stays empty.
+    void setDocumentReader(WindowDocuments *documents) { m_documents = documents; }
 
 private:
     void update();
@@ -40,6 +45,7 @@ private:
     mutable QHash<QString, quint64> m_numbers;
     std::optional<Toplevel> m_active;
     std::function<void()> m_trustRequest;
+    WindowDocuments *m_documents = nullptr;
 };
 
 } // namespace wl

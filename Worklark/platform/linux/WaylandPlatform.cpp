@@ -20,6 +20,7 @@
 #include "UnavailableScripting.h"
 #include "WaylandConnection.h"
 #include "WaylandIdleTime.h"
+#include "WindowDocuments.h"
 #include "WlrForeignToplevels.h"
 #include "platform/Log.h"
 #include "platform/Paths.h"
@@ -66,6 +67,7 @@ struct WaylandPlatformParts
         , files(options.sessionBus)
         , secrets(options.ownBundleID)
         , widgetReloader(options.widgetFolder.isEmpty() ? Paths::sharedContainer(widgetGroup) : options.widgetFolder)
+        , documents(WindowDocuments::Sources {&openFiles, RecentFiles::standardFile(), QStringLiteral("/proc"), {}})
     {
     }
 
@@ -84,6 +86,7 @@ struct WaylandPlatformParts
     GuiScreens screens;
     ReloadFileWidgetReloader widgetReloader;
     SimTray tray;
+    WindowDocuments documents;
 };
 
 namespace {
@@ -118,6 +121,7 @@ WaylandPlatform::WaylandPlatform(Clock *clock, DesktopFamily family, std::unique
     QObject::connect(m_sessionEvents, &SessionEvents::sessionDidBecomeActive, m_workspace, &Workspace::sessionDidBecomeActive);
     QObject::connect(m_sessionEvents, &SessionEvents::sessionDidResignActive, m_workspace, &Workspace::sessionDidResignActive);
     m_parts = std::make_unique<WaylandPlatformParts>(options);
+    m_windows->setDocumentReader(&m_parts->documents);
 
     switch (family) {
     case DesktopFamily::wlroots:
