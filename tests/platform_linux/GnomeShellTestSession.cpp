@@ -198,16 +198,11 @@ QList<ShellWindow> GnomeShellTestSession::windows() const
 
 bool GnomeShellTestSession::click(QPoint point) const
 {
-    return eval(QStringLiteral("(() => { const Clutter = imports.gi.Clutter;"
-                               " const pointer = Clutter.get_default_backend().get_default_seat()"
-                               ".create_virtual_device(Clutter.InputDeviceType.POINTER_DEVICE);"
-                               " const now = GLib.get_monotonic_time(); pointer.notify_absolute_motion(now, %1, %2);"
-                               " pointer.notify_button(now + 1, Clutter.BUTTON_PRIMARY, Clutter.ButtonState.PRESSED);"
-                               " pointer.notify_button(now + 2, Clutter.BUTTON_PRIMARY, Clutter.ButtonState.RELEASED);"
-                               " return true; })()")
-                    .arg(point.x())
-                    .arg(point.y()))
-        == QStringLiteral("true");
+    QProcess xdotool;
+    xdotool.setProcessEnvironment(environment());
+    xdotool.start(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(point.x()), QString::number(point.y()),
+                                              QStringLiteral("click"), QStringLiteral("1")});
+    return xdotool.waitForFinished(5000) && xdotool.exitStatus() == QProcess::NormalExit && xdotool.exitCode() == 0;
 }
 
 int GnomeShellTestSession::extensionState(const QString &uuid) const

@@ -56,7 +56,8 @@ public:
     QList<ShellWindow> windows() const;
     // Brings the window with this title to the front as a click on it would.
     bool activate(const QString &title) const;
-    // A click of the first button there, through the shell's own input, as a person's hand gives it.
+    // A click of the first button there on the session's X display, where the program draws
+    // (XWayland's screen is the shell's, point for point).
     bool click(QPoint point) const;
     // The extension's state as GNOME Shell tells it (1 is enabled); -1 when it does not know it.
     int extensionState(const QString &uuid) const;
