@@ -14,19 +14,6 @@ using wl::test::waitUntil;
 namespace {
 
 const QString gnomeTerminal = QStringLiteral("foot");
-// GNOME Shell's names for an extension's states.
-constexpr int extensionEnabled = 1;
-constexpr int extensionLoadedNotEnabled = 6;
-
-// GNOME Shell with Worklark's extension installed by the program's own installer.
-class GnomeDesktop : public GnomeShellTestSession
-{
-public:
-    GnomeDesktop()
-        : GnomeShellTestSession(QStringLiteral(WORKLARK_SOURCE_DIR "/scripts/install-gnome-extension.sh"))
-    {
-    }
-};
 
 // A foot window (a native Wayland terminal) with its title, working in the folder.
 std::unique_ptr<QProcess> openFootWindow(const GnomeShellTestSession &session, const QString &title, const QString &folder)
@@ -49,7 +36,7 @@ protected:
         if (QStandardPaths::findExecutable(gnomeTerminal).isEmpty()) {
             GTEST_SKIP() << "foot is not installed (scripts/setup.sh installs it)";
         }
-        m_session = std::make_unique<GnomeDesktop>();
+        m_session = std::make_unique<GnomeShellTestSession>(QStringLiteral(WORKLARK_SOURCE_DIR "/scripts/install-gnome-extension.sh"));
         if (!m_session->running()) {
             GTEST_SKIP() << m_session->failure().toStdString();
         }
@@ -147,13 +134,13 @@ TEST_F(CountingOnGnomeTest, theAllowedExtensionFollowsTwoTerminalWindowsToTheirO
     Windows *windows = m_backends->platform().windows;
     const QString uuid = QString::fromLatin1(GnomeShellWindows::extensionUuid);
     // Installed, not enabled: GNOME Shell knows the extension, and the program sees no window.
-    EXPECT_EQ(m_session->extensionState(uuid), extensionLoadedNotEnabled);
+    EXPECT_EQ(m_session->extensionState(uuid), GnomeShellTestSession::extensionLoaded);
     EXPECT_FALSE(windows->trusted());
 
     // The person allows it: the program asks GNOME Shell to enable its extension.
     windows->requestTrust();
     ASSERT_TRUE(waitUntil([&] { return windows->trusted(); }));
-    EXPECT_EQ(m_session->extensionState(uuid), extensionEnabled);
+    EXPECT_EQ(m_session->extensionState(uuid), GnomeShellTestSession::extensionEnabled);
 
     m_tracker = std::make_unique<Tracker>(m_store.get(), m_backends->platform(), m_settings.get());
     m_tracker->start(projectA, gnomeTerminal);

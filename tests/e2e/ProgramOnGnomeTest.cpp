@@ -127,14 +127,14 @@ TEST(ProgramOnGnome, theAllowButtonEnablesTheExtensionInGnomeShellAndThePrograms
 
     // Not enabled yet; the person clicks "Allow…", and the program asks GNOME Shell to enable it.
     const QString uuid = QString::fromLatin1(wl::GnomeShellWindows::extensionUuid);
-    EXPECT_NE(session.extensionState(uuid), 1);
+    EXPECT_EQ(session.extensionState(uuid), GnomeShellTestSession::extensionLoaded);
     std::optional<QPoint> allow;
     ASSERT_TRUE(waitUntil([&] { return (allow = allowButton(programPicture(session, main.xWindow))).has_value(); }))
         << "no Allow button in the welcome page";
     // Where the window stands now: GNOME Shell may still have been placing it.
     const QPoint place = ours(false).value_or(main).client.topLeft();
     ASSERT_TRUE(session.click(place + *allow));
-    EXPECT_TRUE(waitUntil([&] { return session.extensionState(uuid) == 1; }))
+    EXPECT_TRUE(waitUntil([&] { return session.extensionState(uuid) == GnomeShellTestSession::extensionEnabled; }))
         << "clicked at " << allow->x() << ',' << allow->y() << " in " << place.x() << ',' << place.y();
     // The row says so once the program sees the windows: its warning sign is gone.
     EXPECT_TRUE(waitUntil([&] { return !allowButton(programPicture(session, main.xWindow)); }));

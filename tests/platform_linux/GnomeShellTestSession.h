@@ -59,7 +59,10 @@ public:
     // A click of the first button there on the session's X display, where the program draws
     // (XWayland's screen is the shell's, point for point).
     bool click(QPoint point) const;
-    // The extension's state as GNOME Shell tells it (1 is enabled); -1 when it does not know it.
+    // GNOME Shell's names for an extension's states: enabled, and loaded without being enabled.
+    static constexpr int extensionEnabled = 1;
+    static constexpr int extensionLoaded = 6;
+    // The extension's state as GNOME Shell tells it; -1 when it does not know it.
     int extensionState(const QString &uuid) const;
     // Milliseconds since the last input, as Mutter's idle monitor answers.
     std::optional<quint64> idleMilliseconds() const;
