@@ -104,14 +104,13 @@ protected:
 
 TEST_F(CountingOnGnomeTest, theAllowedExtensionFollowsTwoTerminalWindowsToTheirOwnClients)
 {
-    // Under the test's home: the temporary folder is too general to stand for a project.
-    QTemporaryDir clients(test::testHome() + QStringLiteral("/Work-XXXXXX"));
-    ASSERT_TRUE(clients.isValid());
-    if (isGenericFolder(clients.path())) {
-        GTEST_SKIP() << "the test's home lies in a folder too general to hold projects: " << clients.path().toStdString();
+    const auto clients = test::projectsFolder(QStringLiteral("Work"));
+    ASSERT_TRUE(clients->isValid());
+    if (isGenericFolder(clients->path())) {
+        GTEST_SKIP() << "no folder here is specific enough to hold projects: " << clients->path().toStdString();
     }
-    const QString clientA = clients.filePath(QStringLiteral("Client A"));
-    const QString clientB = clients.filePath(QStringLiteral("Client B"));
+    const QString clientA = clients->filePath(QStringLiteral("Client A"));
+    const QString clientB = clients->filePath(QStringLiteral("Client B"));
     ASSERT_TRUE(QDir().mkpath(clientA) && QDir().mkpath(clientB));
     const QUuid projectA = addProject(QStringLiteral("Client A"), clientA);
     const QUuid projectB = addProject(QStringLiteral("Client B"), clientB);

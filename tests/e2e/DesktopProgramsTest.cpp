@@ -49,11 +49,10 @@ protected:
         if (!m_bus.running()) {
             GTEST_SKIP() << "no private D-Bus daemon";
         }
-        // Under the test's home, not the temporary folder: that one is too general to stand for a project.
-        m_work = std::make_unique<QTemporaryDir>(wl::test::testHome() + QStringLiteral("/Studio-XXXXXX"));
+        m_work = wl::test::projectsFolder(QStringLiteral("Studio"));
         ASSERT_TRUE(m_work->isValid());
         if (isGenericFolder(m_work->path())) {
-            GTEST_SKIP() << "the build folder lies in a folder too general to hold projects: " << m_work->path().toStdString();
+            GTEST_SKIP() << "no folder here is specific enough to hold projects: " << m_work->path().toStdString();
         }
         // Two clients' folders: siblings under one folder would count as one piece of work.
         m_film = m_work->filePath(QStringLiteral("Acme/Film"));

@@ -2,6 +2,7 @@
 
 #include "X11TestDisplay.h"
 
+#include "datastore/Place.h"
 #include "datastore/Store.h"
 #include "platform/Clock.h"
 #include "platform/linux/LinuxPlatform.h"
@@ -38,6 +39,18 @@ inline LinuxPlatform::Options desktopOptions(const X11TestDisplay &display, cons
 }
 
 // A project that starts without a question when the test window class WlAlpha is in front.
+// A folder for the test's project folders. It lies under the test's home; when that lies in a
+// folder too general to stand for a project (a clone under /tmp), under the person's real home.
+// The caller skips when even that one is too general.
+inline std::unique_ptr<QTemporaryDir> projectsFolder(const QString &name)
+{
+    auto folder = std::make_unique<QTemporaryDir>(testHome() + QLatin1Char('/') + name + QStringLiteral("-XXXXXX"));
+    if (folder->isValid() && isGenericFolder(folder->path())) {
+        folder = std::make_unique<QTemporaryDir>(homeFolder() + QStringLiteral("/.worklark-test-") + name + QStringLiteral("-XXXXXX"));
+    }
+    return folder;
+}
+
 inline QUuid addCountingProject(Store &store, const QString &name)
 {
     Project project;
