@@ -27,6 +27,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QToolButton>
@@ -64,13 +65,20 @@ QLineEdit *plainField(const QString &placeholder, const QString &objectName)
 
 bool askToDelete(QWidget *parent, const QString &title, const QString &text)
 {
-    QMessageBox box(QMessageBox::Warning, title, title, QMessageBox::Cancel, parent);
-    box.setInformativeText(text);
-    QPushButton *remove = box.addButton(ClientView::tr("Delete client"), QMessageBox::DestructiveRole);
+    // On the heap: a sync may rebuild the page, the question's parent, while it is up,
+    // and takes the question along; that counts as Cancel.
+    const QPointer<QMessageBox> box = new QMessageBox(QMessageBox::Warning, title, title, QMessageBox::Cancel, parent);
+    box->setInformativeText(text);
+    QPushButton *remove = box->addButton(ClientView::tr("Delete client"), QMessageBox::DestructiveRole);
     // Return must not delete.
-    box.setDefaultButton(QMessageBox::Cancel);
-    box.exec();
-    return box.clickedButton() == remove;
+    box->setDefaultButton(QMessageBox::Cancel);
+    box->exec();
+    if (!box) {
+        return false;
+    }
+    const bool confirmed = box->clickedButton() == remove;
+    box->deleteLater();
+    return confirmed;
 }
 
 // A row button without chrome.
@@ -516,8 +524,12 @@ void ClientView::confirmDelete()
     if (!client) {
         return;
     }
-    if (m_confirm && m_confirm(this, tr("Delete “%1”?").arg(client->name),
-                               tr("Its projects and their hours stay; they just won't have a client."))) {
+    // A copy: the page may be rebuilt while the question is up.
+    const auto confirm = m_confirm;
+    const QPointer<ClientView> page(this);
+    if (confirm && confirm(this, tr("Delete “%1”?").arg(client->name),
+                           tr("Its projects and their hours stay; they just won't have a client."))
+        && page) {
         deleteClient();
     }
 }

@@ -4,6 +4,7 @@
 #include "ProjectListRow.h"
 
 #include "datastore/Store.h"
+#include "look/DiscardLater.h"
 #include "look/MenuText.h"
 #include "look/Popover.h"
 #include "look/Symbols.h"
@@ -231,7 +232,8 @@ void ProjectList::fillRows()
 
 void ProjectList::fillFilterMenu()
 {
-    m_filterMenu->clear();
+    // Choosing a filter refills this menu from inside the chosen item.
+    clearMenuLater(m_filterMenu);
     m_filterMenu->addAction(tr("All projects"), this, [this] { setFilter(std::nullopt); });
     if (!m_content.menuClients.isEmpty()) {
         m_filterMenu->addSection(tr("Clients"));
@@ -249,6 +251,7 @@ void ProjectList::fillFilterMenu()
                                     [this, id] { setFilter(ProjectListFilter::group(id)); });
         }
     }
+    fitSectionHeaders(m_filterMenu);
     m_filterButton->setEnabled(!m_content.menuClients.isEmpty() || !m_content.menuGroups.isEmpty());
 }
 

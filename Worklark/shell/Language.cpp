@@ -6,6 +6,7 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTranslator>
 
@@ -124,14 +125,21 @@ RestartCommand restartCommand(const QString &programPath, qint64 runningPid)
 
 void askToRestartForLanguage(QWidget *parent, const LanguageRestartActions &actions)
 {
-    QMessageBox alert(parent);
-    alert.setText(QCoreApplication::translate("Language", "Restart Worklark to change the language?"));
-    alert.setInformativeText(QCoreApplication::translate("Language", "Your projects keep counting where they were."));
-    QPushButton *restart = alert.addButton(QCoreApplication::translate("Language", "Restart"), QMessageBox::AcceptRole);
-    alert.addButton(QCoreApplication::translate("Language", "Later"), QMessageBox::RejectRole);
-    alert.setDefaultButton(restart);
-    alert.exec();
-    if (alert.clickedButton() != restart) {
+    // On the heap: the window that asked may close while the question is up, and
+    // takes it along; that counts as "Later".
+    const QPointer<QMessageBox> alert = new QMessageBox(parent);
+    alert->setText(QCoreApplication::translate("Language", "Restart Worklark to change the language?"));
+    alert->setInformativeText(QCoreApplication::translate("Language", "Your projects keep counting where they were."));
+    QPushButton *restart = alert->addButton(QCoreApplication::translate("Language", "Restart"), QMessageBox::AcceptRole);
+    alert->addButton(QCoreApplication::translate("Language", "Later"), QMessageBox::RejectRole);
+    alert->setDefaultButton(restart);
+    alert->exec();
+    if (!alert) {
+        return;
+    }
+    const bool restarting = alert->clickedButton() == restart;
+    alert->deleteLater();
+    if (!restarting) {
         return;
     }
     const RestartCommand command = restartCommand(QCoreApplication::applicationFilePath(), QCoreApplication::applicationPid());

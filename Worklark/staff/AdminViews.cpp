@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QHBoxLayout>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPainter>
 #include <QPushButton>
 #include <QStackedLayout>
@@ -266,15 +267,22 @@ bool confirmAlert(QWidget *parent, const QString &message, const QString &button
     if (confirmHook()) {
         return confirmHook()(message, button);
     }
-    QMessageBox box(parent);
-    box.setWindowModality(Qt::ApplicationModal);
-    box.setTextFormat(Qt::PlainText);
-    box.setText(message);
-    QPushButton *yes = box.addButton(button, QMessageBox::AcceptRole);
-    box.addButton(QMessageBox::Cancel);
-    box.setDefaultButton(yes);
-    box.exec();
-    return box.clickedButton() == yes;
+    // On the heap: a refresh may rebuild the page that asked while the question is
+    // up, and takes the question with it; that counts as no.
+    const QPointer<QMessageBox> box = new QMessageBox(parent);
+    box->setWindowModality(Qt::ApplicationModal);
+    box->setTextFormat(Qt::PlainText);
+    box->setText(message);
+    QPushButton *yes = box->addButton(button, QMessageBox::AcceptRole);
+    box->addButton(QMessageBox::Cancel);
+    box->setDefaultButton(yes);
+    box->exec();
+    if (!box) {
+        return false;
+    }
+    const bool confirmed = box->clickedButton() == yes;
+    box->deleteLater();
+    return confirmed;
 }
 
 void saveFileWithPanel(QWidget *parent, const QByteArray &data, const QString &name, const QString &filter, const QString &suffix)
