@@ -2,6 +2,7 @@
 
 #include "backups/BackupService.h"
 #include "backups/Relaunch.h"
+#include "look/AskModally.h"
 #include "platform/Services.h"
 
 #include <QApplication>
@@ -120,28 +121,19 @@ BackupDialogs BackupDialogs::standard(QWidget *parent)
         return picked;
     };
     dialogs.alert = [owner](const QString &message, const QString &details) {
-        const QPointer<QMessageBox> box = new QMessageBox(QMessageBox::Warning, message, message, QMessageBox::Ok, owner);
+        auto *box = new QMessageBox(QMessageBox::Warning, message, message, QMessageBox::Ok, owner);
         box->setTextFormat(Qt::PlainText);
         box->setInformativeText(details);
-        box->exec();
-        if (box) {
-            box->deleteLater();
-        }
+        askModally(box);
     };
     dialogs.confirm = [owner](const QString &message, const QString &details) {
-        const QPointer<QMessageBox> box = new QMessageBox(QMessageBox::Question, message, message, QMessageBox::NoButton, owner);
+        auto *box = new QMessageBox(QMessageBox::Question, message, message, QMessageBox::NoButton, owner);
         box->setTextFormat(Qt::PlainText);
         box->setInformativeText(details);
         QPushButton *restore = box->addButton(QObject::tr("Restore"), QMessageBox::AcceptRole);
         box->addButton(QMessageBox::Cancel);
         box->setDefaultButton(restore);
-        box->exec();
-        if (!box) {
-            return false;
-        }
-        const bool confirmed = box->clickedButton() == restore;
-        box->deleteLater();
-        return confirmed;
+        return askModally(box) == restore;
     };
     return dialogs;
 }

@@ -8,6 +8,7 @@
 #include "datastore/Store.h"
 #include "exports/ExportMenu.h"
 #include "lists/JobsCard.h"
+#include "look/AskModally.h"
 #include "look/Card.h"
 #include "look/DiscardLater.h"
 #include "look/PageColumn.h"
@@ -67,18 +68,12 @@ bool askToDelete(QWidget *parent, const QString &title, const QString &text)
 {
     // On the heap: a sync may rebuild the page, the question's parent, while it is up,
     // and takes the question along; that counts as Cancel.
-    const QPointer<QMessageBox> box = new QMessageBox(QMessageBox::Warning, title, title, QMessageBox::Cancel, parent);
+    auto *box = new QMessageBox(QMessageBox::Warning, title, title, QMessageBox::Cancel, parent);
     box->setInformativeText(text);
     QPushButton *remove = box->addButton(ClientView::tr("Delete client"), QMessageBox::DestructiveRole);
     // Return must not delete.
     box->setDefaultButton(QMessageBox::Cancel);
-    box->exec();
-    if (!box) {
-        return false;
-    }
-    const bool confirmed = box->clickedButton() == remove;
-    box->deleteLater();
-    return confirmed;
+    return askModally(box) == remove;
 }
 
 // A row button without chrome.

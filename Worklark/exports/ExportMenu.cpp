@@ -3,6 +3,7 @@
 #include "SaveFile.h"
 
 #include "datastore/Store.h"
+#include "look/AskModally.h"
 #include "look/DiscardLater.h"
 #include "look/Symbols.h"
 #include "mainwindow/Navigator.h"
@@ -31,12 +32,9 @@ QString chooseCsvFile(QWidget *parent, const QString &suggestedPath)
 void showWriteWarning(QWidget *parent, const QString &text)
 {
     // On the heap: the window may close while the warning is up, and takes it along.
-    const QPointer<QMessageBox> box = new QMessageBox(QMessageBox::Warning, ExportMenu::tr("Export"), text, QMessageBox::Ok, parent);
+    auto *box = new QMessageBox(QMessageBox::Warning, ExportMenu::tr("Export"), text, QMessageBox::Ok, parent);
     box->setTextFormat(Qt::PlainText);
-    box->exec();
-    if (box) {
-        box->deleteLater();
-    }
+    askModally(box);
 }
 
 ExportMenu::ExportMenu(const MainWindowServices &services, const Scope &scope, QWidget *parent)

@@ -1,12 +1,12 @@
 #include "Language.h"
 
+#include "look/AskModally.h"
 #include "platform/Settings.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
-#include <QPointer>
 #include <QPushButton>
 #include <QTranslator>
 
@@ -127,19 +127,13 @@ void askToRestartForLanguage(QWidget *parent, const LanguageRestartActions &acti
 {
     // On the heap: the window that asked may close while the question is up, and
     // takes it along; that counts as "Later".
-    const QPointer<QMessageBox> alert = new QMessageBox(parent);
+    auto *alert = new QMessageBox(parent);
     alert->setText(QCoreApplication::translate("Language", "Restart Worklark to change the language?"));
     alert->setInformativeText(QCoreApplication::translate("Language", "Your projects keep counting where they were."));
     QPushButton *restart = alert->addButton(QCoreApplication::translate("Language", "Restart"), QMessageBox::AcceptRole);
     alert->addButton(QCoreApplication::translate("Language", "Later"), QMessageBox::RejectRole);
     alert->setDefaultButton(restart);
-    alert->exec();
-    if (!alert) {
-        return;
-    }
-    const bool restarting = alert->clickedButton() == restart;
-    alert->deleteLater();
-    if (!restarting) {
+    if (askModally(alert) != restart) {
         return;
     }
     const RestartCommand command = restartCommand(QCoreApplication::applicationFilePath(), QCoreApplication::applicationPid());

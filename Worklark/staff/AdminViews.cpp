@@ -1,13 +1,13 @@
 #include "AdminViews.h"
 
 #include "exports/SaveFile.h"
+#include "look/AskModally.h"
 #include "look/Capsule.h"
 #include "look/SecondaryText.h"
 
 #include <QDir>
 #include <QHBoxLayout>
 #include <QMessageBox>
-#include <QPointer>
 #include <QPainter>
 #include <QPushButton>
 #include <QStackedLayout>
@@ -269,20 +269,14 @@ bool confirmAlert(QWidget *parent, const QString &message, const QString &button
     }
     // On the heap: a refresh may rebuild the page that asked while the question is
     // up, and takes the question with it; that counts as no.
-    const QPointer<QMessageBox> box = new QMessageBox(parent);
+    auto *box = new QMessageBox(parent);
     box->setWindowModality(Qt::ApplicationModal);
     box->setTextFormat(Qt::PlainText);
     box->setText(message);
     QPushButton *yes = box->addButton(button, QMessageBox::AcceptRole);
     box->addButton(QMessageBox::Cancel);
     box->setDefaultButton(yes);
-    box->exec();
-    if (!box) {
-        return false;
-    }
-    const bool confirmed = box->clickedButton() == yes;
-    box->deleteLater();
-    return confirmed;
+    return askModally(box) == yes;
 }
 
 void saveFileWithPanel(QWidget *parent, const QByteArray &data, const QString &name, const QString &filter, const QString &suffix)

@@ -9,7 +9,6 @@ namespace wl {
 // the page past its window, as a word-wrapped label would.
 class MessageText : public QTextEdit
 {
-    Q_OBJECT
 public:
     explicit MessageText(const QString &text, QWidget *parent = nullptr);
 

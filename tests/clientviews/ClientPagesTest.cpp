@@ -61,8 +61,24 @@ struct ClientPages : ChartFixture, ::testing::Test
         return result;
     }
 
+    // The window on the client's page, as the program shows it.
+    std::unique_ptr<MainWindow> windowOnClient(const Client &client)
+    {
+        context.services.settings = &settings;
+        auto window = std::make_unique<MainWindow>(context.services);
+        window->setPageMaker(Destination::Kind::client, [](const Destination &page, const PageContext &pageContext, QWidget *parent) {
+            return new ClientView(pageContext, page.id, chooseLogoFile, parent);
+        });
+        window->resize(1000, 600);
+        window->show();
+        navigator.setSelection(Destination::client(client.id));
+        QCoreApplication::processEvents();
+        return window;
+    }
+
     Navigator navigator;
     PageContext context;
+    Settings settings {folder.filePath(QStringLiteral("settings.ini"))};
 };
 
 TEST_F(ClientPages, ClientsListYearFiguresAndCounts)
@@ -286,16 +302,8 @@ TEST_F(ClientPages, DeletingFromTheMoreMenuInTheWindow)
 {
     const Client acme = store->addClient(QStringLiteral("Acme"));
     const Project site = projectFor(acme, QStringLiteral("Site"));
-    Settings settings(folder.filePath(QStringLiteral("settings.ini")));
-    context.services.settings = &settings;
-    MainWindow window(context.services);
-    window.setPageMaker(Destination::Kind::client, [](const Destination &page, const PageContext &pageContext, QWidget *parent) {
-        return new ClientView(pageContext, page.id, chooseLogoFile, parent);
-    });
-    window.resize(1000, 600);
-    window.show();
-    navigator.setSelection(Destination::client(acme.id));
-    QCoreApplication::processEvents();
+    const auto shown = windowOnClient(acme);
+    MainWindow &window = *shown;
     ASSERT_EQ(window.shownPage(), Destination::client(acme.id));
 
     // Return in the question keeps the client.
@@ -324,16 +332,10 @@ TEST_F(ClientPages, DeletingFromTheMoreMenuInTheWindow)
 TEST_F(ClientPages, APageReplacedWhileItsDeleteQuestionIsUpKeepsTheClient)
 {
     const Client acme = store->addClient(QStringLiteral("Acme"));
-    Settings settings(folder.filePath(QStringLiteral("settings.ini")));
-    context.services.settings = &settings;
-    MainWindow window(context.services);
-    window.setPageMaker(Destination::Kind::client, [](const Destination &page, const PageContext &pageContext, QWidget *parent) {
-        return new ClientView(pageContext, page.id, chooseLogoFile, parent);
-    });
-    window.resize(1000, 600);
-    window.show();
-    navigator.setSelection(Destination::client(acme.id));
-    QCoreApplication::processEvents();
+    projectFor(acme, QStringLiteral("Site"));
+    const auto shown = windowOnClient(acme);
+    MainWindow &window = *shown;
+    ASSERT_EQ(window.shownPage(), Destination::client(acme.id));
 
     whenNextBoxShows([this](QMessageBox *) { navigator.setSelection(Destination::page(Destination::Kind::clients)); });
     clickDeleteInTheMoreMenu(window);

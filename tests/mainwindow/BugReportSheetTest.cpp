@@ -32,7 +32,7 @@ QStringList overlaps(const QWidget &sheet)
         }
     }
     QStringList found;
-    const auto named = [](const QWidget *widget) {
+    const auto named = [](const QWidget *widget) -> QString {
         const auto *label = qobject_cast<const QLabel *>(widget);
         return QString::fromLatin1(widget->metaObject()->className()) + (label ? u' ' + label->text().left(30) : QString());
     };

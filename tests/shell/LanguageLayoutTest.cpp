@@ -108,6 +108,7 @@ TEST(LanguageLayout, TheOverviewFitsTheFirstWindowInEveryLanguage)
         }
         EXPECT_EQ(window->size(), QSize(860, 600));
         window->grab().save(QDir(testHome()).filePath(QStringLiteral("overview-%1.png").arg(language)));
-        EXPECT_EQ(runningOver(window), QStringList());
+        const QStringList over = runningOver(window);
+        EXPECT_TRUE(over.isEmpty()) << over.join(u'\n').toStdString();
     }
 }
