@@ -579,7 +579,9 @@ QWidget *ClientView::makeToolbar()
     menu->addSeparator();
     QAction *del = menu->addAction(tr("Delete client…"));
     del->setObjectName(QStringLiteral("deleteClient"));
-    connect(del, &QAction::triggered, this, &ClientView::confirmDelete);
+    // The question waits until the menu has finished with its item: while it is up a sync
+    // may rebuild the page, and the menu must not be deleted inside its own click.
+    connect(del, &QAction::triggered, this, &ClientView::confirmDelete, Qt::QueuedConnection);
     more->setMenu(menu);
     row->addWidget(more);
     return items;

@@ -134,9 +134,10 @@ void ExportMenu::refreshIcons()
 }
 
 QAction *ExportMenu::addItem(const QString &symbolName, const QString &text, const QString &objectName,
-                             void (ExportMenu::*slot)())
+                             void (ExportMenu::*slot)(), Qt::ConnectionType connection)
 {
-    QAction *action = m_menu->addAction(symbol(symbolName), text, this, slot);
+    QAction *action = m_menu->addAction(symbol(symbolName), text);
+    connect(action, &QAction::triggered, this, slot, connection);
     action->setData(symbolName);
     action->setObjectName(objectName);
     return action;
@@ -152,8 +153,10 @@ void ExportMenu::rebuildMenu()
         addItem(QStringLiteral("doc.richtext"), tr("Summary as PDF…"), QStringLiteral("summaryAsPdf"),
                 &ExportMenu::openSummary);
     }
+    // The file dialog waits until the menu has finished with its item: a tick may rebuild
+    // the toolbar while the dialog is up, and the menu must not be deleted inside its own click.
     addItem(QStringLiteral("tablecells"), tr("Spreadsheet (CSV)…"), QStringLiteral("spreadsheet"),
-            &ExportMenu::exportCSV);
+            &ExportMenu::exportCSV, Qt::QueuedConnection);
     if (m_scope.withSummary) {
         m_menu->addSeparator();
         addItem(QStringLiteral("doc.on.doc"), tr("Copy summary"), QStringLiteral("copySummary"),

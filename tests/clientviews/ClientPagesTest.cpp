@@ -242,6 +242,7 @@ TEST_F(ClientPages, LogoWritesAndDelete)
         return false;
     });
     toolbar->findChild<QAction *>(QStringLiteral("deleteClient"))->trigger();
+    QCoreApplication::processEvents();
     EXPECT_EQ(asked, QStringLiteral("Delete “Acme”?"));
     EXPECT_TRUE(store->client(acme.id));
     page.setDeleteConfirmation([](QWidget *, const QString &, const QString &) { return true; });
@@ -286,13 +287,20 @@ void answerNextBox(const QString &button, Qt::Key key = Qt::Key_unknown)
 // Chooses "Delete client…" in the page's "More" menu with the mouse.
 QPointer<QMenu> clickDeleteInTheMoreMenu(MainWindow &window)
 {
-    auto *more = window.pageToolbar()->findChild<QToolButton *>(QStringLiteral("more"));
+    const QPointer<QToolButton> more = window.pageToolbar()->findChild<QToolButton *>(QStringLiteral("more"));
     QPointer<QMenu> menu = more->menu();
     QAction *del = menu->findChild<QAction *>(QStringLiteral("deleteClient"));
     QTimer::singleShot(0, menu, [menu, del] {
         QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(del).center());
     });
-    QTest::mouseClick(more, Qt::LeftButton);
+    // The press opens the menu and returns once it is done; by then the button may
+    // have gone with its page.
+    QTest::mousePress(more, Qt::LeftButton);
+    if (more) {
+        QTest::mouseRelease(more, Qt::LeftButton);
+    }
+    // The question comes once the menu is done with its item.
+    QCoreApplication::processEvents();
     return menu;
 }
 
@@ -339,7 +347,10 @@ TEST_F(ClientPages, APageReplacedWhileItsDeleteQuestionIsUpKeepsTheClient)
 
     whenNextBoxShows([this](QMessageBox *) { navigator.setSelection(Destination::page(Destination::Kind::clients)); });
     clickDeleteInTheMoreMenu(window);
-    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    // The question went with its page.
+    for (const QWidget *shownWindow : QApplication::topLevelWidgets()) {
+        EXPECT_FALSE(qobject_cast<const QMessageBox *>(shownWindow) && shownWindow->isVisible());
+    }
     EXPECT_TRUE(store->client(acme.id));
     EXPECT_EQ(window.shownPage(), Destination::page(Destination::Kind::clients));
 }

@@ -167,6 +167,7 @@ TEST_F(ExportMenuTest, SpreadsheetSuggestsNameAndPeriodAndWritesTheSessions)
     m_answer = m_folder.filePath(QStringLiteral("out.csv"));
 
     item(*menu, "spreadsheet")->trigger();
+    QCoreApplication::processEvents();
 
     ASSERT_EQ(m_suggested.size(), 1);
     const QString documents = QStandardPaths::standardLocations(QStandardPaths::DocumentsLocation).value(0);
