@@ -124,7 +124,8 @@ TEST(BugReportSheetView, failedSendCopiesThePlainTextAndNamesSupport)
     f.sendAndWait(*sheet);
     QCoreApplication::processEvents();
     // The error's lines make room for themselves: no row lies over another.
-    EXPECT_EQ(overlaps(*sheet), QStringList());
+    const QStringList overlapping = overlaps(*sheet);
+    EXPECT_TRUE(overlapping.isEmpty()) << overlapping.join(u'\n').toStdString();
     EXPECT_GE(sheet->statusLabel()->height(), sheet->statusLabel()->heightForWidth(sheet->statusLabel()->width()));
     ASSERT_TRUE(sheet->failed());
     EXPECT_FALSE(sheet->sending());
