@@ -5030,6 +5030,10 @@ Ihre eigenen Stunden berühren):
 <context>
     <name>wl::SettingsView</name>
     <message>
+        <source>You</source>
+        <translation>Sie</translation>
+    </message>
+    <message>
         <source>Stop always asking in %1</source>
         <translation>Nicht mehr immer in %1 fragen</translation>
     </message>

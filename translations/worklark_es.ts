@@ -5030,6 +5030,10 @@ tus propias horas):
 <context>
     <name>wl::SettingsView</name>
     <message>
+        <source>You</source>
+        <translation>Tú</translation>
+    </message>
+    <message>
         <source>Stop always asking in %1</source>
         <translation>Dejar de preguntar siempre en %1</translation>
     </message>

@@ -5030,6 +5030,10 @@ toucher à vos propres heures) :
 <context>
     <name>wl::SettingsView</name>
     <message>
+        <source>You</source>
+        <translation>Vous</translation>
+    </message>
+    <message>
         <source>Stop always asking in %1</source>
         <translation>Ne plus toujours demander dans %1</translation>
     </message>

@@ -5030,6 +5030,10 @@ le tue ore):
 <context>
     <name>wl::SettingsView</name>
     <message>
+        <source>You</source>
+        <translation>Tu</translation>
+    </message>
+    <message>
         <source>Stop always asking in %1</source>
         <translation>Non chiedere più sempre in %1</translation>
     </message>

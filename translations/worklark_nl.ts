@@ -5030,6 +5030,10 @@ je eigen uren raken):
 <context>
     <name>wl::SettingsView</name>
     <message>
+        <source>You</source>
+        <translation>Jij</translation>
+    </message>
+    <message>
         <source>Stop always asking in %1</source>
         <translation>Niet meer altijd vragen in %1</translation>
     </message>

@@ -5030,6 +5030,10 @@ nas suas próprias horas):
 <context>
     <name>wl::SettingsView</name>
     <message>
+        <source>You</source>
+        <translation>Você</translation>
+    </message>
+    <message>
         <source>Stop always asking in %1</source>
         <translation>Parar de sempre perguntar em %1</translation>
     </message>

@@ -3,6 +3,7 @@
 #include "accounts/Account.h"
 #include "look/Palette.h"
 #include "look/SecondaryText.h"
+#include "look/Symbols.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -28,9 +29,9 @@ QLabel *wrappingLabel(QWidget *parent, const QString &name)
     return label;
 }
 
-QPushButton *providerButton(const QString &text, const QString &name, QWidget *parent)
+QPushButton *providerButton(const QString &text, const QString &symbol, const QString &name, QWidget *parent)
 {
-    auto *button = new QPushButton(text, parent);
+    auto *button = new QPushButton(symbolIcon(symbol, parent->palette().color(QPalette::ButtonText)), text, parent);
     button->setObjectName(name);
     button->setAutoDefault(false);
     button->setMinimumHeight(36);
@@ -76,8 +77,8 @@ SignInSheet::SignInSheet(Account *account, std::function<void()> onSignedIn, QWi
     m_code->installEventFilter(this);
     layout->addWidget(m_code);
 
-    m_apple = providerButton(tr("Continue with Apple"), QStringLiteral("continueWithApple"), this);
-    m_google = providerButton(tr("Continue with Google"), QStringLiteral("continueWithGoogle"), this);
+    m_apple = providerButton(tr("Continue with Apple"), QStringLiteral("apple.logo"), QStringLiteral("continueWithApple"), this);
+    m_google = providerButton(tr("Continue with Google"), QStringLiteral("globe"), QStringLiteral("continueWithGoogle"), this);
     layout->addWidget(m_apple);
     layout->addWidget(m_google);
     m_or = new QLabel(tr("or with your email"), this);

@@ -2,11 +2,14 @@
 
 #include "backups/BackupService.h"
 #include "backups/Relaunch.h"
+#include "look/AskModally.h"
 #include "platform/Services.h"
 
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGridLayout>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QPointer>
@@ -20,7 +23,13 @@ namespace {
 class FileOrFolderDialog final : public QFileDialog
 {
 public:
-    using QFileDialog::QFileDialog;
+    FileOrFolderDialog(QWidget *parent, const QString &explanation, const QString &button, const QString &folder)
+        : QFileDialog(parent, button, folder)
+    {
+        setObjectName(QStringLiteral("backupPanel"));
+        setOption(QFileDialog::DontUseNativeDialog);
+        showExplanation(explanation);
+    }
 
     QString picked;
 
@@ -38,6 +47,39 @@ protected:
             picked = selectedFiles().first();
         }
     }
+
+private:
+    // The explanation is a sentence or two: as the window's title it would be cut
+    // to its first words, so it leads the panel instead, above Qt's own rows.
+    void showExplanation(const QString &text)
+    {
+        auto *grid = qobject_cast<QGridLayout *>(layout());
+        if (!grid) {
+            return;
+        }
+        struct Placed
+        {
+            QLayoutItem *item;
+            int row, column, rowSpan, columnSpan;
+        };
+        QList<Placed> placed;
+        while (grid->count() > 0) {
+            Placed entry {nullptr, 0, 0, 1, 1};
+            grid->getItemPosition(0, &entry.row, &entry.column, &entry.rowSpan, &entry.columnSpan);
+            entry.item = grid->takeAt(0);
+            placed.append(entry);
+        }
+        int columns = 1;
+        for (const Placed &entry : placed) {
+            grid->addItem(entry.item, entry.row + 1, entry.column, entry.rowSpan, entry.columnSpan);
+            columns = qMax(columns, entry.column + entry.columnSpan);
+        }
+        auto *label = new QLabel(text, this);
+        label->setObjectName(QStringLiteral("explanation"));
+        label->setTextFormat(Qt::PlainText);
+        label->setWordWrap(true);
+        grid->addWidget(label, 0, 0, 1, columns);
+    }
 };
 
 void bringToFront(QWidget *window)
@@ -50,42 +92,48 @@ void bringToFront(QWidget *window)
 
 } // namespace
 
+// The dialogs live on the heap: a tick or a sync may rebuild the page that owns
+// them while they run, and takes them with it.
 BackupDialogs BackupDialogs::standard(QWidget *parent)
 {
     QPointer<QWidget> owner(parent);
     BackupDialogs dialogs;
     dialogs.pick = [owner](const Panel &panel) -> std::optional<QString> {
         bringToFront(owner ? owner->window() : nullptr);
-        FileOrFolderDialog dialog(owner, panel.message, panel.startFolder);
-        dialog.setOption(QFileDialog::DontUseNativeDialog);
-        dialog.setAcceptMode(QFileDialog::AcceptOpen);
-        dialog.setFileMode(QFileDialog::Directory);
-        dialog.setOption(QFileDialog::ShowDirsOnly, !panel.filesToo);
+        const QPointer<FileOrFolderDialog> dialog = new FileOrFolderDialog(owner, panel.message, panel.button, panel.startFolder);
+        dialog->setAcceptMode(QFileDialog::AcceptOpen);
+        dialog->setFileMode(QFileDialog::Directory);
+        dialog->setOption(QFileDialog::ShowDirsOnly, !panel.filesToo);
         if (panel.filesToo) {
-            dialog.setNameFilter(QObject::tr("Backups (*.json)"));
-            dialog.setLabelText(QFileDialog::FileName, QObject::tr("Backup:"));
+            dialog->setNameFilter(QObject::tr("Backups (*.json)"));
+            dialog->setLabelText(QFileDialog::FileName, QObject::tr("Backup:"));
         }
-        dialog.setLabelText(QFileDialog::Accept, panel.button);
-        if (dialog.exec() != QDialog::Accepted || dialog.picked.isEmpty()) {
+        dialog->setLabelText(QFileDialog::Accept, panel.button);
+        const bool accepted = dialog->exec() == QDialog::Accepted;
+        if (!dialog) {
             return std::nullopt;
         }
-        return dialog.picked;
+        const QString picked = dialog->picked;
+        dialog->deleteLater();
+        if (!accepted || picked.isEmpty()) {
+            return std::nullopt;
+        }
+        return picked;
     };
     dialogs.alert = [owner](const QString &message, const QString &details) {
-        QMessageBox box(QMessageBox::Warning, message, message, QMessageBox::Ok, owner);
-        box.setTextFormat(Qt::PlainText);
-        box.setInformativeText(details);
-        box.exec();
+        auto *box = new QMessageBox(QMessageBox::Warning, message, message, QMessageBox::Ok, owner);
+        box->setTextFormat(Qt::PlainText);
+        box->setInformativeText(details);
+        askModally(box);
     };
     dialogs.confirm = [owner](const QString &message, const QString &details) {
-        QMessageBox box(QMessageBox::Question, message, message, QMessageBox::NoButton, owner);
-        box.setTextFormat(Qt::PlainText);
-        box.setInformativeText(details);
-        QPushButton *restore = box.addButton(QObject::tr("Restore"), QMessageBox::AcceptRole);
-        box.addButton(QMessageBox::Cancel);
-        box.setDefaultButton(restore);
-        box.exec();
-        return box.clickedButton() == restore;
+        auto *box = new QMessageBox(QMessageBox::Question, message, message, QMessageBox::NoButton, owner);
+        box->setTextFormat(Qt::PlainText);
+        box->setInformativeText(details);
+        QPushButton *restore = box->addButton(QObject::tr("Restore"), QMessageBox::AcceptRole);
+        box->addButton(QMessageBox::Cancel);
+        box->setDefaultButton(restore);
+        return askModally(box) == restore;
     };
     return dialogs;
 }

@@ -8,6 +8,7 @@
 #include "datastore/Store.h"
 #include "exports/ExportMenu.h"
 #include "lists/JobsCard.h"
+#include "look/AskModally.h"
 #include "look/Card.h"
 #include "look/DiscardLater.h"
 #include "look/PageColumn.h"
@@ -27,6 +28,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QToolButton>
@@ -64,13 +66,14 @@ QLineEdit *plainField(const QString &placeholder, const QString &objectName)
 
 bool askToDelete(QWidget *parent, const QString &title, const QString &text)
 {
-    QMessageBox box(QMessageBox::Warning, title, title, QMessageBox::Cancel, parent);
-    box.setInformativeText(text);
-    QPushButton *remove = box.addButton(ClientView::tr("Delete client"), QMessageBox::DestructiveRole);
+    // On the heap: a sync may rebuild the page, the question's parent, while it is up,
+    // and takes the question along; that counts as Cancel.
+    auto *box = new QMessageBox(QMessageBox::Warning, title, title, QMessageBox::Cancel, parent);
+    box->setInformativeText(text);
+    QPushButton *remove = box->addButton(ClientView::tr("Delete client"), QMessageBox::DestructiveRole);
     // Return must not delete.
-    box.setDefaultButton(QMessageBox::Cancel);
-    box.exec();
-    return box.clickedButton() == remove;
+    box->setDefaultButton(QMessageBox::Cancel);
+    return askModally(box) == remove;
 }
 
 // A row button without chrome.
@@ -516,8 +519,12 @@ void ClientView::confirmDelete()
     if (!client) {
         return;
     }
-    if (m_confirm && m_confirm(this, tr("Delete “%1”?").arg(client->name),
-                               tr("Its projects and their hours stay; they just won't have a client."))) {
+    // A copy: the page may be rebuilt while the question is up.
+    const auto confirm = m_confirm;
+    const QPointer<ClientView> page(this);
+    if (confirm && confirm(this, tr("Delete “%1”?").arg(client->name),
+                           tr("Its projects and their hours stay; they just won't have a client."))
+        && page) {
         deleteClient();
     }
 }
@@ -572,7 +579,9 @@ QWidget *ClientView::makeToolbar()
     menu->addSeparator();
     QAction *del = menu->addAction(tr("Delete client…"));
     del->setObjectName(QStringLiteral("deleteClient"));
-    connect(del, &QAction::triggered, this, &ClientView::confirmDelete);
+    // The question waits until the menu has finished with its item: while it is up a sync
+    // may rebuild the page, and the menu must not be deleted inside its own click.
+    connect(del, &QAction::triggered, this, &ClientView::confirmDelete, Qt::QueuedConnection);
     more->setMenu(menu);
     row->addWidget(more);
     return items;

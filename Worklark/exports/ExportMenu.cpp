@@ -3,6 +3,8 @@
 #include "SaveFile.h"
 
 #include "datastore/Store.h"
+#include "look/AskModally.h"
+#include "look/DiscardLater.h"
 #include "look/Symbols.h"
 #include "mainwindow/Navigator.h"
 #include "platform/Clock.h"
@@ -16,6 +18,7 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPointer>
 #include <QStyleOptionToolButton>
 
 namespace wl {
@@ -28,9 +31,10 @@ QString chooseCsvFile(QWidget *parent, const QString &suggestedPath)
 
 void showWriteWarning(QWidget *parent, const QString &text)
 {
-    QMessageBox box(QMessageBox::Warning, ExportMenu::tr("Export"), text, QMessageBox::Ok, parent);
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
+    // On the heap: the window may close while the warning is up, and takes it along.
+    auto *box = new QMessageBox(QMessageBox::Warning, ExportMenu::tr("Export"), text, QMessageBox::Ok, parent);
+    box->setTextFormat(Qt::PlainText);
+    askModally(box);
 }
 
 ExportMenu::ExportMenu(const MainWindowServices &services, const Scope &scope, QWidget *parent)
@@ -67,13 +71,21 @@ QString ExportMenu::suggestedFileName() const
 
 void ExportMenu::exportCSV()
 {
-    const QString path = m_chooseFile(window(), documentsFolder() + QLatin1Char('/') + suggestedFileName());
+    // A tick may rebuild the toolbar, and this button with it, while the file
+    // dialog runs: what the export needs is taken before it opens.
+    const QPointer<QWidget> owner = window();
+    Store *store = m_services.store;
+    const TimeSpan interval = periodInterval(m_scope.period, now());
+    const auto projects = m_scope.projects;
+    const auto chooseFile = m_chooseFile;
+    const auto warn = m_warn;
+    const QString path = chooseFile(owner, documentsFolder() + QLatin1Char('/') + suggestedFileName());
     if (path.isEmpty()) {
         return;
     }
-    const QString text = sessionsCSV(*m_services.store, periodInterval(m_scope.period, now()), m_scope.projects);
+    const QString text = sessionsCSV(*store, interval, projects);
     if (const std::optional<QString> failure = writeAtomically(path, text.toUtf8())) {
-        m_warn(window(), tr("Couldn't save %1: %2").arg(QFileInfo(path).fileName(), *failure));
+        warn(owner, tr("Couldn't save %1: %2").arg(QFileInfo(path).fileName(), *failure));
     }
 }
 
@@ -122,9 +134,10 @@ void ExportMenu::refreshIcons()
 }
 
 QAction *ExportMenu::addItem(const QString &symbolName, const QString &text, const QString &objectName,
-                             void (ExportMenu::*slot)())
+                             void (ExportMenu::*slot)(), Qt::ConnectionType connection)
 {
-    QAction *action = m_menu->addAction(symbol(symbolName), text, this, slot);
+    QAction *action = m_menu->addAction(symbol(symbolName), text);
+    connect(action, &QAction::triggered, this, slot, connection);
     action->setData(symbolName);
     action->setObjectName(objectName);
     return action;
@@ -134,13 +147,16 @@ void ExportMenu::rebuildMenu()
 {
     setIcon(symbol(QStringLiteral("square.and.arrow.up")));
     setToolTip(m_scope.withSummary ? tr("Export: summary as PDF, spreadsheet or text") : tr("Export as a spreadsheet"));
-    m_menu->clear();
+    // The scope may change from inside one of this menu's own items.
+    clearMenuLater(m_menu);
     if (m_scope.withSummary) {
         addItem(QStringLiteral("doc.richtext"), tr("Summary as PDF…"), QStringLiteral("summaryAsPdf"),
                 &ExportMenu::openSummary);
     }
+    // The file dialog waits until the menu has finished with its item: a tick may rebuild
+    // the toolbar while the dialog is up, and the menu must not be deleted inside its own click.
     addItem(QStringLiteral("tablecells"), tr("Spreadsheet (CSV)…"), QStringLiteral("spreadsheet"),
-            &ExportMenu::exportCSV);
+            &ExportMenu::exportCSV, Qt::QueuedConnection);
     if (m_scope.withSummary) {
         m_menu->addSeparator();
         addItem(QStringLiteral("doc.on.doc"), tr("Copy summary"), QStringLiteral("copySummary"),

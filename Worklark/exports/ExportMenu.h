@@ -61,7 +61,8 @@ private:
     void rebuildMenu();
     void refreshIcons();
     QAction *addItem(const QString &symbolName, const QString &text, const QString &objectName,
-                     void (ExportMenu::*slot)());
+                     void (ExportMenu::*slot)(),
+                     Qt::ConnectionType connection = Qt::AutoConnection);
     QDateTime now() const;
     QIcon symbol(const QString &name) const;
 

@@ -1,5 +1,8 @@
 #include "DiscardLater.h"
 
+#include <QAction>
+#include <QMenu>
+
 #include <QLayout>
 #include <QWidget>
 
@@ -23,6 +26,17 @@ void discardLayoutItems(QLayout *layout)
             discardLayoutItems(inner);
         }
         delete item;
+    }
+}
+
+void clearMenuLater(QMenu *menu)
+{
+    const QList<QAction *> actions = menu->actions();
+    for (QAction *action : actions) {
+        menu->removeAction(action);
+        if (action->parent() == menu) {
+            action->deleteLater();
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 class QLayout;
+class QMenu;
 class QWidget;
 
 namespace wl {
@@ -13,5 +14,10 @@ void discardLater(QWidget *widget);
 
 // Empties a layout, nested layouts included, discarding its widgets as above.
 void discardLayoutItems(QLayout *layout);
+
+// Empties a menu, as QMenu::clear() would, but deletes the menu's own actions only
+// when the event loop is back: the menu may be refilled from inside the slot of
+// one of its actions, and deleting a QAction while it runs crashes.
+void clearMenuLater(QMenu *menu);
 
 } // namespace wl

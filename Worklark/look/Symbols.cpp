@@ -62,6 +62,17 @@ const QHash<QString, QString> &symbolBodies()
          QStringLiteral("<g stroke='C' stroke-width='1.5' stroke-linecap='round'><line x1='2' y1='6.5' x2='2' y2='9.5'/>"
                         "<line x1='5' y1='4' x2='5' y2='12'/><line x1='8' y1='2' x2='8' y2='14'/>"
                         "<line x1='11' y1='5' x2='11' y2='11'/><line x1='14' y1='7' x2='14' y2='9'/></g>")},
+        {QStringLiteral("chevron.left.forwardslash.chevron.right"),
+         QStringLiteral("<g fill='none' stroke='C' stroke-width='1.4' stroke-linecap='round' stroke-linejoin='round'>"
+                        "<path d='M5 4.5L1.5 8 5 11.5'/><path d='M11 4.5l3.5 3.5-3.5 3.5'/><path d='M9.5 2.5l-3 11'/></g>")},
+        {QStringLiteral("text.alignleft"),
+         QStringLiteral("<g stroke='C' stroke-width='1.4' stroke-linecap='round'><line x1='2' y1='3.5' x2='14' y2='3.5'/>"
+                        "<line x1='2' y1='6.5' x2='10' y2='6.5'/><line x1='2' y1='9.5' x2='14' y2='9.5'/>"
+                        "<line x1='2' y1='12.5' x2='9' y2='12.5'/></g>")},
+        {QStringLiteral("apple.logo"),
+         QStringLiteral("<path fill='C' d='M8 4.6c-1-0.8-2.6-1-3.8-0.3C2.6 5.3 2.2 7.6 2.9 9.8c0.6 2 2 4.2 3.4 4.2"
+                        "0.7 0 1-0.4 1.7-0.4s1 0.4 1.7 0.4c1.4 0 2.8-2.2 3.4-4.2 0.7-2.2 0.3-4.5-1.3-5.5"
+                        "C10.6 3.6 9 3.8 8 4.6z'/><path fill='C' d='M8.2 4C8.1 2.6 9 1.4 10.5 1.2c0.1 1.4-0.8 2.6-2.3 2.8z'/>")},
         {QStringLiteral("chevron.right"),
          QStringLiteral("<path fill='none' stroke='C' stroke-width='1.8' stroke-linecap='round' stroke-linejoin='round'"
                         " d='M6 3l5 5-5 5'/>")},

@@ -16,6 +16,7 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QLocale>
 #include <QNetworkAccessManager>
@@ -231,6 +232,14 @@ void BugReportSheet::refresh()
         m_status->show();
     } else {
         m_status->hide();
+    }
+    // A window keeps its height when a wrapped line appears in it, and the rows
+    // would be squeezed over each other: the sheet grows to what its rows need.
+    QLayout *column = layout();
+    column->activate();
+    const int needed = column->hasHeightForWidth() ? column->totalHeightForWidth(width()) : column->totalSizeHint().height();
+    if (height() < needed) {
+        resize(width(), needed);
     }
 }
 

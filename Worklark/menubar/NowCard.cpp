@@ -266,6 +266,9 @@ void NowCard::rebuild()
         m_status->setProperty("prefix", QStringLiteral(" · "));
         m_status->setFont(sizedFont(font(), 13));
         setTextColour(m_status, secondaryTextColour(palette()));
+        // Some languages say this in twice the words: it wraps rather than pushing
+        // Start out of the window.
+        m_status->setWordWrap(true);
         row->addWidget(m_status, 1);
         row->addSpacing(8);
         if (focusButtonDue()) {

@@ -4,6 +4,7 @@
 
 #include "datastore/Store.h"
 #include "lists/TextStyle.h"
+#include "look/DiscardLater.h"
 #include "look/MenuText.h"
 #include "look/Symbols.h"
 #include "phases/PhaseOperations.h"
@@ -103,11 +104,7 @@ QMenu *PhaseSwitcher::phaseMenu()
 void PhaseSwitcher::rebuildMenu()
 {
     // Later, not now: the action that chose a phase may still be running.
-    const QList<QAction *> old = m_menu->actions();
-    for (QAction *action : old) {
-        m_menu->removeAction(action);
-        action->deleteLater();
-    }
+    clearMenuLater(m_menu);
     const std::optional<Project> project = m_store->project(m_projectID);
     if (!project) {
         return;
@@ -124,6 +121,7 @@ void PhaseSwitcher::rebuildMenu()
         const QUuid id = line.phase.id;
         connect(item, &QAction::triggered, this, [this, id] { choose(id); });
     }
+    fitSectionHeaders(m_menu);
 }
 
 void PhaseSwitcher::choose(const QUuid &phaseID)

@@ -182,6 +182,7 @@ QWidget *TemplateSheet::makeCard(const PhaseTemplate &phaseTemplate, const QList
     auto *title = new QHBoxLayout;
     title->setSpacing(6);
     auto *symbol = new QLabel(card);
+    symbol->setObjectName(QStringLiteral("symbol"));
     symbol->setAttribute(Qt::WA_TransparentForMouseEvents);
     if (hasSymbol(phaseTemplate.symbol)) {
         symbol->setPixmap(symbolIcon(phaseTemplate.symbol, palette().color(QPalette::WindowText)).pixmap(16, 16));

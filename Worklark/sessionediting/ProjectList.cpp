@@ -4,6 +4,7 @@
 #include "ProjectListRow.h"
 
 #include "datastore/Store.h"
+#include "look/DiscardLater.h"
 #include "look/MenuText.h"
 #include "look/Popover.h"
 #include "look/Symbols.h"
@@ -19,6 +20,8 @@
 #include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace wl {
 
@@ -64,7 +67,7 @@ ProjectList::ProjectList(Store *store, Haptics *haptics, const std::optional<QUu
 
     connect(m_search, &QLineEdit::textChanged, this, &ProjectList::refresh);
     connect(m_search, &QLineEdit::returnPressed, this, &ProjectList::pickFirstMatch);
-    connect(m_store, &Store::dbChanged, this, &ProjectList::refresh);
+    connect(m_store, &Store::dbChanged, this, &ProjectList::dataChanged);
     updateSymbols();
     refresh();
 }
@@ -101,6 +104,7 @@ QWidget *ProjectList::makeSearchBar()
     m_filterButton->setIconSize(QSize(symbolSize + 2, symbolSize + 2));
     m_filterButton->setFocusPolicy(Qt::NoFocus);
     m_filterMenu = new QMenu(m_filterButton);
+    connect(m_filterMenu, &QMenu::aboutToHide, this, &ProjectList::catchUp, Qt::QueuedConnection);
     // The menu opens without the button's arrow, as the face alone says what it does.
     connect(m_filterButton, &QToolButton::clicked, this, [this] {
         m_filterMenu->popup(m_filterButton->mapToGlobal(QPoint(0, m_filterButton->height())));
@@ -184,6 +188,11 @@ void ProjectList::refresh()
         m_chipText->setText(m_chipText->fontMetrics().elidedText(filterName(m_store->db(), *m_filter), Qt::ElideRight,
                                                                  qMax(room, 40)));
     }
+    if (m_builtContent == m_content && m_builtSelection == m_selection) {
+        return;
+    }
+    m_builtContent = m_content;
+    m_builtSelection = m_selection;
     fillFilterMenu();
     fillRows();
     // A popover keeps the size it opened with unless told; it follows the list.
@@ -193,6 +202,35 @@ void ProjectList::refresh()
         popover->layout()->activate();
         popover->adjustSize();
     }
+}
+
+void ProjectList::dataChanged()
+{
+    // Ticks write the store every second. Rows rebuilt between a press and its release
+    // lose the click, and a menu refilled while open loses its items: while the user
+    // is at it, the change waits until the press or the menu ends.
+    if (inUse()) {
+        m_stale = true;
+        return;
+    }
+    refresh();
+}
+
+void ProjectList::catchUp()
+{
+    if (m_stale && !inUse()) {
+        m_stale = false;
+        refresh();
+    }
+}
+
+bool ProjectList::inUse() const
+{
+    if (m_filterMenu->isVisible()) {
+        return true;
+    }
+    const QList<ProjectListRow *> shown = rows();
+    return std::any_of(shown.cbegin(), shown.cend(), [](const ProjectListRow *row) { return row->isDown(); });
 }
 
 void ProjectList::fillRows()
@@ -213,6 +251,8 @@ void ProjectList::fillRows()
             auto *row = new ProjectListRow(m_store, project, project.id == m_selection, m_rowsHolder);
             const QUuid id = project.id;
             connect(row, &QAbstractButton::clicked, this, [this, id] { choose(id); });
+            // After the click: it may close the list, and then nothing is left to catch up.
+            connect(row, &QAbstractButton::released, this, &ProjectList::catchUp, Qt::QueuedConnection);
             column->addWidget(row);
         }
     }
@@ -231,7 +271,8 @@ void ProjectList::fillRows()
 
 void ProjectList::fillFilterMenu()
 {
-    m_filterMenu->clear();
+    // Choosing a filter refills this menu from inside the chosen item.
+    clearMenuLater(m_filterMenu);
     m_filterMenu->addAction(tr("All projects"), this, [this] { setFilter(std::nullopt); });
     if (!m_content.menuClients.isEmpty()) {
         m_filterMenu->addSection(tr("Clients"));
@@ -249,6 +290,7 @@ void ProjectList::fillFilterMenu()
                                     [this, id] { setFilter(ProjectListFilter::group(id)); });
         }
     }
+    fitSectionHeaders(m_filterMenu);
     m_filterButton->setEnabled(!m_content.menuClients.isEmpty() || !m_content.menuGroups.isEmpty());
 }
 

@@ -63,6 +63,9 @@ private:
     QWidget *makeSearchBar();
     QWidget *makeFilterChip();
     void refresh();
+    void dataChanged();
+    void catchUp();
+    bool inUse() const;
     void fillRows();
     void fillFilterMenu();
     void updateSymbols();
@@ -74,6 +77,11 @@ private:
     Pick m_pick;
     std::optional<ProjectListFilter> m_filter;
     ProjectListContent m_content;
+    // What the rows and the menu were last built from.
+    std::optional<ProjectListContent> m_builtContent;
+    std::optional<QUuid> m_builtSelection;
+    // A change came while the user was pressing a row or had the menu open.
+    bool m_stale = false;
 
     QLabel *m_searchSymbol = nullptr;
     QLineEdit *m_search = nullptr;

@@ -31,6 +31,8 @@ struct ProjectListSection
 {
     QString title;
     QList<Project> projects;
+
+    friend bool operator==(const ProjectListSection &, const ProjectListSection &) = default;
 };
 
 // Everything the list shows, derived afresh from the data, the query and the filter.
@@ -47,6 +49,8 @@ struct ProjectListContent
     // Clients and groups that at least one active project belongs to, by name.
     QList<Client> menuClients;
     QList<ProjectGroup> menuGroups;
+
+    friend bool operator==(const ProjectListContent &, const ProjectListContent &) = default;
 };
 
 // The query without surrounding spaces and tabs (line breaks stay).

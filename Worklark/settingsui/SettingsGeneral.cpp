@@ -166,8 +166,9 @@ void SettingsView::setLanguageChoice(const QString &code)
     if (m_parts.setLanguageOverride) {
         m_parts.setLanguageOverride(code);
     }
-    if (m_parts.askToRestartForLanguage) {
-        m_parts.askToRestartForLanguage(window());
+    // A copy: the page may be rebuilt, and its parts freed, while the question is up.
+    if (const auto ask = m_parts.askToRestartForLanguage) {
+        ask(window());
     }
 }
 

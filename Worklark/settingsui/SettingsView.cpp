@@ -95,7 +95,8 @@ SettingsView::SettingsView(const SettingsParts &parts, QWidget *parent)
 
     const MainWindowServices &services = m_parts.services;
     if (services.account) {
-        column->addWidget(new YouSection(services.account, services.navigator, services.settings, m_form));
+        column->addWidget(section(tr("You"), new YouSection(services.account, services.navigator, services.settings, m_form),
+                                  QString()));
     }
     column->addWidget(section(tr("General"), general(),
                               tr("Tip: keep the tray icon where your panel always shows it, so the timer stays in view.")));

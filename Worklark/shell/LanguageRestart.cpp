@@ -1,5 +1,7 @@
 #include "LanguageRestart.h"
 
+#include "look/AskModally.h"
+
 #include <QCoreApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -8,14 +10,15 @@ namespace wl {
 
 void askToRestartForLanguage(QWidget *parent, const LanguageRestartActions &actions)
 {
-    QMessageBox alert(parent);
-    alert.setText(QCoreApplication::translate("Language", "Restart Worklark to change the language?"));
-    alert.setInformativeText(QCoreApplication::translate("Language", "Your projects keep counting where they were."));
-    QPushButton *restart = alert.addButton(QCoreApplication::translate("Language", "Restart"), QMessageBox::AcceptRole);
-    alert.addButton(QCoreApplication::translate("Language", "Later"), QMessageBox::RejectRole);
-    alert.setDefaultButton(restart);
-    alert.exec();
-    if (alert.clickedButton() != restart) {
+    // On the heap: the window that asked may close while the question is up, and
+    // takes it along; that counts as "Later".
+    auto *alert = new QMessageBox(parent);
+    alert->setText(QCoreApplication::translate("Language", "Restart Worklark to change the language?"));
+    alert->setInformativeText(QCoreApplication::translate("Language", "Your projects keep counting where they were."));
+    QPushButton *restart = alert->addButton(QCoreApplication::translate("Language", "Restart"), QMessageBox::AcceptRole);
+    alert->addButton(QCoreApplication::translate("Language", "Later"), QMessageBox::RejectRole);
+    alert->setDefaultButton(restart);
+    if (askModally(alert) != restart) {
         return;
     }
     const RestartCommand command = restartCommand(QCoreApplication::applicationFilePath(), QCoreApplication::applicationPid());

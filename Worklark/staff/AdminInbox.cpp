@@ -1,5 +1,7 @@
 #include "AdminInbox.h"
 
+#include "MessageText.h"
+
 #include "AdminClient.h"
 #include "AdminTexts.h"
 #include "AdminViews.h"
@@ -195,9 +197,7 @@ QWidget *AdminInbox::messageView()
     captionLabel->setWordWrap(true);
     makeSecondary(captionLabel);
     layout->addWidget(captionLabel);
-    QLabel *text = adminLabel(body(), view);
-    text->setWordWrap(true);
-    text->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    auto *text = new MessageText(body(), view);
     text->setObjectName(QStringLiteral("messageBody"));
     layout->addWidget(text);
     for (const auto &[label, address] : attachments()) {

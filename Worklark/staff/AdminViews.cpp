@@ -1,6 +1,7 @@
 #include "AdminViews.h"
 
 #include "exports/SaveFile.h"
+#include "look/AskModally.h"
 #include "look/Capsule.h"
 #include "look/SecondaryText.h"
 
@@ -266,15 +267,16 @@ bool confirmAlert(QWidget *parent, const QString &message, const QString &button
     if (confirmHook()) {
         return confirmHook()(message, button);
     }
-    QMessageBox box(parent);
-    box.setWindowModality(Qt::ApplicationModal);
-    box.setTextFormat(Qt::PlainText);
-    box.setText(message);
-    QPushButton *yes = box.addButton(button, QMessageBox::AcceptRole);
-    box.addButton(QMessageBox::Cancel);
-    box.setDefaultButton(yes);
-    box.exec();
-    return box.clickedButton() == yes;
+    // On the heap: a refresh may rebuild the page that asked while the question is
+    // up, and takes the question with it; that counts as no.
+    auto *box = new QMessageBox(parent);
+    box->setWindowModality(Qt::ApplicationModal);
+    box->setTextFormat(Qt::PlainText);
+    box->setText(message);
+    QPushButton *yes = box->addButton(button, QMessageBox::AcceptRole);
+    box->addButton(QMessageBox::Cancel);
+    box->setDefaultButton(yes);
+    return askModally(box) == yes;
 }
 
 void saveFileWithPanel(QWidget *parent, const QByteArray &data, const QString &name, const QString &filter, const QString &suffix)

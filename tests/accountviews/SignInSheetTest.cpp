@@ -110,6 +110,9 @@ TEST_F(SignInSheetTest, ProviderButtonsFollowTheService)
         EXPECT_EQ(shows(sheet, "orWithEmail"), c.divider);
         EXPECT_TRUE(shows(sheet, "email"));
     }
+    // Each provider's button carries its symbol.
+    EXPECT_FALSE(button(sheet, "continueWithApple")->icon().isNull());
+    EXPECT_FALSE(button(sheet, "continueWithGoogle")->icon().isNull());
     account->setBusy(true);
     EXPECT_FALSE(button(sheet, "continueWithGoogle")->isEnabled());
     EXPECT_TRUE(shows(sheet, "busy"));

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -177,11 +178,36 @@ TEST(BackupDialogsStandard, PanelAndAlertsAsShown)
     dialogs.alert(QStringLiteral("Worklark couldn't restore the backup"),
                   restoreFailureText(QStringLiteral("Couldn't write Worklark's data on this computer.")));
 
-    answer(QStringLiteral("restore-picker.png"), [](QWidget *dialog) { dialog->close(); });
+    const QString explanation = QStringLiteral("Choose a backup: a folder starting with “Worklark Backup”, or the "
+                                               "Worklark Backups folder for the newest one.");
+    answer(QStringLiteral("restore-picker.png"), [&explanation](QWidget *dialog) {
+        // The explanation leads the panel whole, not as its window title.
+        auto *label = dialog->findChild<QLabel *>(QStringLiteral("explanation"));
+        ASSERT_TRUE(label);
+        EXPECT_EQ(label->text(), explanation);
+        EXPECT_TRUE(label->isVisible());
+        EXPECT_LE(label->mapTo(dialog, QPoint(label->width(), 0)).x(), dialog->width());
+        EXPECT_GE(label->height(), label->heightForWidth(label->width()));
+        EXPECT_NE(dialog->windowTitle(), explanation);
+        dialog->close();
+    });
     BackupDialogs::Panel panel;
-    panel.message = QStringLiteral("Choose a backup");
+    panel.message = explanation;
     panel.button = QStringLiteral("Restore");
     panel.startFolder = test::testHome();
     panel.filesToo = true;
     EXPECT_FALSE(dialogs.pick(panel));
+}
+
+TEST(BackupDialogsStandard, AnOwnerClosedWhileADialogRunsTakesItAlong)
+{
+    // A tick or a sync may rebuild the page that asked while the question is up.
+    auto *owner = new QWidget;
+    const BackupDialogs dialogs = BackupDialogs::standard(owner);
+    QTimer::singleShot(0, [owner] {
+        ASSERT_TRUE(QApplication::activeModalWidget());
+        delete owner;
+    });
+    EXPECT_FALSE(dialogs.confirm(QStringLiteral("Restore the backup?"), QString()));
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }

@@ -61,8 +61,24 @@ struct ClientPages : ChartFixture, ::testing::Test
         return result;
     }
 
+    // The window on the client's page, as the program shows it.
+    std::unique_ptr<MainWindow> windowOnClient(const Client &client)
+    {
+        context.services.settings = &settings;
+        auto window = std::make_unique<MainWindow>(context.services);
+        window->setPageMaker(Destination::Kind::client, [](const Destination &page, const PageContext &pageContext, QWidget *parent) {
+            return new ClientView(pageContext, page.id, chooseLogoFile, parent);
+        });
+        window->resize(1000, 600);
+        window->show();
+        navigator.setSelection(Destination::client(client.id));
+        QCoreApplication::processEvents();
+        return window;
+    }
+
     Navigator navigator;
     PageContext context;
+    Settings settings {folder.filePath(QStringLiteral("settings.ini"))};
 };
 
 TEST_F(ClientPages, ClientsListYearFiguresAndCounts)
@@ -226,6 +242,7 @@ TEST_F(ClientPages, LogoWritesAndDelete)
         return false;
     });
     toolbar->findChild<QAction *>(QStringLiteral("deleteClient"))->trigger();
+    QCoreApplication::processEvents();
     EXPECT_EQ(asked, QStringLiteral("Delete “Acme”?"));
     EXPECT_TRUE(store->client(acme.id));
     page.setDeleteConfirmation([](QWidget *, const QString &, const QString &) { return true; });
@@ -236,16 +253,25 @@ TEST_F(ClientPages, LogoWritesAndDelete)
     EXPECT_FALSE(page.widget()->isVisibleTo(&page));
 }
 
-// Answers the next message box with the named button, or with a key when no name is given.
-void answerNextBox(const QString &button, Qt::Key key = Qt::Key_unknown)
+// Runs the step on the next message box once it shows.
+void whenNextBoxShows(const std::function<void(QMessageBox *)> &step)
 {
     auto *poll = new QTimer;
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, button, key] {
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, step] {
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
         if (!box || !box->isVisible()) {
             return;
         }
         poll->deleteLater();
+        step(box);
+    });
+    poll->start(10);
+}
+
+// Answers the next message box with the named button, or with a key when no name is given.
+void answerNextBox(const QString &button, Qt::Key key = Qt::Key_unknown)
+{
+    whenNextBoxShows([button, key](QMessageBox *box) {
         if (key != Qt::Key_unknown) {
             QTest::keyClick(box, key);
             return;
@@ -256,7 +282,26 @@ void answerNextBox(const QString &button, Qt::Key key = Qt::Key_unknown)
             }
         }
     });
-    poll->start(10);
+}
+
+// Chooses "Delete client…" in the page's "More" menu with the mouse.
+QPointer<QMenu> clickDeleteInTheMoreMenu(MainWindow &window)
+{
+    const QPointer<QToolButton> more = window.pageToolbar()->findChild<QToolButton *>(QStringLiteral("more"));
+    QPointer<QMenu> menu = more->menu();
+    QAction *del = menu->findChild<QAction *>(QStringLiteral("deleteClient"));
+    QTimer::singleShot(0, menu, [menu, del] {
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(del).center());
+    });
+    // The press opens the menu and returns once it is done; by then the button may
+    // have gone with its page.
+    QTest::mousePress(more, Qt::LeftButton);
+    if (more) {
+        QTest::mouseRelease(more, Qt::LeftButton);
+    }
+    // The question comes once the menu is done with its item.
+    QCoreApplication::processEvents();
+    return menu;
 }
 
 // The page's "More" menu in the window: the deletion turns the window to the clients
@@ -265,36 +310,18 @@ TEST_F(ClientPages, DeletingFromTheMoreMenuInTheWindow)
 {
     const Client acme = store->addClient(QStringLiteral("Acme"));
     const Project site = projectFor(acme, QStringLiteral("Site"));
-    Settings settings(folder.filePath(QStringLiteral("settings.ini")));
-    context.services.settings = &settings;
-    MainWindow window(context.services);
-    window.setPageMaker(Destination::Kind::client, [](const Destination &page, const PageContext &pageContext, QWidget *parent) {
-        return new ClientView(pageContext, page.id, chooseLogoFile, parent);
-    });
-    window.resize(1000, 600);
-    window.show();
-    navigator.setSelection(Destination::client(acme.id));
-    QCoreApplication::processEvents();
+    const auto shown = windowOnClient(acme);
+    MainWindow &window = *shown;
     ASSERT_EQ(window.shownPage(), Destination::client(acme.id));
 
-    const auto deleteThroughMenu = [&window] {
-        auto *more = window.pageToolbar()->findChild<QToolButton *>(QStringLiteral("more"));
-        QPointer<QMenu> menu = more->menu();
-        QAction *del = menu->findChild<QAction *>(QStringLiteral("deleteClient"));
-        QTimer::singleShot(0, menu, [menu, del] {
-            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(del).center());
-        });
-        QTest::mouseClick(more, Qt::LeftButton);
-        return menu;
-    };
     // Return in the question keeps the client.
     answerNextBox(QString(), Qt::Key_Return);
-    deleteThroughMenu();
+    clickDeleteInTheMoreMenu(window);
     EXPECT_TRUE(store->client(acme.id));
     EXPECT_EQ(window.shownPage(), Destination::client(acme.id));
 
     answerNextBox(QStringLiteral("Delete client"));
-    QPointer<QMenu> menu = deleteThroughMenu();
+    QPointer<QMenu> menu = clickDeleteInTheMoreMenu(window);
     EXPECT_FALSE(store->client(acme.id));
     EXPECT_FALSE(store->project(site.id)->clientID);
     EXPECT_EQ(window.shownPage(), Destination::page(Destination::Kind::clients));
@@ -306,6 +333,26 @@ TEST_F(ClientPages, DeletingFromTheMoreMenuInTheWindow)
     store->waitForWrites();
     Store reread(&clock, store->dataFilePath());
     EXPECT_FALSE(reread.client(acme.id));
+}
+
+// A sync may turn the window to another page while the question is up: the page
+// goes, and its question with it, and the client stays.
+TEST_F(ClientPages, APageReplacedWhileItsDeleteQuestionIsUpKeepsTheClient)
+{
+    const Client acme = store->addClient(QStringLiteral("Acme"));
+    projectFor(acme, QStringLiteral("Site"));
+    const auto shown = windowOnClient(acme);
+    MainWindow &window = *shown;
+    ASSERT_EQ(window.shownPage(), Destination::client(acme.id));
+
+    whenNextBoxShows([this](QMessageBox *) { navigator.setSelection(Destination::page(Destination::Kind::clients)); });
+    clickDeleteInTheMoreMenu(window);
+    // The question went with its page.
+    for (const QWidget *shownWindow : QApplication::topLevelWidgets()) {
+        EXPECT_FALSE(qobject_cast<const QMessageBox *>(shownWindow) && shownWindow->isVisible());
+    }
+    EXPECT_TRUE(store->client(acme.id));
+    EXPECT_EQ(window.shownPage(), Destination::page(Destination::Kind::clients));
 }
 
 } // namespace

@@ -17,6 +17,8 @@
 #include <QFile>
 #include <QHBoxLayout>
 #include <QMenu>
+#include <QPointer>
+#include <QTest>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -165,6 +167,7 @@ TEST_F(ExportMenuTest, SpreadsheetSuggestsNameAndPeriodAndWritesTheSessions)
     m_answer = m_folder.filePath(QStringLiteral("out.csv"));
 
     item(*menu, "spreadsheet")->trigger();
+    QCoreApplication::processEvents();
 
     ASSERT_EQ(m_suggested.size(), 1);
     const QString documents = QStandardPaths::standardLocations(QStandardPaths::DocumentsLocation).value(0);
@@ -231,6 +234,31 @@ TEST_F(ExportMenuTest, SummaryOfTodayOpensThisWeekButCopiesToday)
     item(*menu, "summaryAsPdf")->trigger();
     EXPECT_EQ(m_navigator.summary()->period, Period::lastMonth);
     EXPECT_FALSE(m_navigator.summary()->client.has_value());
+}
+
+TEST_F(ExportMenuTest, AnItemThatChangesTheScopeOutlivesItsOwnClick)
+{
+    const auto menu = makeMenu(overviewScope());
+    // The page answers a summary request with a new scope, from inside the item's click.
+    QObject::connect(&m_navigator, &Navigator::summaryChanged, menu.get(), [&menu] {
+        ExportMenu::Scope narrower = overviewScope();
+        narrower.withSummary = false;
+        menu->setScope(narrower);
+    });
+    menu->show();
+    menu->menu()->popup(menu->mapToGlobal(QPoint(0, menu->height())));
+    ASSERT_TRUE(waitUntil([&] { return menu->menu()->isVisible(); }));
+    const QPointer<QAction> clicked = item(*menu, "summaryAsPdf");
+    ASSERT_TRUE(clicked);
+    QTest::mouseClick(menu->menu(), Qt::LeftButton, {}, menu->menu()->actionGeometry(clicked).center());
+
+    EXPECT_TRUE(m_navigator.summary().has_value());
+    // Still there while its click unwinds; the menu already shows the new scope.
+    EXPECT_TRUE(clicked);
+    ASSERT_EQ(menu->menu()->actions().size(), 1);
+    EXPECT_EQ(menu->menu()->actions().first()->objectName(), QStringLiteral("spreadsheet"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(clicked);
 }
 
 // Draws the open menu into the test home, for a look by eye.

@@ -22,6 +22,33 @@
 namespace wl {
 namespace {
 
+// Pairs of visible controls of the sheet that lie over each other, or past its edges.
+QStringList overlaps(const QWidget &sheet)
+{
+    QList<const QWidget *> controls;
+    for (const QWidget *child : sheet.findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (child->isVisible()) {
+            controls.append(child);
+        }
+    }
+    QStringList found;
+    const auto named = [](const QWidget *widget) -> QString {
+        const auto *label = qobject_cast<const QLabel *>(widget);
+        return QString::fromLatin1(widget->metaObject()->className()) + (label ? u' ' + label->text().left(30) : QString());
+    };
+    for (qsizetype i = 0; i < controls.size(); ++i) {
+        if (!sheet.rect().contains(controls.at(i)->geometry())) {
+            found.append(named(controls.at(i)) + QStringLiteral(" runs past the sheet"));
+        }
+        for (qsizetype j = i + 1; j < controls.size(); ++j) {
+            if (controls.at(i)->geometry().intersects(controls.at(j)->geometry())) {
+                found.append(named(controls.at(i)) + QStringLiteral(" over ") + named(controls.at(j)));
+            }
+        }
+    }
+    return found;
+}
+
 struct BugSheetFixture : test::MainWindowFixture
 {
     BugReportSheet::Files files(bool withLog, bool withCrash)
@@ -92,7 +119,14 @@ TEST(BugReportSheetView, failedSendCopiesThePlainTextAndNamesSupport)
     f.settings->setValue(QStringLiteral("supportEmailAddress"), QStringLiteral("help@example.org"));
     QApplication::clipboard()->clear();
     auto sheet = f.sheet(true, false);
+    sheet->show();
+    QCoreApplication::processEvents();
     f.sendAndWait(*sheet);
+    QCoreApplication::processEvents();
+    // The error's lines make room for themselves: no row lies over another.
+    const QStringList overlapping = overlaps(*sheet);
+    EXPECT_TRUE(overlapping.isEmpty()) << overlapping.join(u'\n').toStdString();
+    EXPECT_GE(sheet->statusLabel()->height(), sheet->statusLabel()->heightForWidth(sheet->statusLabel()->width()));
     ASSERT_TRUE(sheet->failed());
     EXPECT_FALSE(sheet->sending());
     EXPECT_TRUE(sheet->sendButton()->isEnabled());
@@ -102,7 +136,6 @@ TEST(BugReportSheetView, failedSendCopiesThePlainTextAndNamesSupport)
     EXPECT_EQ(QApplication::clipboard()->text(), bugReportPlainText(input));
     EXPECT_TRUE(sheet->statusLabel()->text().endsWith(QStringLiteral("an email to help@example.org.")));
     EXPECT_EQ(f.doneCount, 0);
-    sheet->adjustSize();
     EXPECT_TRUE(sheet->grab().save(QDir(test::testHome()).filePath(QStringLiteral("bug-report-failed.png"))));
 }
 

@@ -211,5 +211,18 @@ TEST_F(TemplateSheetTest, PreviewsTheAppsOfThisComputerAndCancelChangesNothing)
     EXPECT_TRUE(store->db().phases.isEmpty());
 }
 
+TEST_F(TemplateSheetTest, EveryTemplateShowsItsSymbol)
+{
+    TemplateSheet sheet(store.get(), addProject(QStringLiteral("Site")), services());
+    for (const PhaseTemplate &phaseTemplate : PhaseTemplate::all()) {
+        SCOPED_TRACE(phaseTemplate.id.toStdString());
+        const QWidget *card = sheet.findChild<QWidget *>(phaseTemplate.id);
+        ASSERT_NE(card, nullptr);
+        const auto *symbol = card->findChild<QLabel *>(QStringLiteral("symbol"));
+        ASSERT_NE(symbol, nullptr);
+        EXPECT_FALSE(symbol->pixmap().isNull());
+    }
+}
+
 } // namespace
 } // namespace wl::test

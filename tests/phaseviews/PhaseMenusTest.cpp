@@ -5,6 +5,8 @@
 
 #include "look/Palette.h"
 
+#include <QCoreApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMenu>
 
@@ -63,6 +65,16 @@ TEST_F(PhaseSwitcherTest, GuessedPhaseAsksAndAChoiceGoesToTheTracker)
     EXPECT_EQ(itemTexts(switcher.phaseMenu()),
               QStringList({QStringLiteral("# Which phase is this?"), QStringLiteral("Edit"), QStringLiteral("    Grade")}));
     EXPECT_EQ(switcher.title(), QStringLiteral("Which phase?"));
+    {
+        // The header shows whole, though the phases' names are shorter.
+        QMenu *menu = switcher.phaseMenu();
+        menu->popup(QPoint(0, 0));
+        QCoreApplication::processEvents();
+        const QAction *header = menu->actions().constFirst();
+        EXPECT_GE(menu->actionGeometry(const_cast<QAction *>(header)).width(),
+                  QFontMetrics(menu->font()).horizontalAdvance(header->text()) + 10);
+        menu->hide();
+    }
     EXPECT_EQ(switcher.toolTip(), QStringLiteral("Worklark can't tell from the apps which part of Film this is"));
     EXPECT_NE(switcher.dotColour().rgb(), projectColour(3).rgb());
     for (const QAction *action : switcher.phaseMenu()->actions()) {

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QScrollArea>
 #include <QTest>
 #include <QToolButton>
@@ -248,6 +249,64 @@ TEST_F(ProjectListTest, FollowsTheStoreAndStartsAfreshEachTimeItShows)
     EXPECT_EQ(list->focusWidget(), list->searchField());
     // Showing again keeps the filter.
     EXPECT_EQ(list->filter(), ProjectListFilter::client(acme));
+}
+
+TEST_F(ProjectListTest, AClickThatStraddlesATickStillPicks)
+{
+    const QUuid poster = addProject(QStringLiteral("Poster"));
+    addProject(QStringLiteral("Flyer"));
+    tracker->start(poster);
+    auto list = makeList();
+    QCoreApplication::processEvents();
+    ProjectListRow *row = list->rows().constLast();
+    ASSERT_EQ(row->project().id, poster);
+    const QPoint centre = row->rect().center();
+
+    // A tick, and a sync bringing a project, between the press and the release.
+    QTest::mousePress(row, Qt::LeftButton, {}, centre);
+    clock.advance(1);
+    tracker->tick();
+    addProject(QStringLiteral("Atlas"));
+    ASSERT_TRUE(list->rows().contains(row));
+    EXPECT_TRUE(row->isVisible());
+    QTest::mouseRelease(row, Qt::LeftButton, {}, centre);
+    EXPECT_EQ(picks, QList<QUuid> {poster});
+
+    // The list catches up once the click is done.
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(rowNames(*list).contains(QStringLiteral("Atlas")));
+}
+
+TEST_F(ProjectListTest, TheOpenFilterMenuKeepsItsItemsThroughATick)
+{
+    const QUuid flyer = addProject(QStringLiteral("Flyer"));
+    const QUuid acme = addClient(QStringLiteral("Acme"));
+    setClient(flyer, acme);
+    tracker->start(flyer);
+    auto list = makeList();
+    QTest::mouseClick(list->filterButton(), Qt::LeftButton);
+    QMenu *menu = list->filterMenu();
+    ASSERT_TRUE(waitUntil([menu] { return menu->isVisible(); }));
+    const QPointer<QAction> item = menuAction(*menu, QStringLiteral("Acme"));
+    ASSERT_TRUE(item);
+
+    // A tick and a new client while the menu is open: the item under the pointer stays.
+    clock.advance(1);
+    tracker->tick();
+    const QUuid bolt = addClient(QStringLiteral("Bolt"));
+    setClient(addProject(QStringLiteral("Banner")), bolt);
+    ASSERT_TRUE(item);
+    ASSERT_TRUE(menu->actions().contains(item.data()));
+    // Every header reads whole, however short the names below it.
+    const QAction *header = menu->actions().at(1);
+    EXPECT_GE(menu->actionGeometry(const_cast<QAction *>(header)).width(),
+              QFontMetrics(menu->font()).horizontalAdvance(header->text()) + 10);
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
+    EXPECT_EQ(list->filter(), ProjectListFilter::client(acme));
+
+    // Closed, the menu catches up with the new client.
+    QCoreApplication::processEvents();
+    EXPECT_NE(menuAction(*menu, QStringLiteral("Bolt")), nullptr);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "SettingsFixture.h"
 
+#include <algorithm>
+
 #include "accounts/Account.h"
 #include "backups/BackupService.h"
 #include "look/CapsuleButton.h"
@@ -581,6 +583,27 @@ TEST_F(SettingsViewTest, FormStaysNarrowAndCentredOnAWideWindow)
     EXPECT_FALSE(fold->expanded());
     // Three footnotes and one in each fold that has one (the backup fold is empty without backups).
     EXPECT_EQ(page.findChildren<MoreInfo *>().size(), 8);
+}
+
+TEST_F(SettingsViewTest, TheAccountSectionIsHeadedYou)
+{
+    auto account = makeAccount();
+    SettingsParts made = parts();
+    made.services.account = account.get();
+    SettingsView page(made);
+    page.resize(860, 600);
+    page.show();
+    QCoreApplication::processEvents();
+    auto *you = page.findChild<QWidget *>("youSection");
+    ASSERT_TRUE(you);
+    const QList<QLabel *> headers = page.findChildren<QLabel *>("sectionHeader");
+    ASSERT_FALSE(headers.isEmpty());
+    const auto first = std::min_element(headers.cbegin(), headers.cend(), [&page](const QLabel *a, const QLabel *b) {
+        return a->mapTo(&page, QPoint()).y() < b->mapTo(&page, QPoint()).y();
+    });
+    EXPECT_EQ((*first)->text(), "You");
+    EXPECT_TRUE(shown(*first));
+    EXPECT_LT((*first)->mapTo(&page, QPoint()).y(), you->mapTo(&page, QPoint()).y());
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "ProgramFixture.h"
 #include "ShellTestSupport.h"
 
 #include "accounts/Account.h"
@@ -53,49 +54,6 @@ public:
 
 public Q_SLOTS:
     void open(const QUrl &url) { urls.append(url); }
-};
-
-// The program as it is put together for a run, on the sim desktop and a private data folder.
-struct ProgramFixture
-{
-    QTemporaryDir folder;
-    ScopedEnvironment data {"WORKLARK_DATA", QString()};
-    ProgramParts *parts = nullptr;
-    std::unique_ptr<WorklarkApp> app;
-    ScriptedQuitQuestion *question = nullptr;
-    int quits = 0;
-
-    ProgramFixture()
-        : data("WORKLARK_DATA", folder.path())
-    {
-        AppDelegate::Foundation foundation;
-        auto clock = std::make_unique<TestClock>();
-        auto backends = std::make_unique<SimPlatform>(clock.get());
-        foundation.settings = std::make_unique<Settings>(folder.path() + QStringLiteral("/settings.ini"));
-        foundation.settings->setValue(QStringLiteral("greetingCompleted"), true);
-        auto programParts = std::make_unique<ProgramParts>(clock.get(), backends->platform(), foundation.settings.get());
-        parts = programParts.get();
-        foundation.clock = std::move(clock);
-        foundation.backends = std::move(backends);
-        foundation.parts = std::move(programParts);
-        app = std::make_unique<WorklarkApp>(std::move(foundation), QStringList {});
-        auto scripted = std::make_unique<ScriptedQuitQuestion>(QuitAnswer {false, false});
-        question = scripted.get();
-        app->delegate()->setQuitQuestion(std::move(scripted));
-        app->delegate()->setQuitApplication([this] { ++quits; });
-        parts->store()->addProject();
-    }
-
-    QSet<QWidget *> visibleWindows() const
-    {
-        QSet<QWidget *> shown;
-        for (QWidget *widget : QApplication::topLevelWidgets()) {
-            if (widget->isVisible() && !widget->isMinimized()) {
-                shown.insert(widget);
-            }
-        }
-        return shown;
-    }
 };
 
 // Whether anything a user could notice happened: a page, sheet or flag of the navigator,

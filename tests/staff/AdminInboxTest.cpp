@@ -89,5 +89,27 @@ TEST_F(AdminInboxTest, AnEmptyInbox)
     EXPECT_NE(page.list()->findChild<QLabel *>(), nullptr);
 }
 
+TEST_F(AdminInboxTest, ALongUnbrokenLineWrapsInsideThePage)
+{
+    const QString token = QStringLiteral("https://example.org/") + QString(600, QLatin1Char('x'));
+    sql(QStringLiteral("INSERT INTO inbox_mail (id, sender, recipients, copied, subject, body_text, body_html, files, received) VALUES ")
+        + mail(1, QStringLiteral("<p>See ") + token + QStringLiteral("</p>")));
+    AdminInbox page(admin.get());
+    ASSERT_TRUE(waitUntil([&] { return page.items().has_value(); }, 20000));
+    page.setOpen(page.shown().at(0)["id"].text());
+    ASSERT_TRUE(waitUntil([&] { return page.message().has_value(); }, 20000));
+    const QSize window(760, 600);
+    render(page, QStringLiteral("inbox-long-line"), window);
+    EXPECT_EQ(page.size(), window);
+    EXPECT_LE(page.minimumSizeHint().width(), window.width());
+    auto *body = page.findChild<QWidget *>(QStringLiteral("messageBody"));
+    ASSERT_NE(body, nullptr);
+    EXPECT_TRUE(body->isVisible());
+    EXPECT_LE(body->mapTo(&page, QPoint(body->width(), 0)).x(), window.width());
+    // The whole text is there, wrapped over lines rather than cut.
+    EXPECT_GE(body->height(), body->heightForWidth(body->width()));
+    EXPECT_GT(body->height(), 2 * body->fontMetrics().lineSpacing());
+}
+
 } // namespace
 } // namespace wl::test
