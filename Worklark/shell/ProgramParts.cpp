@@ -21,9 +21,11 @@
 #include "datastore/Store.h"
 #include "menubar/FocusState.h"
 #include "menubar/MenuBarLabel.h"
+#include "mainwindow/MainWindow.h"
 #include "menubar/MenuView.h"
 #include "panels/CornerCard.h"
 #include "panels/FloatingTimer.h"
+#include "panels/FloatingWindow.h"
 #include "panels/FocusLine.h"
 #include "panels/NudgeCardSources.h"
 #include "panels/NoticePanel.h"
@@ -227,6 +229,13 @@ void ProgramParts::installUpdateBanner(MainWindow *window)
     wl::installUpdateBanner(window, m_updates.get());
 }
 
+void ProgramParts::keepCardsClearOf(MainWindow *window)
+{
+    if (m_cornerCard) {
+        m_cornerCard->keptClear()->follow(window, [window] { return window->toolbarFrame(); });
+    }
+}
+
 void ProgramParts::refreshAppCatalog()
 {
     AppCatalog::shared().refresh();
@@ -332,6 +341,9 @@ void ProgramParts::createFloatingTimer(Action openApp)
 void ProgramParts::createNoticePanel()
 {
     m_noticePanel = std::make_unique<NoticePanel>(m_tracker.get(), m_store.get(), m_platform.screens, m_clock);
+    if (m_floatingTimer) {
+        m_noticePanel->keptClear()->follow(m_floatingTimer->window());
+    }
 }
 
 void ProgramParts::createCornerCard()

@@ -142,6 +142,7 @@ public:
     QList<QAction *> undoCommands(QObject *parent) override;
     MainWindowServices mainWindowServices() const override;
     void installUpdateBanner(MainWindow *window) override;
+    void keepCardsClearOf(MainWindow *window) override;
 
 private:
     Uninstaller::Tools removalTools(Action quit);
