@@ -246,12 +246,17 @@ void MainWindow::refreshUpdateBanner()
 
 QRect MainWindow::toolbarFrame() const
 {
-    const QWidget *row = m_toolbarRow->parentWidget();
+    const QWidget *row = toolbarHost();
     if (!row || !row->isVisible()) {
         return {};
     }
     const QRect frame = m_toolbarRow->geometry();
     return QRect(row->mapToGlobal(frame.topLeft()), frame.size());
+}
+
+QWidget *MainWindow::toolbarHost() const
+{
+    return m_toolbarRow->parentWidget();
 }
 
 bool MainWindow::showsWelcome() const

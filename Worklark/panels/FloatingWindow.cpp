@@ -91,10 +91,13 @@ KeptClear::KeptClear(QObject *parent)
 {
 }
 
-void KeptClear::follow(QWidget *window, Area area)
+void KeptClear::follow(QWidget *window, Area area, QWidget *part)
 {
     m_windows.append({window, std::move(area)});
     window->installEventFilter(this);
+    if (part) {
+        part->installEventFilter(this);
+    }
     Q_EMIT changed();
 }
 

@@ -61,8 +61,9 @@ public:
     explicit KeptClear(QObject *parent = nullptr);
 
     // The area of `window` to keep clear of while the window is visible; its whole frame
-    // without `area`. An empty area asks for nothing.
-    void follow(QWidget *window, Area area = {});
+    // without `area`. An empty area asks for nothing. `part`, the widget the area lies in,
+    // is followed too: it may come and go, or move, inside a window that stays.
+    void follow(QWidget *window, Area area = {}, QWidget *part = nullptr);
     QList<QRect> areas() const;
 
 Q_SIGNALS:

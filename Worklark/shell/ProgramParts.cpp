@@ -231,8 +231,10 @@ void ProgramParts::installUpdateBanner(MainWindow *window)
 
 void ProgramParts::keepCardsClearOf(MainWindow *window)
 {
+    // The main window may come before the corner card or after it.
+    m_mainWindow = window;
     if (m_cornerCard) {
-        m_cornerCard->keptClear()->follow(window, [window] { return window->toolbarFrame(); });
+        m_cornerCard->keptClear()->follow(window, [window] { return window->toolbarFrame(); }, window->toolbarHost());
     }
 }
 
@@ -362,6 +364,9 @@ void ProgramParts::createCornerCard()
     review.openReviewPage = [settings] { QDesktopServices::openUrl(reviewPageURL(*settings)); };
     review.writeToUs = [this] { openSupportMail(QCoreApplication::translate("wl::ReviewCard", "Feedback on Worklark")); };
     card->addSource(new ReviewCardSource(m_reviewAsk.get(), std::move(review), card));
+    if (m_mainWindow) {
+        keepCardsClearOf(m_mainWindow);
+    }
 }
 
 void ProgramParts::ensureNudges()

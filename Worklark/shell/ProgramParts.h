@@ -10,6 +10,8 @@
 
 #include <QNetworkAccessManager>
 
+#include <QPointer>
+
 #include <memory>
 
 namespace wl {
@@ -174,6 +176,7 @@ private:
     std::unique_ptr<FloatingTimer> m_floatingTimer;
     std::unique_ptr<NoticePanel> m_noticePanel;
     std::unique_ptr<CornerCard> m_cornerCard;
+    QPointer<MainWindow> m_mainWindow;
     std::unique_ptr<FocusState> m_focus;
     std::unique_ptr<MenuBarLabel> m_menuBarLabel;
     std::unique_ptr<QNetworkAccessManager> m_network;
