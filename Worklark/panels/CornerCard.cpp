@@ -128,8 +128,7 @@ void CornerCard::place()
         return;
     }
     const QSize size = m_card->sizeHint().expandedTo(m_card->size());
-    m_window->setGeometry(placedClearOf(cornerCardFrame(screen->visibleFrame, size), m_keptClear->areas(),
-                                        screen->visibleFrame, 8));
+    m_window->setGeometry(m_keptClear->clear(cornerCardFrame(screen->visibleFrame, size), screen->visibleFrame));
 }
 
 void CornerCard::hide()

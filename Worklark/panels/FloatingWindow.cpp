@@ -116,6 +116,11 @@ QList<QRect> KeptClear::areas() const
     return result;
 }
 
+QRect KeptClear::clear(const QRect &frame, const QRect &visibleFrame) const
+{
+    return placedClearOf(frame, areas(), visibleFrame, 8);
+}
+
 bool KeptClear::eventFilter(QObject *watched, QEvent *event)
 {
     switch (event->type()) {

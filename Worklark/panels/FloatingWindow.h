@@ -65,6 +65,8 @@ public:
     // is followed too: it may come and go, or move, inside a window that stays.
     void follow(QWidget *window, Area area = {}, QWidget *part = nullptr);
     QList<QRect> areas() const;
+    // The frame moved below the areas it would cover (8 clear of them), within the visible frame.
+    QRect clear(const QRect &frame, const QRect &visibleFrame) const;
 
 Q_SIGNALS:
     // A followed window showed, hid, moved or changed its size.

@@ -104,8 +104,7 @@ void NoticePanel::place()
         return;
     }
     const QSize size = m_view->sizeHint().expandedTo(m_view->size());
-    m_window->setGeometry(placedClearOf(noticeFrame(screen->visibleFrame, size), m_keptClear->areas(),
-                                        screen->visibleFrame, 8));
+    m_window->setGeometry(m_keptClear->clear(noticeFrame(screen->visibleFrame, size), screen->visibleFrame));
 }
 
 void NoticePanel::wrongProject(const Notice &notice)
