@@ -3,6 +3,8 @@
 #include "SnapshotFile.h"
 #include "StickyWindow.h"
 
+#include "look/WindowShape.h"
+
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QDesktopServices>
@@ -102,7 +104,8 @@ TodayWidget::TodayWidget(Family family, Now now, const QString &snapshotFile, co
     , m_timer(new QTimer(this))
     , m_watcher(new QFileSystemWatcher(this))
 {
-    setAttribute(Qt::WA_TranslucentBackground);
+    // Rounded: translucent corners where a compositor draws them, else cut off by a mask.
+    new WindowShape(this);
     setAttribute(Qt::WA_ShowWithoutActivating);
     setWindowTitle(displayName());
     setToolTip(description());

@@ -244,6 +244,21 @@ void MainWindow::refreshUpdateBanner()
     m_bannerInset->setContentsMargins(m_banner ? QMargins(20, 12, 20, 4) : QMargins());
 }
 
+QRect MainWindow::toolbarFrame() const
+{
+    const QWidget *row = toolbarHost();
+    if (!row || !row->isVisible()) {
+        return {};
+    }
+    const QRect frame = m_toolbarRow->geometry();
+    return QRect(row->mapToGlobal(frame.topLeft()), frame.size());
+}
+
+QWidget *MainWindow::toolbarHost() const
+{
+    return m_toolbarRow->parentWidget();
+}
+
 bool MainWindow::showsWelcome() const
 {
     return m_stack && m_stack->currentWidget() == m_welcomeHost;

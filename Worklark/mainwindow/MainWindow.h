@@ -71,6 +71,9 @@ public:
     QWidget *currentPage() const { return m_page; }
     // The current page's toolbar items; null when the page has none.
     QWidget *pageToolbar() const { return m_toolbar; }
+    // The toolbar row above the page, on the desktop, and the part of the window that holds it.
+    QRect toolbarFrame() const;
+    QWidget *toolbarHost() const;
     QWidget *updateBanner() const { return m_banner; }
     Sidebar *sidebar() const { return m_sidebar; }
     NamingSheet *namingSheet() const { return m_namingSheet; }

@@ -8,6 +8,7 @@
 
 #include "platform/Settings.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QEvent>
 #include <QMessageBox>
@@ -287,7 +288,16 @@ void MainWindowSheets::bringSheetsForward()
     for (QDialog *sheet : sheets) {
         if (sheet->isVisible() && sheet->windowModality() != Qt::NonModal) {
             sheet->raise();
-            sheet->activateWindow();
+        }
+    }
+    // Only the sheet shown last takes the keyboard: the ones under it are blocked by it, and
+    // activating one of those hands the activation back to the window, whose activation
+    // brings the sheets forward again, without end.
+    auto *front = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+    if (front && sheets.contains(front)) {
+        front->raise();
+        if (QApplication::activeWindow() != front) {
+            front->activateWindow();
         }
     }
 }

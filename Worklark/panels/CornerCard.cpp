@@ -27,6 +27,7 @@ CornerCard::CornerCard(Store *store, Tracker *tracker, Asks *asks, Screens *scre
     , m_screens(screens)
     , m_clock(clock)
     , m_window(new FloatingWindow(false))
+    , m_keptClear(new KeptClear(this))
     , m_timeoutTimer(new QTimer(this))
     , m_fade(new QVariantAnimation(this))
 {
@@ -49,6 +50,11 @@ CornerCard::CornerCard(Store *store, Tracker *tracker, Asks *asks, Screens *scre
     if (m_asks) {
         connect(m_asks, &Asks::itemsChanged, this, &CornerCard::showSoon);
     }
+    connect(m_keptClear, &KeptClear::changed, this, [this] {
+        if (m_state == State::Showing) {
+            place();
+        }
+    });
 }
 
 CornerCard::~CornerCard()
@@ -101,7 +107,7 @@ void CornerCard::show()
     m_window->layout()->addWidget(card);
     card->show();
     card->adjustSize();
-    m_window->setGeometry(cornerCardFrame(screen->visibleFrame, card->sizeHint().expandedTo(card->size())));
+    place();
     if (m_state == State::Hidden) {
         m_window->setWindowOpacity(0);
         m_window->bringToFront();
@@ -113,6 +119,16 @@ void CornerCard::show()
         m_window->bringToFront();
     }
     m_state = State::Showing;
+}
+
+void CornerCard::place()
+{
+    const std::optional<ScreenInfo> screen = m_screens ? mainScreen(m_screens->screens()) : std::nullopt;
+    if (!m_card || !screen) {
+        return;
+    }
+    const QSize size = m_card->sizeHint().expandedTo(m_card->size());
+    m_window->setGeometry(m_keptClear->clear(cornerCardFrame(screen->visibleFrame, size), screen->visibleFrame));
 }
 
 void CornerCard::hide()

@@ -19,6 +19,7 @@ class Asks;
 class Clock;
 class CornerCardSource;
 class FloatingWindow;
+class KeptClear;
 class Screens;
 class Store;
 class Tracker;
@@ -53,6 +54,8 @@ public:
 
     State state() const { return m_state; }
     FloatingWindow *window() const { return m_window; }
+    // What the card is shown clear of (the main window's toolbar), below it when it is in the corner.
+    KeptClear *keptClear() const { return m_keptClear; }
     // The card shown now.
     QWidget *card() const { return m_card; }
     std::optional<CornerPick> shown() const { return m_shown; }
@@ -64,6 +67,7 @@ public:
 
 private:
     void showSoon();
+    void place();
     void cancelTimeout();
     void armTimeoutTimer();
     QWidget *makeCard(const CornerPick &pick);
@@ -78,6 +82,7 @@ private:
     Clock *m_clock;
     QList<QPointer<CornerCardSource>> m_sources;
     FloatingWindow *m_window;
+    KeptClear *m_keptClear;
     QPointer<QWidget> m_card;
     QTimer *m_timeoutTimer;
     QVariantAnimation *m_fade;

@@ -1,18 +1,18 @@
 #include "FloatingWindow.h"
 
+#include "look/WindowShape.h"
 #include "platform/linux/CompositorWatch.h"
 #include "platform/linux/StickyWindow.h"
 #include "platform/linux/WindowActivation.h"
 #include "platform/linux/SwayPlacement.h"
 
-#include <QBitmap>
-#include <QGraphicsOpacityEffect>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
 #include <QVariantAnimation>
 #include <QWindow>
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -63,6 +63,80 @@ QRect promptPanelFrame(const QRect &visibleFrame, const QSize &size)
     return QRect(int(std::lround(x)), int(std::lround(y)), size.width(), size.height());
 }
 
+QRect placedClearOf(const QRect &frame, const QList<QRect> &areas, const QRect &visibleFrame, int gap)
+{
+    QRect placed = frame;
+    // Each pass clears one area; an area passed is never met again lower down.
+    for (qsizetype pass = 0; pass < areas.size(); ++pass) {
+        int below = placed.top();
+        for (const QRect &area : areas) {
+            if (area.isValid() && area.intersects(placed)) {
+                below = std::max(below, area.bottom() + 1 + gap);
+            }
+        }
+        if (below == placed.top()) {
+            break;
+        }
+        placed.moveTop(below);
+    }
+    const int lowest = visibleFrame.y() + visibleFrame.height() - placed.height();
+    if (placed.top() > lowest) {
+        placed.moveTop(std::max(lowest, frame.top()));
+    }
+    return placed;
+}
+
+KeptClear::KeptClear(QObject *parent)
+    : QObject(parent)
+{
+}
+
+void KeptClear::follow(QWidget *window, Area area, QWidget *part)
+{
+    m_windows.append({window, std::move(area)});
+    window->installEventFilter(this);
+    if (part) {
+        part->installEventFilter(this);
+    }
+    Q_EMIT changed();
+}
+
+QList<QRect> KeptClear::areas() const
+{
+    QList<QRect> result;
+    for (const auto &[window, area] : m_windows) {
+        if (!window || !window->isVisible() || window->isMinimized()) {
+            continue;
+        }
+        const QRect rect = area ? area() : window->frameGeometry();
+        if (rect.isValid()) {
+            result.append(rect);
+        }
+    }
+    return result;
+}
+
+QRect KeptClear::clear(const QRect &frame, const QRect &visibleFrame) const
+{
+    return placedClearOf(frame, areas(), visibleFrame, 8);
+}
+
+bool KeptClear::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::Show:
+    case QEvent::Hide:
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::WindowStateChange:
+        Q_EMIT changed();
+        break;
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
 FloatingWindow::FloatingWindow(bool takesFocus, QWidget *parent)
     : QWidget(parent)
     , m_takesFocus(takesFocus)
@@ -75,47 +149,22 @@ FloatingWindow::FloatingWindow(bool takesFocus, QWidget *parent)
         }
     }
     setWindowFlags(flags);
-    matchTranslucency();
+    m_shape = new WindowShape(this);
     setAttribute(Qt::WA_ShowWithoutActivating, !takesFocus);
     joinAllDesktops();
-    connect(CompositorWatch::forProgram(), &CompositorWatch::activeChanged, this, &FloatingWindow::followCompositor);
-}
-
-void FloatingWindow::matchTranslucency()
-{
-    const bool translucent = CompositorWatch::forProgram()->active();
-    setAttribute(Qt::WA_TranslucentBackground, translucent);
-    // Opaque: the toolkit paints the background inside the shape, as behind any window.
-    setAttribute(Qt::WA_NoSystemBackground, translucent);
-}
-
-void FloatingWindow::followCompositor()
-{
-    if (testAttribute(Qt::WA_TranslucentBackground) != CompositorWatch::forProgram()->active()) {
-        // The visual of a native window is chosen when it is made: make it again.
-        const bool wasVisible = isVisible();
-        const QRect frame = geometry();
-        if (testAttribute(Qt::WA_WState_Created)) {
-            if (wasVisible) {
-                hide();
-            }
-            destroy();
-        }
-        matchTranslucency();
-        if (wasVisible) {
-            setGeometry(frame);
-            show();
-        }
-    }
-    updateShape();
 }
 
 void FloatingWindow::setVisible(bool visible)
 {
-    if (visible && testAttribute(Qt::WA_TranslucentBackground) != CompositorWatch::forProgram()->active()) {
-        followCompositor();
+    if (visible) {
+        m_shape->matchCompositor();
     }
     QWidget::setVisible(visible);
+}
+
+void FloatingWindow::updateShape()
+{
+    m_shape->update();
 }
 
 void FloatingWindow::joinAllDesktops()
@@ -139,59 +188,6 @@ void FloatingWindow::showEvent(QShowEvent *event)
         }
         keepPlaceOnSway(windowHandle());
     }
-    updateShape();
-}
-
-void FloatingWindow::resizeEvent(QResizeEvent *event)
-{
-    QWidget::resizeEvent(event);
-    updateShape();
-}
-
-void FloatingWindow::updateShape()
-{
-    if (CompositorWatch::forProgram()->active()) {
-        if (!mask().isEmpty()) {
-            clearMask();
-        }
-        return;
-    }
-    // Measured once the layout has settled on the new size.
-    if (std::exchange(m_shapeQueued, true)) {
-        return;
-    }
-    QTimer::singleShot(0, this, [this] {
-        m_shapeQueued = false;
-        if (CompositorWatch::forProgram()->active() || size().isEmpty()) {
-            return;
-        }
-        // Cards fade in: their shape is what they paint once fully there. Such a card is
-        // painted on its own, without its effect: painted with the window (through the effect,
-        // or with it switched off once it has drawn on screen) it lands out of its place.
-        QList<std::pair<QWidget *, qreal>> fading;
-        for (QWidget *child : findChildren<QWidget *>()) {
-            auto *effect = qobject_cast<QGraphicsOpacityEffect *>(child->graphicsEffect());
-            if (effect && effect->isEnabled() && child->isVisible()) {
-                fading.append({child, effect->opacity()});
-                effect->setOpacity(0);
-            }
-        }
-        // Painted into an image of our own: a grabbed pixmap may have no alpha on X11.
-        QImage painted(size(), QImage::Format_ARGB32_Premultiplied);
-        painted.fill(Qt::transparent);
-        render(&painted, QPoint(), QRegion(), QWidget::DrawChildren);
-        for (const auto &[card, opacity] : std::as_const(fading)) {
-            auto *effect = static_cast<QGraphicsOpacityEffect *>(card->graphicsEffect());
-            effect->setEnabled(false);
-            card->render(&painted, card->mapTo(this, QPoint()), QRegion(), QWidget::DrawChildren);
-            effect->setEnabled(true);
-            effect->setOpacity(opacity);
-        }
-        const QImage alpha = painted.isNull() ? QImage() : painted.createAlphaMask(Qt::ThresholdAlphaDither);
-        const QRegion region = alpha.isNull() ? QRegion() : QRegion(QBitmap::fromImage(alpha));
-        // Nothing painted yet (a form still being built): the whole window rather than none of it.
-        setMask(region.isEmpty() ? QRegion(rect()) : region);
-    });
 }
 
 bool FloatingWindow::eventFilter(QObject *watched, QEvent *event)

@@ -3,13 +3,20 @@
 #include "platform/Services.h"
 
 #include <QList>
+#include <QPointer>
 #include <QPointF>
 #include <QRect>
 #include <QWidget>
 
+#include <functional>
 #include <optional>
+#include <utility>
 
 class QVariantAnimation;
+
+namespace wl {
+class WindowShape;
+}
 
 namespace wl {
 
@@ -39,6 +46,39 @@ QRect desktopFrame(const QList<ScreenInfo> &screens);
 // of the visible height above the visible frame's centre.
 QRect promptPanelFrame(const QRect &visibleFrame, const QSize &size);
 
+// The frame moved down, as little as it takes, until it overlaps none of the areas, `gap`
+// clear of those it had to pass; kept above the bottom of the visible frame.
+QRect placedClearOf(const QRect &frame, const QList<QRect> &areas, const QRect &visibleFrame, int gap);
+
+// Areas of other windows that a floating window keeps clear of, in desktop coordinates. Each
+// area belongs to a window and is followed as that window shows, hides, moves or resizes.
+class KeptClear : public QObject
+{
+    Q_OBJECT
+public:
+    using Area = std::function<QRect()>;
+
+    explicit KeptClear(QObject *parent = nullptr);
+
+    // The area of `window` to keep clear of while the window is visible; its whole frame
+    // without `area`. An empty area asks for nothing. `part`, the widget the area lies in,
+    // is followed too: it may come and go, or move, inside a window that stays.
+    void follow(QWidget *window, Area area = {}, QWidget *part = nullptr);
+    QList<QRect> areas() const;
+    // The frame moved below the areas it would cover (8 clear of them), within the visible frame.
+    QRect clear(const QRect &frame, const QRect &visibleFrame) const;
+
+Q_SIGNALS:
+    // A followed window showed, hid, moved or changed its size.
+    void changed();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QList<std::pair<QPointer<QWidget>, Area>> m_windows;
+};
+
 // A frameless, stay-on-top tool window that shows on every desktop. `takesFocus`
 // windows can become the active window so that their text fields take typing; the
 // others never take the keyboard from the application in front.
@@ -64,20 +104,17 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void joinAllDesktops();
     void askForActivation();
-    // Translucent (an ARGB visual) only while a compositor runs: without one, the window
-    // manager's frame around a translucent window stays black outside the shape.
-    void matchTranslucency();
-    void followCompositor();
 
     bool m_takesFocus;
     bool m_activateWhenExposed = false;
-    bool m_shapeQueued = false;
+    // Translucent (an ARGB visual) only while a compositor runs: without one, the window
+    // manager's frame around a translucent window stays black outside the shape.
+    WindowShape *m_shape;
 };
 
 // The translucent black window that dims a whole screen behind a panel. It fades in

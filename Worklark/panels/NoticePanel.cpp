@@ -23,6 +23,7 @@ NoticePanel::NoticePanel(Tracker *tracker, Store *store, Screens *screens, Clock
     , m_screens(screens)
     , m_clock(clock)
     , m_window(new FloatingWindow(false))
+    , m_keptClear(new KeptClear(this))
     , m_hideTimer(new QTimer(this))
     , m_fade(new QVariantAnimation(this))
 {
@@ -43,6 +44,12 @@ NoticePanel::NoticePanel(Tracker *tracker, Store *store, Screens *screens, Clock
     // Queued, so that the panel reads the notice after the change is stored and never
     // inside the tracker's setter.
     connect(m_tracker, &Tracker::noticeChanged, this, &NoticePanel::show, Qt::QueuedConnection);
+    // The floating timer comes back to the front every few seconds: the notice stays out of its way.
+    connect(m_keptClear, &KeptClear::changed, this, [this] {
+        if (m_state != State::Hidden) {
+            place();
+        }
+    });
 }
 
 NoticePanel::~NoticePanel()
@@ -76,8 +83,7 @@ void NoticePanel::show()
     const bool takesClicks = shown.correction.has_value();
     m_window->setWindowFlag(Qt::WindowTransparentForInput, !takesClicks);
     view->adjustSize();
-    const QSize size = view->sizeHint().expandedTo(view->size());
-    m_window->setGeometry(noticeFrame(screen->visibleFrame, size));
+    place();
     m_window->setWindowOpacity(0);
     m_window->bringToFront();
     m_fade->setDuration(fadeInMilliseconds);
@@ -89,6 +95,16 @@ void NoticePanel::show()
     m_state = State::Showing;
     m_hideAt = m_clock->bootMilliseconds() + noticeHideMilliseconds(takesClicks);
     armHideTimer();
+}
+
+void NoticePanel::place()
+{
+    const std::optional<ScreenInfo> screen = m_screens ? mainScreen(m_screens->screens()) : std::nullopt;
+    if (!m_view || !screen) {
+        return;
+    }
+    const QSize size = m_view->sizeHint().expandedTo(m_view->size());
+    m_window->setGeometry(m_keptClear->clear(noticeFrame(screen->visibleFrame, size), screen->visibleFrame));
 }
 
 void NoticePanel::wrongProject(const Notice &notice)

@@ -16,6 +16,7 @@ namespace wl {
 
 class Clock;
 class FloatingWindow;
+class KeptClear;
 
 class Screens;
 class Store;
@@ -44,6 +45,8 @@ public:
     State state() const { return m_state; }
     FloatingWindow *window() const { return m_window; }
     NoticeView *view() const { return m_view; }
+    // The windows a notice is shown clear of (the floating timer), below them when they are in its place.
+    KeptClear *keptClear() const { return m_keptClear; }
     // When the pending hide is due, on the clock's boot milliseconds.
     std::optional<qint64> hideAt() const { return m_hideAt; }
 
@@ -54,12 +57,14 @@ private:
     void cancelHide();
     void armHideTimer();
     void orderOut();
+    void place();
 
     Tracker *m_tracker;
     Store *m_store;
     Screens *m_screens;
     Clock *m_clock;
     FloatingWindow *m_window;
+    KeptClear *m_keptClear;
     QPointer<NoticeView> m_view;
     QTimer *m_hideTimer;
     QVariantAnimation *m_fade;

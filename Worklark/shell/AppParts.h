@@ -140,6 +140,8 @@ public:
     virtual MainWindowServices mainWindowServices() const { return {}; }
     // The banner above the main window's page that offers a newer version.
     virtual void installUpdateBanner(MainWindow *window) { Q_UNUSED(window) }
+    // Keeps the corner card off the main window's toolbar.
+    virtual void keepCardsClearOf(MainWindow *window) { Q_UNUSED(window) }
 };
 
 } // namespace wl

@@ -21,9 +21,11 @@
 #include "datastore/Store.h"
 #include "menubar/FocusState.h"
 #include "menubar/MenuBarLabel.h"
+#include "mainwindow/MainWindow.h"
 #include "menubar/MenuView.h"
 #include "panels/CornerCard.h"
 #include "panels/FloatingTimer.h"
+#include "panels/FloatingWindow.h"
 #include "panels/FocusLine.h"
 #include "panels/NudgeCardSources.h"
 #include "panels/NoticePanel.h"
@@ -227,6 +229,15 @@ void ProgramParts::installUpdateBanner(MainWindow *window)
     wl::installUpdateBanner(window, m_updates.get());
 }
 
+void ProgramParts::keepCardsClearOf(MainWindow *window)
+{
+    // The main window may come before the corner card or after it.
+    m_mainWindow = window;
+    if (m_cornerCard) {
+        m_cornerCard->keptClear()->follow(window, [window] { return window->toolbarFrame(); }, window->toolbarHost());
+    }
+}
+
 void ProgramParts::refreshAppCatalog()
 {
     AppCatalog::shared().refresh();
@@ -332,6 +343,9 @@ void ProgramParts::createFloatingTimer(Action openApp)
 void ProgramParts::createNoticePanel()
 {
     m_noticePanel = std::make_unique<NoticePanel>(m_tracker.get(), m_store.get(), m_platform.screens, m_clock);
+    if (m_floatingTimer) {
+        m_noticePanel->keptClear()->follow(m_floatingTimer->window());
+    }
 }
 
 void ProgramParts::createCornerCard()
@@ -350,6 +364,9 @@ void ProgramParts::createCornerCard()
     review.openReviewPage = [settings] { QDesktopServices::openUrl(reviewPageURL(*settings)); };
     review.writeToUs = [this] { openSupportMail(QCoreApplication::translate("wl::ReviewCard", "Feedback on Worklark")); };
     card->addSource(new ReviewCardSource(m_reviewAsk.get(), std::move(review), card));
+    if (m_mainWindow) {
+        keepCardsClearOf(m_mainWindow);
+    }
 }
 
 void ProgramParts::ensureNudges()

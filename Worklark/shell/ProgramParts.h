@@ -10,6 +10,8 @@
 
 #include <QNetworkAccessManager>
 
+#include <QPointer>
+
 #include <memory>
 
 namespace wl {
@@ -142,6 +144,7 @@ public:
     QList<QAction *> undoCommands(QObject *parent) override;
     MainWindowServices mainWindowServices() const override;
     void installUpdateBanner(MainWindow *window) override;
+    void keepCardsClearOf(MainWindow *window) override;
 
 private:
     Uninstaller::Tools removalTools(Action quit);
@@ -173,6 +176,7 @@ private:
     std::unique_ptr<FloatingTimer> m_floatingTimer;
     std::unique_ptr<NoticePanel> m_noticePanel;
     std::unique_ptr<CornerCard> m_cornerCard;
+    QPointer<MainWindow> m_mainWindow;
     std::unique_ptr<FocusState> m_focus;
     std::unique_ptr<MenuBarLabel> m_menuBarLabel;
     std::unique_ptr<QNetworkAccessManager> m_network;

@@ -338,6 +338,7 @@ void WorklarkApp::openMainWindow()
             });
         }
         delegate->parts()->installUpdateBanner(m_mainWindow);
+        delegate->parts()->keepCardsClearOf(m_mainWindow);
         connect(m_mainWindow, &MainWindow::quitRequested, delegate, [delegate] { delegate->requestQuit(); });
         m_mainWindow->installEventFilter(this);
         AppCommands::install(m_mainWindow, m_mainWindow->applicationMenu(), delegate);

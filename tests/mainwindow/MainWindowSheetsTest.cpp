@@ -2,9 +2,13 @@
 
 #include "mainwindow/MainWindow.h"
 
+#include "TestSupport.h"
+
 #include <QAbstractButton>
+#include <QApplication>
 #include <QDialog>
 #include <QMessageBox>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -40,6 +44,42 @@ struct SheetsFixture : test::MainWindowFixture
     }
 
     std::unique_ptr<MainWindow> window;
+};
+
+// Counts what the windows do, and stands in for the X11 window system: a window that a later
+// modal sheet blocks hands an activation on to the window it belongs to, as xcb and the window
+// manager do between them.
+struct SheetWindowSystem : QObject
+{
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *widget = qobject_cast<QWidget *>(watched);
+        if (!widget) {
+            return false;
+        }
+        switch (event->type()) {
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::Paint:
+            ++touches;
+            break;
+        case QEvent::WindowActivate:
+            if (widget->isWindow()) {
+                ++touches;
+                QWidget *front = QApplication::activeModalWidget();
+                // Past the bound the test has seen enough; the relay stops so that the loop ends.
+                if (front && widget != front && widget->parentWidget() && widget->windowModality() != Qt::NonModal
+                    && touches < 1000) {
+                    widget->parentWidget()->activateWindow();
+                }
+            }
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+    int touches = 0;
 };
 
 TEST(MainWindowSheets, flagsOpenSheetsAndClosingClearsThem)
@@ -176,6 +216,30 @@ TEST(MainWindowSheets, noTourWithoutANameOrWhileSignInIsMissing)
     EXPECT_FALSE(f.window->sheets()->tourPending()) << "an account is required and none is signed in";
     f.signIn({});
     EXPECT_TRUE(f.window->sheets()->tourPending()) << "after signing in";
+}
+
+TEST(MainWindowSheets, twoSheetsUpLeaveTheWindowAtRest)
+{
+    SheetsFixture f;
+    f.account.setRequireAccount(true);
+    f.window->show();
+    ASSERT_TRUE(test::waitUntil([&] { return f.window->windowHandle()->isExposed(); }));
+    f.account.setShowSignIn(true);
+    f.account.setShowProfile(true);
+    ASSERT_TRUE(f.open(Sheet::signIn) && f.open(Sheet::profile));
+    QCoreApplication::processEvents();
+
+    SheetWindowSystem system;
+    qApp->installEventFilter(&system);
+    f.window->activateWindow();
+    for (int turn = 0; turn < 200; ++turn) {
+        QCoreApplication::processEvents();
+    }
+    qApp->removeEventFilter(&system);
+    EXPECT_LT(system.touches, 40) << "the window and its sheets keep bringing each other forward";
+    QWidget *front = QApplication::activeModalWidget();
+    EXPECT_TRUE(front == f.open(Sheet::signIn) || front == f.open(Sheet::profile));
+    EXPECT_EQ(QApplication::activeWindow(), front) << "the sheet shown last has the keyboard";
 }
 
 } // namespace

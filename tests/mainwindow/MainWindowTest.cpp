@@ -186,6 +186,10 @@ TEST(MainWindow, aPagesToolbarItemsComeAndGoWithThePage)
     QPointer<QWidget> item = f.window().pageToolbar();
     ASSERT_TRUE(item);
     EXPECT_LT(item->geometry().bottom(), f.window().currentPage()->geometry().top());
+    // The floating cards keep clear of this frame, on the desktop.
+    const QRect itemOnDesktop(item->mapToGlobal(QPoint()), item->size());
+    EXPECT_TRUE(f.window().toolbarFrame().contains(itemOnDesktop));
+    EXPECT_FALSE(f.window().toolbarFrame().contains(f.window().currentPage()->mapToGlobal(QPoint(0, 0))));
     QTest::mouseClick(item, Qt::LeftButton);
     EXPECT_EQ(static_cast<QLabel *>(f.window().currentPage())->text(), QStringLiteral("clicked"));
 

@@ -2,10 +2,14 @@
 
 #include "panels/FloatingTimer.h"
 #include "panels/FloatingWindow.h"
+#include "panels/NoticePanel.h"
+#include "panels/NoticeView.h"
 #include "panels/TimerBall.h"
 #include "panels/TimerPill.h"
 
 #include <QLabel>
+#include <QPushButton>
+#include <QTest>
 #include <QToolButton>
 
 namespace wl::test {
@@ -50,6 +54,48 @@ TEST_F(FloatingTimerTest, ShowsWhileCountingAsTheModeAndTheTraySay)
     tracker->stop(Tracker::StopMode::user);
     settle();
     EXPECT_FALSE(timer->window()->isVisible());
+}
+
+// Both sit at the top centre of the screen; the timer comes back to the front every two
+// seconds, so a notice under it could never be read or answered.
+TEST_F(FloatingTimerTest, NoticesStayClearOfTheTimer)
+{
+    tracker->start(poster);
+    auto timer = makeTimer();
+    NoticePanel notices(tracker.get(), store.get(), &sim.screens, &clock);
+    notices.keptClear()->follow(timer->window());
+    Notice notice;
+    notice.id = QUuid::createUuid();
+    notice.projectID = poster;
+    notice.project = QStringLiteral("Poster");
+    notice.detail = QStringLiteral("Switched to flyer.psd");
+    notice.correction = SwitchPrompt {};
+    notice.correction->since = clock.now();
+    notice.correction->label = QStringLiteral("flyer.psd");
+    tracker->setNotice(notice);
+    settle();
+    ASSERT_EQ(notices.state(), NoticePanel::State::Showing);
+    const QRect pill = timer->window()->geometry();
+    EXPECT_FALSE(notices.window()->geometry().intersects(pill));
+    EXPECT_EQ(notices.window()->geometry().top(), pill.bottom() + 1 + 8) << "just below the timer";
+
+    // Moved away, the timer frees the top again; dragged over the notice, it pushes it down.
+    timer->window()->move(100, 300);
+    EXPECT_EQ(notices.window()->geometry().top(), 25 + 8);
+    timer->window()->move(pill.topLeft());
+    const QRect shown = notices.window()->geometry();
+    EXPECT_FALSE(shown.intersects(timer->window()->geometry()));
+
+    // The timer's re-check brings it to the front; the notice's button still takes the click.
+    timer->recheck();
+    QPushButton *wrong = notices.view()->correctButton();
+    ASSERT_TRUE(wrong);
+    const QPoint centre = wrong->mapTo(notices.window(), wrong->rect().center()) + shown.topLeft();
+    EXPECT_FALSE(timer->window()->geometry().contains(centre));
+    QTest::mouseClick(wrong, Qt::LeftButton);
+    settle();
+    EXPECT_FALSE(tracker->notice());
+    EXPECT_TRUE(tracker->switchPrompt());
 }
 
 TEST_F(FloatingTimerTest, EachFormKeepsItsOwnPlaceAcrossARestart)

@@ -1,15 +1,19 @@
 #include "CornerCardFixture.h"
 
 #include "panels/CornerCard.h"
+#include "panels/FloatingWindow.h"
 #include "panels/FocusLine.h"
 #include "panels/NudgeCardSources.h"
 
 #include "look/CapsuleButton.h"
 #include "menubar/FocusState.h"
 #include "menubar/NowCard.h"
+#include "platform/linux/CompositorWatch.h"
 #include "summaries/Focus.h"
 #include "summaries/ReviewAsk.h"
 #include "summaries/Wellbeing.h"
+
+#include "TestSupport.h"
 
 #include <QLabel>
 #include <QLocale>
@@ -98,6 +102,55 @@ TEST_F(NudgeCardsTest, BreakCardAnswers)
     click(cardOf<BreakCard>()->takingOneButton());
     EXPECT_FALSE(wellbeing.breakNudge());
     EXPECT_EQ(wellbeing.nextBreakAt(), clock.now().addSecs(90 * 60));
+}
+
+// The corner card shares the top-right corner with the buttons of a main window that fills
+// the screen: it is shown below the toolbar, and back in the corner once the window goes.
+TEST_F(NudgeCardsTest, CardsStayOffTheMainWindowsToolbar)
+{
+    QWidget mainWindow;
+    mainWindow.setGeometry(0, 25, 1440, 875);
+    mainWindow.show();
+    const QRect toolbar(0, 25, 1440, 44);
+    corner->keptClear()->follow(&mainWindow, [&] { return toolbar; });
+    wellbeing.showSampleRecap();
+    settle();
+    QRect card = corner->window()->geometry();
+    EXPECT_FALSE(card.intersects(toolbar));
+    EXPECT_EQ(card.top(), toolbar.bottom() + 1 + 8);
+    EXPECT_EQ(card.right(), 1440 - 12 - 1);
+
+    mainWindow.hide();
+    settle();
+    EXPECT_EQ(corner->window()->geometry().top(), 25 + 8);
+    mainWindow.show();
+    settle();
+    EXPECT_FALSE(corner->window()->geometry().intersects(toolbar));
+}
+
+// Without a compositor the window is cut to the card's shape: a card that folds out takes a
+// shape that reaches its new buttons, or they could be neither seen nor clicked.
+TEST_F(NudgeCardsTest, AnUnfoldedRecapIsShapedWholeWithoutACompositor)
+{
+    CompositorWatch *compositing = CompositorWatch::forProgram();
+    compositing->setActive(false);
+    wellbeing.showSampleRecap();
+    settle();
+    FloatingWindow *window = corner->window();
+    const auto shapeHolds = [&](QWidget *button) {
+        return window->mask().contains(button->mapTo(window, button->rect().center()));
+    };
+    ASSERT_TRUE(waitUntil([&] { return !window->mask().isEmpty() && shapeHolds(cardOf<RecapCard>()->gotItButton()); }));
+    const int folded = window->mask().boundingRect().height();
+    click(cardOf<RecapCard>()->moreButton());
+    ASSERT_NE(cardOf<RecapCard>()->details(), nullptr);
+    EXPECT_TRUE(waitUntil([&] { return shapeHolds(cardOf<RecapCard>()->gotItButton()) && shapeHolds(cardOf<RecapCard>()->moreButton()); }));
+    EXPECT_GT(window->mask().boundingRect().height(), folded);
+    EXPECT_GE(window->height(), cardOf<RecapCard>()->height());
+    savePicture(window, QStringLiteral("nudge-recap-shaped"));
+    click(cardOf<RecapCard>()->gotItButton());
+    EXPECT_FALSE(wellbeing.recap());
+    compositing->setActive(true);
 }
 
 TEST_F(NudgeCardsTest, AnUnfoldedRecapStaysUntilDismissed)

@@ -1,6 +1,8 @@
 #include "TestSupport.h"
 #include "TodayWidget.h"
 
+#include "platform/linux/CompositorWatch.h"
+
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
@@ -11,6 +13,7 @@
 #include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -196,6 +199,32 @@ TEST_F(TodayWidgetTest, NeverTakesTheKeyboardAndItsCloseEndsTheProgram)
     bound.start(wl::test::patience);
     EXPECT_EQ(QApplication::exec(), 0);
     EXPECT_FALSE(widget.isVisible());
+}
+
+// Its corners are rounded: clear where a compositor draws them, cut off by a mask where
+// none runs (they would show black), and both again as compositing stops and starts.
+TEST_F(TodayWidgetTest, RoundCornersWithAndWithoutACompositor)
+{
+    wl::CompositorWatch *compositing = wl::CompositorWatch::forProgram();
+    compositing->setActive(false);
+    TodayWidget widget(Family::SystemSmall, clock(), snapshotFile(), reloadFile());
+    widget.show();
+    ASSERT_TRUE(wl::test::waitUntil([&] { return !widget.mask().isEmpty(); }));
+    EXPECT_FALSE(widget.windowHandle()->requestedFormat().hasAlpha()) << "opaque: shaped by its mask alone";
+    const QRect inside = widget.rect();
+    for (const QPoint corner : {inside.topLeft(), inside.topRight(), inside.bottomLeft(), inside.bottomRight()}) {
+        EXPECT_FALSE(widget.mask().contains(corner)) << corner.x() << ',' << corner.y();
+    }
+    EXPECT_TRUE(widget.mask().contains(inside.center()));
+    EXPECT_TRUE(widget.mask().contains(QPoint(inside.center().x(), 0))) << "the straight edges stay";
+
+    compositing->setActive(true);
+    EXPECT_TRUE(widget.testAttribute(Qt::WA_TranslucentBackground));
+    EXPECT_TRUE(wl::test::waitUntil([&] { return widget.mask().isEmpty(); }));
+    compositing->setActive(false);
+    EXPECT_FALSE(widget.testAttribute(Qt::WA_TranslucentBackground));
+    EXPECT_TRUE(wl::test::waitUntil([&] { return !widget.mask().isEmpty(); }));
+    compositing->setActive(true);
 }
 
 TEST_F(TodayWidgetTest, ItsMenuClosesItAndItKeepsThePlaceTheUserDraggedItTo)
