@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QDeadlineTimer>
+#include <QEvent>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -99,6 +100,19 @@ void stopProcess(QProcess &process)
         process.kill();
         process.waitForFinished(3000);
     }
+}
+
+LayoutRequests::LayoutRequests()
+{
+    QCoreApplication::instance()->installEventFilter(this);
+}
+
+bool LayoutRequests::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::LayoutRequest && watched->isWidgetType()) {
+        ++m_count;
+    }
+    return false;
 }
 
 } // namespace wl::test

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QObject>
 #include <QString>
 #include <QUuid>
 
@@ -42,5 +43,20 @@ inline QUuid numberedId(int n)
 {
     return QUuid(QStringLiteral("00000000-0000-0000-0000-%1").arg(n, 12, 10, QLatin1Char('0')));
 }
+
+// Counts the layout requests (QEvent::LayoutRequest) that reach any widget while it lives:
+// each is a layout of that widget's children done again.
+class LayoutRequests : public QObject
+{
+public:
+    LayoutRequests();
+    int count() const { return m_count; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    int m_count = 0;
+};
 
 } // namespace wl::test
