@@ -110,9 +110,22 @@ LayoutRequests::LayoutRequests()
 bool LayoutRequests::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::LayoutRequest && watched->isWidgetType()) {
-        ++m_count;
+        m_receivers.append(QString::fromLatin1(watched->metaObject()->className()) + QLatin1Char('#') + watched->objectName());
     }
     return false;
+}
+
+void settleLayouts()
+{
+    LayoutRequests requests;
+    for (int round = 0; round < 100; ++round) {
+        const int before = requests.count();
+        QCoreApplication::processEvents();
+        if (requests.count() == before) {
+            return;
+        }
+    }
+    ADD_FAILURE() << "layouts still asked for after 100 rounds: " << requests.receivers().toStdString();
 }
 
 } // namespace wl::test

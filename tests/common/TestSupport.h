@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QUuid>
 
 #include <functional>
@@ -50,13 +51,19 @@ class LayoutRequests : public QObject
 {
 public:
     LayoutRequests();
-    int count() const { return m_count; }
+    int count() const { return int(m_receivers.size()); }
+    // Each request's widget, as class#objectName, for a failure's message.
+    QString receivers() const { return m_receivers.join(QStringLiteral(", ")); }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    int m_count = 0;
+    QStringList m_receivers;
 };
+
+// Delivers posted events until a round brings no layout request: a layout request that
+// changes sizes posts the next one up, a round later.
+void settleLayouts();
 
 } // namespace wl::test

@@ -26,12 +26,12 @@ TEST(SteadyLabel, ANewTextOfTheSameSizeRepaintsOnlyTheLabel)
     column->addStretch(1);
     page.resize(400, 300);
     page.show();
-    QCoreApplication::sendPostedEvents();
+    test::settleLayouts();
 
     test::LayoutRequests requests;
     label->setText(QStringLiteral("1:00:01"));
-    QCoreApplication::sendPostedEvents();
-    EXPECT_EQ(requests.count(), 0);
+    test::settleLayouts();
+    EXPECT_EQ(requests.count(), 0) << requests.receivers().toStdString();
     EXPECT_EQ(label->text(), QStringLiteral("1:00:01"));
     EXPECT_EQ(label->size(), label->sizeHint());
 

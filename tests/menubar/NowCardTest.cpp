@@ -118,17 +118,17 @@ TEST_F(NowCardTest, RunningFigureMovesWithoutLayingOutTheWindowAndWaitsWhileHidd
     layout->addWidget(card);
     layout->addStretch(1);
     window.show();
-    QCoreApplication::sendPostedEvents();
+    settleLayouts();
 
     LayoutRequests requests;
     for (int second = 0; second < 5; ++second) {
         clock.advance(1);
         card->refreshFigure();
-        QCoreApplication::sendPostedEvents();
+        settleLayouts();
     }
     EXPECT_EQ(text(card, QStringLiteral("elapsed")), QStringLiteral("1:00:05"));
     EXPECT_EQ(text(card, QStringLiteral("moneyToday")), store->money(60 + 5 / 60.0) + QStringLiteral(" today"));
-    EXPECT_EQ(requests.count(), 0);
+    EXPECT_EQ(requests.count(), 0) << requests.receivers().toStdString();
 
     // Out of sight, the counting writes leave it alone; it catches up when it shows again.
     window.hide();

@@ -255,7 +255,7 @@ TEST(OverviewView, CountingMovesTheFiguresWithoutLayingOutThePage)
     menuItem(view.periodTile(), QStringLiteral("All time"))->trigger();
     view.resize(800, 900);
     view.show();
-    QCoreApplication::sendPostedEvents();
+    test::settleLayouts();
     ASSERT_EQ(view.projectLines().size(), 1);
     ProjectLine *line = view.projectLines().first();
     const QString money = line->moneyText();
@@ -269,14 +269,14 @@ TEST(OverviewView, CountingMovesTheFiguresWithoutLayingOutThePage)
         end = end.addSecs(6);
         f.clock.set(end);
         f.store->extendSession(f.store->db().sessions.size() - 1, end);
-        QCoreApplication::sendPostedEvents();
+        test::settleLayouts();
     }
     EXPECT_EQ(view.projectLines(), QList<ProjectLine *>({line})) << "the line is kept and changed in place";
     EXPECT_EQ(line->moneyText(), f.store->money(100 + 30 * 100.0 / 3600));
     EXPECT_NE(line->moneyText(), money);
     EXPECT_EQ(view.periodTile()->numbers()->moneyText(), line->moneyText());
     EXPECT_NE(view.periodTile()->numbers()->moneyText(), periodMoney);
-    EXPECT_EQ(requests.count(), 0);
+    EXPECT_EQ(requests.count(), 0) << requests.receivers().toStdString();
 }
 
 } // namespace
