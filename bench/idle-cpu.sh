@@ -1,18 +1,42 @@
 #!/usr/bin/env bash
 # How much of a core the counting program uses while nothing happens but its ticks:
-# five generated years of data, a work window in front so that a project counts,
-# measured over a minute with the main window open and again with it minimised (without a
-# tray, closing the main window minimises it). Also shows what the program wrote meanwhile,
-# as bytes an hour.
+# five generated years of data, a work window in front so that a project counts, measured
+# over a minute in each state: the main window open (on this week, and on All time when
+# ALL_TIME_AT gives where to click for it, see below), minimised,
+# and closed to the tray (a tray of our own takes the program's icon; without it, closing the
+# main window minimises it). Also shows what the program wrote meanwhile, as bytes an hour.
+# The first measure starts once the program's start-up checks are over (SETTLE seconds).
 # Usage: bash bench/idle-cpu.sh [build folder] [seconds]
 set -euo pipefail
 seconds=${2:-60}
 source "$(dirname "$0")/counting-desktop.sh" "${1:-build}"
+# The tray comes from this build or, for measuring an older program, the one in TRAY_BUILD.
+exec 5< <("${TRAY_BUILD:-$build}/bench/wl_tray_host")
+pids+=($!)
+read -r _ <&5
 "$build/bin/worklark" >/dev/null 2>&1 &
 program=$!
 pids+=("$program")
-work_window_in_front "$program"
-sleep 6
+timeout 60 xdotool search --sync --pid "$program" --name '^Worklark$' >/dev/null
+sleep 2
+# With a tray the program starts there; a second start brings its main window.
+"$build/bin/worklark" >/dev/null 2>&1 || true
+# The tray icon's window has the program's name too: the main window is the large one.
+main=
+for _ in $(seq 30); do
+    for candidate in $(xdotool search --onlyvisible --pid "$program" --name '^Worklark$'); do
+        width=$(xdotool getwindowgeometry --shell "$candidate" | awk -F= '$1 == "WIDTH" {print $2}')
+        if ((width > 100)); then
+            main=$candidate
+        fi
+    done
+    [[ -n "$main" ]] && break
+    sleep 1
+done
+[[ -n "$main" ]] || { echo "the main window did not open" >&2; exit 1; }
+xdotool windowactivate --sync "$window"
+# The program's own checks a minute after the start (budgets, backups) are not idle cost.
+sleep "${SETTLE:-70}"
 
 ticks=$(getconf CLK_TCK)
 used() { awk '{print $14 + $15}' "/proc/$program/stat"; }
@@ -36,12 +60,29 @@ measure() {
 }
 
 measure "main window open:"
-# Qt also gives its unmapped group leader window the program's name: only the mapped one is the
-# main window. Stop here if the window manager did not hide it, rather than measure an open window.
-main=$(xdotool search --onlyvisible --pid "$program" --name '^Worklark$')
+if [[ -n "${ALL_TIME_AT:-}" ]]; then
+    # Screen points of the period button and of All time in its menu: openbox centres the
+    # window, so they stay put (818 308 831 479 for the 860x600 window on this 1280x800 screen).
+    read -r x y entryX entryY <<<"$ALL_TIME_AT"
+    xdotool windowactivate --sync "$main" mousemove "$x" "$y" click 1
+    sleep 1
+    xdotool mousemove "$entryX" "$entryY" click 1 mousemove 1270 790
+    sleep 1
+    xdotool windowactivate --sync "$window"
+    sleep 2
+    measure "main window open on All time:"
+fi
+# Stop here if the window manager did not hide it, rather than measure an open window.
 xdotool windowminimize --sync "$main"
 xprop -id "$main" _NET_WM_STATE | grep -q _NET_WM_STATE_HIDDEN || { echo "the main window was not minimised" >&2; exit 1; }
 xdotool windowactivate --sync "$window"
 sleep 2
 measure "main window minimised:"
+# Closed with the window manager's close key: with the tray up, the program goes on in the tray.
+xdotool windowactivate --sync "$main" key --clearmodifiers alt+F4
+sleep 1
+xwininfo -id "$main" 2>/dev/null | grep -q IsViewable && { echo "the main window did not close" >&2; exit 1; }
+xdotool windowactivate --sync "$window"
+sleep 2
+measure "main window closed (tray):"
 echo "load: $(cut -d' ' -f1-3 /proc/loadavg)"

@@ -16,7 +16,9 @@ InSight::InSight(QWidget *view, std::function<void()> refresh, bool hidesItself)
 bool InSight::inSight() const
 {
     const QWidget *window = m_view->window();
-    if (!window->testAttribute(Qt::WA_WState_Created)) {
+    // Never shown nor hidden: built to be read. A window closed to the tray may have lost its
+    // native window too, and counts as out of sight.
+    if (!window->testAttribute(Qt::WA_WState_Created) && !window->testAttribute(Qt::WA_WState_ExplicitShowHide)) {
         return true;
     }
     return seen()->isVisible() && !window->isMinimized();

@@ -35,8 +35,20 @@ ProjectIcon::ProjectIcon(Store *store, const std::optional<Project> &project, in
 {
     setFixedSize(size, size);
     if (m_store) {
-        connect(m_store, &Store::dbChanged, this, qOverload<>(&QWidget::update));
+        m_rules = m_store->db().rules;
+        connect(m_store, &Store::dbChanged, this, &ProjectIcon::followStore);
     }
+}
+
+void ProjectIcon::followStore()
+{
+    // Counting writes come every tick and leave the rules alone; only the project's work
+    // applications change what the icon shows.
+    if (m_store->db().rules.isSharedWith(m_rules)) {
+        return;
+    }
+    m_rules = m_store->db().rules;
+    update();
 }
 
 QPixmap ProjectIcon::pixmap(Store *store, const std::optional<Project> &project, int size, qreal ratio,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "datastore/AppRule.h"
 #include "datastore/Project.h"
 
 #include <QWidget>
@@ -35,7 +36,11 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    void followStore();
+
     Store *m_store;
+    // The rules the icon was drawn from, held to see whether a write changed them.
+    QList<AppRule> m_rules;
     std::optional<Project> m_project;
     int m_size;
     AppCatalog *m_catalog;

@@ -10,6 +10,7 @@
 #include "datastore/Period.h"
 #include "datastore/Store.h"
 #include "look/GlassButtonStyle.h"
+#include "look/InSight.h"
 #include "look/Palette.h"
 #include "look/ProjectIcon.h"
 #include "look/SecondaryText.h"
@@ -89,6 +90,11 @@ Sidebar::Sidebar(const MainWindowServices &services, Naming naming, Create onCre
     , m_drops(services)
 {
     setObjectName(QStringLiteral("sidebar"));
+    m_sight = new InSight(this, [this] {
+        if (m_rebuildScheduled) {
+            refresh();
+        }
+    });
     // The sidebar sits a shade apart from the page beside it.
     QPalette tinted = palette();
     tinted.setColor(QPalette::Window, tinted.color(QPalette::Window).darker(104));
@@ -342,11 +348,8 @@ void Sidebar::scheduleRefresh()
         return;
     }
     m_rebuildScheduled = true;
-    QTimer::singleShot(0, this, [this] {
-        if (m_rebuildScheduled) {
-            refresh();
-        }
-    });
+    // Once the event that asked is over; out of sight, once the window is back.
+    QTimer::singleShot(0, m_sight, &InSight::request);
 }
 
 size_t Sidebar::structure() const

@@ -6,6 +6,7 @@
 #include "datastore/DurationText.h"
 #include "datastore/Store.h"
 #include "look/Card.h"
+#include "look/InSight.h"
 #include "look/ProjectIcon.h"
 #include "platform/Services.h"
 #include "tracking/Tracker.h"
@@ -119,12 +120,14 @@ MenuView::MenuView(Store *store, Tracker *tracker, MenuActions actions, NowCardP
     m_menuLayout->addWidget(makeBottomBar());
     root->addWidget(m_menu);
 
-    connect(m_tracker, &Tracker::activeProjectIDChanged, this, &MenuView::rebuildProjects);
-    connect(m_tracker, &Tracker::nowChanged, this, &MenuView::rebuildToday);
-    connect(m_store, &Store::dbChanged, this, [this] {
-        rebuildProjects();
-        rebuildToday();
-    });
+    // The menu stays made once opened: while it is closed, ticks and counting writes leave it
+    // alone and it catches up when it opens.
+    auto *projectsSight = new InSight(this, [this] { rebuildProjects(); });
+    auto *todaySight = new InSight(this, [this] { rebuildToday(); });
+    connect(m_tracker, &Tracker::activeProjectIDChanged, projectsSight, &InSight::request);
+    connect(m_tracker, &Tracker::nowChanged, todaySight, &InSight::request);
+    connect(m_store, &Store::dbChanged, projectsSight, &InSight::request);
+    connect(m_store, &Store::dbChanged, todaySight, &InSight::request);
     rebuildProjects();
     rebuildToday();
 }
@@ -225,6 +228,22 @@ void MenuView::rebuildProjects()
 void MenuView::rebuildToday()
 {
     const QHash<QUuid, double> seconds = m_store->secondsByProject(dayAround(m_tracker->now()));
+    double total = 0;
+    for (const double value : seconds) {
+        total += value;
+    }
+    const QString sumText = formatClock(total) + QStringLiteral(" · ") + m_store->money(m_store->totalAmount(seconds));
+    const QList<Project> projects = todaysProjects(m_store->db().projects, seconds);
+    // Most ticks change none of the shown texts: the block stays as it is.
+    QStringList signature {sumText};
+    for (const Project &project : projects) {
+        signature << project.id.toString() << project.name << QString::number(project.color)
+                  << formatClock(seconds.value(project.id));
+    }
+    if (signature == m_todaySignature) {
+        return;
+    }
+    m_todaySignature = signature;
     auto *card = new Card(12, m_menu);
     card->setObjectName(QStringLiteral("todayBlock"));
     auto *content = new QWidget(card);
@@ -236,17 +255,12 @@ void MenuView::rebuildToday()
     title->setFont(sizedFont(font(), 11, QFont::DemiBold));
     header->addWidget(title);
     header->addStretch(1);
-    double total = 0;
-    for (const double value : seconds) {
-        total += value;
-    }
-    auto *sum = secondaryLabel(formatClock(total) + QStringLiteral(" · ") + m_store->money(m_store->totalAmount(seconds)),
-                               content);
+    auto *sum = secondaryLabel(sumText, content);
     sum->setObjectName(QStringLiteral("todayTotal"));
     sum->setFont(sizedFont(font(), 11));
     header->addWidget(sum);
     layout->addLayout(header);
-    for (const Project &project : todaysProjects(m_store->db().projects, seconds)) {
+    for (const Project &project : projects) {
         auto *row = new QWidget(content);
         row->setObjectName(QStringLiteral("todayRow"));
         row->setProperty("projectID", project.id);

@@ -91,6 +91,7 @@ private:
     QWidget *m_today = nullptr;
     QWidget *m_quickAdd = nullptr;
     QStringList m_projectsSignature;
+    QStringList m_todaySignature;
 };
 
 } // namespace wl

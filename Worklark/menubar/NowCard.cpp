@@ -6,6 +6,7 @@
 #include "datastore/DurationText.h"
 #include "datastore/Store.h"
 #include "look/InSight.h"
+#include "look/SteadyLabel.h"
 #include "look/AppMark.h"
 #include "look/Palette.h"
 #include "platform/Clock.h"
@@ -168,7 +169,8 @@ void NowCard::rebuildIfChanged()
     if (signature() != m_signature) {
         rebuild();
     } else {
-        refreshTexts();
+        // Every counting write lands here: a card out of sight catches up when it shows.
+        m_sight->request();
     }
 }
 
@@ -230,9 +232,8 @@ void NowCard::rebuild()
         auto *figures = new QVBoxLayout();
         figures->setSpacing(0);
         figures->addWidget(makeFigure(m_body), 0, Qt::AlignRight);
-        m_money = new QLabel(m_body);
+        m_money = new SteadyLabel(m_body);
         m_money->setObjectName(QStringLiteral("moneyToday"));
-        m_money->setTextFormat(Qt::PlainText);
         m_money->setFont(sizedFont(font(), 10));
         setTextColour(m_money, secondaryTextColour(palette()));
         figures->addWidget(m_money, 0, Qt::AlignRight);
@@ -349,18 +350,16 @@ QWidget *NowCard::makeTitleBlock(const std::optional<Project> &project, QWidget 
     return block;
 }
 
-QLabel *NowCard::makeFigure(QWidget *parent)
+SteadyLabel *NowCard::makeFigure(QWidget *parent)
 {
-    m_figure = new QLabel(parent);
+    m_figure = new SteadyLabel(parent);
     m_figure->setObjectName(QStringLiteral("elapsed"));
-    m_figure->setTextFormat(Qt::PlainText);
     QFont figureFont = sizedFont(font(), m_compact ? 30 : 26, QFont::DemiBold);
     figureFont.setStyleHint(QFont::SansSerif);
     m_figure->setFont(figureFont);
     const QColor colour = m_tracker->currentSessionID() ? palette().color(QPalette::WindowText)
                                                         : secondaryTextColour(palette());
     setTextColour(m_figure, colour);
-    m_figure->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     return m_figure;
 }
 

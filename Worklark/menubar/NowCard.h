@@ -20,6 +20,7 @@ namespace wl {
 
 class AppCatalog;
 class InSight;
+class SteadyLabel;
 class Clock;
 class Haptics;
 class Settings;
@@ -78,7 +79,7 @@ private:
     QWidget *makeControls(QWidget *parent);
     QWidget *makeStartControl(QWidget *parent);
     QWidget *makeFocusButton(QWidget *parent) const;
-    QLabel *makeFigure(QWidget *parent);
+    SteadyLabel *makeFigure(QWidget *parent);
     QWidget *makeFocusSection(QWidget *parent) const;
     bool focusButtonDue() const;
     void refreshTexts();
@@ -94,8 +95,8 @@ private:
     QVBoxLayout *m_layout = nullptr;
     QWidget *m_body = nullptr;
     QLabel *m_status = nullptr;
-    QLabel *m_figure = nullptr;
-    QLabel *m_money = nullptr;
+    SteadyLabel *m_figure = nullptr;
+    SteadyLabel *m_money = nullptr;
     QTimer m_timeline;
     InSight *m_sight = nullptr;
     QStringList m_signature;

@@ -185,12 +185,15 @@ bool OverviewView::updateInPlace(const TimeSpan &interval, const QList<Project> 
         if (figures == m_lineFigures.at(i)) {
             continue;
         }
+        m_lineFigures[i] = figures;
+        if (old->setFigures(*store, project, figures.seconds, figures.allTime)) {
+            continue;
+        }
         ProjectLine *line = makeLine(project, figures);
         delete old->parentWidget()->layout()->replaceWidget(old, line);
         // The line's own button may have started this change.
         discardLater(old);
         m_lines[i] = line;
-        m_lineFigures[i] = figures;
     }
     listSessions(interval, latest);
     return true;

@@ -4,6 +4,7 @@
 #include "datastore/Store.h"
 #include "look/Palette.h"
 #include "look/ProjectIcon.h"
+#include "look/SteadyLabel.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -63,6 +64,16 @@ double UsageBar::fillWidth(double used, double trackWidth)
     return std::max(double(ProjectLine::barHeight), wanted);
 }
 
+void UsageBar::setUsed(double used)
+{
+    // The figure moves every tick; the fill, a pixel now and then.
+    const bool moves = qRound(fillWidth(used, width())) != qRound(fillWidth(m_used, width()));
+    m_used = used;
+    if (moves) {
+        update();
+    }
+}
+
 void UsageBar::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
@@ -97,12 +108,13 @@ ProjectLine::ProjectLine(Store *store, const Project &project, double seconds, d
     setMedium(name);
     top->addWidget(name);
     top->addStretch(1);
-    QLabel *time = plainLabel(formatClock(seconds));
+    // Time and money change while the project counts: they hold their size.
+    auto *time = new SteadyLabel(formatClock(seconds));
     setColour(time, secondary(this));
     top->addWidget(time);
-    QLabel *money = plainLabel(store->money(store->amount(project.id, seconds)));
+    auto *money = new SteadyLabel(store->money(store->amount(project.id, seconds)));
     setMedium(money);
-    money->setMinimumWidth(90);
+    money->setLeastWidth(90);
     money->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     top->addWidget(money);
     column->addLayout(top);
@@ -113,11 +125,13 @@ ProjectLine::ProjectLine(Store *store, const Project &project, double seconds, d
     bottom->setContentsMargins(26, 0, 0, 0);
     bottom->setSpacing(12);
     QLabel *text = plainLabel(m_payLine.text);
+    m_payText = text;
     QFont caption = text->font();
     caption.setPointSizeF(caption.pointSizeF() * 0.85);
     if (m_payLine.used) {
         const bool over = m_payLine.over();
-        bottom->addWidget(new UsageBar(*m_payLine.used, over ? orange : projectColour(project.color)), 1);
+        m_bar = new UsageBar(*m_payLine.used, over ? orange : projectColour(project.color));
+        bottom->addWidget(m_bar, 1);
         caption.setWeight(over ? QFont::DemiBold : QFont::Normal);
         setColour(text, over ? orange : secondary(this));
     } else {
@@ -133,14 +147,31 @@ ProjectLine::ProjectLine(Store *store, const Project &project, double seconds, d
     }
 }
 
+bool ProjectLine::setFigures(const Store &store, const Project &project, double seconds, double allTime)
+{
+    const PayLine payLine = payLineFor(store, project, allTime);
+    if (payLine.used.has_value() != m_payLine.used.has_value() || payLine.over() != m_payLine.over()) {
+        return false;
+    }
+    m_time->setText(formatClock(seconds));
+    m_money->setText(store.money(store.amount(project.id, seconds)));
+    // The pay line's text changes far less often than the figures above it.
+    m_payText->setText(payLine.text);
+    if (m_bar) {
+        m_bar->setUsed(*payLine.used);
+    }
+    m_payLine = payLine;
+    return true;
+}
+
 QString ProjectLine::timeText() const
 {
-    return static_cast<QLabel *>(m_time)->text();
+    return m_time->text();
 }
 
 QString ProjectLine::moneyText() const
 {
-    return static_cast<QLabel *>(m_money)->text();
+    return m_money->text();
 }
 
 QSize ProjectLine::sizeHint() const

@@ -6,9 +6,13 @@
 
 #include <QAbstractButton>
 
+class QLabel;
+
 namespace wl {
 
+class SteadyLabel;
 class Store;
+class UsageBar;
 
 // A project of the overview with its time and money in the period, and a line
 // about its pay terms or budget under the name. The whole line is one button.
@@ -21,6 +25,9 @@ public:
     ProjectLine(Store *store, const Project &project, double seconds, double allTime, QWidget *parent = nullptr);
 
     QUuid projectID() const { return m_projectID; }
+    // Shows new figures in place; false when the pay line changes its form (a budget bar
+    // that comes, goes or runs over), which takes a new line.
+    bool setFigures(const Store &store, const Project &project, double seconds, double allTime);
     QString timeText() const;
     QString moneyText() const;
     const PayLine &payLine() const { return m_payLine; }
@@ -33,8 +40,10 @@ protected:
 private:
     QUuid m_projectID;
     PayLine m_payLine;
-    QWidget *m_time;
-    QWidget *m_money;
+    SteadyLabel *m_time;
+    SteadyLabel *m_money;
+    QLabel *m_payText;
+    UsageBar *m_bar = nullptr;
 };
 
 // The budget's usage bar: a faint track and a fill of at least its own height.
@@ -45,6 +54,7 @@ public:
     UsageBar(double used, const QColor &fill, QWidget *parent = nullptr);
     // The fill's width for a track width.
     static double fillWidth(double used, double trackWidth);
+    void setUsed(double used);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

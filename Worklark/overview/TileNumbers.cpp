@@ -8,6 +8,7 @@
 
 #include <QFontMetrics>
 #include <QLabel>
+#include <QSpacerItem>
 #include <QVBoxLayout>
 
 namespace wl {
@@ -50,12 +51,11 @@ TileNumbers::TileNumbers(Store *store, QWidget *parent)
     money.setBold(true);
     m_money->setFont(money);
     // The money keeps its one line and shrinks instead; the tile decides the width.
-    m_money->setMinimumWidth(0);
-    m_money->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    m_moneyRoom = new QSpacerItem(0, m_money->sizeHint().height(), QSizePolicy::Ignored, QSizePolicy::Fixed);
     QPalette palette = m_detail->palette();
     palette.setColor(QPalette::WindowText, secondaryTextColour(m_detail->palette()));
     m_detail->setPalette(palette);
-    layout->addWidget(m_money);
+    layout->addItem(m_moneyRoom);
     layout->addWidget(m_detail);
     setTotals({});
 }
@@ -94,6 +94,13 @@ void TileNumbers::fitMoney()
         font.setPixelSize(--size);
     }
     m_money->setFont(font);
+    const int height = m_money->sizeHint().height();
+    if (m_moneyRoom->sizeHint().height() != height) {
+        m_moneyRoom->changeSize(0, height, QSizePolicy::Ignored, QSizePolicy::Fixed);
+        layout()->invalidate();
+    }
+    m_money->setGeometry(0, 0, room, height);
+    m_money->setFixedSize(room, height);
 }
 
 } // namespace wl

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 class QLabel;
+class QSpacerItem;
 
 namespace wl {
 
@@ -30,7 +31,10 @@ private:
     void fitMoney();
 
     Store *m_store;
+    // The money changes every few seconds while a project counts. It lies over the room the
+    // layout keeps for it, held at the tile's width, so its changes leave the page's layout alone.
     QLabel *m_money;
+    QSpacerItem *m_moneyRoom;
     QLabel *m_detail;
 };
 

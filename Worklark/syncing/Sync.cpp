@@ -651,14 +651,17 @@ struct Sync::Sessions
             }
             list.resize(kept);
         }
-        if (appended) {
+        if (appended && earlier < list.size()) {
             // The sessions that were there are in order of start as a rule: the new ones are
             // sorted on their own and merged in, which ends as sorting the whole list would.
             auto byStart = [](const Session &a, const Session &b) { return a.start < b.start; };
             const auto added = list.begin() + earlier;
             std::stable_sort(added, list.end(), byStart);
             if (std::is_sorted(list.begin(), added, byStart)) {
-                std::inplace_merge(list.begin(), added, list.end(), byStart);
+                // Only the earlier sessions that start after the first new one are merged: moving
+                // all of them on every slice would hold the window longer the more has come.
+                const auto from = std::upper_bound(list.begin(), added, *added, byStart);
+                std::inplace_merge(from, added, list.end(), byStart);
             } else {
                 std::stable_sort(list.begin(), list.end(), byStart);
             }

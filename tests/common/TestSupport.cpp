@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QDeadlineTimer>
+#include <QEvent>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -99,6 +100,32 @@ void stopProcess(QProcess &process)
         process.kill();
         process.waitForFinished(3000);
     }
+}
+
+LayoutRequests::LayoutRequests()
+{
+    QCoreApplication::instance()->installEventFilter(this);
+}
+
+bool LayoutRequests::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::LayoutRequest && watched->isWidgetType()) {
+        m_receivers.append(QString::fromLatin1(watched->metaObject()->className()) + QLatin1Char('#') + watched->objectName());
+    }
+    return false;
+}
+
+void settleLayouts()
+{
+    LayoutRequests requests;
+    for (int round = 0; round < 100; ++round) {
+        const int before = requests.count();
+        QCoreApplication::processEvents();
+        if (requests.count() == before) {
+            return;
+        }
+    }
+    ADD_FAILURE() << "layouts still asked for after 100 rounds: " << requests.receivers().toStdString();
 }
 
 } // namespace wl::test

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QByteArray>
+#include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QUuid>
 
 #include <functional>
@@ -42,5 +44,26 @@ inline QUuid numberedId(int n)
 {
     return QUuid(QStringLiteral("00000000-0000-0000-0000-%1").arg(n, 12, 10, QLatin1Char('0')));
 }
+
+// Counts the layout requests (QEvent::LayoutRequest) that reach any widget while it lives:
+// each is a layout of that widget's children done again.
+class LayoutRequests : public QObject
+{
+public:
+    LayoutRequests();
+    int count() const { return int(m_receivers.size()); }
+    // Each request's widget, as class#objectName, for a failure's message.
+    QString receivers() const { return m_receivers.join(QStringLiteral(", ")); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QStringList m_receivers;
+};
+
+// Delivers posted events until a round brings no layout request: a layout request that
+// changes sizes posts the next one up, a round later.
+void settleLayouts();
 
 } // namespace wl::test

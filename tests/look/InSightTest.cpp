@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -64,4 +65,12 @@ TEST(InSight, RefreshesOnlyWhileSeenAndCatchesUpOnceOnReturn)
     window.hide();
     window.show();
     EXPECT_EQ(refreshes, 5);
+
+    // Closed with its native window gone, it still waits for its return.
+    window.hide();
+    window.windowHandle()->destroy();
+    sight->request();
+    EXPECT_EQ(refreshes, 5);
+    window.show();
+    EXPECT_EQ(refreshes, 6);
 }

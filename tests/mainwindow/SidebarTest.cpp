@@ -197,6 +197,26 @@ TEST(Sidebar, projectRowsShowTheWeeksTimeOrTheRunningMark)
     EXPECT_TRUE(f.lines().endsWith(QStringLiteral("· P36000 10:00")));
 }
 
+TEST(Sidebar, waitsWhileItsWindowIsMinimisedOrClosedAndCatchesUpOnItsReturn)
+{
+    SidebarFixture f;
+    const Project project = f.addProject(QStringLiteral("Site"));
+    f.sidebar().show();
+    EXPECT_TRUE(f.lines().contains(QStringLiteral("· Site")));
+
+    f.sidebar().showMinimized();
+    f.addSeconds(project.id, 3600);
+    EXPECT_TRUE(f.lines().contains(QStringLiteral("· Site"))) << "no refresh while minimised";
+    f.sidebar().showNormal();
+    EXPECT_TRUE(f.lines().contains(QStringLiteral("· Site 1:00")));
+
+    f.sidebar().hide();
+    f.addSeconds(project.id, 3600);
+    EXPECT_TRUE(f.lines().contains(QStringLiteral("· Site 1:00"))) << "no refresh while closed";
+    f.sidebar().show();
+    EXPECT_TRUE(f.lines().contains(QStringLiteral("· Site 2:00")));
+}
+
 TEST(Sidebar, theRunningMarkShowsTheRowsOwnGroundAroundItsBars)
 {
     // The mark paints its own ground, so that its steps repaint nothing behind it: that

@@ -2,11 +2,14 @@
 
 #include "look/Palette.h"
 
+#include "TestSupport.h"
+
 #include <QAbstractButton>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 namespace wl::test {
 
@@ -102,6 +105,42 @@ TEST_F(NowCardTest, FullCountingShowsMoneyToday)
     NowCard card(store.get(), tracker.get(), false, parts());
     EXPECT_EQ(text(&card, QStringLiteral("moneyToday")), store->money(60) + QStringLiteral(" today"));
     EXPECT_EQ(text(&card, QStringLiteral("elapsed")), QStringLiteral("1:00:00"));
+}
+
+TEST_F(NowCardTest, RunningFigureMovesWithoutLayingOutTheWindowAndWaitsWhileHidden)
+{
+    const QUuid poster = addProject(QStringLiteral("Poster"));
+    const Session current = addSession(poster, noon.addSecs(-3600), 3600);
+    count(poster, current);
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *card = new NowCard(store.get(), tracker.get(), false, parts());
+    layout->addWidget(card);
+    layout->addStretch(1);
+    window.show();
+    settleLayouts();
+
+    LayoutRequests requests;
+    for (int second = 0; second < 5; ++second) {
+        clock.advance(1);
+        card->refreshFigure();
+        settleLayouts();
+    }
+    EXPECT_EQ(text(card, QStringLiteral("elapsed")), QStringLiteral("1:00:05"));
+    EXPECT_EQ(text(card, QStringLiteral("moneyToday")), store->money(60 + 5 / 60.0) + QStringLiteral(" today"));
+    EXPECT_EQ(requests.count(), 0) << requests.receivers().toStdString();
+
+    // Out of sight, the counting writes leave it alone; it catches up when it shows again.
+    window.hide();
+    clock.advance(55);
+    const auto &sessions = store->db().sessions;
+    const auto at = std::find_if(sessions.cbegin(), sessions.cend(), [&](const Session &s) { return s.id == current.id; });
+    store->extendSession(at - sessions.cbegin(), clock.now());
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(text(card, QStringLiteral("elapsed")), QStringLiteral("1:00:05"));
+    window.show();
+    QCoreApplication::sendPostedEvents();
+    EXPECT_NE(text(card, QStringLiteral("elapsed")), QStringLiteral("1:00:05"));
 }
 
 TEST_F(NowCardTest, ButtonsPauseResumeAndStopWithFeedback)

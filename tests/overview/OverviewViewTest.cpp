@@ -13,6 +13,8 @@
 #include "platform/Settings.h"
 #include "sessionediting/AddTimeButton.h"
 
+#include "TestSupport.h"
+
 #include <QCoreApplication>
 #include <QMenu>
 #include <QSignalSpy>
@@ -242,6 +244,39 @@ TEST(OverviewView, TodayFollowsTheTickNotMidnight)
     tick = f.clock.now();
     tile.refresh();
     EXPECT_EQ(tile.numbers()->detailText().left(4), QStringLiteral("0:00"));
+}
+
+TEST(OverviewView, CountingMovesTheFiguresWithoutLayingOutThePage)
+{
+    OverviewFixture f;
+    const Project a = f.addProject(QStringLiteral("A"));
+    f.addSession(a.id, f.at(4, 9), 3600);
+    OverviewView view(f.context);
+    menuItem(view.periodTile(), QStringLiteral("All time"))->trigger();
+    view.resize(800, 900);
+    view.show();
+    test::settleLayouts();
+    ASSERT_EQ(view.projectLines().size(), 1);
+    ProjectLine *line = view.projectLines().first();
+    const QString money = line->moneyText();
+    const QString periodMoney = view.periodTile()->numbers()->moneyText();
+
+    // Six seconds a tick at 100 an hour: the money moves each time, its length and the
+    // minutes stay.
+    test::LayoutRequests requests;
+    QDateTime end = f.at(4, 10);
+    for (int tick = 0; tick < 5; ++tick) {
+        end = end.addSecs(6);
+        f.clock.set(end);
+        f.store->extendSession(f.store->db().sessions.size() - 1, end);
+        test::settleLayouts();
+    }
+    EXPECT_EQ(view.projectLines(), QList<ProjectLine *>({line})) << "the line is kept and changed in place";
+    EXPECT_EQ(line->moneyText(), f.store->money(100 + 30 * 100.0 / 3600));
+    EXPECT_NE(line->moneyText(), money);
+    EXPECT_EQ(view.periodTile()->numbers()->moneyText(), line->moneyText());
+    EXPECT_NE(view.periodTile()->numbers()->moneyText(), periodMoney);
+    EXPECT_EQ(requests.count(), 0) << requests.receivers().toStdString();
 }
 
 } // namespace

@@ -2,13 +2,18 @@
 
 #include <QMutexLocker>
 
+#include <algorithm>
+
 #include <pulse/pulseaudio.h>
 
 namespace wl {
 
 namespace {
 
-constexpr pa_usec_t retryMicroseconds = 5 * PA_USEC_PER_SEC;
+// A server that went away is looked for again soon; the pause doubles while none answers, so
+// a desktop without one is not asked every few seconds for as long as the program runs.
+constexpr pa_usec_t firstRetryMicroseconds = 5 * PA_USEC_PER_SEC;
+constexpr pa_usec_t longestRetryMicroseconds = 80 * PA_USEC_PER_SEC;
 
 QString applicationOf(const pa_proplist *properties)
 {
@@ -139,6 +144,7 @@ void SoundServerMicrophone::stateChanged()
     }
     switch (pa_context_get_state(m_context)) {
     case PA_CONTEXT_READY:
+        m_retryMicroseconds = 0;
         pa_context_set_subscribe_callback(m_context, &SoundServerCallbacks::event, this);
         pa_operation_unref(pa_context_subscribe(m_context, PA_SUBSCRIPTION_MASK_SOURCE_OUTPUT, nullptr, nullptr));
         pa_operation_unref(pa_context_get_source_output_info_list(m_context, &SoundServerCallbacks::all, this));
@@ -158,8 +164,10 @@ void SoundServerMicrophone::stateChanged()
         if (!m_retry) {
             m_retry = pa_threaded_mainloop_get_api(m_loop)->time_new(pa_threaded_mainloop_get_api(m_loop),
                                                                      nullptr, &SoundServerCallbacks::retry, this);
+            m_retryMicroseconds = m_retryMicroseconds == 0 ? firstRetryMicroseconds
+                                                           : std::min(m_retryMicroseconds * 2, longestRetryMicroseconds);
             timeval due;
-            pa_timeval_add(pa_gettimeofday(&due), retryMicroseconds);
+            pa_timeval_add(pa_gettimeofday(&due), m_retryMicroseconds);
             pa_threaded_mainloop_get_api(m_loop)->time_restart(m_retry, &due);
         }
         return;

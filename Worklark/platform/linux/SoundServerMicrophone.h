@@ -48,6 +48,8 @@ private:
     pa_threaded_mainloop *m_loop = nullptr;
     pa_context *m_context = nullptr;
     pa_time_event *m_retry = nullptr;
+    // The pause before the next try; none while connected.
+    std::uint64_t m_retryMicroseconds = 0;
 
     mutable QMutex m_mutex;
     std::map<std::uint32_t, QString> m_streams; // by the server's stream index: its order of listing

@@ -24,6 +24,11 @@ double XScreenSaverIdleTime::secondsSinceLastInput() const
     if (!m_available || m_connection->broken()) {
         return 0;
     }
+    // Input since the last answer would make this one a little high, by less than a second:
+    // the idle time matters in minutes.
+    if (m_sinceAsked.isValid() && m_sinceAsked.elapsed() < 1000) {
+        return m_lastSeconds + m_sinceAsked.elapsed() / 1000.0;
+    }
     xcb_connection_t *connection = m_connection->connection();
     xcb_screensaver_query_info_reply_t *reply =
         xcb_screensaver_query_info_reply(connection, xcb_screensaver_query_info(connection, m_connection->root()), nullptr);
@@ -33,6 +38,8 @@ double XScreenSaverIdleTime::secondsSinceLastInput() const
     }
     const double seconds = reply->ms_since_user_input / 1000.0;
     std::free(reply);
+    m_lastSeconds = seconds;
+    m_sinceAsked.start();
     return seconds;
 }
 

@@ -2,6 +2,8 @@
 
 #include "platform/Services.h"
 
+#include <QElapsedTimer>
+
 namespace wl {
 
 class XcbConnection;
@@ -19,6 +21,10 @@ public:
 private:
     XcbConnection *m_connection;
     bool m_available = false;
+    // The last answer and how long ago the server gave it: the tracker and the wellbeing
+    // watch both ask every second, and one round trip to the server serves both.
+    mutable double m_lastSeconds = 0;
+    mutable QElapsedTimer m_sinceAsked;
 };
 
 } // namespace wl
