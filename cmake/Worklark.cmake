@@ -1,12 +1,27 @@
 # Helpers shared by every folder of the project.
 
+# wl_compile_in_batches(TARGET): compiles the target's files eight to a batch, so the
+# headers they share are parsed once per batch instead of once per file.
+function(wl_compile_in_batches target)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+        # The batch includes each file as if it were a header, so a type in a file's own
+        # anonymous namespace would be reported as if a header had declared it.
+        target_compile_options(${target} PRIVATE $<$<COMPILE_LANGUAGE:CXX>:-Wno-subobject-linkage>)
+    endif()
+endfunction()
+
 # wl_add_library(NAME SOURCES... [LINKS libs...])
 # One static library per subsystem folder, with our warnings on.
+option(WORKLARK_UNITY_LIBS "Compile the program's own libraries' files in batches of eight" ON)
 function(wl_add_library name)
     cmake_parse_arguments(ARG "" "" "SOURCES;LINKS" ${ARGN})
     add_library(${name} STATIC ${ARG_SOURCES} ${ARG_UNPARSED_ARGUMENTS})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/Worklark)
     target_link_libraries(${name} PUBLIC ${ARG_LINKS} PRIVATE wl_warnings)
+    if(WORKLARK_UNITY_LIBS)
+        wl_compile_in_batches(${name})
+    endif()
 endfunction()
 
 # wl_add_test(NAME SOURCES... [LINKS libs...])
@@ -18,10 +33,7 @@ function(wl_add_test name)
     add_executable(${name} ${ARG_SOURCES} ${ARG_UNPARSED_ARGUMENTS})
     target_link_libraries(${name} PRIVATE ${ARG_LINKS} wl_testmain wl_warnings)
     if(WORKLARK_UNITY_TESTS)
-        set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
-        # The batch includes each test file as if it were a header, so a fixture in a file's
-        # own anonymous namespace would be reported as if a header had declared it.
-        target_compile_options(${name} PRIVATE -Wno-subobject-linkage)
+        wl_compile_in_batches(${name})
     endif()
     add_test(NAME ${name} COMMAND ${name})
     set_tests_properties(${name} PROPERTIES

@@ -28,7 +28,7 @@ namespace wl {
 
 namespace {
 
-constexpr auto userNameKey = "userName";
+constexpr auto userNameSetting = "userName";
 
 QLabel *caption(const QString &text, QWidget *parent)
 {
@@ -91,7 +91,7 @@ YouSection::YouSection(Account *account, Navigator *navigator, Settings *setting
     }
     connect(m_account, &Account::infoChanged, this, &YouSection::loadComputersWhenShown);
     connect(m_settings, &Settings::changed, this, [this](const QString &key) {
-        if (key == QLatin1String(userNameKey)) {
+        if (key == QLatin1String(userNameSetting)) {
             rebuild();
         }
     });
@@ -117,7 +117,7 @@ QString YouSection::displayName() const
     if (info && info->hasName()) {
         return info->name.value_or(QString());
     }
-    return m_settings->stringValue(QLatin1String(userNameKey));
+    return m_settings->stringValue(QLatin1String(userNameSetting));
 }
 
 std::optional<QString> YouSection::avatarPhoto() const

@@ -112,7 +112,7 @@ LogoEditor::LogoEditor(const QString &name, LogoSetter save, LogoChooser choose,
     auto *doneButton = new QPushButton(tr("Done"));
     doneButton->setObjectName(QStringLiteral("done"));
     doneButton->setDefault(true);
-    connect(doneButton, &QPushButton::clicked, this, &LogoEditor::done);
+    connect(doneButton, &QPushButton::clicked, this, &LogoEditor::saveAndClose);
     endRow->addWidget(doneButton);
     column->addLayout(endRow);
     rebuild();
@@ -269,7 +269,7 @@ void LogoEditor::removeLogo()
     accept();
 }
 
-void LogoEditor::done()
+void LogoEditor::saveAndClose()
 {
     if (m_save) {
         if (m_logo) {

@@ -54,7 +54,7 @@ public:
     void chooseImage();
     void reset();
     void removeLogo();
-    void done();
+    void saveAndClose();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -6,7 +6,7 @@ namespace {
 
 const QString format = QStringLiteral("yyyy-MM-dd");
 
-std::optional<int> digits(QStringView text)
+std::optional<int> keyDigits(QStringView text)
 {
     int value = 0;
     for (const QChar character : text) {
@@ -32,9 +32,9 @@ std::optional<QDate> date(QStringView key)
     if (key.size() != 10 || key[4] != u'-' || key[7] != u'-') {
         return std::nullopt;
     }
-    const std::optional<int> year = digits(key.first(4));
-    const std::optional<int> month = digits(key.sliced(5, 2));
-    const std::optional<int> day = digits(key.sliced(8, 2));
+    const std::optional<int> year = keyDigits(key.first(4));
+    const std::optional<int> month = keyDigits(key.sliced(5, 2));
+    const std::optional<int> day = keyDigits(key.sliced(8, 2));
     if (!year || !month || !day) {
         return std::nullopt;
     }

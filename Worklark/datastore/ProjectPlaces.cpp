@@ -6,7 +6,7 @@ namespace wl {
 
 namespace {
 
-const QString folderPrefix = QStringLiteral("folder:");
+const QString folderEntryPrefix = QStringLiteral("folder:");
 
 } // namespace
 
@@ -17,13 +17,13 @@ void addKnownAs(Project &project, const Place &place)
 
 bool knownEntryMatches(const QString &entry, const Place &place)
 {
-    const bool isFolderEntry = entry.startsWith(folderPrefix);
+    const bool isFolderEntry = entry.startsWith(folderEntryPrefix);
     switch (place.kind) {
     case Place::Kind::Project:
         return !isFolderEntry && entry.compare(place.text, Qt::CaseInsensitive) == 0;
     case Place::Kind::Folder:
         // The learned folder is the earlier reading, the open folder the later one.
-        return isFolderEntry && FolderPaths::sameWork(entry.mid(folderPrefix.size()), place.text);
+        return isFolderEntry && FolderPaths::sameWork(entry.mid(folderEntryPrefix.size()), place.text);
     case Place::Kind::NewFile:
         return false;
     }
@@ -32,7 +32,7 @@ bool knownEntryMatches(const QString &entry, const Place &place)
 
 int knownEntryHolds(const QString &entry, const Place &place)
 {
-    const bool isFolderEntry = entry.startsWith(folderPrefix);
+    const bool isFolderEntry = entry.startsWith(folderEntryPrefix);
     switch (place.kind) {
     case Place::Kind::Project:
         return !isFolderEntry && entry.compare(place.text, Qt::CaseInsensitive) == 0 ? 1 : 0;
@@ -40,7 +40,7 @@ int knownEntryHolds(const QString &entry, const Place &place)
         if (!isFolderEntry) {
             return 0;
         }
-        const QString folder = entry.mid(folderPrefix.size());
+        const QString folder = entry.mid(folderEntryPrefix.size());
         const bool holds = place.text == folder || place.text.startsWith(folder + QLatin1Char('/'));
         return holds ? FolderPaths::componentCount(folder) + 1 : 0;
     }

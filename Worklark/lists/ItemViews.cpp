@@ -26,7 +26,7 @@ Label *passive(Label *label)
     return label;
 }
 
-QLabel *plainLabel(const QString &text, const QString &name)
+QLabel *namedLabel(const QString &text, const QString &name)
 {
     auto *label = passive(new QLabel(text));
     label->setTextFormat(Qt::PlainText);
@@ -92,11 +92,11 @@ ItemRow::ItemRow(const CollectionItem &item, QWidget *parent)
     row->setSpacing(10);
     row->addWidget(faceFrame(item, faceSize), 0, Qt::AlignVCenter);
     row->addLayout(textColumn(item, m_title, m_subtitle, false), 1);
-    m_hours = plainLabel(formatHours(item.seconds), QStringLiteral("hours"));
+    m_hours = namedLabel(formatHours(item.seconds), QStringLiteral("hours"));
     m_hours->setFont(m_hours->font());
     makeSecondary(m_hours);
     row->addWidget(m_hours);
-    m_money = plainLabel(item.money, QStringLiteral("money"));
+    m_money = namedLabel(item.money, QStringLiteral("money"));
     m_money->setFont(m_money->font());
     m_money->setMinimumWidth(90);
     m_money->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -130,11 +130,11 @@ ItemTile::ItemTile(const CollectionItem &item, const QString &period, QWidget *p
     stack->addLayout(header);
     auto *figures = new QVBoxLayout;
     figures->setSpacing(2);
-    m_money = plainLabel(item.money, QStringLiteral("money"));
+    m_money = namedLabel(item.money, QStringLiteral("money"));
     applyTextStyle(m_money, TextStyle::Title3, true);
     m_money->setFont(m_money->font());
     figures->addWidget(m_money);
-    m_hours = plainLabel(tr("%1 %2", "1.7 h this week").arg(formatHours(item.seconds), period), QStringLiteral("hours"));
+    m_hours = namedLabel(tr("%1 %2", "1.7 h this week").arg(formatHours(item.seconds), period), QStringLiteral("hours"));
     applyTextStyle(m_hours, TextStyle::Caption);
     makeSecondary(m_hours);
     figures->addWidget(m_hours);

@@ -30,7 +30,7 @@ constexpr int iconSize = 40;
 constexpr int appIconSize = 26;
 constexpr int controlSize = 32;
 
-QFont sizedFont(const QFont &base, int pixels, QFont::Weight weight = QFont::Normal)
+QFont cardFont(const QFont &base, int pixels, QFont::Weight weight = QFont::Normal)
 {
     QFont font = base;
     font.setPixelSize(pixels);
@@ -234,7 +234,8 @@ void NowCard::rebuild()
         figures->addWidget(makeFigure(m_body), 0, Qt::AlignRight);
         m_money = new SteadyLabel(m_body);
         m_money->setObjectName(QStringLiteral("moneyToday"));
-        m_money->setFont(sizedFont(font(), 10));
+        m_money->setTextFormat(Qt::PlainText);
+        m_money->setFont(cardFont(font(), 10));
         setTextColour(m_money, secondaryTextColour(palette()));
         figures->addWidget(m_money, 0, Qt::AlignRight);
         row->addLayout(figures);
@@ -260,12 +261,12 @@ void NowCard::rebuild()
         row->addWidget(dot);
         auto *title = plainLabel(tr("Not counting"), m_body);
         title->setObjectName(QStringLiteral("title"));
-        title->setFont(sizedFont(font(), 13, QFont::DemiBold));
+        title->setFont(cardFont(font(), 13, QFont::DemiBold));
         row->addWidget(title);
         m_status = plainLabel(QString(), m_body);
         m_status->setObjectName(QStringLiteral("status"));
         m_status->setProperty("prefix", QStringLiteral(" · "));
-        m_status->setFont(sizedFont(font(), 13));
+        m_status->setFont(cardFont(font(), 13));
         setTextColour(m_status, secondaryTextColour(palette()));
         // Some languages say this in twice the words: it wraps rather than pushing
         // Start out of the window.
@@ -327,7 +328,7 @@ QWidget *NowCard::makeTitleBlock(const std::optional<Project> &project, QWidget 
     layout->setSpacing(2);
     auto *title = plainLabel(project ? project->name : tr("Not counting"), block);
     title->setObjectName(QStringLiteral("title"));
-    title->setFont(sizedFont(font(), 13, QFont::DemiBold));
+    title->setFont(cardFont(font(), 13, QFont::DemiBold));
     title->setWordWrap(m_compact);
     if (m_compact) {
         title->setMaximumHeight(title->fontMetrics().lineSpacing() * 2);
@@ -340,7 +341,7 @@ QWidget *NowCard::makeTitleBlock(const std::optional<Project> &project, QWidget 
     }
     m_status = plainLabel(QString(), block);
     m_status->setObjectName(QStringLiteral("status"));
-    m_status->setFont(sizedFont(font(), 11));
+    m_status->setFont(cardFont(font(), 11));
     m_status->setWordWrap(m_compact);
     if (m_compact) {
         m_status->setMaximumHeight(m_status->fontMetrics().lineSpacing() * 2);
@@ -354,7 +355,8 @@ SteadyLabel *NowCard::makeFigure(QWidget *parent)
 {
     m_figure = new SteadyLabel(parent);
     m_figure->setObjectName(QStringLiteral("elapsed"));
-    QFont figureFont = sizedFont(font(), m_compact ? 30 : 26, QFont::DemiBold);
+    m_figure->setTextFormat(Qt::PlainText);
+    QFont figureFont = cardFont(font(), m_compact ? 30 : 26, QFont::DemiBold);
     figureFont.setStyleHint(QFont::SansSerif);
     m_figure->setFont(figureFont);
     const QColor colour = m_tracker->currentSessionID() ? palette().color(QPalette::WindowText)

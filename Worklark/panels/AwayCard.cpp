@@ -17,15 +17,6 @@
 
 namespace wl {
 
-namespace {
-
-QString timeOfDay(const QDateTime &time)
-{
-    return cardTimeOfDay(time);
-}
-
-} // namespace
-
 AwayCard::AwayCard(Store *store, Tracker *tracker, const AwayReturn &away, QWidget *parent)
     : QWidget(parent)
 {
@@ -72,7 +63,7 @@ QString AwayCard::title(const AwayReturn &away)
 QString AwayCard::line(const AwayReturn &away, const std::optional<QString> &projectName)
 {
     return tr("%1 – %2, during %3. Count this time?")
-        .arg(timeOfDay(away.from), timeOfDay(away.to), projectName.value_or(tr("this project")));
+        .arg(cardTimeOfDay(away.from), cardTimeOfDay(away.to), projectName.value_or(tr("this project")));
 }
 
 } // namespace wl

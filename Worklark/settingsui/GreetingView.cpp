@@ -29,7 +29,7 @@ namespace {
 constexpr auto userNameKey = "userName";
 constexpr int greetingWidth = 440;
 constexpr int margin = 32;
-constexpr int iconEdge = 76;
+constexpr int greetingIconEdge = 76;
 // A Return this soon after the key that completed the sign-in code was typed with the code.
 constexpr quint64 returnWithTheCode = 1500;
 
@@ -111,8 +111,8 @@ QWidget *GreetingView::nameStep()
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(22);
     auto *icon = new QLabel(view);
-    icon->setPixmap(applicationIcon(this, iconEdge));
-    icon->setFixedSize(iconEdge, iconEdge);
+    icon->setPixmap(applicationIcon(this, greetingIconEdge));
+    icon->setFixedSize(greetingIconEdge, greetingIconEdge);
     layout->addWidget(icon, 0, Qt::AlignHCenter);
 
     auto *heading = new QVBoxLayout;

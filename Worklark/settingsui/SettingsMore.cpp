@@ -46,7 +46,7 @@ constexpr auto breakAfterMinutesKey = "breakAfterMinutes";
 constexpr auto morningRecapKey = "morningRecap";
 constexpr auto weeklyDigestKey = "weeklyDigest";
 
-QVBoxLayout *rowsOf(QWidget *content)
+QVBoxLayout *moreRowsOf(QWidget *content)
 {
     auto *layout = new QVBoxLayout(content);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -88,7 +88,7 @@ QString homeShortened(const QString &path)
 QWidget *SettingsView::more()
 {
     auto *content = new QWidget;
-    QVBoxLayout *rows = rowsOf(content);
+    QVBoxLayout *rows = moreRowsOf(content);
     rows->setSpacing(14);
     Settings *settings = m_parts.services.settings;
     Store *store = m_parts.services.store;
@@ -170,14 +170,14 @@ QWidget *SettingsView::more()
 QWidget *SettingsView::focusRounds()
 {
     auto *content = new QWidget;
-    QVBoxLayout *rows = rowsOf(content);
+    QVBoxLayout *rows = moreRowsOf(content);
     Settings *settings = m_parts.services.settings;
     addSwitch(rows, QStringLiteral("focusTimer"), tr("Focus timer"),
               tr("Work for a while, then a reminder to take a break."),
               [settings] { return settings && settings->boolValue(QLatin1String(focusTimerKey), false); },
               [this](bool on) { setFocusTimer(on); });
     auto *pickers = new QWidget(content);
-    auto *pickerRows = rowsOf(pickers);
+    auto *pickerRows = moreRowsOf(pickers);
     QList<QPair<QString, QVariant>> focusChoices;
     for (const int minutes : {15, 20, 25, 30, 45, 50, 60}) {
         focusChoices.append({SettingsTexts::minutes(minutes), minutes});
@@ -224,7 +224,7 @@ void SettingsView::setFocusTimer(bool on)
 QWidget *SettingsView::breaks()
 {
     auto *content = new QWidget;
-    QVBoxLayout *rows = rowsOf(content);
+    QVBoxLayout *rows = moreRowsOf(content);
     Settings *settings = m_parts.services.settings;
     addSwitch(rows, QStringLiteral("breakReminder"), tr("Break reminder"),
               tr("A gentle nudge when you've been at your computer a long time."),
@@ -266,7 +266,7 @@ void SettingsView::setBreakReminder(bool on)
 QWidget *SettingsView::recap()
 {
     auto *content = new QWidget;
-    QVBoxLayout *rows = rowsOf(content);
+    QVBoxLayout *rows = moreRowsOf(content);
     Settings *settings = m_parts.services.settings;
     addSwitch(rows, QStringLiteral("morningRecap"), tr("Morning recap"),
               tr("The first time you use your computer each day, how long you were at it the day before."),
@@ -315,7 +315,7 @@ QList<QPair<QString, QString>> SettingsView::workApps(const Database &db)
 QWidget *SettingsView::projectSwitching()
 {
     auto *content = new QWidget;
-    QVBoxLayout *rows = rowsOf(content);
+    QVBoxLayout *rows = moreRowsOf(content);
     Store *store = m_parts.services.store;
     auto recognising = [store] { return store && store->db().preferences.recogniseProjects; };
     addSwitch(rows, QStringLiteral("recogniseProjects"), tr("Follow project switches inside apps"), QString(),
@@ -324,7 +324,7 @@ QWidget *SettingsView::projectSwitching()
                   requestAccessibilityIfOn(on);
               });
     auto *following = new QWidget(content);
-    auto *followingRows = rowsOf(following);
+    auto *followingRows = moreRowsOf(following);
     auto *accessibility = new AccessibilityRow(true, m_parts.windows, following);
     accessibility->setObjectName(QStringLiteral("switchingAccessibility"));
     connect(accessibility, &AccessibilityRow::allowRequested, this, [this] {
@@ -357,7 +357,7 @@ QWidget *SettingsView::projectSwitching()
         },
         [this, store] {
             auto *list = new QWidget;
-            auto *listRows = rowsOf(list);
+            auto *listRows = moreRowsOf(list);
             listRows->setSpacing(8);
             if (store) {
                 for (const auto &[id, name] : workApps(store->db())) {
@@ -428,7 +428,7 @@ void SettingsView::setFollowsSwitches(const QString &bundleID, bool on)
 QWidget *SettingsView::money()
 {
     auto *content = new QWidget;
-    QVBoxLayout *rows = rowsOf(content);
+    QVBoxLayout *rows = moreRowsOf(content);
     Store *store = m_parts.services.store;
     QList<QPair<QString, QVariant>> currencies;
     for (const QString &symbol : {QStringLiteral("€"), QStringLiteral("$"), QStringLiteral("£"), QStringLiteral("¥"),
@@ -463,7 +463,7 @@ void SettingsView::setWeeklyDigest(bool on)
 QWidget *SettingsView::syncing()
 {
     auto *content = new QWidget;
-    QVBoxLayout *rows = rowsOf(content);
+    QVBoxLayout *rows = moreRowsOf(content);
     Store *store = m_parts.services.store;
     auto syncOn = [store] { return store && store->db().preferences.accountSync; };
     addSwitch(rows, QStringLiteral("accountSync"), tr("Keep Worklark the same on all my computers"), QString(), syncOn,
@@ -521,7 +521,7 @@ void SettingsView::setAccountSync(bool on)
 QWidget *SettingsView::backup()
 {
     auto *content = new QWidget;
-    QVBoxLayout *rows = rowsOf(content);
+    QVBoxLayout *rows = moreRowsOf(content);
     Backups::Service *backups = m_parts.backups;
     if (!backups) {
         rows->addWidget(captionLabel(tr("Backups are not available in this run."), content));

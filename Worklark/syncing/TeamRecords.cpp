@@ -122,7 +122,7 @@ std::optional<T> decodeAs(const std::optional<QByteArray> &bytes)
 namespace {
 
 // only: none builds every record of the team.
-sync::RecordSet buildRecords(const Database &db, const QString &team, const sync::RecordFilter *only)
+sync::RecordSet buildTeamRecords(const Database &db, const QString &team, const sync::RecordFilter *only)
 {
     sync::RecordSet records;
     QSet<QUuid> projects;
@@ -153,12 +153,12 @@ sync::RecordSet buildRecords(const Database &db, const QString &team, const sync
 
 sync::RecordSet localRecords(const Database &db, const QString &team)
 {
-    return buildRecords(db, team, nullptr);
+    return buildTeamRecords(db, team, nullptr);
 }
 
 sync::RecordSet localRecords(const Database &db, const QString &team, const sync::RecordFilter &only)
 {
-    return buildRecords(db, team, &only);
+    return buildTeamRecords(db, team, &only);
 }
 
 QSet<QString> changedKeys(const Database &before, const Database &after)

@@ -15,8 +15,8 @@ namespace wl {
 
 namespace {
 
-const QString askedKey = QStringLiteral("askedPhoneCalls");
-const QString sinceKey = QStringLiteral("phoneCallsSince");
+const QString askedCallsKey = QStringLiteral("askedPhoneCalls");
+const QString callsSinceKey = QStringLiteral("phoneCallsSince");
 const QString newestKey = QStringLiteral("newestPhoneCall");
 
 double secondsSince1970(const QDateTime &date)
@@ -45,7 +45,7 @@ PhoneWatcher::PhoneWatcher(Asks *asks, Settings *settings, const Contacts *conta
     , m_hooks(std::move(hooks))
     , m_historyPath(std::move(historyPath))
 {
-    const QStringList stored = m_settings->value(askedKey).toStringList();
+    const QStringList stored = m_settings->value(askedCallsKey).toStringList();
     m_asked = QSet<QString>(stored.cbegin(), stored.cend());
     m_timer.setInterval(checkMilliseconds);
     connect(&m_timer, &QTimer::timeout, this, &PhoneWatcher::check);
@@ -102,8 +102,8 @@ std::optional<QUuid> PhoneWatcher::guessProject(const std::optional<QString> &na
 
 void PhoneWatcher::turnOn(Settings &settings, const Clock &clock)
 {
-    if (!settings.contains(sinceKey)) {
-        settings.setValue(sinceKey, secondsSince1970(clock.now()) - 7200);
+    if (!settings.contains(callsSinceKey)) {
+        settings.setValue(callsSinceKey, secondsSince1970(clock.now()) - 7200);
     }
 }
 
@@ -170,7 +170,7 @@ void PhoneWatcher::check()
     m_lastChange = stamp;
 
     const QDateTime now = m_clock->now();
-    const QDateTime since = dateFrom1970(m_settings->doubleValue(sinceKey, 0));
+    const QDateTime since = dateFrom1970(m_settings->doubleValue(callsSinceKey, 0));
     const QDateTime windowStart = std::max(since, now.addSecs(-86400));
     const QList<Call> calls = PhoneHistory::readCalls(windowStart, m_historyPath);
     if (!calls.isEmpty()) {
@@ -216,7 +216,7 @@ void PhoneWatcher::check()
         ask.suggested = suggested;
         m_asks->add(ask);
     }
-    m_settings->setValue(askedKey, idsToKeep(m_asked, m_callStarts));
+    m_settings->setValue(askedCallsKey, idsToKeep(m_asked, m_callStarts));
 }
 
 } // namespace wl

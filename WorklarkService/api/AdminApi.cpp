@@ -18,7 +18,7 @@ namespace wls {
 
 namespace {
 
-qint64 now()
+qint64 adminNow()
 {
     return QDateTime::currentMSecsSinceEpoch();
 }
@@ -28,7 +28,7 @@ ApiReply notStaff()
     return ApiReply::refusal(403, QStringLiteral("not_staff"), QStringLiteral("This account is not staff."));
 }
 
-QString codeHash(const QString &salt, const QString &code)
+QString staffCodeHash(const QString &salt, const QString &code)
 {
     return BearerKeys::hashHex((salt + u':' + code).toUtf8());
 }
@@ -75,7 +75,7 @@ ApiReply AdminApi::handle(const ApiCall &call)
         // The pass must be one issued to this very account, and still valid.
         const auto parts = presentedPass ? BearerKeys::split(*presentedPass) : std::nullopt;
         const auto stored = parts ? staff.pass(parts->selector) : std::nullopt;
-        const bool valid = stored && stored->accountID == owner.accountID && stored->expires > now()
+        const bool valid = stored && stored->accountID == owner.accountID && stored->expires > adminNow()
             && BearerKeys::equalInConstantTime(BearerKeys::hashHex(parts->secret).toLatin1(), stored->secretHash.toLatin1());
         if (!valid) {
             return ApiReply::refusal(401, QStringLiteral("pass_invalid"), QStringLiteral("Log in again."));
@@ -91,7 +91,7 @@ ApiReply AdminApi::handle(const ApiCall &call)
 
 std::optional<ApiReply> AdminApi::tooManyFailures(const QString &accountID)
 {
-    if (StaffStore(m_db).failuresSince(accountID, now() - m_limits.failureWindowSeconds * 1000) < m_limits.failuresAllowed) {
+    if (StaffStore(m_db).failuresSince(accountID, adminNow() - m_limits.failureWindowSeconds * 1000) < m_limits.failuresAllowed) {
         return std::nullopt;
     }
     return ApiReply::refusal(429, QStringLiteral("busy"),
@@ -151,7 +151,7 @@ ApiReply AdminApi::finishLogin(const KeyOwner &owner, const ApiCall &call, bool 
     const bool wantsMail = call.body.contains(QLatin1String("email")) && fields.boolean("email");
     StaffStore staff(m_db);
     const auto member = staff.staff(owner.accountID);
-    const qint64 at = now();
+    const qint64 at = adminNow();
     const qint64 windowStart = at - m_limits.failureWindowSeconds * 1000;
     // Counted again: other tries may have failed while this one was being worked out.
     if (auto busy = tooManyFailures(owner.accountID)) {
@@ -174,7 +174,7 @@ ApiReply AdminApi::finishLogin(const KeyOwner &owner, const ApiCall &call, bool 
     // A mailed code counts too when one was asked for, also for an app user.
     if (const auto mailed = staff.code(owner.accountID); mailed && mailed->expires > at && mailed->tries < m_limits.codeTries) {
         staff.countCodeTry(owner.accountID);
-        right = BearerKeys::equalInConstantTime(codeHash(mailed->salt, code).toLatin1(), mailed->codeHash.toLatin1());
+        right = BearerKeys::equalInConstantTime(staffCodeHash(mailed->salt, code).toLatin1(), mailed->codeHash.toLatin1());
     }
     if (!right && usesApp) {
         const auto secret = StaffSecrets::decodeBase32(*member->appSecret);
@@ -200,7 +200,7 @@ ApiReply AdminApi::mailCode(const QString &accountID, const QString &email, bool
 {
     const QString code = QStringLiteral("%1").arg(QRandomGenerator::system()->bounded(1000000), 6, 10, QLatin1Char('0'));
     const QString salt = QString::fromLatin1(BearerKeys::randomBytes(16).toHex());
-    StaffStore(m_db).setCode(accountID, salt, codeHash(salt, code), now() + m_limits.codeLifetimeSeconds * 1000);
+    StaffStore(m_db).setCode(accountID, salt, staffCodeHash(salt, code), adminNow() + m_limits.codeLifetimeSeconds * 1000);
     const QString text = QStringLiteral("Your Worklark staff code is %1.\n\nIt works for %2 minutes. If you didn't just log in to "
                                         "the staff console, change your staff password.\n")
                              .arg(code)

@@ -41,7 +41,7 @@ bool isToken(const QString &text)
     return shape.match(text).hasMatch();
 }
 
-qint64 now()
+qint64 nowMs()
 {
     return QDateTime::currentMSecsSinceEpoch();
 }
@@ -55,7 +55,7 @@ std::optional<ApiReply> unusable(const std::optional<TeamStore::Invite> &invite)
     if (invite->used) {
         return ApiReply::refusal(410, QStringLiteral("used"));
     }
-    if (invite->expires <= now()) {
+    if (invite->expires <= nowMs()) {
         return ApiReply::refusal(410, QStringLiteral("expired"));
     }
     return std::nullopt;
@@ -180,7 +180,7 @@ ApiReply TeamApi::join(const KeyOwner &owner, const QJsonObject &body)
     if (!teams.role(invite->teamID, owner.accountID)) {
         teams.addMember(invite->teamID, owner.accountID, QStringLiteral("member"));
     }
-    teams.markInviteUsed(invite->id, now());
+    teams.markInviteUsed(invite->id, nowMs());
     return withAccount(owner.accountID, {{QStringLiteral("team"), invite->teamID}});
 }
 
@@ -226,7 +226,7 @@ ApiReply TeamApi::people(const KeyOwner &owner, const QJsonObject &body)
     }
     // Addresses that were invited are for those who can invite.
     return ApiReply::ok({{QStringLiteral("members"), teams.members(team, owner.accountID)},
-                         {QStringLiteral("invites"), leads(role) ? teams.openInvites(team, now()) : QJsonArray()}});
+                         {QStringLiteral("invites"), leads(role) ? teams.openInvites(team, nowMs()) : QJsonArray()}});
 }
 
 ApiReply TeamApi::invite(const KeyOwner &owner, const QJsonObject &body)
@@ -249,7 +249,7 @@ ApiReply TeamApi::invite(const KeyOwner &owner, const QJsonObject &body)
         && m_db.scalar("SELECT COUNT(*) FROM team_members WHERE team_id = ?", {team}).toLongLong() >= limit.toLongLong()) {
         return ApiReply::refusal(409, QStringLiteral("team_full"), QStringLiteral("The team has as many people as it may have."));
     }
-    const qint64 time = now();
+    const qint64 time = nowMs();
     if (teams.invitesSince(team, time - 24 * 3600 * 1000) >= m_limits.invitesPerDay) {
         return ApiReply::refusal(429, QStringLiteral("busy"));
     }

@@ -92,7 +92,7 @@ TEST_F(LogoEditing, ContextMenuFollowsTheLogo)
     EXPECT_NE(bare.editor()->findChild<QWidget *>(QStringLiteral("noLogo")), nullptr);
     EXPECT_FALSE(bare.editor()->findChild<QPushButton *>(QStringLiteral("removeLogo"))->isVisibleTo(bare.editor()));
     EXPECT_FALSE(bare.editor()->findChild<QPushButton *>(QStringLiteral("reset"))->isVisibleTo(bare.editor()));
-    bare.editor()->done();
+    bare.editor()->saveAndClose();
     EXPECT_EQ(saved.calls, 1);
     EXPECT_FALSE(saved.logo);
 
@@ -134,7 +134,7 @@ TEST_F(LogoEditing, EditorGesturesResetAndDone)
     reset->click();
     EXPECT_FALSE(editor.framing());
     EXPECT_FALSE(reset->isEnabled());
-    editor.done();
+    editor.saveAndClose();
     EXPECT_EQ(saved.logo, logo);
     EXPECT_FALSE(saved.framing);
 }

@@ -208,7 +208,10 @@ protected:
         return events;
     }
 
-    PrivateBus m_bus;
+    // Only the stand-ins answer: where Evolution Data Server is installed, a bus that starts
+    // the system's services on demand would start the real calendar service.
+    QTemporaryDir m_busFolder;
+    PrivateBus m_bus {PrivateBus::busWithoutServicesConfig(m_busFolder.path())};
     QDBusConnection m_program {QString()};
     QDBusConnection m_service {QString()};
     EdsCalendarSource::Names names;

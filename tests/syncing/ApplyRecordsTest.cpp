@@ -244,7 +244,8 @@ TEST_F(ApplyRecordsTest, SessionsEndInOrderOfStart)
         QList<Record> records;
         qint64 modified = 10;
         for (const auto &[n, start] : c.incoming) {
-            expected.removeIf([&](const Session &s) { return s.id == numberedId(n); });
+            const QUuid id = numberedId(n);
+            expected.removeIf([&](const Session &s) { return s.id == id; });
             if (start < 0) {
                 records.append({"session:" + idText(numberedId(n)), at(++modified), true, std::nullopt});
             } else {

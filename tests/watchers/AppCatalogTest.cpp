@@ -308,8 +308,9 @@ TEST(AppCatalog, TemplatesFindTheLinuxProgramsOfEachKind)
         project.id = QUuid::createUuid();
         project.name = QStringLiteral("Brand film");
         db.projects.append(project);
+        const QLatin1String wanted(templateID);
         const auto phaseTemplate = std::find_if(wl::PhaseTemplate::all().begin(), wl::PhaseTemplate::all().end(),
-                                                [&](const wl::PhaseTemplate &candidate) { return candidate.id == QLatin1String(templateID); });
+                                                [&](const wl::PhaseTemplate &candidate) { return candidate.id == wanted; });
         ASSERT_NE(phaseTemplate, wl::PhaseTemplate::all().end()) << templateID;
         wl::PhaseEdits::applyTemplate(db, *phaseTemplate, project.id, installed);
         EXPECT_TRUE(appsOf(db, QString::fromLatin1(phaseName)).contains(QString::fromLatin1(bundleID)))

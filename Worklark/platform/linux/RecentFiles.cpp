@@ -15,7 +15,7 @@ namespace wl {
 namespace {
 
 // The program an "exec" attribute starts: its first word, without quotes or folder.
-QString programOf(const QString &exec)
+QString programOfExec(const QString &exec)
 {
     QString first = exec.trimmed();
     first.remove(u'\'');
@@ -93,7 +93,7 @@ QList<RecentFiles::Entry> RecentFiles::parse(const QByteArray &xbel)
             } else if (name == u"application" && current) {
                 const QXmlStreamAttributes attributes = reader.attributes();
                 const QString application = attributes.value(QStringLiteral("name")).toString().toLower();
-                const QString program = programOf(attributes.value(QStringLiteral("exec")).toString());
+                const QString program = programOfExec(attributes.value(QStringLiteral("exec")).toString());
                 for (const QString &known : {application, program}) {
                     if (!known.isEmpty() && !current->applications.contains(known)) {
                         current->applications.append(known);

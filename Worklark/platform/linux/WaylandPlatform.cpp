@@ -33,7 +33,7 @@ namespace wl {
 
 namespace {
 
-const QString widgetGroup = QStringLiteral("4TZQ8RM2KD.nl.tobrindunhaveld.worklark");
+const QString waylandWidgetGroup = QStringLiteral("4TZQ8RM2KD.nl.tobrindunhaveld.worklark");
 
 // Names the application behind a window the way the X11 backend does, with the app
 // id in the place of the window class (the part matched first and the name kept when
@@ -66,7 +66,7 @@ struct WaylandPlatformParts
                     QCoreApplication::applicationFilePath())
         , files(options.sessionBus)
         , secrets(options.ownBundleID)
-        , widgetReloader(options.widgetFolder.isEmpty() ? Paths::sharedContainer(widgetGroup) : options.widgetFolder)
+        , widgetReloader(options.widgetFolder.isEmpty() ? Paths::sharedContainer(waylandWidgetGroup) : options.widgetFolder)
         , documents(WindowDocuments::Sources {&openFiles, RecentFiles::standardFile(), QStringLiteral("/proc"), {}})
     {
     }

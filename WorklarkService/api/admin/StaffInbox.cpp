@@ -37,7 +37,7 @@ QJsonArray files(const QString &stored)
     return QJsonDocument::fromJson(stored.toUtf8()).array();
 }
 
-void readBugReports(Database &db, QList<Item> *items)
+void readInboxBugReports(Database &db, QList<Item> *items)
 {
     QSqlQuery &rows = db.exec("SELECT id, happened, reply_to, log, crash, received FROM bug_reports ORDER BY received DESC LIMIT 500");
     while (rows.next()) {
@@ -104,7 +104,7 @@ ApiReply inbox(StaffContext &context, const QJsonObject &)
     {
         const char *name;
         void (*read)(Database &, QList<Item> *);
-    } sources[] = {{"emails", readMail}, {"bug reports", readBugReports}};
+    } sources[] = {{"emails", readMail}, {"bug reports", readInboxBugReports}};
     for (const auto &source : sources) {
         try {
             source.read(context.db, &items);
