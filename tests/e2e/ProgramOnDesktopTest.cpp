@@ -606,16 +606,18 @@ TEST_F(ProgramOnDesktopTest, RestoreFromTheWelcomePageReplacesTheDataAndEndsTheP
     std::optional<QPoint> link;
     ASSERT_TRUE(waitUntil([&] { return (link = lowestLink(main.id)).has_value(); }, startMilliseconds));
     picture(QStringLiteral("restore-welcome"));
-    const QString chooser = QStringLiteral("Choose a backup");
+    // The picker is titled with its button's word; the question after it starts with the same word.
+    const QString chooser = QStringLiteral("Restore");
+    const auto pickerUp = [&] { return ours([&](const ClientWindow &window) { return window.title == chooser; }); };
     ASSERT_TRUE(s_display->xdotool({QStringLiteral("mousemove"), QString::number(link->x()), QString::number(link->y()),
                                     QStringLiteral("click"), QStringLiteral("1")}));
-    ASSERT_TRUE(waitUntil([&] { return titled(chooser) && activeTitle().startsWith(chooser); }, startMilliseconds))
+    ASSERT_TRUE(waitUntil([&] { return pickerUp() && activeTitle() == chooser; }, startMilliseconds))
         << "clicked at " << link->x() << "," << link->y() << "; active: " << activeTitle().toStdString();
     picture(QStringLiteral("restore-picker"));
     ASSERT_TRUE(s_display->xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("5"), *made}));
     const QString question = QStringLiteral("Restore the backup from ");
     ASSERT_TRUE(waitUntil([&] {
-        if (titled(chooser)) {
+        if (pickerUp()) {
             key(QStringLiteral("Return")); // a completion list may take the first one
         }
         return titled(question).has_value();
