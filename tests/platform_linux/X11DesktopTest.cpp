@@ -330,8 +330,9 @@ TEST_F(X11DesktopTest, everyChangeOfTheWindowsShowsInTheNextAnswers)
     ASSERT_TRUE(waitUntil([&] { return facts.windows->windowsOf(gamma->pid()).isEmpty(); }));
     ASSERT_TRUE(waitUntil([&] { return !facts.windows->focusedWindow() || facts.windows->focusedWindow()->id != gamma->id(); }));
     EXPECT_FALSE(facts.windows->hasWindowOnScreen(gamma->pid()));
-    EXPECT_TRUE(asReadNow(*alpha));
-    EXPECT_TRUE(asReadNow(*beta));
+    // The window manager hands the focus on after the window went: a moment with no focused
+    // window may come first, so wait for its event rather than reading right away.
+    EXPECT_TRUE(waitUntil([&] { return asReadNow(*alpha) && asReadNow(*beta); }));
 }
 
 TEST_F(X11DesktopTest, theWindowsStayRightWhenTheWindowManagerRestarts)
