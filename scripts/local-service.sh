@@ -35,7 +35,8 @@ start() {
     fi
     local mail
     mail="\"$(command -v bash)\" \"$script\" mail \"$folder\""
-    rm -f "$folder/listening"
+    # Emptied, not removed: the service opens it in the background, and the wait below reads it at once.
+    : >"$folder/listening"
     # Its own session, so it outlives this script and the terminal it ran in.
     setsid "$program" --listen "127.0.0.1:$port" --database "$folder/service.sqlite" \
         --maintenance-file "$folder/maintenance" --outbox "$folder/outbox" --log "$folder/service.log" \
