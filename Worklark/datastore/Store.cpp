@@ -114,6 +114,9 @@ Store::Store(Clock *clock, const QString &dataFile, QObject *parent)
     m_journalTimer.setSingleShot(true);
     connect(&m_journalTimer, &QTimer::timeout, this, &Store::writeJournalIfDue);
     m_writer.setMaxThreadCount(1);
+    // The journal is written every half minute, just past a pool thread's default expiry:
+    // keep the writer instead of starting a thread for each write.
+    m_writer.setExpiryTimeout(-1);
     PrivateFiles::makeFolder(QFileInfo(m_dataFile).absolutePath());
     PrivateFiles::tightenFile(m_dataFile);
     load();

@@ -1,6 +1,8 @@
 // Loads a data folder's data file once, as a start does, and with --totals adds up all time
 // per project as the overview's first look does. It prints the sessions and the milliseconds
-// the work took inside the process; fresh-load.sh times the whole process around it.
+// the work took inside the process; fresh-load.sh times the whole process around it. The
+// process ends without freeing what it loaded, as a start goes on with it instead: the
+// teardown of the sessions is not part of loading.
 #include "datastore/Store.h"
 #include "datastore/WritesFrozen.h"
 #include "platform/Clock.h"
@@ -9,6 +11,7 @@
 #include <QElapsedTimer>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 int main(int argc, char *argv[])
@@ -37,5 +40,6 @@ int main(int argc, char *argv[])
     std::fprintf(stderr, "%lld sessions, %lld projects: load %.1f ms, with totals %.1f ms, process so far %.1f ms\n",
                  static_cast<long long>(store.db().sessions.size()), static_cast<long long>(projects), loadMs,
                  double(timer.nsecsElapsed()) / 1e6, double(sinceStart.nsecsElapsed()) / 1e6);
-    return store.db().sessions.isEmpty() ? 1 : 0;
+    std::fflush(stderr);
+    std::_Exit(store.db().sessions.isEmpty() ? 1 : 0);
 }
