@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -109,7 +110,15 @@ WelcomeView::WelcomeView(Store *store, Haptics *haptics, std::function<void()> o
                 m_parts.allowAccessibility();
             }
         });
-        column->addWidget(permission, 0, Qt::AlignHCenter);
+        // Centred between stretches rather than by alignment: an aligned item gets its
+        // preferred width but the height of one line at the column's width, which cut off
+        // the second line of a wrapped text.
+        permission->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+        auto *centred = new QHBoxLayout;
+        centred->addStretch(1);
+        centred->addWidget(permission, 100);
+        centred->addStretch(1);
+        column->addLayout(centred);
     }
 
     m_create = new CapsuleButton(tr("Create your first project"), true);

@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QPushButton>
 #include <QSet>
 #include <QSignalSpy>
@@ -314,8 +315,24 @@ TEST(WelcomeLocator, desktopEntryElseRunningExecutable)
 
 // Draws the page with a sample catalogue into the test home, for a look by eye, at a
 // wide and a narrow width: the grid stops at 620 pixels and reflows into fewer columns.
+// Every line of a text in the permission row is inside its label.
+void expectPermissionTextsWhole(const WelcomeView &view)
+{
+    const auto *row = view.findChild<QWidget *>(QStringLiteral("accessibilityRow"));
+    ASSERT_TRUE(row);
+    int shown = 0;
+    for (const QLabel *label : row->findChildren<QLabel *>()) {
+        if (label->isVisibleTo(&view) && label->wordWrap()) {
+            ++shown;
+            EXPECT_GE(label->height(), label->heightForWidth(label->width())) << qPrintable(label->text());
+        }
+    }
+    EXPECT_EQ(shown, 1);
+}
+
 TEST_F(WelcomeViewTest, rendersWideAndNarrow)
 {
+    sim.windows.setTrusted(false);
     loadCatalogue();
     setAlwaysAsk({{sketchUp.bundleID, sketchUp.name}, {editor.bundleID, editor.name}});
     const auto view = makeView();
@@ -325,12 +342,14 @@ TEST_F(WelcomeViewTest, rendersWideAndNarrow)
     const QWidget *grid = tiles.first()->parentWidget();
     EXPECT_EQ(grid->width(), WelcomeGrid::widestGrid);
     EXPECT_EQ(tiles.at(3)->y(), tiles.at(0)->y() + tiles.at(0)->height() + WelcomeGrid::gap);
+    expectPermissionTextsWhole(*view);
     EXPECT_TRUE(view->grab().save(QDir(testHome()).filePath(QStringLiteral("welcome-wide.png"))));
 
     view->resize(520, 760);
     QCoreApplication::processEvents();
     EXPECT_LT(grid->width(), WelcomeGrid::widestGrid);
     EXPECT_EQ(tiles.at(2)->x(), 0) << "two columns";
+    expectPermissionTextsWhole(*view);
     EXPECT_TRUE(view->grab().save(QDir(testHome()).filePath(QStringLiteral("welcome-narrow.png"))));
 }
 
