@@ -209,14 +209,17 @@ TEST_F(AdminServiceTest, LoginsAtOnceHoldUpNoOtherRequestAndStillCountEveryWrong
     // The other request goes once the service has all the logins to read.
     ASSERT_TRUE(waitUntil([&] { return sent.size() == 6; }));
     QNetworkReply *me = post(others, QStringLiteral("api/account"), actionBody(QStringLiteral("me")));
-    // Answered before any login: the digests are worked out beside the event loop.
+    // Answered while logins are still being worked out: their digests run beside the event
+    // loop. Were they worked out on it, every login read before the request would be answered
+    // first. (Which of the six finish first depends on the machine's load, so only that some
+    // are still running counts.)
     bool loginsStillRunning = false;
     QObject::connect(me, &QNetworkReply::finished, [&] {
-        loginsStillRunning = std::none_of(tries.begin(), tries.end(), [](QNetworkReply *reply) { return reply->isFinished(); });
+        loginsStillRunning = std::any_of(tries.begin(), tries.end(), [](QNetworkReply *reply) { return !reply->isFinished(); });
     });
     ASSERT_TRUE(waitUntil([&] { return me->isFinished() && std::all_of(tries.begin(), tries.end(), [](QNetworkReply *reply) { return reply->isFinished(); }); }));
     EXPECT_EQ(me->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200);
-    EXPECT_TRUE(loginsStillRunning) << "the answer waited for the logins' password digests";
+    EXPECT_TRUE(loginsStillRunning) << "the answer waited for every login's password digest";
     QMap<int, int> statuses;
     for (QNetworkReply *reply : tries) {
         ++statuses[reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt()];
