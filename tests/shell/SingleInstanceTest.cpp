@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <csignal>
 #include <cstring>
 #include <thread>
 
@@ -231,9 +232,14 @@ TEST(SingleInstance, PeersOfAnotherUserAreRefusedOnBothSides)
     const QString heard = place.folder.path() + QStringLiteral("/heard");
     const sockaddr_un theirAddress = addressOf(theirs);
     const QByteArray heardPath = QFile::encodeName(heard);
+    // The listener says on this pipe when it listens: its socket's file is there from the
+    // bind on, and a start that called in between would find nobody and never call.
+    int listening[2];
+    ASSERT_EQ(::pipe(listening), 0);
     const pid_t listener = ::fork();
     ASSERT_GE(listener, 0);
     if (listener == 0) {
+        ::close(listening[0]);
         if (::setuid(otherUser) != 0) {
             ::_exit(2);
         }
@@ -241,6 +247,8 @@ TEST(SingleInstance, PeersOfAnotherUserAreRefusedOnBothSides)
         if (socket < 0 || ::listen(socket, 4) != 0) {
             ::_exit(3);
         }
+        [[maybe_unused]] const ssize_t ready = ::write(listening[1], "1", 1);
+        ::close(listening[1]);
         const int caller = ::accept(socket, nullptr, nullptr);
         [[maybe_unused]] const ssize_t offered = ::write(caller, "{\"succeeded\":true,\"text\":\"forged\"}\n", 36);
         char buffer[256];
@@ -252,12 +260,22 @@ TEST(SingleInstance, PeersOfAnotherUserAreRefusedOnBothSides)
         }
         ::_exit(0);
     }
-    ASSERT_TRUE(waitUntil([&] { return QFile::exists(theirs); }));
+    ::close(listening[1]);
+    char ready = 0;
+    const ssize_t readyRead = ::read(listening[0], &ready, 1);
+    ::close(listening[0]);
+    ASSERT_EQ(readyRead, 1) << "the other user's listener did not start";
     SingleInstance starting(theirs, place.lock());
     LogCapture log;
     EXPECT_FALSE(starting.ask({QStringLiteral("start"), QStringLiteral("Secret project")}, 2000).has_value());
     int status = 0;
-    ::waitpid(listener, &status, 0);
+    // It ends once the start has hung up on it.
+    const bool listenerEnded = waitUntil([&] { return ::waitpid(listener, &status, WNOHANG) == listener; });
+    if (!listenerEnded) {
+        ::kill(listener, SIGKILL);
+        ::waitpid(listener, &status, 0);
+    }
+    EXPECT_TRUE(listenerEnded) << "the start never called the other user's listener";
     EXPECT_FALSE(QFile::exists(heard));
 
     // Their caller: the running program drops the connection unread.
