@@ -13,7 +13,7 @@ bool isCommand(const QStringList &arguments)
         return false;
     }
     const QString &command = arguments.first();
-    return command == QStringLiteral("start") || command == QStringLiteral("stop") || command == QStringLiteral("today");
+    return command == start || command == stop || command == today;
 }
 
 int report(const std::optional<SingleInstance::Reply> &reply, QTextStream &out, QTextStream &error)

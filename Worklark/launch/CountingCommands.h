@@ -3,6 +3,7 @@
 #include "SingleInstance.h"
 
 #include <QStringList>
+#include <QStringView>
 
 #include <optional>
 
@@ -12,6 +13,10 @@ class QTextStream;
 // and `worklark today`. The running program runs them (shell's ActionsCommandLine); a later
 // start only asks it and prints the answer.
 namespace wl::CountingCommands {
+
+inline constexpr QStringView start = u"start";
+inline constexpr QStringView stop = u"stop";
+inline constexpr QStringView today = u"today";
 
 bool isCommand(const QStringList &arguments);
 

@@ -234,7 +234,6 @@ void NowCard::rebuild()
         figures->addWidget(makeFigure(m_body), 0, Qt::AlignRight);
         m_money = new SteadyLabel(m_body);
         m_money->setObjectName(QStringLiteral("moneyToday"));
-        m_money->setTextFormat(Qt::PlainText);
         m_money->setFont(cardFont(font(), 10));
         setTextColour(m_money, secondaryTextColour(palette()));
         figures->addWidget(m_money, 0, Qt::AlignRight);
@@ -355,7 +354,6 @@ SteadyLabel *NowCard::makeFigure(QWidget *parent)
 {
     m_figure = new SteadyLabel(parent);
     m_figure->setObjectName(QStringLiteral("elapsed"));
-    m_figure->setTextFormat(Qt::PlainText);
     QFont figureFont = cardFont(font(), m_compact ? 30 : 26, QFont::DemiBold);
     figureFont.setStyleHint(QFont::SansSerif);
     m_figure->setFont(figureFont);

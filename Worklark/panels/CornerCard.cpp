@@ -123,12 +123,7 @@ void CornerCard::show()
 
 void CornerCard::place()
 {
-    const std::optional<ScreenInfo> screen = m_screens ? mainScreen(m_screens->screens()) : std::nullopt;
-    if (!m_card || !screen) {
-        return;
-    }
-    const QSize size = m_card->sizeHint().expandedTo(m_card->size());
-    m_window->setGeometry(m_keptClear->clear(cornerCardFrame(screen->visibleFrame, size), screen->visibleFrame));
+    m_keptClear->place(m_window, m_card, m_screens, cornerCardFrame);
 }
 
 void CornerCard::hide()

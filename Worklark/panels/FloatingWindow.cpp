@@ -121,6 +121,16 @@ QRect KeptClear::clear(const QRect &frame, const QRect &visibleFrame) const
     return placedClearOf(frame, areas(), visibleFrame, 8);
 }
 
+void KeptClear::place(QWidget *window, const QWidget *content, Screens *screens, FrameOf frameOf) const
+{
+    const std::optional<ScreenInfo> screen = screens ? mainScreen(screens->screens()) : std::nullopt;
+    if (!content || !screen) {
+        return;
+    }
+    const QSize size = content->sizeHint().expandedTo(content->size());
+    window->setGeometry(clear(frameOf(screen->visibleFrame, size), screen->visibleFrame));
+}
+
 bool KeptClear::eventFilter(QObject *watched, QEvent *event)
 {
     switch (event->type()) {

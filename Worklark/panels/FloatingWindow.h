@@ -67,6 +67,9 @@ public:
     QList<QRect> areas() const;
     // The frame moved below the areas it would cover (8 clear of them), within the visible frame.
     QRect clear(const QRect &frame, const QRect &visibleFrame) const;
+    // Puts `window` where `frameOf` places `content` on the main screen, clear of the areas.
+    using FrameOf = QRect (*)(const QRect &visibleFrame, const QSize &size);
+    void place(QWidget *window, const QWidget *content, Screens *screens, FrameOf frameOf) const;
 
 Q_SIGNALS:
     // A followed window showed, hid, moved or changed its size.

@@ -99,12 +99,7 @@ void NoticePanel::show()
 
 void NoticePanel::place()
 {
-    const std::optional<ScreenInfo> screen = m_screens ? mainScreen(m_screens->screens()) : std::nullopt;
-    if (!m_view || !screen) {
-        return;
-    }
-    const QSize size = m_view->sizeHint().expandedTo(m_view->size());
-    m_window->setGeometry(m_keptClear->clear(noticeFrame(screen->visibleFrame, size), screen->visibleFrame));
+    m_keptClear->place(m_window, m_view, m_screens, noticeFrame);
 }
 
 void NoticePanel::wrongProject(const Notice &notice)

@@ -13,10 +13,6 @@ namespace wl {
 
 namespace {
 
-const QString startCommand = QStringLiteral("start");
-const QString stopCommand = QStringLiteral("stop");
-const QString todayCommand = QStringLiteral("today");
-
 SingleInstance::Reply failed(const QString &text)
 {
     return {false, text};
@@ -66,7 +62,7 @@ std::optional<SingleInstance::Reply> ActionsCommandLine::run(const ShortcutActio
     }
     const QString &command = arguments.first();
     const QStringList rest = arguments.mid(1);
-    if (command == startCommand) {
+    if (command == CountingCommands::start) {
         // An unquoted name arrives as several words.
         const QString nameOrID = rest.join(QLatin1Char(' ')).trimmed();
         if (nameOrID.isEmpty()) {
@@ -83,7 +79,7 @@ std::optional<SingleInstance::Reply> ActionsCommandLine::run(const ShortcutActio
     if (!rest.isEmpty()) {
         return failed(QCoreApplication::translate("ActionsCommandLine", "\u201cworklark %1\u201d takes no arguments.").arg(command));
     }
-    if (command == stopCommand) {
+    if (command == CountingCommands::stop) {
         return SingleInstance::Reply {true, actions.stopCounting()};
     }
     const ShortcutActions::Answer answer = actions.todaysHours();

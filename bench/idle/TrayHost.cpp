@@ -2,6 +2,8 @@
 // and shows each icon that asks to dock in a strip of its own at the screen's top left, as a
 // panel's tray does, so the program counts with its tray icon up and its main window closed.
 // Prints "tray" once it owns the selection and "docked" for each icon it embeds.
+#include "platform/linux/XcbAtoms.h"
+
 #include <xcb/xcb.h>
 
 #include <cstdio>
@@ -10,14 +12,7 @@
 
 namespace {
 
-xcb_atom_t internAtom(xcb_connection_t *connection, const char *name)
-{
-    xcb_intern_atom_reply_t *reply =
-        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, uint16_t(std::strlen(name)), name), nullptr);
-    const xcb_atom_t atom = reply ? reply->atom : XCB_NONE;
-    std::free(reply);
-    return atom;
-}
+using wl::internAtom;
 
 void sendClientMessage(xcb_connection_t *connection, xcb_window_t to, xcb_window_t about, xcb_atom_t type,
                        const uint32_t (&data)[5], uint32_t eventMask)

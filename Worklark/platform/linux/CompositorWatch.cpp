@@ -1,5 +1,7 @@
 #include "CompositorWatch.h"
 
+#include "XcbAtoms.h"
+
 #include <QGuiApplication>
 #include <QSocketNotifier>
 
@@ -13,15 +15,6 @@
 namespace wl {
 
 namespace {
-
-xcb_atom_t atomNamed(xcb_connection_t *connection, const QByteArray &name)
-{
-    xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(
-        connection, xcb_intern_atom(connection, 0, quint16(name.size()), name.constData()), nullptr);
-    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_NONE);
-    free(reply);
-    return atom;
-}
 
 bool ownerExists(xcb_connection_t *connection, xcb_atom_t selection)
 {
@@ -49,7 +42,7 @@ CompositorWatch::CompositorWatch(const QByteArray &displayName, QObject *parent)
         xcb_screen_next(&screens);
     }
     const xcb_window_t root = screens.data ? screens.data->root : xcb_window_t(XCB_NONE);
-    const xcb_atom_t selection = atomNamed(m_connection, "_NET_WM_CM_S" + QByteArray::number(screenNumber));
+    const xcb_atom_t selection = internAtom(m_connection, QByteArray("_NET_WM_CM_S" + QByteArray::number(screenNumber)).constData());
     if (root == XCB_NONE || selection == XCB_NONE) {
         return;
     }

@@ -1,5 +1,7 @@
 #include "StickyWindow.h"
 
+#include "XcbAtoms.h"
+
 #include <QGuiApplication>
 #include <QList>
 
@@ -13,15 +15,6 @@ namespace {
 constexpr quint32 allDesktops = 0xFFFFFFFF;
 constexpr quint32 stateAdd = 1;
 constexpr quint32 sourceApplication = 1;
-
-xcb_atom_t internAtom(xcb_connection_t *connection, const char *name)
-{
-    xcb_intern_atom_reply_t *reply =
-        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, strlen(name), name), nullptr);
-    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_NONE);
-    free(reply);
-    return atom;
-}
 
 bool isMapped(xcb_connection_t *connection, xcb_window_t window, xcb_window_t *root)
 {

@@ -97,11 +97,7 @@ WindowInfo ToplevelWindows::withDocument(const Toplevel &window) const
 {
     WindowInfo described = info(window);
     if (m_documents) {
-        const RunningApp app = m_identify(window);
-        if (const auto document = m_documents->document({described.id, described.pid, described.bundleID, app.name, described.title})) {
-            described.document = document->path;
-            described.documentIsFolder = document->folder;
-        }
+        m_documents->addDocument(described, m_identify(window).name);
     }
     return described;
 }

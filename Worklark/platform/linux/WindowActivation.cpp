@@ -1,5 +1,7 @@
 #include "WindowActivation.h"
 
+#include "XcbAtoms.h"
+
 #include <QGuiApplication>
 
 #include <cstdlib>
@@ -10,15 +12,6 @@ namespace wl {
 namespace {
 
 constexpr quint32 fromApplication = 1;
-
-xcb_atom_t activationAtom(xcb_connection_t *connection, const char *name)
-{
-    xcb_intern_atom_reply_t *reply =
-        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, quint16(strlen(name)), name), nullptr);
-    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_NONE);
-    free(reply);
-    return atom;
-}
 
 xcb_window_t rootOf(xcb_connection_t *connection, xcb_window_t window)
 {
@@ -54,7 +47,7 @@ xcb_timestamp_t serverTimeNow(xcb_connection_t *connection)
     if (!screen) {
         return XCB_CURRENT_TIME;
     }
-    const xcb_atom_t atom = activationAtom(connection, "_WORKLARK_TIME");
+    const xcb_atom_t atom = internAtom(connection, "_WORKLARK_TIME");
     const xcb_window_t window = xcb_generate_id(connection);
     const quint32 events = XCB_EVENT_MASK_PROPERTY_CHANGE;
     xcb_create_window(connection, XCB_COPY_FROM_PARENT, window, screen->root, -1, -1, 1, 1, 0,
@@ -84,7 +77,7 @@ void activateOnDesktop(xcb_connection_t *connection, xcb_window_t window)
         return;
     }
     const xcb_window_t root = rootOf(connection, window);
-    const xcb_atom_t active = activationAtom(connection, "_NET_ACTIVE_WINDOW");
+    const xcb_atom_t active = internAtom(connection, "_NET_ACTIVE_WINDOW");
     if (root == XCB_NONE || active == XCB_NONE) {
         return;
     }

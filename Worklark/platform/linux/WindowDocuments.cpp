@@ -44,6 +44,14 @@ WindowDocuments::WindowDocuments(const Sources &sources)
     }
 }
 
+void WindowDocuments::addDocument(WindowInfo &window, const QString &appName)
+{
+    if (const auto found = document({window.id, window.pid, window.bundleID, appName, window.title})) {
+        window.document = found->path;
+        window.documentIsFolder = found->folder;
+    }
+}
+
 std::optional<WindowDocuments::Document> WindowDocuments::document(const Window &window)
 {
     const qint64 now = m_sources.elapsedMilliseconds();

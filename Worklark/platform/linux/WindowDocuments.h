@@ -3,6 +3,8 @@
 #include "RecentFiles.h"
 #include "TerminalFolder.h"
 
+#include "platform/Windows.h"
+
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -57,6 +59,8 @@ public:
     explicit WindowDocuments(const Sources &sources);
 
     std::optional<Document> document(const Window &window);
+    // Fills in the document of a window a display backend has described.
+    void addDocument(WindowInfo &window, const QString &appName);
 
     // The first path of the title that exists, as a file or a folder.
     static std::optional<Document> fromTitle(const QString &title, const QString &home);

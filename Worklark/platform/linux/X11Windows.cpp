@@ -38,11 +38,7 @@ std::optional<WindowInfo> X11Windows::withDocument(xcb_window_t id) const
     }
     WindowInfo described = info(*window, m_list->currentDesktop());
     if (m_documents) {
-        const RunningApp app = m_resolver->resolve(*window);
-        if (const auto document = m_documents->document({described.id, described.pid, described.bundleID, app.name, described.title})) {
-            described.document = document->path;
-            described.documentIsFolder = document->folder;
-        }
+        m_documents->addDocument(described, m_resolver->resolve(*window).name);
     }
     return described;
 }
