@@ -1,7 +1,9 @@
 #include "DesktopTestSupport.h"
 #include "GnomeShellTestSession.h"
 
+#include "platform/Settings.h"
 #include "platform/linux/GnomeShellWindows.h"
+#include "platform/linux/WaylandConnection.h"
 #include "platform/linux/WaylandPlatform.h"
 #include "SwayTestSession.h"
 
