@@ -4,8 +4,10 @@
 #include "datastore/Store.h"
 #include "datastore/WritesFrozen.h"
 #include "platform/Clock.h"
+#include "platform/Log.h"
 #include "program/ServiceAddress.h"
 
+#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QPointer>
@@ -24,6 +26,7 @@ TeamSync::TeamSync(Setup setup, QObject *parent)
     if (!m_setup.serviceAddress) {
         m_setup.serviceAddress = [] { return ServiceAddress::serviceBaseURL(); };
     }
+    forgetStatesOfASetAsideDataFile();
     connect(m_setup.store, &Store::writeFinished, this, &TeamSync::dataWriteFinished);
     // Leaving a team stops its sync at once, not at the next pass.
     connect(m_setup.account, &Account::infoChanged, this, [this] {
@@ -44,6 +47,29 @@ TeamSync::TeamSync(Setup setup, QObject *parent)
     if (m_setup.startTimer) {
         m_timer.start();
         QMetaObject::invokeMethod(this, &TeamSync::syncNow, Qt::QueuedConnection);
+    }
+}
+
+void TeamSync::forgetStatesOfASetAsideDataFile()
+{
+    // Once per data file set aside: a later TeamSync of the same run finds what the first received.
+    static QSet<QString> forgotten;
+    const QString kept = m_setup.store->keptFile();
+    if (kept.isEmpty() || forgotten.contains(kept)) {
+        return;
+    }
+    forgotten.insert(kept);
+    // The data file could not be read and starts empty: read against a team's ledger, that empty
+    // data set would delete the shared projects and every session on them for the whole team.
+    // Without its state this computer is as a new member's, and the next pass receives what the
+    // team has. The files go now, so a kill before that pass cannot bring a ledger back.
+    const QDir folder(m_setup.folder);
+    const QStringList files = folder.entryList({QStringLiteral("team-*.json")}, QDir::Files | QDir::Hidden);
+    for (const QString &file : files) {
+        QFile::remove(folder.filePath(file));
+    }
+    if (!files.isEmpty()) {
+        logLine(QStringLiteral("Team sync: the data file was set aside, so this computer receives its teams' records again"));
     }
 }
 

@@ -65,6 +65,7 @@ Q_SIGNALS:
     void passFinished();
 
 private:
+    void forgetStatesOfASetAsideDataFile();
     void dropGoneTeams(const QStringList &teams);
     void exchange(QStringList teams);
     void endPass();

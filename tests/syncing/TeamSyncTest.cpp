@@ -8,6 +8,7 @@
 #include "platform/Clock.h"
 #include "platform/Settings.h"
 #include "platform/sim/SimServices.h"
+#include "syncing/Sync.h"
 #include "syncing/TeamSync.h"
 
 #include <QDir>
@@ -433,6 +434,95 @@ TEST_F(TeamSyncTest, UnsharingArchivesTheProjectForTheTeamAndLeavingStopsAtOnce)
     EXPECT_FALSE(member->store->client(numberedId(2))->teamID);
     EXPECT_FALSE(QFile::exists(member->stateFile(team)));
     EXPECT_EQ(member->store->history().undoStack().size(), steps);
+}
+
+TEST_F(TeamSyncTest, ADataFileSetAsideDeletesNothingForTheTeam)
+{
+    // The owner's two computers run the account's sync too, as the program does.
+    auto accountSync = [&](Member &computer, const QString &mac) {
+        Sync::Setup setup;
+        setup.store = computer.store.get();
+        setup.account = computer.account.get();
+        setup.clock = &clock;
+        setup.folder = computer.folder.path();
+        setup.macID = mac;
+        setup.macName = mac;
+        setup.startTimer = false;
+        setup.serviceAddress = [this] { return service.baseAddress(); };
+        return std::make_unique<Sync>(setup);
+    };
+    auto pass = [](Sync &sync) {
+        sync.syncNow();
+        return waitUntil([&] { return !sync.running(); }, 30000);
+    };
+    auto sessionCount = [](const Member &computer) {
+        return std::count_if(computer.store->db().sessions.cbegin(), computer.store->db().sessions.cend(),
+                             [](const Session &s) { return s.projectID == numberedId(1); });
+    };
+    owner->edit([&](Database &db) {
+        for (int n = 11; n < 16; ++n) {
+            db.sessions.append(session(n, 1, clock.now().addSecs(-7200 + (n - 10) * 600), 5));
+        }
+    });
+    Member second(service, clock, "olga@example.org", "Olga");
+    auto firstSync = accountSync(*owner, "first");
+    auto secondSync = accountSync(second, "second");
+    ASSERT_TRUE(pass(*firstSync));
+    ASSERT_TRUE(owner->pass());
+    member->edit([&](Database &db) { db.sessions.append(session(20, 1, clock.now().addSecs(-600), 10)); });
+    ASSERT_TRUE(member->pass());
+    ASSERT_TRUE(member->pass());
+    ASSERT_TRUE(pass(*secondSync));
+    ASSERT_TRUE(second.pass());
+    ASSERT_TRUE(second.project(1));
+    ASSERT_EQ(second.project(1)->teamID, team);
+    ASSERT_EQ(sessionCount(second), 6);
+    ASSERT_EQ(sessionCount(*member), 1);
+
+    // The owner's first computer quits, its data file is damaged, and it starts again.
+    clock.advance(60);
+    owner->store->saveNow();
+    owner->store->waitForWrites();
+    owner->restartFromDisk(clock, [&] {
+        owner->teamSync.reset();
+        firstSync.reset();
+        QFile file(owner->store->dataFilePath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("this is {not json");
+    });
+    ASSERT_FALSE(owner->store->keptFile().isEmpty());
+    ASSERT_TRUE(owner->store->db().projects.isEmpty());
+    owner->restart(service, clock);
+    firstSync = accountSync(*owner, "first");
+    // Team sync first: its pass came before the account's at the start where the fault showed.
+    ASSERT_TRUE(owner->pass());
+    ASSERT_TRUE(pass(*firstSync));
+    ASSERT_TRUE(owner->pass());
+    ASSERT_TRUE(member->pass());
+    ASSERT_TRUE(second.pass());
+    ASSERT_TRUE(pass(*secondSync));
+
+    for (const QJsonValue &value : teamSync(owner->key, 0, {}).value("records").toArray()) {
+        EXPECT_FALSE(value.toObject().value("deleted").toBool()) << value.toObject().value("key").toString().toStdString();
+    }
+    for (const Member *computer : {owner.get(), &second, member.get()}) {
+        const auto project = computer->project(1);
+        ASSERT_TRUE(project);
+        EXPECT_EQ(project->teamID, team);
+        EXPECT_FALSE(project->archived);
+        EXPECT_EQ(computer->store->client(numberedId(2))->teamID, team);
+    }
+    EXPECT_EQ(sessionCount(*owner), 6) << "the owner's hours came back";
+    EXPECT_EQ(sessionCount(second), 6);
+    EXPECT_EQ(sessionCount(*member), 1);
+
+    // Started again in the same run (signed out and in), it follows what it received.
+    owner->restart(service, clock);
+    clock.advance(60);
+    owner->edit([](Database &db) { db.sessions.removeIf([](const Session &s) { return s.id == numberedId(15); }); });
+    ASSERT_TRUE(owner->pass());
+    ASSERT_TRUE(second.pass());
+    EXPECT_EQ(sessionCount(second), 5);
 }
 
 TEST(TeamRecords, TeamFormsLeaveThisComputersOwnFieldsOut)
