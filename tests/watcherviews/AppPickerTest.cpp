@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -192,4 +194,69 @@ TEST_F(AppPickerTest, BusyUntilTheFirstScanEnds)
     EXPECT_FALSE(picker.findChild<QProgressBar *>()->isHidden());
     loadCatalogue();
     EXPECT_TRUE(picker.findChild<QProgressBar *>()->isHidden());
+}
+
+// A click adds the app under the pointer and nothing else moves: the next click, at the
+// same place, takes the same app out again instead of adding another one.
+TEST(AppPickerPlaces, TheRowUnderThePointerStaysWhereItWasClicked)
+{
+    QTemporaryDir folder;
+    TestClock clock;
+    SimPlatform sim {&clock};
+    Store store {&clock, folder.filePath(QStringLiteral("data.json"))};
+    QList<InstalledApp> many;
+    for (int index = 0; index < 40; ++index) {
+        many.append(app(QStringLiteral("app%1").arg(index, 2, 10, QLatin1Char('0')),
+                        QStringLiteral("App %1").arg(index, 2, 10, QLatin1Char('0'))));
+    }
+    AppCatalog catalog {{}, [many] { return many; }};
+    QSignalSpy loaded(&catalog, &AppCatalog::appsChanged);
+    catalog.refresh();
+    ASSERT_TRUE(loaded.wait(wl::test::patience));
+    QUuid projectID = QUuid::createUuid();
+    store.update([&](Database &db) {
+        Project project;
+        project.id = projectID;
+        project.name = QStringLiteral("Site");
+        db.projects.append(project);
+    });
+
+    AppPicker picker(&store, &catalog, &sim.workspace, &sim.haptics, AppPicker::Target::project(projectID, AppRole::Work));
+    picker.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&picker));
+    auto *scrollBar = picker.findChild<QScrollArea *>()->verticalScrollBar();
+    ASSERT_TRUE(wl::test::waitUntil([&] { return scrollBar->maximum() > 0; }));
+    scrollBar->setValue(scrollBar->maximum() / 2);
+    const int scrolled = scrollBar->value();
+
+    QWidget *viewport = picker.findChild<QScrollArea *>()->viewport();
+    const QPoint pointer(viewport->width() / 2, viewport->height() / 2);
+    auto rowUnderPointer = [&] {
+        QWidget *hit = viewport->childAt(pointer);
+        while (hit && !qobject_cast<AppPickerRow *>(hit)) {
+            hit = hit->parentWidget();
+        }
+        return qobject_cast<AppPickerRow *>(hit);
+    };
+    AppPickerRow *clicked = rowUnderPointer();
+    ASSERT_NE(clicked, nullptr);
+    const QString name = clicked->name();
+    const QRect place(clicked->mapTo(viewport, QPoint()), clicked->size());
+
+    QTest::mouseClick(clicked, Qt::LeftButton, {}, clicked->mapFrom(viewport, pointer));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(store.db().rules.size(), 1);
+    EXPECT_EQ(store.db().rules.first().appName, name);
+    EXPECT_EQ(scrollBar->value(), scrolled);
+    AppPickerRow *after = rowUnderPointer();
+    ASSERT_NE(after, nullptr);
+    EXPECT_EQ(after->name(), name);
+    EXPECT_EQ(QRect(after->mapTo(viewport, QPoint()), after->size()), place);
+    EXPECT_TRUE(after->markChecked());
+
+    // The second click at the same place undoes the first.
+    QTest::mouseClick(after, Qt::LeftButton, {}, after->mapFrom(viewport, pointer));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(store.db().rules.isEmpty());
+    EXPECT_EQ(scrollBar->value(), scrolled);
 }

@@ -19,6 +19,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QShowEvent>
 #include <QVBoxLayout>
 
@@ -98,6 +99,7 @@ AppPicker::AppPicker(Store *store, AppCatalog *catalog, const Workspace *workspa
     stack->addLayout(searchMargins);
 
     auto *scroll = new QScrollArea;
+    m_scroll = scroll;
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     auto *list = new QWidget;
@@ -263,15 +265,55 @@ void AppPicker::toggle(const InstalledApp &app)
     }
 }
 
+bool AppPicker::sameRowsAs(const QList<Section> &sections) const
+{
+    if (sections.size() != m_sections.size()) {
+        return false;
+    }
+    qsizetype rows = 0;
+    for (qsizetype index = 0; index < sections.size(); ++index) {
+        const Section &now = sections.at(index);
+        const Section &shown = m_sections.at(index);
+        if (now.title != shown.title || now.apps.size() != shown.apps.size()) {
+            return false;
+        }
+        for (qsizetype app = 0; app < now.apps.size(); ++app) {
+            if (now.apps.at(app).bundleID != shown.apps.at(app).bundleID || now.apps.at(app).name != shown.apps.at(app).name) {
+                return false;
+            }
+        }
+        rows += now.apps.size();
+    }
+    return rows == m_rowWidgets.size();
+}
+
 void AppPicker::rebuild()
 {
     const QString query = trimmedQuery(m_search->text());
     const QList<InstalledApp> running = m_workspace ? m_catalog->runningApps(*m_workspace) : QList<InstalledApp>();
-    m_sections = sectionsFor(query, m_catalog->apps(), running);
+    const QList<Section> sections = sectionsFor(query, m_catalog->apps(), running);
+    const Database &db = m_store->db();
+
+    // A click changes only the marks: the rows stay where they are, under the pointer,
+    // and the list keeps its place.
+    if (sameRowsAs(sections)) {
+        qsizetype index = 0;
+        for (const Section &section : sections) {
+            for (const InstalledApp &app : section.apps) {
+                const RowState state = rowState(db, m_target, app.bundleID);
+                m_rowWidgets.at(index++)->setState(state.caption, state.checked);
+            }
+        }
+        return;
+    }
+    m_sections = sections;
 
     // A row's own click may have started this.
+    const bool sameSearch = query == m_shownQuery;
+    const int scrolled = m_scroll->verticalScrollBar()->value();
+    m_shownQuery = query;
+    m_rowWidgets.clear();
     discardLayoutItems(m_rows);
-    const Database &db = m_store->db();
     bool anyResult = false;
     for (const Section &section : std::as_const(m_sections)) {
         auto *heading = secondaryLabel(section.title, 11);
@@ -282,6 +324,7 @@ void AppPicker::rebuild()
             auto *row = new AppPickerRow(m_catalog->icon(app.bundleID), app.name, state.caption, state.checked);
             connect(row, &QAbstractButton::clicked, this, [this, app] { toggle(app); });
             m_rows->addWidget(row);
+            m_rowWidgets.append(row);
             anyResult = true;
         }
     }
@@ -296,6 +339,12 @@ void AppPicker::rebuild()
     m_busy->move((area->width() - m_busy->width()) / 2, (area->height() - m_busy->height()) / 2);
     m_noResults->resize(area->width(), 40);
     m_noResults->move(0, (area->height() - 40) / 2);
+    // Apps that opened or quit meanwhile: the list stays where it was read, not at its end.
+    if (sameSearch) {
+        m_rows->activate();
+        m_scroll->widget()->adjustSize();
+        m_scroll->verticalScrollBar()->setValue(scrolled);
+    }
 }
 
 void AppPicker::showEvent(QShowEvent *event)

@@ -11,11 +11,13 @@
 class QLabel;
 class QLineEdit;
 class QProgressBar;
+class QScrollArea;
 class QVBoxLayout;
 
 namespace wl {
 
 class AppCatalog;
+class AppPickerRow;
 class Haptics;
 class Store;
 class Workspace;
@@ -73,6 +75,11 @@ protected:
 
 private:
     void rebuild();
+    bool sameRowsAs(const QList<Section> &sections) const;
+
+    QScrollArea *m_scroll = nullptr;
+    QList<AppPickerRow *> m_rowWidgets;
+    QString m_shownQuery;
 
     Store *m_store;
     AppCatalog *m_catalog;

@@ -58,6 +58,16 @@ AppPickerRow::AppPickerRow(const QIcon &icon, const QString &name, const QString
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
 
+void AppPickerRow::setState(const QString &caption, bool checkedMark)
+{
+    if (caption == m_caption && checkedMark == m_checked) {
+        return;
+    }
+    m_caption = caption;
+    m_checked = checkedMark;
+    update();
+}
+
 QSize AppPickerRow::sizeHint() const
 {
     return QSize(300, appIconSize + 4 + 8);

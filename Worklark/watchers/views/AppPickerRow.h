@@ -17,6 +17,8 @@ public:
     QString name() const { return m_name; }
     QString caption() const { return m_caption; }
     bool markChecked() const { return m_checked; }
+    // A change of the store updates the row where it stands.
+    void setState(const QString &caption, bool checkedMark);
 
     QSize sizeHint() const override;
 
