@@ -267,18 +267,32 @@ void SessionEditor::refreshPhaseBlock()
         project = m_store->project(*m_values.project);
     }
     const bool shown = project && !project->phases.isEmpty();
-    if (shown) {
+    // While any project has phases, the block keeps its room when it is hidden: choosing a
+    // project with phases, or one without, moves nothing below it under the pointer.
+    std::optional<Project> phased = shown ? project : std::nullopt;
+    if (!phased) {
+        for (const Project &candidate : m_store->db().projects) {
+            if (!candidate.phases.isEmpty()) {
+                phased = candidate;
+                break;
+            }
+        }
+    }
+    if (phased) {
         if (!m_phasePicker) {
-            m_phasePicker = new PhasePicker(m_store, *project);
+            m_phasePicker = new PhasePicker(m_store, *phased);
             connect(m_phasePicker, &PhasePicker::picked, this, &SessionEditor::pickPhase);
             qobject_cast<QVBoxLayout *>(m_phaseBlock->layout())->addWidget(m_phasePicker, 0, Qt::AlignLeft);
-        } else if (!(m_phasePicker->project() == *project)) {
+        } else if (shown && !(m_phasePicker->project() == *project)) {
             m_phasePicker->setProject(*project);
         }
-        if (m_phasePicker->selection() != m_values.phase) {
+        if (shown && m_phasePicker->selection() != m_values.phase) {
             m_phasePicker->setSelection(m_values.phase);
         }
     }
+    QSizePolicy policy = m_phaseBlock->sizePolicy();
+    policy.setRetainSizeWhenHidden(phased.has_value());
+    m_phaseBlock->setSizePolicy(policy);
     m_phaseBlock->setVisible(shown);
 }
 

@@ -3,6 +3,9 @@
 #include "sessionediting/EditorPopover.h"
 #include "sessionediting/PhasePicker.h"
 #include "sessionediting/ProjectChooser.h"
+#include "sessionediting/ProjectList.h"
+#include "sessionediting/ProjectListRow.h"
+#include "look/Popover.h"
 #include "sessionediting/SessionEditor.h"
 #include "sessionediting/SessionEditorChip.h"
 
@@ -11,6 +14,7 @@
 
 #include "TestSupport.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QLabel>
@@ -392,6 +396,63 @@ TEST_F(SessionEditorTest, EscapeInThePopoverClosesItWithoutWriting)
     EXPECT_EQ(store->db().sessions, QList<Session> {session});
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(guard.isNull());
+}
+
+} // namespace
+} // namespace wl::test
+
+namespace wl::test {
+namespace {
+
+// Choosing a project whose phases show moves none of the buttons below the chooser: the
+// pointer, where the list was, stays over what it was over.
+TEST_F(SessionEditorTest, ChoosingAProjectWithPhasesMovesNothingBelowTheChooser)
+{
+    const QUuid plain = addProject(QStringLiteral("Plain"));
+    const QUuid phased = addProject(QStringLiteral("Phased"));
+    addPhase(QStringLiteral("Ink"), phased, true);
+    auto editor = makeEditor(std::nullopt, plain);
+    EXPECT_FALSE(editor->phaseBlock()->isVisible());
+    const auto places = [&editor] {
+        QList<QRect> rects;
+        for (QWidget *widget : std::initializer_list<QWidget *> {editor->todayChip(), editor->otherDayChip(),
+                                                                 editor->fromField(), editor->saveButton()}) {
+            rects.append(QRect(widget->mapTo(editor.get(), QPoint()), widget->size()));
+        }
+        for (QWidget *chip : editor->lengthChips()) {
+            rects.append(QRect(chip->mapTo(editor.get(), QPoint()), chip->size()));
+        }
+        return rects;
+    };
+    const QList<QRect> before = places();
+    const QSize size = editor->size();
+
+    for (const QUuid &project : {phased, plain, phased}) {
+        QTest::mouseClick(editor->projectChooser(), Qt::LeftButton);
+        Popover *popover = nullptr;
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            if (auto *open = qobject_cast<Popover *>(widget); open && open->isVisible()) {
+                popover = open;
+            }
+        }
+        ASSERT_NE(popover, nullptr);
+        auto *list = qobject_cast<ProjectList *>(popover->content());
+        ASSERT_NE(list, nullptr);
+        ProjectListRow *row = nullptr;
+        for (ProjectListRow *candidate : list->rows()) {
+            if (candidate->project().id == project) {
+                row = candidate;
+            }
+        }
+        ASSERT_NE(row, nullptr);
+        QTest::mouseClick(row, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(editor->values().project, project);
+        EXPECT_EQ(editor->phaseBlock()->isVisible(), project == phased);
+        EXPECT_EQ(places(), before);
+        EXPECT_EQ(editor->size(), size);
+    }
+    saveImage(editor.get(), QStringLiteral("session-editor-phases.png"));
 }
 
 } // namespace
