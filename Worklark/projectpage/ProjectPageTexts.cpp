@@ -8,6 +8,8 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+
 namespace wl::ProjectPageTexts {
 
 namespace {
@@ -111,11 +113,32 @@ QString placeName(const QString &key)
     return slash < 0 || path.size() == 1 ? path : path.mid(slash + 1);
 }
 
+QList<ShownPlace> shownPlaces(const QStringList &knownAs)
+{
+    QList<ShownPlace> places;
+    for (const QString &key : knownAs) {
+        const QString name = placeName(key);
+        const bool folder = isFolderPlace(key);
+        const auto same = std::find_if(places.begin(), places.end(), [&](const ShownPlace &place) {
+            return place.name == name && place.folder == folder;
+        });
+        if (same != places.end()) {
+            same->keys.append(key);
+        } else {
+            places.append(ShownPlace {name, folder, {key}});
+        }
+    }
+    return places;
+}
+
 QString placesSummary(const QStringList &knownAs)
 {
     QStringList names;
-    for (const QString &key : knownAs) {
-        names.append(placeName(key));
+    for (const ShownPlace &place : shownPlaces(knownAs)) {
+        // Without their symbols, a folder and a document of one name read the same.
+        if (!names.contains(place.name)) {
+            names.append(place.name);
+        }
     }
     return shortList(names);
 }

@@ -43,6 +43,16 @@ QString fileManagerName();
 QString placeName(const QString &key);
 bool isFolderPlace(const QString &key);
 QString placesSummary(const QStringList &knownAs);
+// The recognised places as they are shown: one per name (a folder and a document of one
+// name stay two), in stored order, each with every key that shows under it. The same
+// folder seen on two computers is two keys and one name.
+struct ShownPlace
+{
+    QString name;
+    bool folder = false;
+    QStringList keys;
+};
+QList<ShownPlace> shownPlaces(const QStringList &knownAs);
 
 // The sections unfolded on a first visit: the work apps while there are none,
 // the pay while the project earns nothing an hour and is not paid a fixed total.

@@ -582,14 +582,14 @@ void ProjectView::refreshPlaces(const Project &project)
     m_shownPlaces = project.knownAs;
     discardLayoutItems(m_placesFlow);
     m_placeChips.clear();
-    for (const QString &key : project.knownAs) {
-        QWidget *chip = makePlaceChip(key);
+    for (const ShownPlace &place : shownPlaces(project.knownAs)) {
+        QWidget *chip = makePlaceChip(place);
         m_placesFlow->addWidget(chip);
         m_placeChips.append(chip);
     }
 }
 
-QWidget *ProjectView::makePlaceChip(const QString &key)
+QWidget *ProjectView::makePlaceChip(const ShownPlace &place)
 {
     auto *chip = new PlaceCapsule;
     chip->setObjectName(QStringLiteral("placeChip"));
@@ -597,15 +597,16 @@ QWidget *ProjectView::makePlaceChip(const QString &key)
     row->setContentsMargins(10, 5, 10, 5);
     row->setSpacing(6);
     auto *symbol = new QLabel;
-    symbol->setPixmap(symbolIcon(isFolderPlace(key) ? QStringLiteral("folder") : QStringLiteral("doc"),
+    symbol->setPixmap(symbolIcon(place.folder ? QStringLiteral("folder") : QStringLiteral("doc"),
                                  secondaryTextColour(palette()))
                           .pixmap(14, 14));
     row->addWidget(symbol);
-    const QString name = placeName(key);
+    const QString &name = place.name;
     row->addWidget(plainLabel(name));
     auto *forget = symbolButton(QStringLiteral("xmark.circle.fill"), QStringLiteral("forgetPlace"));
     forget->setToolTip(tr("Forget %1").arg(name));
-    connect(forget, &QToolButton::clicked, this, [this, key] { forgetPlace(key); });
+    // The chip stands for every key that shows as this name: forgetting it forgets them all.
+    connect(forget, &QToolButton::clicked, this, [this, keys = place.keys] { forgetPlace(keys); });
     row->addWidget(forget);
     return chip;
 }
@@ -808,9 +809,11 @@ void ProjectView::removeApp(const QString &bundleID)
     playHaptic(QStringLiteral("alignment"));
 }
 
-void ProjectView::forgetPlace(const QString &key)
+void ProjectView::forgetPlace(const QStringList &keys)
 {
-    m_context.services.store->updateProject(m_projectID, [&key](Project &project) { project.knownAs.removeAll(key); });
+    m_context.services.store->updateProject(m_projectID, [&keys](Project &project) {
+        project.knownAs.removeIf([&keys](const QString &key) { return keys.contains(key); });
+    });
 }
 
 void ProjectView::chooseClient(const QUuid &clientID)

@@ -70,7 +70,7 @@ public:
     void seeSummary();
     void pickApps(AppRole role);
     void removeApp(const QString &bundleID);
-    void forgetPlace(const QString &key);
+    void forgetPlace(const QStringList &keys);
     void chooseClient(const QUuid &clientID);
     void askNewClient();
 
@@ -126,7 +126,7 @@ private:
     void ensureContent(ProjectSection *section, const Project &project);
     QWidget *makeAppsContent(AppRole role, const Project &project);
     QWidget *makePlacesContent();
-    QWidget *makePlaceChip(const QString &key);
+    QWidget *makePlaceChip(const ProjectPageTexts::ShownPlace &place);
     void playHaptic(const QString &pattern) const;
 
     PageContext m_context;

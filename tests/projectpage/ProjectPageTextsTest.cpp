@@ -68,6 +68,10 @@ TEST(ProjectPageTexts, SummariesNameTwoAndCountTheRest)
     EXPECT_EQ(placeName(QStringLiteral("Brochure.indd")), QStringLiteral("Brochure.indd"));
     EXPECT_EQ(placesSummary({QStringLiteral("folder:/a/Acme"), QStringLiteral("x.indd"), QStringLiteral("y")}),
               QStringLiteral("Acme, x.indd +1"));
+    // One folder seen on two computers reads once.
+    EXPECT_EQ(placesSummary({QStringLiteral("folder:/home/a/Client A"), QStringLiteral("folder:/Users/b/Client A"),
+                             QStringLiteral("x.indd")}),
+              QStringLiteral("Client A, x.indd"));
 }
 
 TEST(ProjectPageTexts, SitesLineAndExplanation)

@@ -126,6 +126,30 @@ TEST(ProjectViewSections, RecognisedAndPhasesRowsComeAndGoWithTheirData)
     EXPECT_FALSE(sectionTitles(*page).contains(QStringLiteral("Recognised as")));
 }
 
+// The same folder on two computers: one chip, and forgetting it forgets both.
+TEST(ProjectViewSections, OnePlaceChipPerShownName)
+{
+    ProjectPageFixture f;
+    const QUuid id = f.addProject(QStringLiteral("P"), [](Project &p) {
+        p.rate = 10;
+        p.knownAs = {QStringLiteral("folder:/home/ann/Client A"), QStringLiteral("Client A"),
+                     QStringLiteral("folder:/home/ann/laptop/Client A/"), QStringLiteral("Brochure.indd")};
+    });
+    f.settings->setValue(unfoldedSettingsKey(id), QStringList {knownKey});
+    const auto page = f.open(id);
+    QStringList shown;
+    for (QWidget *chip : page->placeChips()) {
+        shown.append(chip->findChild<QToolButton *>(QStringLiteral("forgetPlace"))->toolTip());
+    }
+    // A document of the folder's name is another place, with its own symbol.
+    EXPECT_EQ(shown, (QStringList {QStringLiteral("Forget Client A"), QStringLiteral("Forget Client A"),
+                                   QStringLiteral("Forget Brochure.indd")}));
+    EXPECT_EQ(page->section(knownKey)->summary(), QStringLiteral("Client A, Brochure.indd"));
+
+    QTest::mouseClick(page->placeChips().first()->findChild<QToolButton *>(QStringLiteral("forgetPlace")), Qt::LeftButton);
+    EXPECT_EQ(f.project(id).knownAs, (QStringList {QStringLiteral("Client A"), QStringLiteral("Brochure.indd")}));
+}
+
 TEST(ProjectViewSections, AppsInNameOrderAndRemovingTakesBothRoles)
 {
     ProjectPageFixture f;
