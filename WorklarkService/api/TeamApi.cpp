@@ -250,8 +250,9 @@ ApiReply TeamApi::invite(const KeyOwner &owner, const QJsonObject &body)
         return ApiReply::refusal(409, QStringLiteral("team_full"), QStringLiteral("The team has as many people as it may have."));
     }
     const qint64 time = nowMs();
-    if (teams.invitesSince(team, time - 24 * 3600 * 1000) >= m_limits.invitesPerDay) {
-        return ApiReply::refusal(429, QStringLiteral("busy"));
+    const qint64 windowStart = time - 24 * 3600 * 1000;
+    if (const auto sent = teams.invitesSince(team, windowStart); sent.count >= m_limits.invitesPerDay) {
+        return RateLimits::busy(sent.oldest, windowStart);
     }
     // Per account too: any account may make teams.
     if (auto busy = RateLimits(m_db).take(CallerLimits::invitesPerAccount, owner.accountID)) {
@@ -426,7 +427,9 @@ ApiReply TeamApi::sync(const ApiCall &call)
         // sessions on a project shared in the same batch find it.
         std::stable_partition(incoming.begin(), incoming.end(),
                               [](const SyncStore::Record &r) { return r.key.startsWith(QLatin1String("project:")); });
-        if (!readOnly) {
+        if (!readOnly && !incoming.isEmpty()) {
+            // A record's author is read before it is written: by then no other process may write it.
+            store.lockStream(team);
             for (const SyncStore::Record &record : incoming) {
                 if (!takeRecord(store, team, owner.accountID, leader, record)) {
                     refused.append(record.key);

@@ -49,7 +49,7 @@ bool Database::connect(QString *error)
         }
         m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
         m_db.setDatabaseName(m_target.path);
-        m_db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
+        m_db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=15000"));
     }
     if (!m_db.isValid()) {
         *error = QStringLiteral("The Qt SQL driver for the ") + (isPostgres() ? QStringLiteral("PostgreSQL") : QStringLiteral("SQLite"))
@@ -146,6 +146,17 @@ void Database::execOnce(const QString &sql)
 
 void Database::begin()
 {
+    if (!isPostgres()) {
+        // Begun deferred, a transaction that reads and then writes is refused at once
+        // ("database is locked") when another process wrote in between; one that takes
+        // the writer's lock at its start waits its turn instead (the busy timeout).
+        QSqlQuery query(m_db);
+        if (!query.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
+            // Still busy after the wait: answered as unavailable, to be tried again.
+            throw StorageError(QStringLiteral("Can't begin a transaction: ") + query.lastError().text(), true);
+        }
+        return;
+    }
     if (m_db.transaction()) {
         return;
     }

@@ -35,8 +35,20 @@ SyncStore::Verdict SyncStore::judge(double storedModified, const QByteArray &sto
     return order == storedOrder ? Verdict::Same : order > storedOrder ? Verdict::Take : Verdict::Keep;
 }
 
+void SyncStore::lockStream(const QString &accountID)
+{
+    // Two processes may take versions of one record at the same moment: the judging
+    // read must see what the other committed, so writers of an account take turns
+    // from here to their commit. (An SQLite transaction holds the one writer's lock already.)
+    m_db.exec("INSERT INTO sync_cursors (account_id, last_seq) VALUES (?, 0) ON CONFLICT (account_id) DO NOTHING", {accountID});
+    if (m_db.isPostgres()) {
+        m_db.scalar("SELECT last_seq FROM sync_cursors WHERE account_id = ? FOR UPDATE", {accountID});
+    }
+}
+
 bool SyncStore::put(const QString &accountID, const Record &record)
 {
+    lockStream(accountID);
     QSqlQuery &rows = m_db.exec("SELECT modified, deleted, data FROM sync_records WHERE account_id = ? AND record_key = ?", {accountID, record.key});
     std::optional<Verdict> verdict;
     if (rows.next()) {
@@ -48,7 +60,6 @@ bool SyncStore::put(const QString &accountID, const Record &record)
     if (verdict == Verdict::Same || verdict == Verdict::Older) {
         return false;
     }
-    m_db.exec("INSERT INTO sync_cursors (account_id, last_seq) VALUES (?, 0) ON CONFLICT (account_id) DO NOTHING", {accountID});
     m_db.exec("UPDATE sync_cursors SET last_seq = last_seq + 1 WHERE account_id = ?", {accountID});
     const qint64 seq = lastSeq(accountID);
     if (verdict == Verdict::Keep) {

@@ -28,6 +28,7 @@ public:
     // Keeps record when it is newer than the stored version; true when it was kept.
     // Versions of the same second are ordered by tieOrder, so every computer ends
     // with the same one; a losing version gets the stored one sent back.
+    // Run in a transaction: it holds the account's records until it ends.
     bool put(const QString &accountID, const Record &record);
 
     // Orders two versions dated the same: a deletion first, then by a digest of the data.
@@ -58,6 +59,7 @@ public:
     QList<Computer> otherComputers(const QString &accountID, const QString &mac);
 
 private:
+    void lockStream(const QString &accountID);
     qint64 lastSeq(const QString &accountID);
 
     Database &m_db;

@@ -45,9 +45,19 @@ qint64 TeamSyncStore::lastSeq(const QString &teamID)
     return value.isNull() ? 0 : value.toLongLong();
 }
 
+void TeamSyncStore::lockStream(const QString &teamID)
+{
+    // As in account sync: what a writer reads of the team's records is what the writer
+    // before it committed.
+    m_db.exec("INSERT INTO team_cursors (team_id, last_seq) VALUES (?, 0) ON CONFLICT (team_id) DO NOTHING", {teamID});
+    if (m_db.isPostgres()) {
+        m_db.scalar("SELECT last_seq FROM team_cursors WHERE team_id = ? FOR UPDATE", {teamID});
+    }
+}
+
 qint64 TeamSyncStore::nextSeq(const QString &teamID)
 {
-    m_db.exec("INSERT INTO team_cursors (team_id, last_seq) VALUES (?, 0) ON CONFLICT (team_id) DO NOTHING", {teamID});
+    lockStream(teamID);
     m_db.exec("UPDATE team_cursors SET last_seq = last_seq + 1 WHERE team_id = ?", {teamID});
     return lastSeq(teamID);
 }
@@ -68,6 +78,7 @@ std::optional<TeamSyncStore::Record> TeamSyncStore::get(const QString &teamID, c
 bool TeamSyncStore::put(const QString &teamID, const Record &record)
 {
     // Newest wins; versions of the same second are ordered as account sync orders them.
+    lockStream(teamID);
     const auto stored = get(teamID, record.key);
     const auto verdict = stored ? std::optional(SyncStore::judge(stored->modified, SyncStore::tieOrder(stored->deleted, stored->data),
                                                                  record.modified, SyncStore::tieOrder(record.deleted, record.data)))

@@ -27,6 +27,9 @@ public:
     };
 
     std::optional<Record> get(const QString &teamID, const QString &key);
+    // Holds the team's records for the caller's transaction, so that what it reads
+    // before writing is still so when it writes.
+    void lockStream(const QString &teamID);
     // Keeps record when it is newer than the stored version; true when it was kept.
     bool put(const QString &teamID, const Record &record);
     // A project record of the team that is there and not deleted.
