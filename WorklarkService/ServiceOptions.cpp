@@ -100,10 +100,18 @@ std::optional<ServiceOptions> ServiceOptions::parse(const QStringList &arguments
                                           QStringLiteral("A proxy in front of the service (may be given again): the limits per "
                                                          "client address count the address its X-Forwarded-For names."),
                                           QStringLiteral("address"));
+    const QCommandLineOption maxConnections(QStringLiteral("max-connections"),
+                                            QStringLiteral("Connections one process keeps open at most; more are answered 503 "
+                                                           "(default: what the open-file limit allows)."),
+                                            QStringLiteral("count"));
+    const QCommandLineOption headTimeout(QStringLiteral("head-timeout"),
+                                         QStringLiteral("Seconds a client has to send a request's head (default %1).")
+                                             .arg(defaultHeadSeconds),
+                                         QStringLiteral("seconds"));
     QCommandLineOption worker(QStringLiteral("worker"), QStringLiteral("(the service's own workers)"), QStringLiteral("number"));
     worker.setFlags(QCommandLineOption::HiddenFromHelp);
     parser.addOptions({listen, database, certificate, key, mailCommand, mailFrom, outbox, log, maxBody, maintenance, oauth, publicAddress,
-                       workers, worker, trustedProxy});
+                       workers, worker, trustedProxy, maxConnections, headTimeout});
     *helpText = parser.helpText();
     if (!parser.parse(arguments)) {
         *error = parser.errorText();
@@ -167,6 +175,22 @@ std::optional<ServiceOptions> ServiceOptions::parse(const QStringList &arguments
             return std::nullopt;
         }
         options.trustedProxies.append(address);
+    }
+    if (parser.isSet(maxConnections)) {
+        bool ok = false;
+        options.maxConnections = parser.value(maxConnections).toInt(&ok);
+        if (!ok || options.maxConnections < 1) {
+            *error = QStringLiteral("--max-connections wants a number from 1.");
+            return std::nullopt;
+        }
+    }
+    if (parser.isSet(headTimeout)) {
+        bool ok = false;
+        options.headSeconds = parser.value(headTimeout).toInt(&ok);
+        if (!ok || options.headSeconds < 1 || options.headSeconds > 3600) {
+            *error = QStringLiteral("--head-timeout wants a number of seconds from 1 to 3600.");
+            return std::nullopt;
+        }
     }
     if (parser.isSet(worker)) {
         bool ok = false;

@@ -12,6 +12,7 @@ namespace wls {
 struct ServiceOptions
 {
     static constexpr quint16 defaultPort = 8787;
+    static constexpr int defaultHeadSeconds = 10;
 
     QHostAddress address = QHostAddress::LocalHost;
     quint16 port = defaultPort;
@@ -29,6 +30,10 @@ struct ServiceOptions
     // Proxies in front of the service: a request from one of them is counted against the
     // client address its X-Forwarded-For names last.
     QList<QHostAddress> trustedProxies;
+    // Open connections one process keeps at most; 0: what the open-file limit leaves room for.
+    int maxConnections = 0;
+    // How long a client may take to send a request's head (a slow sender holds a connection).
+    int headSeconds = defaultHeadSeconds;
     // Processes that serve the one port together, this one among them; each has its own
     // database connection.
     int workers = 1;

@@ -8,10 +8,12 @@
 #include <QHttpServerRequest>
 #include <QHttpServerResponder>
 #include <QJsonDocument>
+#include <QMap>
 #include <QPointer>
 #include <QSslCertificate>
 #include <QSslKey>
 #include <QSslServer>
+#include <QSslSocket>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
@@ -22,6 +24,7 @@
 #include <optional>
 
 #include <netinet/in.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -32,9 +35,16 @@ namespace {
 constexpr int headerLimit = 16 * 1024;
 constexpr int idleMilliseconds = 60 * 1000;
 constexpr int refusedIdleMilliseconds = 5 * 1000;
+// Files the process needs beside its connections: the database's, the log, a mail command's pipes.
+constexpr int filesKeptBack = 64;
+// A refusal is logged; more of them within this time are counted into the next line.
+constexpr qint64 refusalLogMilliseconds = 60 * 1000;
 constexpr char guardedProperty[] = "wls.guarded";
 constexpr char refusedProperty[] = "wls.refused";
 constexpr char toDropProperty[] = "wls.toDrop";
+constexpr char lingeringProperty[] = "wls.lingering";
+// How long a connection refused before its request is read may go on sending.
+constexpr int lingerMilliseconds = 1000;
 // How much more than the largest body a refused request may still send before the connection is closed.
 constexpr qint64 drainBytes = 8 * 1024 * 1024;
 
@@ -78,6 +88,33 @@ int sharedListeningSocket(const QHostAddress &address, quint16 port)
     return socket;
 }
 
+// How many connections the open-file limit leaves room for.
+int connectionsTheFileLimitAllows()
+{
+    rlimit files {};
+    if (::getrlimit(RLIMIT_NOFILE, &files) != 0 || files.rlim_cur == RLIM_INFINITY) {
+        return 1 << 20;
+    }
+    return int(std::clamp<rlim_t>(files.rlim_cur, 2 * filesKeptBack, 1 << 20)) - filesKeptBack;
+}
+
+// Feeds bytes to the search for the blank line that ends a request's head; matched is
+// how much of it the bytes before ended with. True once it is found.
+bool findHeadEnd(const QByteArray &bytes, int &matched)
+{
+    static constexpr char blankLine[] = "\r\n\r\n";
+    for (const char c : bytes) {
+        if (c == blankLine[matched]) {
+            if (++matched == 4) {
+                return true;
+            }
+        } else {
+            matched = c == '\r' ? 1 : 0;
+        }
+    }
+    return false;
+}
+
 QByteArray methodName(QHttpServerRequest::Method method)
 {
     switch (method) {
@@ -92,10 +129,91 @@ QByteArray methodName(QHttpServerRequest::Method method)
 
 } // namespace
 
-HttpFront::HttpFront(const Router *router, QObject *parent)
+struct HttpFront::Counts
+{
+    int open = 0;
+    QHash<QString, int> perCaller;
+    // Refusals not logged yet, by status, and when the last line went out.
+    QMap<int, int> unlogged;
+    QElapsedTimer lastLogged;
+
+    void noteRefusal(int status, const QHostAddress &from)
+    {
+        if (lastLogged.isValid() && lastLogged.elapsed() < refusalLogMilliseconds) {
+            ++unlogged[status];
+            return;
+        }
+        QString line = QStringLiteral("Refused a request from ") + from.toString() + QStringLiteral(": ") + QString::number(status);
+        if (!unlogged.isEmpty()) {
+            QStringList earlier;
+            for (auto it = unlogged.cbegin(); it != unlogged.cend(); ++it) {
+                earlier.append(QString::number(it.value()) + QStringLiteral(" with ") + QString::number(it.key()));
+            }
+            line += QStringLiteral(" (before it, within a minute: ") + earlier.join(QStringLiteral(", ")) + u')';
+            unlogged.clear();
+        }
+        ServiceLog::line(line);
+        lastLogged.start();
+    }
+};
+
+// What the front keeps of one connection it counts: the deadline of the request head
+// being sent, how much of the head's end its last bytes were, and whom it counts against.
+class HttpFront::Connection final : public QObject
+{
+public:
+    static constexpr char name[] = "wls.connection";
+
+    // The one a socket has; none for a connection refused at once.
+    static Connection *of(QTcpSocket *socket)
+    {
+        return static_cast<Connection *>(socket->findChild<QObject *>(QLatin1String(name), Qt::FindDirectChildrenOnly));
+    }
+
+    Connection(QTcpSocket *socket, std::shared_ptr<Counts> counts, QString caller)
+        : QObject(socket)
+        , m_counts(std::move(counts))
+        , m_caller(std::move(caller))
+    {
+        ++m_counts->open;
+        if (!m_caller.isEmpty()) {
+            ++m_counts->perCaller[m_caller];
+        }
+        setObjectName(QLatin1String(name));
+        head.setSingleShot(true);
+    }
+    ~Connection() override
+    {
+        --m_counts->open;
+        if (!m_caller.isEmpty() && --m_counts->perCaller[m_caller] <= 0) {
+            m_counts->perCaller.remove(m_caller);
+        }
+    }
+
+    QTimer head;
+    int matched = 0;
+    // Part of a head came: at its deadline it is answered 408 rather than dropped.
+    bool partial = false;
+
+private:
+    std::shared_ptr<Counts> m_counts;
+    QString m_caller;
+};
+
+HttpFront::HttpFront(const Router *router, Limits limits, QObject *parent)
     : QAbstractHttpServer(parent)
     , m_router(router)
+    , m_limits(std::move(limits))
+    , m_counts(std::make_shared<Counts>())
 {
+    if (m_limits.maxConnections <= 0) {
+        m_limits.maxConnections = connectionsTheFileLimitAllows();
+    }
+}
+
+int HttpFront::openConnections() const
+{
+    return m_counts->open;
 }
 
 bool HttpFront::useTls(const QString &certificateFile, const QString &keyFile, QString *error)
@@ -178,7 +296,31 @@ void HttpFront::guardNewConnections(QTcpServer *server)
             idle->start();
             checkRequestStart(socket);
         });
+        const QHostAddress peer = socket->peerAddress();
+        const bool proxy = m_limits.trustedProxies.contains(peer);
+        const QString caller = proxy ? QString() : callerKey(peer);
+        if (m_counts->open >= m_limits.maxConnections || (!proxy && m_counts->perCaller.value(caller) >= m_limits.maxPerAddress)) {
+            refuseConnection(socket);
+            continue;
+        }
+        auto *connection = new Connection(socket, m_counts, caller);
+        connection->head.setInterval(m_limits.headMilliseconds);
+        // A connection that says nothing within the head's time is dropped; one that sent part of a head is told so.
+        connect(&connection->head, &QTimer::timeout, socket, [this, socket, connection] {
+            if (connection->partial) {
+                refuseAndClose(socket, 408, "Request Timeout", "timeout", 0, true);
+            } else {
+                socket->abort();
+            }
+        });
+        connection->head.start();
     }
+}
+
+void HttpFront::refuseConnection(QTcpSocket *socket)
+{
+    // Answered at once, before its request, and closed: a full house never keeps a caller waiting.
+    refuseAndClose(socket, 503, "Service Unavailable", "busy", 0, true);
 }
 
 void HttpFront::checkRequestStart(QTcpSocket *socket)
@@ -187,7 +329,13 @@ void HttpFront::checkRequestStart(QTcpSocket *socket)
         dropRefusedBody(socket);
         return;
     }
+    auto *connection = Connection::of(socket);
     if (socket->isTransactionStarted()) {
+        // A request being read: the server has taken what came before, so these are its new bytes.
+        if (connection && connection->partial && findHeadEnd(socket->peek(headerLimit + 1), connection->matched)) {
+            connection->partial = false;
+            connection->head.stop();
+        }
         return;
     }
     const QByteArray start = socket->peek(headerLimit + 1);
@@ -195,8 +343,20 @@ void HttpFront::checkRequestStart(QTcpSocket *socket)
     if (end < 0) {
         if (start.size() > headerLimit) {
             refuseAndClose(socket, 431, "Request Header Fields Too Large", "headers_too_large");
+        } else if (connection) {
+            // A head that comes in pieces has from its first byte until its deadline to be whole.
+            if (!connection->partial) {
+                connection->partial = true;
+                connection->head.start();
+            }
+            connection->matched = 0;
+            findHeadEnd(start, connection->matched);
         }
         return;
+    }
+    if (connection) {
+        connection->partial = false;
+        connection->head.stop();
     }
     const QList<QByteArray> lines = start.first(end).split('\n');
     std::optional<qint64> announced;
@@ -229,25 +389,40 @@ void HttpFront::checkRequestStart(QTcpSocket *socket)
     }
 }
 
-void HttpFront::refuseAndClose(QTcpSocket *socket, int status, const QByteArray &reason, const QByteArray &refusal, qint64 requestBytes)
+void HttpFront::refuseAndClose(QTcpSocket *socket, int status, const QByteArray &reason, const QByteArray &refusal, qint64 requestBytes,
+                               bool sendsOn)
 {
     socket->setProperty(refusedProperty, true);
+    if (auto *connection = Connection::of(socket)) {
+        connection->head.stop();
+    }
     // What is still coming of the request is read and dropped, up to a bound, before the
     // connection closes: closing while the client still sends resets the connection, and
     // the client may lose the answer with it.
     socket->setProperty(toDropProperty, std::min(requestBytes, m_router->maxBodyBytes() + drainBytes));
     if (auto *idle = socket->findChild<QTimer *>(QString(), Qt::FindDirectChildrenOnly)) {
-        idle->setInterval(refusedIdleMilliseconds);
+        idle->setInterval(sendsOn ? lingerMilliseconds : refusedIdleMilliseconds);
         idle->start();
     }
     const QByteArray body = "{\"status\":\"" + refusal + "\"}";
     socket->write("HTTP/1.1 " + QByteArray::number(status) + ' ' + reason
                   + "\r\nContent-Type: application/json\r\nContent-Length: " + QByteArray::number(body.size())
                   + "\r\nConnection: close\r\n\r\n" + body);
+    if (sendsOn && !qobject_cast<QSslSocket *>(socket)) {
+        // Its end is unknown: the answer goes with the end of what is sent, and whatever the client
+        // still sends is dropped until it closes too (or the short wait runs out).
+        socket->setProperty(lingeringProperty, true);
+        const auto closeSending = [socket] {
+            if (socket->bytesToWrite() == 0 && socket->state() == QAbstractSocket::ConnectedState) {
+                ::shutdown(int(socket->socketDescriptor()), SHUT_WR);
+            }
+        };
+        connect(socket, &QTcpSocket::bytesWritten, socket, closeSending);
+        closeSending();
+    }
     // Nothing of this request is handed on: the server's parser finds no bytes.
     dropRefusedBody(socket);
-    ServiceLog::line(QStringLiteral("Refused a request from ") + socket->peerAddress().toString() + QStringLiteral(": ")
-                     + QString::number(status));
+    m_counts->noteRefusal(status, socket->peerAddress());
 }
 
 void HttpFront::dropRefusedBody(QTcpSocket *socket)
@@ -255,7 +430,7 @@ void HttpFront::dropRefusedBody(QTcpSocket *socket)
     const qint64 dropped = socket->readAll().size();
     const qint64 left = socket->property(toDropProperty).toLongLong() - dropped;
     socket->setProperty(toDropProperty, left);
-    if (left <= 0 && socket->state() == QAbstractSocket::ConnectedState) {
+    if (left <= 0 && socket->state() == QAbstractSocket::ConnectedState && !socket->property(lingeringProperty).toBool()) {
         socket->disconnectFromHost();
     }
 }

@@ -5,6 +5,8 @@
 #include <QSslConfiguration>
 #include <QTcpServer>
 
+#include <memory>
+
 #include "Router.h"
 
 class QElapsedTimer;
@@ -18,11 +20,27 @@ class Router;
 // The HTTP side of the service on Qt HttpServer: hands every request to the
 // router and writes its JSON answer. Before a request is read whole it checks the
 // announced size, so an oversized body is refused at once with a JSON 413 and
-// never buffered; idle connections are closed after a minute.
+// never buffered; idle connections are closed after a minute. A request's head
+// has a deadline of its own, and the connections one address and all callers hold
+// are bounded: past the bound a new connection is answered 503 at once, so slow
+// clients can't take every connection the process may have.
 class HttpFront final : public QAbstractHttpServer
 {
 public:
-    explicit HttpFront(const Router *router, QObject *parent = nullptr);
+    struct Limits
+    {
+        int headMilliseconds = 10 * 1000;
+        // 0: what the open-file limit leaves room for.
+        int maxConnections = 0;
+        int maxPerAddress = 64;
+        // Their connections count only in all, each standing for many callers.
+        QList<QHostAddress> trustedProxies;
+    };
+
+    HttpFront(const Router *router, Limits limits, QObject *parent = nullptr);
+
+    // How many connections are open (refused ones aside).
+    int openConnections() const;
 
     // Serves https with the certificate chain and key in these PEM files.
     bool useTls(const QString &certificateFile, const QString &keyFile, QString *error);
@@ -36,16 +54,25 @@ protected:
     bool handleRequest(const QHttpServerRequest &request, QTcpSocket *socket) override;
     void missingHandler(const QHttpServerRequest &request, QTcpSocket *socket) override;
 
+    struct Counts;
+    class Connection;
+
 private:
     void guardNewConnections(QTcpServer *server);
     void checkRequestStart(QTcpSocket *socket);
+    void refuseConnection(QTcpSocket *socket);
     static void writeReply(QHttpServerResponder &responder, const Router::Incoming &incoming, const ApiReply &reply,
                            const QElapsedTimer &timer);
     // requestBytes: how long the whole request is, when known; that much is read and dropped.
-    void refuseAndClose(QTcpSocket *socket, int status, const QByteArray &reason, const QByteArray &refusal, qint64 requestBytes = 0);
+    // sendsOn: the client may still be sending anything at all; it is not waited for.
+    void refuseAndClose(QTcpSocket *socket, int status, const QByteArray &reason, const QByteArray &refusal, qint64 requestBytes = 0,
+                        bool sendsOn = false);
     void dropRefusedBody(QTcpSocket *socket);
 
     const Router *m_router;
+    Limits m_limits;
+    // Shared with the connections, which may outlive the front by a moment.
+    std::shared_ptr<Counts> m_counts;
     bool m_tls = false;
     QSslConfiguration m_sslConfiguration;
 };
