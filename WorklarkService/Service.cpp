@@ -12,7 +12,42 @@
 #include "mail/MailQueue.h"
 #include "storage/Database.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <sys/stat.h>
+
 namespace wls {
+
+namespace {
+
+// Takes away what group and others may do with a file or folder. What is private
+// already keeps its mode: a folder the owner made read-only stays so.
+void closeToOthers(const QString &path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    struct stat status {};
+    if (::lstat(name.constData(), &status) == 0 && !S_ISLNK(status.st_mode) && (status.st_mode & 077) != 0) {
+        ::chmod(name.constData(), status.st_mode & 07700);
+    }
+}
+
+// Folders and mails an older version left readable by others are closed as new ones
+// are made (the umask of the process): the outbox holds sign-in codes.
+void closeOldFilesToOthers(const ServiceOptions &options)
+{
+    closeToOthers(ServiceOptions::dataFolder());
+    if (QFileInfo(options.outbox).isDir()) {
+        closeToOthers(options.outbox);
+        const QDir outbox(options.outbox);
+        for (const QString &mail : outbox.entryList({QStringLiteral("*.eml")}, QDir::Files | QDir::Hidden)) {
+            closeToOthers(outbox.filePath(mail));
+        }
+    }
+}
+
+} // namespace
 
 Service::Service(ServiceOptions options)
     : m_options(std::move(options))
@@ -27,6 +62,7 @@ Service::~Service()
 
 bool Service::start(QString *error)
 {
+    closeOldFilesToOthers(m_options);
     const auto target = DatabaseTarget::parse(m_options.database, error);
     if (!target) {
         return false;
@@ -64,7 +100,11 @@ bool Service::start(QString *error)
     m_adminApi = std::make_unique<AdminApi>(*m_database, *m_mailQueue, AdminApi::Limits {});
     m_router->add(QStringLiteral("api/admin"), m_adminApi.get());
 
-    m_front = std::make_unique<HttpFront>(m_router.get());
+    HttpFront::Limits connections;
+    connections.headMilliseconds = m_options.headSeconds * 1000;
+    connections.maxConnections = m_options.maxConnections;
+    connections.trustedProxies = m_options.trustedProxies;
+    m_front = std::make_unique<HttpFront>(m_router.get(), connections);
     if (!m_options.certificateFile.isEmpty() && !m_front->useTls(m_options.certificateFile, m_options.keyFile, error)) {
         return false;
     }

@@ -253,15 +253,15 @@ ApiReply AccountApi::sendCode(const ApiCall &call)
     const QString code = QStringLiteral("%1").arg(QRandomGenerator::system()->bounded(1000000), 6, 10, QLatin1Char('0'));
     const auto refused = m_db.transaction([&]() -> std::optional<ApiReply> {
         // Per caller as well as per address: one caller must not try codes on many addresses.
-        if (auto busy = RateLimits(m_db).take(CallerLimits::codesPerAddress, call.remote.toString())) {
+        if (auto busy = RateLimits(m_db).take(CallerLimits::codesPerAddress, callerKey(call.remote))) {
             return busy;
         }
         AccountStore store(m_db);
         const qint64 now = QDateTime::currentMSecsSinceEpoch();
         const qint64 windowStart = now - m_limits.codeWindowSeconds * 1000;
         store.removeCodesBefore(windowStart);
-        if (store.codesSince(*email, windowStart) >= m_limits.codesPerWindow) {
-            return ApiReply::refusal(429, QStringLiteral("busy"));
+        if (const auto sent = store.codesSince(*email, windowStart); sent.count >= m_limits.codesPerWindow) {
+            return RateLimits::busy(sent.oldest, windowStart);
         }
         const QString salt = QString::fromLatin1(BearerKeys::randomBytes(16).toHex());
         store.addCode(*email, salt, codeHash(salt, *email, code), now, now + m_limits.codeLifetimeSeconds * 1000);

@@ -56,7 +56,7 @@ ApiReply ReportApi::handle(const ApiCall &call)
     const QString id = QUuid::createUuid().toString(QUuid::WithoutBraces);
     const auto refused = m_db.transaction([&]() -> std::optional<ApiReply> {
         // Anyone may report: how many a caller may store a day is what bounds the table.
-        if (auto busy = RateLimits(m_db).take(CallerLimits::reportsPerAddress, call.remote.toString())) {
+        if (auto busy = RateLimits(m_db).take(CallerLimits::reportsPerAddress, callerKey(call.remote))) {
             return busy;
         }
         m_db.exec("INSERT INTO bug_reports (id, happened, expected, version, system, reply_to, machine, mac, log, crash,"

@@ -27,6 +27,10 @@ struct ApiCall
     QList<QPair<QByteArray, QByteArray>> headers;
 };
 
+// Whom the limits per address count a caller as: an IPv4 address, or an IPv6
+// caller's /64 network, since one subscriber is given a whole /64 to pick from.
+QString callerKey(const QHostAddress &address);
+
 // The answer: an HTTP status and a JSON object whose "status" names the outcome
 // ("ok" or a lower snake case refusal).
 struct ApiReply

@@ -5,8 +5,11 @@
 #include "storage/Database.h"
 
 #include <QFileInfo>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonParseError>
+
+#include <algorithm>
 
 namespace wls {
 
@@ -35,6 +38,26 @@ QString actionForLog(const QJsonObject &body)
         }
     }
     return action;
+}
+
+bool holdsNul(const QJsonValue &value)
+{
+    if (value.isString()) {
+        return value.toString().contains(QChar(0));
+    }
+    if (value.isArray()) {
+        const QJsonArray array = value.toArray();
+        return std::any_of(array.begin(), array.end(), [](const QJsonValue &item) { return holdsNul(item); });
+    }
+    if (value.isObject()) {
+        const QJsonObject object = value.toObject();
+        for (auto it = object.begin(); it != object.end(); ++it) {
+            if (it.key().contains(QChar(0)) || holdsNul(it.value())) {
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 } // namespace
@@ -85,21 +108,40 @@ ApiReply storageFailure(const QString &path, const StorageError &failure)
     return failure.unreachable() ? ApiReply::refusal(503, QStringLiteral("unavailable")) : ApiReply::refusal(500, QStringLiteral("error"));
 }
 
+QHostAddress Router::clientAddress(const Incoming &request) const
+{
+    // Behind a proxy every caller would share the proxy's address (and its limits). Each
+    // proxy appends the address it saw, on the last line or on a line of its own; read
+    // from the right, the first address that is not a trusted proxy's is the caller, and
+    // anything before it the caller may have written.
+    QHostAddress client = request.remote;
+    if (!m_trustedProxies.contains(client)) {
+        return client;
+    }
+    QList<QByteArray> hops;
+    for (const auto &[name, value] : request.headers) {
+        if (name.compare("x-forwarded-for", Qt::CaseInsensitive) == 0) {
+            hops += value.split(',');
+        }
+    }
+    while (!hops.isEmpty() && m_trustedProxies.contains(client)) {
+        const QHostAddress hop(QString::fromLatin1(hops.takeLast().trimmed()));
+        if (hop.isNull()) {
+            // Not an address: counted against the proxy that passed it on.
+            break;
+        }
+        client = hop;
+    }
+    return client;
+}
+
 ApiReply Router::decodeAndCall(ApiArea &area, const Incoming &request) const
 {
     ApiCall call;
     call.path = request.path;
     call.query = request.query;
     call.remote = request.remote;
-    // Behind a proxy every caller would share the proxy's address (and its limits). The
-    // proxy appends the address it saw last; anything before that the caller may have written.
-    if (m_trustedProxies.contains(request.remote)) {
-        const QByteArray forwarded = headerValue(request.headers, "x-forwarded-for");
-        const QHostAddress client(QString::fromLatin1(forwarded.mid(forwarded.lastIndexOf(',') + 1).trimmed()));
-        if (!client.isNull()) {
-            call.remote = client;
-        }
-    }
+    call.remote = clientAddress(request);
     call.headers = request.headers;
     if (request.method == "GET") {
         call.method = ApiCall::Method::get;
@@ -129,6 +171,11 @@ ApiReply Router::decodeAndCall(ApiArea &area, const Incoming &request) const
             return ApiReply::refusal(400, QStringLiteral("bad_json"), QStringLiteral("The body must be one JSON object."));
         }
         call.body = document.object();
+    }
+    // PostgreSQL takes no NUL in a text, and no text of ours holds one: refused here,
+    // before any action hands it to the database.
+    if (holdsNul(call.body) || call.query.toString(QUrl::FullyDecoded).contains(QChar(0))) {
+        return ApiReply::badRequest(QStringLiteral("A text holds a NUL character"));
     }
     ApiReply reply = area.handle(call);
     reply.action = actionForLog(call.body);

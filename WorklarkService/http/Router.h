@@ -36,6 +36,7 @@ public:
     qint64 maxBodyBytes() const { return m_maxBodyBytes; }
 
 private:
+    QHostAddress clientAddress(const Incoming &request) const;
     ApiReply decodeAndCall(ApiArea &area, const Incoming &request) const;
 
     qint64 m_maxBodyBytes;

@@ -4,7 +4,11 @@
 #include "auth/BearerKeys.h"
 #include "storage/Database.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
+#include <QFile>
+#include <QProcess>
+#include <QSqlQuery>
 
 #include <algorithm>
 #include <memory>
@@ -14,12 +18,55 @@ namespace wls {
 namespace {
 
 constexpr int maxTries = 12;
-// A mail being handed on is the claimer's for this long; one left by a process that died is taken up again after it.
-constexpr qint64 claimMilliseconds = 10 * 60 * 1000;
+// A mail being handed on is the claimer's for this long; one left by a process that died
+// on another machine is taken up again after it. The mail command is stopped after a
+// minute, so a living claimer is done by then, and a sign-in code (ten minutes) still works.
+constexpr qint64 claimMilliseconds = 2 * 60 * 1000;
 
 qint64 now()
 {
     return QDateTime::currentMSecsSinceEpoch();
+}
+
+QByteArray readSmallFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.read(4096).trimmed() : QByteArray();
+}
+
+// When the process started, in clock ticks since the machine booted; empty when it is gone.
+QByteArray processStart(qint64 pid)
+{
+    const QByteArray stat = readSmallFile(QStringLiteral("/proc/%1/stat").arg(pid));
+    // The name in parentheses may hold spaces; the start is the 20th field after it.
+    const QList<QByteArray> fields = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
+    return fields.size() > 19 ? fields.at(19) : QByteArray();
+}
+
+// This machine in this boot: the part of a claimer's name that says whether it is ours to check.
+QString thisMachine()
+{
+    return QString::fromLocal8Bit(readSmallFile(QStringLiteral("/proc/sys/kernel/hostname"))) + u' '
+        + QString::fromLatin1(readSmallFile(QStringLiteral("/proc/sys/kernel/random/boot_id")));
+}
+
+// This process, told apart from one that gets its number after it ends.
+QString thisClaimer()
+{
+    static const QString claimer = thisMachine() + u' ' + QString::number(QCoreApplication::applicationPid()) + u' '
+        + QString::fromLatin1(processStart(QCoreApplication::applicationPid()));
+    return claimer;
+}
+
+// Whether the claimer ran on this machine since it booted and has ended.
+bool claimerIsGone(const QString &claimer)
+{
+    const QString machine = thisMachine();
+    if (!claimer.startsWith(machine + u' ')) {
+        return false;
+    }
+    const QStringList process = claimer.mid(machine.size() + 1).split(u' ');
+    return process.size() == 2 && processStart(process.at(0).toLongLong()) != process.at(1).toLatin1();
 }
 
 // One minute after the first failure, doubling up to four hours: twelve tries take about a day.
@@ -38,6 +85,50 @@ MailQueue::MailQueue(Database &database, const Mailer &mailer)
     connect(&m_poll, &QTimer::timeout, this, &MailQueue::deliverDue);
 }
 
+MailQueue::~MailQueue()
+{
+    m_stopping = true;
+    // Ended while the object is whole: what the stopped command answers is not a failure of the mail.
+    qDeleteAll(findChildren<QProcess *>(Qt::FindDirectChildrenOnly));
+    if (m_sending) {
+        release(*m_sending, thisClaimer());
+    }
+}
+
+void MailQueue::release(const QString &id, const QString &claimer)
+{
+    try {
+        m_db.transaction([&] {
+            m_db.exec("UPDATE mail_queue SET next_try = ?, tries = tries - 1, claimed_by = NULL WHERE id = ? AND claimed_by = ?",
+                      {now(), id, claimer});
+        });
+    } catch (const StorageError &failure) {
+        ServiceLog::line(QStringLiteral("Can't give a mail back to the queue: ") + QString::fromStdString(failure.what()));
+    }
+}
+
+void MailQueue::releaseClaimsOfTheGone()
+{
+    QList<QPair<QString, QString>> claims;
+    try {
+        m_db.transaction([&] {
+            QSqlQuery &rows = m_db.exec("SELECT id, claimed_by FROM mail_queue WHERE claimed_by IS NOT NULL AND next_try > ?", {now()});
+            while (rows.next()) {
+                claims.append({rows.value(0).toString(), rows.value(1).toString()});
+            }
+            rows.finish();
+        });
+    } catch (const StorageError &failure) {
+        ServiceLog::line(QStringLiteral("Can't read the mail queue: ") + QString::fromStdString(failure.what()));
+        return;
+    }
+    for (const auto &[id, claimer] : claims) {
+        if (claimerIsGone(claimer)) {
+            release(id, claimer);
+        }
+    }
+}
+
 bool MailQueue::send(const QString &to, const QString &subject, const QString &text, const Mailer::Attachment *attachment)
 {
     const QByteArray message = m_mailer.compose(to, subject, text, attachment);
@@ -53,6 +144,7 @@ bool MailQueue::send(const QString &to, const QString &subject, const QString &t
 
 void MailQueue::start()
 {
+    releaseClaimsOfTheGone();
     m_poll.start();
     QTimer::singleShot(0, this, &MailQueue::deliverDue);
 }
@@ -78,7 +170,12 @@ void MailQueue::deliverNext()
         // and the next mail is taken up from there.
         auto waiting = std::make_shared<bool>(true);
         auto answeredAtOnce = std::make_shared<bool>(false);
+        m_sending = mail->id;
         m_mailer.deliver(mail->message, this, [this, id = mail->id, tries = mail->tries, waiting, answeredAtOnce](bool sent) {
+            if (m_stopping) {
+                return;
+            }
+            m_sending.reset();
             delivered(id, tries, sent);
             if (*waiting) {
                 *answeredAtOnce = true;
@@ -112,8 +209,8 @@ std::optional<MailQueue::Claimed> MailQueue::claimNext()
                 Claimed mail {row.value(0).toString(), row.value(1).toString().toUtf8(), row.value(2).toInt() + 1};
                 const qint64 due = row.value(3).toLongLong();
                 row.finish();
-                QSqlQuery &claim = m_db.exec("UPDATE mail_queue SET tries = ?, next_try = ? WHERE id = ? AND next_try = ?",
-                                             {mail.tries, at + claimMilliseconds, mail.id, due});
+                QSqlQuery &claim = m_db.exec("UPDATE mail_queue SET tries = ?, next_try = ?, claimed_by = ? WHERE id = ? AND next_try = ?",
+                                             {mail.tries, at + claimMilliseconds, thisClaimer(), mail.id, due});
                 if (claim.numRowsAffected() != 1) {
                     return std::nullopt;
                 }
@@ -139,7 +236,7 @@ void MailQueue::delivered(const QString &id, int tries, bool sent)
                 ServiceLog::line(QStringLiteral("Gave up a mail after %1 tries").arg(tries));
                 m_db.exec("DELETE FROM mail_queue WHERE id = ?", {id});
             } else {
-                m_db.exec("UPDATE mail_queue SET next_try = ? WHERE id = ?", {now() + retryDelay(tries), id});
+                m_db.exec("UPDATE mail_queue SET next_try = ?, claimed_by = NULL WHERE id = ?", {now() + retryDelay(tries), id});
             }
         });
     } catch (const StorageError &failure) {

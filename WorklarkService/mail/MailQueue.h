@@ -22,12 +22,15 @@ class MailQueue final : public QObject
 {
 public:
     MailQueue(Database &database, const Mailer &mailer);
+    // A mail being handed on is given back to the queue as it was, to go at once.
+    ~MailQueue() override;
 
     // Always true (a failed write throws, as every statement does); kept a bool for the callers' checks.
     bool send(const QString &to, const QString &subject, const QString &text, const Mailer::Attachment *attachment = nullptr);
 
     // Works off the queue from now on: after each mail queued here, and every half
-    // minute for retries and mail another process left behind.
+    // minute for retries and mail another process left behind. Mail that a process of
+    // this machine which is gone had claimed goes at once.
     void start();
     // Hands on every mail that is due now, one after the other.
     void deliverDue();
@@ -42,11 +45,16 @@ private:
     std::optional<Claimed> claimNext();
     void deliverNext();
     void delivered(const QString &id, int tries, bool sent);
+    void release(const QString &id, const QString &claimer);
+    void releaseClaimsOfTheGone();
 
     Database &m_db;
     const Mailer &m_mailer;
     QTimer m_poll;
     bool m_delivering = false;
+    bool m_stopping = false;
+    // The mail being handed on now.
+    std::optional<QString> m_sending;
 };
 
 } // namespace wls

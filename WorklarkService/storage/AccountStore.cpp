@@ -227,9 +227,15 @@ AccountStore::Referrals AccountStore::referrals(const QString &accountID)
     return totals;
 }
 
-int AccountStore::codesSince(const QString &email, qint64 since)
+AccountStore::Sent AccountStore::codesSince(const QString &email, qint64 since)
 {
-    return m_db.scalar("SELECT COUNT(*) FROM sign_in_codes WHERE email = ? AND created > ?", {email, since}).toInt();
+    QSqlQuery &row = m_db.exec("SELECT COUNT(*), MIN(created) FROM sign_in_codes WHERE email = ? AND created > ?", {email, since});
+    Sent sent;
+    if (row.next()) {
+        sent = {row.value(0).toInt(), row.value(1).toLongLong()};
+    }
+    row.finish();
+    return sent;
 }
 
 void AccountStore::addCode(const QString &email, const QString &salt, const QString &codeHash, qint64 now, qint64 expires)

@@ -75,7 +75,13 @@ public:
         int tries = 0;
         qint64 expires = 0;
     };
-    int codesSince(const QString &email, qint64 since);
+    // How many codes the address was sent after since, and when the first of them.
+    struct Sent
+    {
+        int count = 0;
+        qint64 oldest = 0;
+    };
+    Sent codesSince(const QString &email, qint64 since);
     void addCode(const QString &email, const QString &salt, const QString &codeHash, qint64 now, qint64 expires);
     std::optional<Code> newestCode(const QString &email);
     void countTry(const QString &codeID);

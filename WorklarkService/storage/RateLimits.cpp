@@ -26,12 +26,17 @@ std::optional<ApiReply> RateLimits::take(const Limit &limit, const QString &call
     const qint64 oldest = row.value(1).toLongLong();
     row.finish();
     if (count >= limit.count) {
-        ApiReply reply = ApiReply::refusal(429, QStringLiteral("busy"));
-        reply.retryAfterSeconds = std::max<qint64>(1, (oldest - windowStart + 999) / 1000);
-        return reply;
+        return busy(oldest, windowStart);
     }
     m_db.exec("INSERT INTO rate_hits (bucket, at) VALUES (?, ?)", {bucket, now});
     return std::nullopt;
+}
+
+ApiReply RateLimits::busy(qint64 oldest, qint64 windowStart)
+{
+    ApiReply reply = ApiReply::refusal(429, QStringLiteral("busy"));
+    reply.retryAfterSeconds = std::max<qint64>(1, (oldest - windowStart + 999) / 1000);
+    return reply;
 }
 
 } // namespace wls

@@ -30,6 +30,10 @@ public:
     // transaction.
     std::optional<ApiReply> take(const Limit &limit, const QString &caller);
 
+    // The 429 answer of a limit whose window began at windowStart, its Retry-After
+    // saying when oldest, the oldest count within it, runs out (times in ms).
+    static ApiReply busy(qint64 oldest, qint64 windowStart);
+
 private:
     Database &m_db;
 };

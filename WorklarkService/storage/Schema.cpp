@@ -307,6 +307,12 @@ const QList<Migration> &migrations()
              QStringLiteral("CREATE INDEX sync_computers_synced ON sync_computers(synced)"),
              QStringLiteral("CREATE INDEX accounts_email_lower ON accounts(LOWER(email))"),
          }},
+        // Which process is handing a mail on, so that a start can give back what a
+        // process that died had claimed.
+        {12,
+         {
+             QStringLiteral("ALTER TABLE mail_queue ADD COLUMN claimed_by TEXT"),
+         }},
     };
     return list;
 }

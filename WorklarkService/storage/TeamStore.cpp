@@ -157,9 +157,15 @@ std::optional<QString> TeamStore::teamOfInvite(const QString &inviteID)
     return team.toString();
 }
 
-int TeamStore::invitesSince(const QString &teamID, qint64 since)
+TeamStore::Sent TeamStore::invitesSince(const QString &teamID, qint64 since)
 {
-    return m_db.scalar("SELECT COUNT(*) FROM team_invites WHERE team_id = ? AND created > ?", {teamID, since}).toInt();
+    QSqlQuery &row = m_db.exec("SELECT COUNT(*), MIN(created) FROM team_invites WHERE team_id = ? AND created > ?", {teamID, since});
+    Sent sent;
+    if (row.next()) {
+        sent = {row.value(0).toInt(), row.value(1).toLongLong()};
+    }
+    row.finish();
+    return sent;
 }
 
 void TeamStore::addInvite(const QString &teamID, const QString &email, const QString &tokenHash, const QString &fromID, qint64 now,

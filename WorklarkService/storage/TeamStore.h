@@ -49,7 +49,13 @@ public:
     // With toEmail, only an invitation addressed there is found.
     std::optional<Invite> inviteByTokenHash(const QString &tokenHash, const std::optional<QString> &toEmail = std::nullopt);
     std::optional<QString> teamOfInvite(const QString &inviteID);
-    int invitesSince(const QString &teamID, qint64 since);
+    // How many invitations the team sent after since, and when the first of them.
+    struct Sent
+    {
+        int count = 0;
+        qint64 oldest = 0;
+    };
+    Sent invitesSince(const QString &teamID, qint64 since);
     // Replaces an open invitation to the same address.
     void addInvite(const QString &teamID, const QString &email, const QString &tokenHash, const QString &fromID, qint64 now,
                    qint64 expires);

@@ -1,3 +1,5 @@
+#include "RawHttp.h"
+#include "ScopedEnvironment.h"
 #include "ServiceProcess.h"
 #include "TestSupport.h"
 
@@ -173,6 +175,8 @@ TEST_F(ServiceTest, SignInCodesAllowAFewTriesAndAFewRequests)
     const auto busy = call(QStringLiteral("code"), {}, email);
     EXPECT_EQ(busy.status, 429);
     EXPECT_EQ(busy.statusText(), "busy");
+    EXPECT_GT(busy.retryAfter.toInt(), 0);
+    EXPECT_LE(busy.retryAfter.toInt(), 600);
     EXPECT_EQ(verify(*service.latestCode(QStringLiteral("cat@example.org"))).statusText(), "ok");
 
     for (const char *bad : {"", "no-at-sign", "two@@example.org", "a b@example.org", "ann@localhost", "ann@example.org\nBcc: x@y.z"}) {
@@ -369,6 +373,98 @@ TEST(ServiceProxies, LimitsCountTheAddressATrustedProxyForwards)
     EXPECT_EQ(reportFrom(open, "192.0.2.1"), 429) << "an untrusted header changes nothing";
 }
 
+// Proxies append the address they saw to the last line or on a line of their own; read
+// from the right, the first address that is no trusted proxy's is the caller's.
+TEST(ServiceProxies, EveryForwardedLineCountsReadFromTheRight)
+{
+    ServiceProcess behind;
+    ASSERT_TRUE(behind.start({QStringLiteral("--trusted-proxy"), QStringLiteral("127.0.0.1"), QStringLiteral("--trusted-proxy"),
+                              QStringLiteral("10.0.0.1")}))
+        << behind.problem().toStdString();
+    struct Case
+    {
+        QList<QByteArray> lines;
+        const char *caller;
+    };
+    const Case cases[] = {
+        {{"203.0.113.7"}, "203.0.113.7"},
+        {{"198.51.100.1", "203.0.113.7"}, "203.0.113.7"},
+        {{"198.51.100.1, 203.0.113.7, 10.0.0.1"}, "203.0.113.7"},
+        {{"198.51.100.1", "203.0.113.8, 10.0.0.1", "10.0.0.1"}, "203.0.113.8"},
+        {{"2001:db8::5"}, "2001:db8::5"},
+        {{"not an address"}, "127.0.0.1"},
+        {{}, "127.0.0.1"},
+    };
+    int number = 0;
+    for (const Case &c : cases) {
+        const QByteArray body = "{\"happened\":\"case " + QByteArray::number(++number) + "\"}";
+        QByteArray request = "POST /api/report HTTP/1.1\r\nHost: x\r\nContent-Type: application/json\r\n";
+        for (const QByteArray &line : c.lines) {
+            request += "X-Forwarded-For: " + line + "\r\n";
+        }
+        request += "Content-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body;
+        ASSERT_EQ(rawStatus(rawExchange(behind.baseAddress(), request)), 201) << number;
+        EXPECT_EQ(behind.sqlNumber(QStringLiteral("SELECT COUNT(*) FROM bug_reports WHERE happened = 'case %1' AND remote = '%2'")
+                                       .arg(number)
+                                       .arg(QLatin1String(c.caller))),
+                  1)
+            << number << ' ' << c.caller;
+    }
+}
+
+// One subscriber has a whole IPv6 /64 to pick addresses from: the limits count the network.
+TEST(ServiceProxies, LimitsCountAnIpv6CallerByItsNetwork)
+{
+    ServiceProcess behind;
+    ASSERT_TRUE(behind.start({QStringLiteral("--trusted-proxy"), QStringLiteral("127.0.0.1")})) << behind.problem().toStdString();
+    const auto reportFrom = [&](const QString &address) {
+        return behind.post(QStringLiteral("api/report"), {{QStringLiteral("happened"), QStringLiteral("Stuck")}}, {}, {{"X-Forwarded-For", address.toLatin1()}});
+    };
+    for (int n = 0; n < 30; ++n) {
+        ASSERT_EQ(reportFrom(QStringLiteral("2001:db8:1:2::%1").arg(n + 1, 0, 16)).status, 201) << n;
+    }
+    const auto refused = reportFrom(QStringLiteral("2001:db8:1:2:ffff:1:2:3"));
+    EXPECT_EQ(refused.status, 429);
+    EXPECT_GT(refused.retryAfter.toInt(), 0);
+    EXPECT_EQ(reportFrom(QStringLiteral("2001:db8:1:3::1")).status, 201) << "the next network is another caller";
+    EXPECT_EQ(reportFrom(QStringLiteral("::ffff:192.0.2.1")).status, 201) << "an IPv4 caller counts by its address";
+}
+
+// PostgreSQL takes no NUL in a text: every route refuses one before it reaches the
+// database, on either database alike.
+TEST_F(ServiceTest, ANulInAnyTextIsRefusedWith400)
+{
+    const auto ann = service.signIn(QStringLiteral("ann@example.org"));
+    const QString nul = QStringLiteral("a") + QChar(0) + QStringLiteral("b");
+    struct Case
+    {
+        const char *what;
+        QString path;
+        QJsonObject body;
+        QString key;
+    };
+    const Case cases[] = {
+        {"a report, which needs no key", QStringLiteral("api/report"), {{QStringLiteral("happened"), nul}}, {}},
+        {"a code's address", accountPath, actionBody(QStringLiteral("code"), {{QStringLiteral("email"), QString(nul + QStringLiteral("@example.org"))}}), {}},
+        {"a new name", accountPath, actionBody(QStringLiteral("rename"), {{QStringLiteral("name"), nul}}), ann.key},
+        {"a synced record's data", QStringLiteral("api/sync"),
+         {{QStringLiteral("mac"), QStringLiteral("A")}, {QStringLiteral("name"), QStringLiteral("A")}, {QStringLiteral("since"), 0},
+          {QStringLiteral("records"), QJsonArray {QJsonObject {{QStringLiteral("key"), QStringLiteral("client:1")}, {QStringLiteral("modified"), 1},
+                                                               {QStringLiteral("data"), nul}}}}},
+         ann.key},
+        {"a field's name", QStringLiteral("api/report"), {{QStringLiteral("happened"), QStringLiteral("x")}, {nul, QStringLiteral("y")}}, {}},
+        {"a team's name", QStringLiteral("api/team"), actionBody(QStringLiteral("create"), {{QStringLiteral("name"), nul}}), ann.key},
+    };
+    for (const Case &c : cases) {
+        const auto answer = service.post(c.path, c.body, c.key);
+        EXPECT_EQ(answer.status, 400) << c.what;
+        EXPECT_EQ(answer.statusText(), "bad_request") << c.what;
+    }
+    EXPECT_EQ(service.send("GET", QStringLiteral("api/team?invite=a%00b"), {}, {}).status, 400);
+    EXPECT_EQ(service.sqlNumber(QStringLiteral("SELECT COUNT(*) FROM bug_reports")), 0);
+    EXPECT_EQ(service.logCount(QStringLiteral("Storage failure")), 0);
+}
+
 TEST_F(ServiceTest, EachCallerIsLimitedAndTheLimitsOutliveARestart)
 {
     const auto owner = service.signIn(QStringLiteral("olga@example.com"));
@@ -483,6 +579,38 @@ TEST(ServiceFiles, AreForTheServicesOwnUserWhateverTheUmask)
     }
 }
 
+// Folders and mails an older version left open to others are closed at start, as new
+// ones are made; a folder its owner made private already keeps its mode.
+TEST(ServiceFiles, WhatAnOlderVersionLeftOpenIsClosedAtStart)
+{
+    struct Case
+    {
+        int dataFolder, outbox, mail;
+        int dataFolderAfter, outboxAfter, mailAfter;
+    };
+    const Case cases[] = {
+        {0755, 0755, 0644, 0700, 0700, 0600},
+        {0750, 0711, 0640, 0700, 0700, 0600},
+        {0500, 0700, 0400, 0500, 0700, 0400},
+    };
+    for (const Case &c : cases) {
+        ServiceProcess service;
+        const ScopedEnvironment dataHome("XDG_DATA_HOME", service.folder() + QStringLiteral("/data-home"));
+        const QString data = service.folder() + QStringLiteral("/data-home/worklark-service");
+        const QString mail = service.outbox() + QStringLiteral("/20250101-000000-000-00000000.eml");
+        ASSERT_TRUE(QDir().mkpath(data) && QDir().mkpath(service.outbox()) && writeTestFile(mail, "To: a@example.org\r\n\r\ncode is 123456\r\n"));
+        ::chmod(QFile::encodeName(data).constData(), mode_t(c.dataFolder));
+        ::chmod(QFile::encodeName(service.outbox()).constData(), mode_t(c.outbox));
+        ::chmod(QFile::encodeName(mail).constData(), mode_t(c.mail));
+        ASSERT_TRUE(service.start()) << service.problem().toStdString();
+        EXPECT_EQ(modeOf(data), c.dataFolderAfter) << std::oct << c.dataFolder;
+        EXPECT_EQ(modeOf(service.outbox()), c.outboxAfter) << std::oct << c.outbox;
+        EXPECT_EQ(modeOf(mail), c.mailAfter) << std::oct << c.mail;
+        service.stop();
+        ::chmod(QFile::encodeName(data).constData(), 0700);
+    }
+}
+
 // The processes the service started.
 QStringList childrenOf(qint64 pid)
 {
@@ -547,6 +675,33 @@ TEST(ServiceWorkers, ServeTheOnePortTogetherAndEndWithTheService)
     }
     QTcpSocket late;
     EXPECT_EQ(meOnANewConnection(late, service, ann.key), 0);
+}
+
+// Four processes on one SQLite file: a write waits for the one writer instead of being
+// refused as "database is locked".
+TEST(ServiceWorkers, WritesOfSeveralProcessesOnOneFileWaitTheirTurn)
+{
+    ServiceProcess service;
+    ASSERT_TRUE(service.start({QStringLiteral("--workers"), QStringLiteral("4")})) << service.problem().toStdString();
+    ASSERT_TRUE(waitUntil([&] { return service.logCount(QStringLiteral(": Serving http")) == 3; }));
+    const auto ann = service.signIn(QStringLiteral("ann@example.org"));
+    QList<RawRequest> requests;
+    // From several addresses, each far below the bound of connections per address.
+    for (int n = 0; n < 240; ++n) {
+        requests.append({service.baseAddress(),
+                         rawPost(service.baseAddress(), accountPath,
+                                 actionBody(QStringLiteral("rename"), {{QStringLiteral("name"), QStringLiteral("Ann %1").arg(n)}}), ann.key),
+                         QHostAddress(QStringLiteral("127.0.0.%1").arg(10 + n % 8))});
+    }
+    const QList<int> statuses = releaseTogether(requests);
+    QStringList others;
+    for (int status : statuses) {
+        if (status != 200) {
+            others.append(QString::number(status));
+        }
+    }
+    EXPECT_EQ(statuses.count(200), requests.size()) << others.join(u' ').toStdString();
+    EXPECT_EQ(service.logCount(QStringLiteral("database is locked")), 0) << service.logText().toStdString();
 }
 
 TEST(ServiceReplicas, StartTogetherOnAFreshDatabaseAndShareTheirKeys)
@@ -666,11 +821,11 @@ TEST(ServiceMail, ASlowCommandHoldsUpNoRequestAndQueuedMailOutlivesARestart)
     EXPECT_EQ(service.post(accountPath, actionBody(QStringLiteral("me"))).status, 401);
     EXPECT_EQ(service.sqlNumber(QStringLiteral("SELECT COUNT(*) FROM mail_queue")), 2);
 
-    // Stopped while the command waits: the claimed mail and the one behind it are still queued.
+    // Stopped while the command waits: the claimed mail and the one behind it are still
+    // queued, neither counted as tried nor put off.
     service.stop();
     EXPECT_EQ(service.sqlNumber(QStringLiteral("SELECT COUNT(*) FROM mail_queue")), 2);
-    // What a process that died left claimed is taken up again once its claim has run out.
-    ASSERT_TRUE(service.execSql(QStringLiteral("UPDATE mail_queue SET next_try = 0")));
+    EXPECT_EQ(service.sqlNumber(QStringLiteral("SELECT COUNT(*) FROM mail_queue WHERE tries = 0 AND next_try < created + 60000")), 2);
     QFile(gate).open(QIODevice::WriteOnly);
     ASSERT_TRUE(service.start(arguments)) << service.problem().toStdString();
     service.waitForMail();
@@ -679,6 +834,31 @@ TEST(ServiceMail, ASlowCommandHoldsUpNoRequestAndQueuedMailOutlivesARestart)
     const QByteArray mail = file.readAll();
     EXPECT_TRUE(mail.contains("\r\nTo: eve@example.org\r\n"));
     EXPECT_TRUE(mail.contains("\r\nTo: fay@example.org\r\n"));
+}
+
+// Killed while its mail command runs: the next start hands the mail on at once, while the
+// sign-in code in it still works.
+TEST(ServiceMail, AMailClaimedByAProcessThatDiedGoesAtTheNextStart)
+{
+    ServiceProcess service;
+    const QString started = service.folder() + QStringLiteral("/started");
+    QFile script(service.folder() + QStringLiteral("/sendmail.sh"));
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write("echo $$ > \"" + started.toUtf8() + ".part\" && mv \"" + started.toUtf8() + ".part\" \"" + started.toUtf8()
+                 + "\"\nwhile true; do sleep 0.05; done\n");
+    script.close();
+    ASSERT_TRUE(service.start({QStringLiteral("--workers"), QStringLiteral("1"), QStringLiteral("--mail-command"), QStringLiteral("/bin/sh ") + script.fileName()}))
+        << service.problem().toStdString();
+    ASSERT_EQ(service.post(accountPath, actionBody(QStringLiteral("code"), {{QStringLiteral("email"), QStringLiteral("eve@example.org")}})).statusText(), "sent");
+    ASSERT_TRUE(waitUntil([&] { return QFile::exists(started); }));
+    ASSERT_EQ(::kill(pid_t(service.processId()), SIGKILL), 0);
+    ASSERT_TRUE(waitUntil([&] { return !service.running(); }));
+    QFile pid(started);
+    ASSERT_TRUE(pid.open(QIODevice::ReadOnly));
+    ::kill(pid_t(pid.readAll().trimmed().toInt()), SIGKILL);
+
+    ASSERT_TRUE(service.start({QStringLiteral("--workers"), QStringLiteral("1")})) << service.problem().toStdString();
+    EXPECT_TRUE(service.latestCode(QStringLiteral("eve@example.org")).has_value());
 }
 
 TEST(ServiceMail, AFailingCommandIsTriedAgainLater)

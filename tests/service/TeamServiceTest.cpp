@@ -61,6 +61,23 @@ protected:
     ServiceProcess service;
 };
 
+TEST_F(TeamServiceTest, ATeamsInvitationsOfADaySayWhenMoreMayGo)
+{
+    const auto owner = person(QStringLiteral("owner@example.com"), QStringLiteral("Olga"));
+    const QString teamID = answerText(team(owner.key, QStringLiteral("create"), {{QStringLiteral("name"), QStringLiteral("Studio")}}), "team");
+    auto invite = [&](int n) {
+        return team(owner.key, QStringLiteral("invite"), {{QStringLiteral("team"), teamID}, {QStringLiteral("email"), QStringLiteral("i%1@example.org").arg(n)}});
+    };
+    for (int n = 0; n < 50; ++n) {
+        ASSERT_EQ(invite(n).statusText(), "ok") << n;
+    }
+    const auto refused = invite(50);
+    EXPECT_EQ(refused.status, 429);
+    EXPECT_EQ(refused.statusText(), "busy");
+    EXPECT_GT(refused.retryAfter.toInt(), 0);
+    EXPECT_LE(refused.retryAfter.toInt(), 24 * 3600);
+}
+
 TEST_F(TeamServiceTest, AnInvitationByMailIsLookedUpJoinedOnceAndListed)
 {
     const auto owner = person(QStringLiteral("owner@example.com"), QStringLiteral("Olga"));
