@@ -137,6 +137,9 @@ SignInSheet::SignInSheet(Account *account, std::function<void()> onSignedIn, QWi
     connect(m_primary, &QPushButton::clicked, this, [this] { m_codeSent ? submitCode() : requestCode(); });
     connect(m_email, &QLineEdit::textChanged, this, &SignInSheet::refresh);
     connect(m_code, &QLineEdit::textChanged, this, [this] {
+        if (m_triedCode && !alreadyTried(m_code->text())) {
+            m_triedCode.reset();
+        }
         refresh();
         if (codeDigits(m_code->text()) == 6) {
             m_codeCompletedAt = m_lastCodeKeyAt;
@@ -212,7 +215,8 @@ void SignInSheet::refresh()
     m_busy->setVisible(busy);
     m_cancel->setVisible(dismissible());
     m_primary->setText(m_codeSent ? tr("Sign in") : tr("Send code"));
-    const bool ready = m_codeSent ? codeDigits(m_code->text()) == 6 : m_email->text().contains(u'@');
+    const bool ready = m_codeSent ? codeDigits(m_code->text()) == 6 && !alreadyTried(m_code->text())
+                                  : m_email->text().contains(u'@');
     m_primary->setEnabled(!busy && ready);
 }
 
@@ -233,14 +237,29 @@ void SignInSheet::requestCode()
     });
 }
 
+QString SignInSheet::digitsOf(const QString &code)
+{
+    QString digits = code;
+    digits.removeIf([](QChar c) { return !c.isDigit(); });
+    return digits;
+}
+
+bool SignInSheet::alreadyTried(const QString &code) const
+{
+    return m_triedCode && *m_triedCode == digitsOf(code);
+}
+
 void SignInSheet::submitCode()
 {
-    if (codeDigits(m_code->text()) != 6 || m_account->busy()) {
+    if (codeDigits(m_code->text()) != 6 || m_account->busy() || alreadyTried(m_code->text())) {
         return;
     }
     // The service compares the digits alone; a code typed in the prompt's "123 456" form must match too.
-    QString digits = m_code->text();
-    digits.removeIf([](QChar c) { return !c.isDigit(); });
+    const QString digits = digitsOf(m_code->text());
+    // Each code typed costs one of the service's few tries: the sixth digit sends it,
+    // and a Return or click after that must not send the same code again.
+    m_triedCode = digits;
+    refresh();
     m_account->verifyCode(m_email->text(), digits, [self = QPointer(this)](bool signedIn) {
         if (self && signedIn) {
             self->finish();
@@ -277,6 +296,7 @@ void SignInSheet::useAnotherEmail()
 {
     m_codeSent = false;
     m_code->clear();
+    m_triedCode.reset();
     m_account->setMessage(std::nullopt);
     refresh();
     m_email->setFocus();

@@ -37,6 +37,7 @@ public:
 
     // The characters of the code that are digits; the code is complete at six.
     static int codeDigits(const QString &code);
+    static QString digitsOf(const QString &code);
 
     void requestCode();
     void submitCode();
@@ -58,12 +59,15 @@ private:
     QString titleText() const;
     QString explanationText() const;
     bool askingForAccount() const;
+    // Whether this code is the one last sent and not changed since.
+    bool alreadyTried(const QString &code) const;
 
     Account *m_account;
     std::function<void()> m_onSignedIn;
     bool m_codeSent = false;
     quint64 m_lastCodeKeyAt = 0;
     std::optional<quint64> m_codeCompletedAt;
+    std::optional<QString> m_triedCode;
 
     QLabel *m_title;
     QLabel *m_explanation;

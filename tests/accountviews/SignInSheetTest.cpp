@@ -73,6 +73,37 @@ TEST_F(SignInSheetTest, TheEmailCodeSignsInAndClosesTheSheet)
     EXPECT_TRUE(waitUntil([&] { return requests(QStringLiteral("news")) == 1; }));
 }
 
+// The sixth digit sends the code; the Return typed after it must not send the same code
+// again, or one wrong code costs two of the service's five tries.
+TEST_F(SignInSheetTest, AWrongCodeFollowedByReturnIsCheckedOnce)
+{
+    auto account = makeAccount();
+    ASSERT_TRUE(settled(*account));
+    account->setRequireAccount(false);
+    SignInSheet sheet(account.get(), {});
+    sheet.show();
+    QTest::keyClicks(part<QLineEdit>(sheet, "email"), QStringLiteral("cy@example.org"));
+    QTest::keyClick(part<QLineEdit>(sheet, "email"), Qt::Key_Return);
+    ASSERT_TRUE(waitUntil([&] { return sheet.codeSent(); }));
+    auto *code = part<QLineEdit>(sheet, "code");
+    const int before = requests(QStringLiteral("verify"));
+
+    QTest::keyClicks(code, QStringLiteral("000000"));
+    ASSERT_TRUE(settled(*account));
+    ASSERT_EQ(requests(QStringLiteral("verify")), before + 1);
+    EXPECT_FALSE(button(sheet, "primary")->isEnabled());
+    QTest::keyClick(code, Qt::Key_Return);
+    QTest::mouseClick(button(sheet, "primary"), Qt::LeftButton);
+    ASSERT_TRUE(settled(*account));
+    EXPECT_EQ(requests(QStringLiteral("verify")), before + 1);
+
+    // Another code typed is another try.
+    QTest::keyClick(code, Qt::Key_Backspace);
+    QTest::keyClicks(code, QStringLiteral("1"));
+    ASSERT_TRUE(settled(*account));
+    EXPECT_EQ(requests(QStringLiteral("verify")), before + 2);
+}
+
 TEST_F(SignInSheetTest, UseAnotherEmailGoesBackWithTheAddressKept)
 {
     auto account = makeAccount();
