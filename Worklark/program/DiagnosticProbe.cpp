@@ -52,7 +52,18 @@ const QStringList &probeAppWords()
     return words;
 }
 
-QString probeText(const ProbeSnapshot &snapshot, const std::function<QStringList(qint64 pid)> &openFiles)
+bool probeDescribes(const ProbeSnapshot &snapshot, const RunningApp &app)
+{
+    if (!app.regular || app.name.isEmpty() || app.bundleID == snapshot.ownID) {
+        return false;
+    }
+    const bool isFront = snapshot.front && *snapshot.front == app;
+    return isFront || std::any_of(probeAppWords().begin(), probeAppWords().end(),
+                                  [&app](const QString &word) { return app.name.contains(word); });
+}
+
+QString probeText(const ProbeSnapshot &snapshot, const std::function<QStringList(qint64 pid)> &openFiles,
+                  const FocusedTreeReader &focusedTree)
 {
     QStringList lines;
     lines << QStringLiteral("Worklark probe ") + snapshot.time.toUTC().toString(Qt::ISODate);
@@ -62,16 +73,32 @@ QString probeText(const ProbeSnapshot &snapshot, const std::function<QStringList
     lines << QString();
 
     for (const RunningApp &app : snapshot.running) {
-        if (!app.regular || app.name.isEmpty() || app.bundleID == snapshot.ownID) {
-            continue;
-        }
-        const bool isFront = snapshot.front && *snapshot.front == app;
-        const bool named = std::any_of(probeAppWords().begin(), probeAppWords().end(),
-                                       [&app](const QString &word) { return app.name.contains(word); });
-        if (!isFront && !named) {
+        if (!probeDescribes(snapshot, app)) {
             continue;
         }
         lines << QStringLiteral("== %1 (%2)").arg(orUnknown(app.name), orUnknown(app.bundleID));
+        const QList<WindowInfo> windows = snapshot.windows.value(app.pid);
+        lines << QStringLiteral("windows: %1").arg(windows.size());
+        std::optional<WindowInfo> focused;
+        for (qsizetype index = 0; index < windows.size(); ++index) {
+            const WindowInfo &window = windows.at(index);
+            const bool isFocused = snapshot.focused && snapshot.focused->id == window.id;
+            if (isFocused) {
+                focused = window;
+            }
+            lines << QStringLiteral("  [%1]%2 title=\"%3\" document=\"%4\"")
+                         .arg(index)
+                         .arg(isFocused ? QStringLiteral(" FOCUSED") : QString(), window.title, window.document);
+        }
+        if (focused) {
+            lines << QStringLiteral("focused window tree (text only):");
+            const std::optional<QStringList> tree = focusedTree ? focusedTree(*focused) : std::nullopt;
+            if (tree) {
+                lines << *tree;
+            } else {
+                lines << QStringLiteral("  not available");
+            }
+        }
         lines << QStringLiteral("script: not scriptable");
         QStringList kept;
         for (const QString &path : openFiles(app.pid)) {
@@ -87,11 +114,14 @@ QString probeText(const ProbeSnapshot &snapshot, const std::function<QStringList
     return lines.join(QLatin1Char('\n'));
 }
 
-DiagnosticProbe::DiagnosticProbe(Clock *clock, Workspace *workspace, OpenFiles *openFiles, QString filePath)
+DiagnosticProbe::DiagnosticProbe(Clock *clock, Workspace *workspace, OpenFiles *openFiles, QString filePath,
+                                 Windows *windows, FocusedTreeReader focusedTree)
     : m_clock(clock)
     , m_workspace(workspace)
     , m_openFiles(openFiles)
     , m_filePath(std::move(filePath))
+    , m_windows(windows)
+    , m_focusedTree(std::move(focusedTree))
 {
     m_worker.setMaxThreadCount(1);
 }
@@ -117,12 +147,22 @@ bool DiagnosticProbe::request(bool accessibilityTrusted)
         snapshot.front = m_workspace->frontApp();
         snapshot.running = m_workspace->runningApps();
     }
+    // The window lists are the desktop connection's, which only this thread may use.
+    if (m_windows && accessibilityTrusted) {
+        snapshot.focused = m_windows->focusedWindow();
+        for (const RunningApp &app : std::as_const(snapshot.running)) {
+            if (probeDescribes(snapshot, app)) {
+                snapshot.windows.insert(app.pid, m_windows->windowsOf(app.pid));
+            }
+        }
+    }
     OpenFiles *openFiles = m_openFiles;
     const QString filePath = m_filePath;
-    m_worker.start([snapshot, openFiles, filePath] {
-        const QString text = probeText(snapshot, [openFiles](qint64 pid) {
-            return openFiles ? openFiles->openFiles(pid) : QStringList();
-        });
+    // The tree is asked of other programs over the accessibility bus: on the worker thread.
+    m_worker.start([snapshot, openFiles, filePath, focusedTree = m_focusedTree] {
+        const QString text = probeText(
+            snapshot, [openFiles](qint64 pid) { return openFiles ? openFiles->openFiles(pid) : QStringList(); },
+            focusedTree);
         PrivateFiles::makeFolder(QFileInfo(filePath).absolutePath());
         QSaveFile file(filePath);
         if (PrivateFiles::openForWriting(file, QIODevice::WriteOnly)) {
