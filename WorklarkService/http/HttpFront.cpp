@@ -3,6 +3,7 @@
 #include "Router.h"
 #include "ServiceLog.h"
 
+#include <QChildEvent>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QHttpServerRequest>
@@ -22,6 +23,7 @@
 #include <cerrno>
 #include <cstring>
 #include <optional>
+#include <utility>
 
 #include <netinet/in.h>
 #include <sys/resource.h>
@@ -255,6 +257,9 @@ quint16 HttpFront::start(const QHostAddress &address, quint16 port, QString *err
     } else {
         server = new QTcpServer(this);
     }
+    // Qt's queue of 50 connections not yet taken would overflow in a burst (slow clients all
+    // cut at once and coming back), and a caller whose connection drops out waits seconds to try again.
+    server->setListenBacklogSize(SOMAXCONN);
     if (sharePort) {
         const int socket = sharedListeningSocket(address, port);
         if (socket < 0 || !server->setSocketDescriptor(socket)) {
@@ -273,16 +278,29 @@ quint16 HttpFront::start(const QHostAddress &address, quint16 port, QString *err
         return 0;
     }
     // Connected before bind(), so the guard sees each socket before the server reads from it.
-    connect(server, &QTcpServer::pendingConnectionAvailable, this, [this, server] { guardNewConnections(server); });
+    // Each new socket is noted as the server makes it; looking through all of its sockets for
+    // the new ones took as long as there are connections, for every one that came.
+    server->installEventFilter(this);
+    connect(server, &QTcpServer::pendingConnectionAvailable, this, [this] { guardNewConnections(); });
     bind(server);
     return server->serverPort();
 }
 
-void HttpFront::guardNewConnections(QTcpServer *server)
+bool HttpFront::eventFilter(QObject *watched, QEvent *event)
 {
-    const QList<QTcpSocket *> sockets = server->findChildren<QTcpSocket *>(Qt::FindDirectChildrenOnly);
-    for (QTcpSocket *socket : sockets) {
-        if (socket->property(guardedProperty).toBool()) {
+    if (event->type() == QEvent::ChildAdded) {
+        // Not a whole socket yet: looked at once the server says it is there.
+        m_newChildren.append(static_cast<QChildEvent *>(event)->child());
+    }
+    return QAbstractHttpServer::eventFilter(watched, event);
+}
+
+void HttpFront::guardNewConnections()
+{
+    const QList<QPointer<QObject>> children = std::exchange(m_newChildren, {});
+    for (const QPointer<QObject> &child : children) {
+        auto *socket = qobject_cast<QTcpSocket *>(child.data());
+        if (!socket || socket->property(guardedProperty).toBool()) {
             continue;
         }
         socket->setProperty(guardedProperty, true);

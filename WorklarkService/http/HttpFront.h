@@ -2,6 +2,7 @@
 
 #include <QAbstractHttpServer>
 #include <QHostAddress>
+#include <QPointer>
 #include <QSslConfiguration>
 #include <QTcpServer>
 
@@ -58,7 +59,8 @@ protected:
     class Connection;
 
 private:
-    void guardNewConnections(QTcpServer *server);
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void guardNewConnections();
     void checkRequestStart(QTcpSocket *socket);
     void refuseConnection(QTcpSocket *socket);
     static void writeReply(QHttpServerResponder &responder, const Router::Incoming &incoming, const ApiReply &reply,
@@ -73,6 +75,8 @@ private:
     Limits m_limits;
     // Shared with the connections, which may outlive the front by a moment.
     std::shared_ptr<Counts> m_counts;
+    // What the servers made since their last new connection was guarded.
+    QList<QPointer<QObject>> m_newChildren;
     bool m_tls = false;
     QSslConfiguration m_sslConfiguration;
 };
