@@ -14,8 +14,6 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <pwd.h>
-#include <unistd.h>
 
 namespace wl::Uninstaller {
 
@@ -23,14 +21,6 @@ namespace {
 
 const QString kOwnID = QStringLiteral("nl.tobrindunhaveld.worklark");
 const QString kWidgetGroup = QStringLiteral("4TZQ8RM2KD.nl.tobrindunhaveld.worklark");
-
-QString userHome()
-{
-    if (const passwd *entry = getpwuid(getuid()); entry && entry->pw_dir && *entry->pw_dir) {
-        return QFile::decodeName(entry->pw_dir);
-    }
-    return QDir::homePath();
-}
 
 QString xdgFolder(const char *variable, const QString &home, const QString &belowHome)
 {
@@ -63,7 +53,8 @@ bool userInstalled(const QString &file, const QString &home)
 Places Places::standard(const QString &dataFile, const QString &backupsFolder)
 {
     Places places;
-    const QString home = userHome();
+    // The home the program writes under ($HOME), so a removal finds what this run made.
+    const QString home = Paths::homeFolder();
     const QString data = xdgFolder("XDG_DATA_HOME", home, QStringLiteral(".local/share"));
     places.testMode = Backups::testMode();
     // In test mode the separate data folder itself.
@@ -74,7 +65,12 @@ Places Places::standard(const QString &dataFile, const QString &backupsFolder)
         places.widgetFolder = Paths::sharedContainer(kWidgetGroup);
         places.oldWidgetFolder = data + u'/' + kWidgetGroup;
         places.cacheFolder = xdgFolder("XDG_CACHE_HOME", home, QStringLiteral(".cache")) + QStringLiteral("/Worklark");
-        places.logFolder = xdgFolder("XDG_STATE_HOME", home, QStringLiteral(".local/state")) + QStringLiteral("/Worklark");
+        places.logFolder = Paths::logFolder();
+        // Private copies made while the session runs; gone at logout, but not before it.
+        const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+        if (!runtime.isEmpty() && QDir::isAbsolutePath(runtime)) {
+            places.runtimeFolder = QDir::cleanPath(runtime) + QStringLiteral("/Worklark");
+        }
         places.autostartEntry = AutostartLoginItem::standardEntryFile(kOwnID);
         const QString applications = data + QStringLiteral("/applications/");
         places.menuEntries = {applications + kOwnID + QStringLiteral(".desktop"),
@@ -104,7 +100,7 @@ QList<Item> items(const Places &places)
         {{}, QCoreApplication::translate("Uninstaller", "Your projects, clients and hours"), {places.dataFolder}, true},
         {{}, QCoreApplication::translate("Uninstaller", "Settings"), {places.settingsFile}, false},
         {{}, QCoreApplication::translate("Uninstaller", "The widget's data"), {places.widgetFolder, places.oldWidgetFolder}, false},
-        {{}, QCoreApplication::translate("Uninstaller", "Caches"), {places.cacheFolder}, false},
+        {{}, QCoreApplication::translate("Uninstaller", "Caches"), {places.cacheFolder, places.runtimeFolder}, false},
         {{}, QCoreApplication::translate("Uninstaller", "Logs"), {places.logFolder}, false},
         {{}, QCoreApplication::translate("Uninstaller", "Its menu entries and icon"), places.menuEntries, false},
     };

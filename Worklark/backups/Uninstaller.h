@@ -35,6 +35,7 @@ struct Places
     QString widgetFolder;
     QString oldWidgetFolder; // where earlier versions kept the widget's snapshot
     QString cacheFolder;
+    QString runtimeFolder; // $XDG_RUNTIME_DIR/Worklark
     QString logFolder;
     QString autostartEntry;
     QStringList menuEntries; // desktop entries and icons the install wrote
@@ -42,7 +43,7 @@ struct Places
     QStringList programFiles; // to the trash
     bool testMode = false;
 
-    // The standard places of this run, under the home folder of the user database.
+    // The standard places of this run, under the home folder the program writes to ($HOME).
     static Places standard(const QString &dataFile, const QString &backupsFolder);
 };
 

@@ -753,7 +753,7 @@ Uninstaller::Tools ProgramParts::removalTools(Action quit)
     const std::optional<QString> separate =
         Paths::usesSeparateData() ? std::optional<QString>(Paths::dataFolder()) : std::nullopt;
     tools.secretNames = {AccountKeyStore::keyNameFor(separate), adminPassNameFor(separate)};
-    tools.stopLogging = [] { PlacesLog::install(nullptr); };
+    tools.stopLogging = &PlacesLog::closeInstalled;
     tools.startDetached = [](const QString &program, const QStringList &arguments) {
         QProcess::startDetached(program, arguments);
     };

@@ -83,6 +83,16 @@ PlacesLog *PlacesLog::installed()
     return installedLog.load();
 }
 
+void PlacesLog::closeInstalled()
+{
+    PlacesLog *log = installedLog.load();
+    install(nullptr);
+    if (log) {
+        // Lines queued before this would make the folder and the file again.
+        log->m_queue.sync([log] { log->m_closed = true; });
+    }
+}
+
 QString PlacesLog::withoutControls(const QString &text)
 {
     return wl::withoutControls(text);
@@ -102,7 +112,7 @@ bool PlacesLog::ensureFolder() const
 void PlacesLog::writeLine(const QString &text, const QDateTime &time)
 {
     const QString clean = withoutControls(text);
-    if (clean == m_lastLine) {
+    if (m_closed || clean == m_lastLine) {
         return;
     }
     // Remembered before the write, so a line that failed to write still counts as the previous one.

@@ -36,6 +36,9 @@ public:
     // null puts the previous destinations back.
     static void install(PlacesLog *log);
     static PlacesLog *installed();
+    // Takes the installed log away and returns once its queued lines are on disk: after
+    // this nothing the program logs reaches the file, so its folder can be removed.
+    static void closeInstalled();
 
     // Outside text (window titles, paths) cannot add lines of its own or hide
     // in terminal escapes: every control character becomes U+FFFD.
@@ -49,6 +52,7 @@ private:
     QString m_filePath;
     const Clock *m_clock;
     QString m_lastLine; // touched on the queue only
+    bool m_closed = false; // touched on the queue only
     SerialQueue m_queue;
 };
 

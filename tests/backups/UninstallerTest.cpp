@@ -2,7 +2,9 @@
 #include "TestSupport.h"
 #include "backups/Uninstaller.h"
 #include "datastore/WritesFrozen.h"
+#include "platform/Paths.h"
 #include "platform/Settings.h"
+#include "watchers/PlacesLog.h"
 #include "platform/sim/SimServices.h"
 
 #include <QCoreApplication>
@@ -10,6 +12,9 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+
+#include <memory>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -197,6 +202,43 @@ TEST_F(Uninstall, StandardPlacesUnderAFakeHome)
     EXPECT_TRUE(test.widgetFolder.isEmpty() && test.logFolder.isEmpty() && test.autostartEntry.isEmpty()
                 && test.menuEntries.isEmpty());
     EXPECT_EQ(test.programFiles.value(0), QCoreApplication::applicationFilePath());
+}
+
+// A session whose home is $HOME alone (no XDG folders named, another home in the user
+// database): the removal takes what the program wrote there, the places log with the
+// lines still queued for it and the private copies in the runtime folder included.
+TEST_F(Uninstall, RemovalClearsTheHomeTheProgramWroteTo)
+{
+    const QString home = path(QStringLiteral("session home"));
+    QDir().mkpath(home);
+    ScopedEnvironment homeVariable("HOME", home);
+    ScopedEnvironment separate("WORKLARK_DATA", std::nullopt);
+    std::vector<std::unique_ptr<ScopedEnvironment>> unset;
+    for (const char *name : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_STATE_HOME", "XDG_CACHE_HOME"}) {
+        unset.push_back(std::make_unique<ScopedEnvironment>(name, std::nullopt));
+    }
+    ScopedEnvironment runtimeVariable("XDG_RUNTIME_DIR", path(QStringLiteral("run")));
+    const QString copies = path(QStringLiteral("run/Worklark"));
+    QDir().mkpath(copies);
+    const QString dataFile = Paths::dataFolder() + QStringLiteral("/data.json");
+    write(dataFile);
+
+    {
+        PlacesLog log(PlacesLog::defaultFilePath());
+        PlacesLog::install(&log);
+        for (int line = 0; line < 2000; ++line) {
+            placesLog(QStringLiteral("folder(\"/home/ana/Clients/Brand %1\")").arg(line));
+        }
+        const Uninstaller::Places standard = Uninstaller::Places::standard(dataFile, QString());
+        Uninstaller::Tools removal = tools();
+        removal.stopLogging = &PlacesLog::closeInstalled;
+        Uninstaller::removeEverything(false, standard, removal);
+        placesLog(QStringLiteral("quit requested (confirmed: true, reason: none)"));
+    }
+    EXPECT_FALSE(QFileInfo::exists(home + QStringLiteral("/.local/state/Worklark"))) << "the places log stayed";
+    EXPECT_FALSE(QFileInfo::exists(copies));
+    EXPECT_FALSE(QFileInfo::exists(dataFile));
+    EXPECT_TRUE(QFileInfo::exists(path(QStringLiteral("run"))));
 }
 
 TEST_F(Uninstall, LateCleanUpTakesPathsAsArguments)
