@@ -22,6 +22,12 @@ Problem Problem::unreachable(const QString &folderName)
             QCoreApplication::translate("Backups", "Can't reach “%1”. Is the drive connected?").arg(folderName)};
 }
 
+Problem Problem::missingFolder(const QString &folderName, const QString &missing)
+{
+    return {Kind::Failed, QCoreApplication::translate("Backups", "Can't make “%1”: the folder “%2” doesn't exist.")
+                              .arg(folderName, QDir::toNativeSeparators(missing))};
+}
+
 Problem Problem::failed(const QString &message)
 {
     return {Kind::Failed, message};

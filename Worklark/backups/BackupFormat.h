@@ -62,6 +62,8 @@ struct Problem
     QString description;
 
     static Problem unreachable(const QString &folderName);
+    // The folder the backups folder would be made in is not there (a home folder that is gone).
+    static Problem missingFolder(const QString &folderName, const QString &missing);
     static Problem failed(const QString &message);
     static Problem notABackup();
 };

@@ -16,11 +16,10 @@
 #include <QMutex>
 #include <QPointer>
 #include <QSemaphore>
+#include <QStandardPaths>
 #include <QSysInfo>
 #include <QThreadPool>
 
-#include <pwd.h>
-#include <unistd.h>
 
 namespace wl::Backups {
 
@@ -30,11 +29,17 @@ const QString kAutoBackup = QStringLiteral("autoBackup");
 const QString kLastBackup = QStringLiteral("lastBackup");
 const QString kFolderPath = QStringLiteral("backupFolderPath");
 
-QString homeFromUserDatabase()
+// The desktop's documents folder of the home this session runs in ($HOME and its
+// user-dirs.dirs), so that each home keeps its own backups.
+QString documentsFolder()
 {
-    if (const passwd *entry = getpwuid(getuid()); entry && entry->pw_dir && *entry->pw_dir)
-        return QFile::decodeName(entry->pw_dir);
-    return QDir::homePath();
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return documents.isEmpty() ? QDir::homePath() + QStringLiteral("/Documents") : documents;
+}
+
+bool defaultIsInTheHome()
+{
+    return qEnvironmentVariableIsEmpty("WORKLARK_BACKUP_DIR") && !testMode();
 }
 
 } // namespace
@@ -118,7 +123,7 @@ QString Service::defaultFolder() const
         return QFile::decodeName(dir);
     if (testMode())
         return QDir(QFileInfo(m_store->dataFilePath()).absolutePath()).filePath(QStringLiteral("Worklark Backups"));
-    return QDir(homeFromUserDatabase()).filePath(QStringLiteral("Documents/Worklark Backups"));
+    return QDir(documentsFolder()).filePath(QStringLiteral("Worklark Backups"));
 }
 
 bool Service::hasChosenFolder() const
@@ -188,6 +193,9 @@ WriteRequest Service::request(const Snapshot &snapshot, const QString &suffix, c
     r.folder = explicitFolder.isEmpty() ? defaultFolder() : explicitFolder;
     if (explicitFolder.isEmpty())
         r.pickedFolder = m_defaults->stringValue(kFolderPath);
+    // A documents folder may be made where there is none yet, a home folder never.
+    if (r.pickedFolder.isEmpty() && r.folder == defaultFolder() && defaultIsInTheHome())
+        r.mustExist = QDir::homePath();
     r.shownPath = m_folderPath;
     r.now = m_clock->now();
     r.mountInfo = m_mountInfo;

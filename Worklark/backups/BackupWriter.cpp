@@ -135,9 +135,12 @@ QString backupsFolder(const QString &picked)
 }
 
 std::variant<QString, Problem> resolveDestination(const QString &folder, const QString &pickedFolder,
-                                                  const QString &shownPath, const QString &mountInfo)
+                                                  const QString &shownPath, const QString &mountInfo,
+                                                  const QString &mustExist)
 {
     const Problem unreachable = Problem::unreachable(displayName(shownPath));
+    if (!mustExist.isEmpty() && !QFileInfo(mustExist).isDir())
+        return Problem::missingFolder(displayName(shownPath), mustExist);
     QString destination = folder;
     if (!pickedFolder.isEmpty()) {
         if (!QFileInfo(pickedFolder).isDir() && volumeOf(pickedFolder).isEmpty())
@@ -155,7 +158,7 @@ WriteOutcome write(const WriteRequest &request)
 {
     const std::variant<QString, Problem> resolved =
         resolveDestination(request.folder, request.pickedFolder, request.shownPath,
-                           request.mountInfo.isEmpty() ? readMountInfo() : request.mountInfo);
+                           request.mountInfo.isEmpty() ? readMountInfo() : request.mountInfo, request.mustExist);
     if (const Problem *problem = std::get_if<Problem>(&resolved))
         return *problem;
     const QDir destination(std::get<QString>(resolved));

@@ -24,8 +24,11 @@ bool volumeMounted(const QString &path, const QString &mountInfo);
 // The backups folder to write into: the picked folder (when one is stored) or
 // the given one, created when missing. Fails when a removable or network
 // volume is not mounted, so a missing drive never gets a stray local folder.
+// A `mustExist` folder (the home of the default folder) is never made: without it the
+// write fails and says that it is missing.
 std::variant<QString, Problem> resolveDestination(const QString &folder, const QString &pickedFolder,
-                                                  const QString &shownPath, const QString &mountInfo);
+                                                  const QString &shownPath, const QString &mountInfo,
+                                                  const QString &mustExist = {});
 
 // Folder names: the picked folder itself when it is called "Worklark Backups", else that inside it.
 QString backupsFolder(const QString &picked);
@@ -39,6 +42,7 @@ struct WriteRequest
     QString shownPath;
     QDateTime now; // for retention
     QString mountInfo; // empty: read the system's
+    QString mustExist; // a folder the destination lies in that is never made
 };
 
 // The new backup folder, none when the data is unchanged, or the problem.

@@ -2,6 +2,7 @@
 #include "backups/BackupService.h"
 #include "backups/PropertyList.h"
 
+#include "ScopedEnvironment.h"
 #include "TestSupport.h"
 #include "datastore/Store.h"
 #include "platform/Clock.h"
@@ -108,6 +109,42 @@ TEST_F(BackupService, UnreachablePickedFolderBecomesTheProblemAndDocumentsClears
     EXPECT_TRUE(service.problem().isEmpty());
     ASSERT_TRUE(test::waitUntil([&] { return service.lastBackup().has_value(); }));
     EXPECT_EQ(service.folderToShow().second, list(backups()).first().folder);
+}
+
+// Each home (HOME, and the documents folder its desktop names) keeps its own backups, and a
+// home that is not there is named as the reason instead of a drive.
+TEST_F(BackupService, TheDefaultFolderIsInTheDocumentsOfTheSessionsHome)
+{
+    test::ScopedEnvironment separate("WORKLARK_DATA", std::nullopt);
+    test::ScopedEnvironment folder("WORKLARK_BACKUP_DIR", std::nullopt);
+    test::ScopedEnvironment config("XDG_CONFIG_HOME", std::nullopt);
+    const auto homeWithDocuments = [&](const QString &name, const QByteArray &documents) {
+        const QString home = QDir(m_dir.path()).filePath(name);
+        QDir().mkpath(home + QStringLiteral("/.config"));
+        QFile dirs(home + QStringLiteral("/.config/user-dirs.dirs"));
+        EXPECT_TRUE(dirs.open(QIODevice::WriteOnly));
+        dirs.write("XDG_DOCUMENTS_DIR=\"$HOME/" + documents + "\"\n");
+        return home;
+    };
+    const QString ana = homeWithDocuments(QStringLiteral("ana"), "Dokumente");
+    const QString ben = homeWithDocuments(QStringLiteral("ben"), "Papers");
+    for (const auto &[home, documents] : {std::pair {ana, QStringLiteral("Dokumente")}, std::pair {ben, QStringLiteral("Papers")}}) {
+        test::ScopedEnvironment variable("HOME", home);
+        Service service(&m_store, &m_settings, &m_settings, &m_clock);
+        const QString expected = home + u'/' + documents + QStringLiteral("/Worklark Backups");
+        EXPECT_EQ(service.folderPath(), expected);
+        const std::optional<QString> made = backUpAndWait(service);
+        ASSERT_TRUE(made) << service.problem().toStdString();
+        EXPECT_TRUE(made->startsWith(expected + u'/'));
+        EXPECT_EQ(list(expected).size(), 1);
+    }
+
+    const QString gone = QDir(m_dir.path()).filePath(QStringLiteral("gone"));
+    test::ScopedEnvironment variable("HOME", gone);
+    Service service(&m_store, &m_settings, &m_settings, &m_clock);
+    EXPECT_FALSE(backUpAndWait(service));
+    EXPECT_EQ(service.problem(), QStringLiteral("Can't make “Worklark Backups”: the folder “%1” doesn't exist.").arg(gone));
+    EXPECT_FALSE(QFileInfo::exists(gone));
 }
 
 TEST(BackupsFolder, PickedFolderNaming)
