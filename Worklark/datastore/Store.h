@@ -192,6 +192,9 @@ public:
     double totalDays(const QHash<QUuid, double> &secondsByProject) const;
     QString money(double amount) const;
     QHash<QUuid, double> secondsByProject(const TimeSpan &period) const;
+    // Over the local calendar day that holds the moment: the one figure of today's time (and,
+    // through amount, money) that every view shows, so two views never disagree.
+    QHash<QUuid, double> secondsByProjectOnDay(const QDateTime &moment) const;
     // Sessions overlapping the period, whole, latest start first.
     QList<Session> sessionsIn(const TimeSpan &period) const;
     // How many sessions overlap the period, and the first of sessionsIn, without copying them all.

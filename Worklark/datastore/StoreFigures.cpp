@@ -64,6 +64,12 @@ QString Store::money(double amount) const
     return formatMoney(m_db.preferences.currency, amount);
 }
 
+QHash<QUuid, double> Store::secondsByProjectOnDay(const QDateTime &moment) const
+{
+    const QDate day = moment.toLocalTime().date();
+    return secondsByProject(TimeSpan {day.startOfDay(), day.addDays(1).startOfDay()});
+}
+
 QHash<QUuid, double> Store::secondsByProject(const TimeSpan &period) const
 {
     // Milliseconds, so the period's time zone is converted once rather than per session.

@@ -259,6 +259,7 @@ private:
 
     // Place parts.
     void scheduleRecheck(double waitSeconds);
+    bool learnAnsweredPlace(const Place &place, const QString &bundleID);
     bool heldByOtherProject(const Place &place) const;
     InstalledApp appRecord(const RunningApp &app) const;
     bool hasWorkRuleAnywhere(const QString &bundleID) const;
@@ -323,6 +324,9 @@ private:
     bool m_readAgain = false;
     QDateTime m_candidateSince;
     QList<Place> m_ignoredPlaces;
+    // The start question was answered before anything was read in its application: the
+    // first place that settles there is the answer's project's (bundle identifier, project).
+    std::optional<std::pair<QString, QUuid>> m_answeredFor;
     QSet<QString> m_declined;
     bool m_asleep = false;
     QDateTime m_lastTick;

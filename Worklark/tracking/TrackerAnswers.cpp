@@ -29,9 +29,15 @@ void Tracker::answerPrompt(const std::optional<QUuid> &project)
     // Answered within the switch delay, the answer is about the place the application
     // shows meanwhile, though it has not settled yet.
     const std::optional<Place> unsettled = m_openPlaces.contains(app.bundleID) ? std::nullopt : unsettledPlace(app.bundleID);
+    const bool nothingRead = !m_openPlaces.contains(app.bundleID) && !unsettled;
     start(*project, app.bundleID);
     if (unsettled && unsettled->kind != Place::Kind::NewFile) {
         m_store->learnPlace(*unsettled, *project);
+    }
+    // Places are read only in work applications: an application the answer has just made
+    // one (or that was only on the always-ask list) shows its place only now.
+    if (nothingRead) {
+        m_answeredFor = std::pair {app.bundleID, *project};
     }
 }
 

@@ -114,7 +114,32 @@ void Tracker::applyPlace(const std::optional<Place> &place, const std::optional<
         announcePlace(label, app);
         return;
     }
+    if (!previous && learnAnsweredPlace(*place, bundleID)) {
+        announcePlace(label, app);
+        return;
+    }
     placeChanged(*place, label, app, m_candidateSince);
+}
+
+bool Tracker::learnAnsweredPlace(const Place &place, const QString &bundleID)
+{
+    const std::optional<std::pair<QString, QUuid>> answered = std::exchange(m_answeredFor, std::nullopt);
+    if (!answered || answered->first != bundleID || m_activeProjectID != answered->second) {
+        return false;
+    }
+    // What the person answered about is what the application shows: a known place of
+    // another project still switches, anything else is the answer's project's.
+    const std::optional<Project> holder =
+        place.kind == Place::Kind::NewFile ? std::nullopt : m_store->projectForPlace(place);
+    if (holder && holder->id != answered->second) {
+        return false;
+    }
+    if (place.kind == Place::Kind::NewFile) {
+        m_ignoredPlaces.append(place);
+    } else {
+        m_store->learnPlace(place, answered->second);
+    }
+    return true;
 }
 
 bool Tracker::heldByOtherProject(const Place &place) const
@@ -215,6 +240,7 @@ void Tracker::switchTo(const QUuid &project, const QDateTime &since, const Insta
     setPhaseKnown(false);
     m_guessed.clear();
     m_ignoredPlaces.clear();
+    m_answeredFor.reset();
     setSwitchPrompt(std::nullopt);
     resetTrips();
     offerRound(project, since);

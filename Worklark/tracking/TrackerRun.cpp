@@ -34,6 +34,7 @@ void Tracker::start(const QUuid &project, const std::optional<QString> &app)
     setSummary(std::nullopt);
     setSwitchPrompt(std::nullopt);
     m_ignoredPlaces.clear();
+    m_answeredFor.reset();
     setPaused(false);
     setPrompt(std::nullopt);
     resetTrips();
@@ -44,6 +45,12 @@ void Tracker::start(const QUuid &project, const std::optional<QString> &app)
         if (place.kind != Place::Kind::NewFile) {
             m_store->learnPlace(place, project);
         }
+    } else if (!app && m_frontBundleID && m_openPlaces.contains(*m_frontBundleID)
+               && heldByOtherProject(m_openPlaces.value(*m_frontBundleID))) {
+        // Started by hand while the front application, not one this project works in, shows
+        // another project's place: that place decides again at the next reading, as when
+        // the person comes back to the application.
+        m_decideAgainFor = *m_frontBundleID;
     }
     quietTick();
 }
@@ -58,6 +65,7 @@ void Tracker::stop(StopMode mode, const std::optional<QDateTime> &end)
         m_declined.insert(*m_runApp);
     }
     setActiveProjectID(std::nullopt);
+    m_answeredFor.reset();
     m_runApp.reset();
     m_helperRun.reset();
     setStillWorking(std::nullopt);
@@ -194,10 +202,7 @@ std::optional<QString> Tracker::statusLine() const
 
 double Tracker::secondsOnDay(const QUuid &project, const QDateTime &date) const
 {
-    const QDate day = date.toLocalTime().date();
-    const QDateTime from = day.startOfDay();
-    const QDateTime to = day.addDays(1).startOfDay();
-    return m_store->secondsByProject(TimeSpan {from, to}).value(project, 0);
+    return m_store->secondsByProjectOnDay(date).value(project, 0);
 }
 
 std::optional<Session> Tracker::currentSession() const

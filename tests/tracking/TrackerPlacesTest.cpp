@@ -176,6 +176,32 @@ TEST_F(PlacesTest, goingBackToAnAppBringsBackTheProjectOfWhatItShows)
     EXPECT_EQ(tracker->activeProjectID(), quarterly);
 }
 
+TEST_F(PlacesTest, aProjectStartedByHandWhereAnotherProjectsPlaceIsInFrontGivesWayAtTheNextReading)
+{
+    // Keynote shows Quarterly's folder; for Poster it is only a helper.
+    open(keynote);
+    addRule(poster, keynote, AppRole::Helper);
+    store->learnPlace(quarterlyFolder, quarterly);
+    places.insert(keynote.bundleID, {quarterlyFolder, QStringLiteral("deck.key")});
+    activate(keynote);
+    pass(20);
+    tracker->setPrompt(std::nullopt);
+    ASSERT_EQ(tracker->openPlaces().value(keynote.bundleID), quarterlyFolder);
+
+    tracker->start(poster, std::nullopt); // the menu, a shortcut or `worklark start Poster`
+    pass(20);
+    EXPECT_EQ(tracker->activeProjectID(), quarterly);
+    EXPECT_TRUE(sessionsOf(poster).isEmpty()) << "Poster counted in Quarterly's document";
+    ASSERT_TRUE(tracker->notice());
+    EXPECT_TRUE(tracker->notice()->correction.has_value()) << "the switch can be undone";
+
+    // Started by hand in one of its own work apps, the project takes the place (it learns it).
+    addRule(poster, keynote, AppRole::Work);
+    tracker->start(poster, std::nullopt);
+    pass(20);
+    EXPECT_EQ(tracker->activeProjectID(), poster);
+}
+
 TEST_F(PlacesTest, theStartQuestionAnsweredBeforeThePlaceSettledLearnsThePlaceShown)
 {
     ASSERT_TRUE(tracker->prompt());
@@ -188,6 +214,32 @@ TEST_F(PlacesTest, theStartQuestionAnsweredBeforeThePlaceSettledLearnsThePlaceSh
     pass(20);
     EXPECT_FALSE(tracker->switchPrompt());
     EXPECT_EQ(tracker->activeProjectID(), poster);
+}
+
+TEST_F(PlacesTest, aNewProjectNamedForAnAppNothingWasReadInLearnsThePlaceItShowsNext)
+{
+    // Notes is only on the always-ask list: no project uses it, so nothing is read in it.
+    tracker->setPrompt(std::nullopt);
+    edit([&](Database &db) { db.preferences.alwaysAsk.append(AlwaysAskApp {notes.bundleID, notes.name}); });
+    const Place document = Place::folder(QStringLiteral("/home/ana/notes"));
+    places.insert(notes.bundleID, {document, QStringLiteral("notes-a.txt")});
+    activate(notes);
+    ASSERT_TRUE(tracker->prompt());
+    EXPECT_EQ(reads, 0);
+
+    // The card's new project: a work rule for the app, then the answer.
+    const QUuid created = addProject(QStringLiteral("Notes"));
+    store->addRule(InstalledApp {notes.bundleID, notes.name, QUrl()}, created, AppRole::Work);
+    tracker->answerPrompt(created);
+    pass(20);
+    EXPECT_FALSE(tracker->switchPrompt()) << "asked again about the place the answer was about";
+    EXPECT_EQ(tracker->activeProjectID(), created);
+    EXPECT_EQ(store->projectForPlace(document).value_or(Project()).id, created);
+
+    // A document opened after that is asked about as before.
+    places.insert(notes.bundleID, {unknownFolder, QStringLiteral("b.txt")});
+    pass(20);
+    EXPECT_TRUE(tracker->switchPrompt());
 }
 
 TEST_F(PlacesTest, whileTheProgramsOwnWindowIsInFrontThePlaceIsReadInTheProcessBeforeIt)
