@@ -57,10 +57,11 @@ bool makeFolder(const QString &folder)
     if (::lstat(path.constData(), &info) != 0 || !S_ISDIR(info.st_mode)) {
         return false;
     }
-    if ((info.st_mode & 07777) == privateFolderMode) {
+    // Already private: a folder the user made read-only (or tighter still) stays so.
+    if ((info.st_mode & (S_IRWXG | S_IRWXO)) == 0) {
         return true;
     }
-    return info.st_uid == ::getuid() && ::chmod(path.constData(), privateFolderMode) == 0;
+    return info.st_uid == ::getuid() && ::chmod(path.constData(), info.st_mode & (07777 & ~(S_IRWXG | S_IRWXO))) == 0;
 }
 
 void tightenFile(const QString &file)

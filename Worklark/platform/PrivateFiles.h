@@ -13,7 +13,8 @@ namespace wl {
 // user alone (0700) and so are its files (0600), whatever the umask says.
 namespace PrivateFiles {
 
-// Creates the folder and any missing parents, each private, and makes the folder itself private.
+// Creates the folder and any missing parents, each private, and makes the folder itself private:
+// one open to others loses their rights, one already private keeps its mode (a read-only one stays so).
 bool makeFolder(const QString &folder);
 // Makes an existing regular file private; a missing file is left missing.
 void tightenFile(const QString &file);

@@ -82,3 +82,22 @@ TEST(PrivateFiles, FoldersAndFilesMadeArePrivateWhateverTheUmask)
     EXPECT_EQ(test::modeOf(appended.fileName()), 0600);
     EXPECT_EQ(test::modeOf(replaced.fileName()), 0600);
 }
+
+TEST(PrivateFiles, AnExistingFolderLosesOthersRightsAndKeepsTheOwnersChoice)
+{
+    struct Case
+    {
+        mode_t before;
+        mode_t after;
+    };
+    for (const Case &c : {Case {0755, 0700}, Case {0777, 0700}, Case {0750, 0700}, Case {0555, 0500}, Case {0700, 0700},
+                          Case {0500, 0500}, Case {0300, 0300}}) {
+        QTemporaryDir folder;
+        const QString made = folder.filePath(QStringLiteral("Worklark"));
+        ASSERT_TRUE(QDir().mkdir(made));
+        ASSERT_EQ(::chmod(QFile::encodeName(made).constData(), c.before), 0);
+        EXPECT_TRUE(PrivateFiles::makeFolder(made));
+        EXPECT_EQ(test::modeOf(made), int(c.after)) << std::oct << c.before;
+        ::chmod(QFile::encodeName(made).constData(), 0700);
+    }
+}

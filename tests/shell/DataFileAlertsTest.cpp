@@ -108,7 +108,17 @@ TEST(DataFileAlerts, ExistingFilesAndTheirFolderAreMadePrivateAtStart)
     file.close();
     ::chmod(QFile::encodeName(dataFile).constData(), 0644);
     TestClock clock;
-    Store store(&clock, dataFile);
-    EXPECT_EQ(modeOf(data), mode_t(0700));
-    EXPECT_EQ(modeOf(dataFile), mode_t(0600));
+    {
+        Store store(&clock, dataFile);
+        EXPECT_EQ(modeOf(data), mode_t(0700));
+        EXPECT_EQ(modeOf(dataFile), mode_t(0600));
+    }
+
+    // A folder already private keeps the rights the user gave it: read-only stays read-only.
+    ::chmod(QFile::encodeName(data).constData(), 0500);
+    {
+        Store store(&clock, dataFile);
+        EXPECT_EQ(modeOf(data), mode_t(0500));
+    }
+    ::chmod(QFile::encodeName(data).constData(), 0700);
 }
