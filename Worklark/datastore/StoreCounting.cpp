@@ -270,8 +270,13 @@ void Store::foldJournal()
     QString reason;
     std::optional<RunningJournal> journal;
     if (PrivateFiles::openRegularFile(file, 0, &reason)) {
-        const std::optional<QByteArray> payload = JournalFile::read(file.readAll());
+        const QByteArray bytes = file.readAll();
         file.close();
+        // A journal whose first write never got its bytes onto the disk (a full disk) holds nothing.
+        if (bytes.isEmpty()) {
+            return;
+        }
+        const std::optional<QByteArray> payload = JournalFile::read(bytes);
         journal = payload ? RunningJournal::decoded(*payload) : std::nullopt;
         if (!journal) {
             reason = QStringLiteral("not a journal, or holding dates the data file can't");

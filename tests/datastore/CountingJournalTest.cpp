@@ -1,3 +1,4 @@
+#include "LogCapture.h"
 #include "StoreFixture.h"
 
 #include "datastore/DataCodec.h"
@@ -12,6 +13,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <csignal>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 using namespace wl;
@@ -161,6 +164,33 @@ TEST_F(CountingJournalTest, ABrokenJournalIsLeftOutAndTheDataFileStillLoads)
     const Database read = readAfterKill();
     EXPECT_EQ(read.sessions.size(), 2);
     EXPECT_EQ(read.sessions.last().end, m_running.end);
+}
+
+// A disk that stays full until the quit: the journal's writes fail (the file-size limit fails
+// them the same way), and what they leave is no journal to complain about at the next start.
+TEST_F(CountingJournalTest, AnEmptyJournalLeftByAFullDiskIsAnEmptyJournal)
+{
+    rlimit saved {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit none = saved;
+    none.rlim_cur = 0;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &none), 0);
+    count(95);
+    store().saveNow();
+    store().waitForWrites();
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previousHandler);
+    EXPECT_FALSE(store().saveProblem().isEmpty());
+
+    // The failed writes leave an empty file in the journal's place.
+    const LogCapture log;
+    Store next(&m_clock, dataFile());
+    EXPECT_TRUE(next.keptFile().isEmpty());
+    EXPECT_EQ(next.db().sessions.size(), 2);
+    EXPECT_EQ(next.db().sessions.last().end, m_running.end);
+    EXPECT_TRUE(log.lines.filter(QStringLiteral("unreadable")).isEmpty()) << log.lines.join(u'\n').toStdString();
+    EXPECT_TRUE(QDir(m_folder.path()).entryList({QStringLiteral("*unreadable*")}, QDir::Files | QDir::Hidden).isEmpty());
 }
 
 TEST_F(CountingJournalTest, SwitchingApplicationsWhileCountingLeavesTheDataFileToo)
