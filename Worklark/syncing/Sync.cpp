@@ -23,6 +23,8 @@ Sync::Sync(Setup setup, QObject *parent)
     : QObject(parent)
     , m_setup(std::move(setup))
     , m_files(m_setup.folder)
+    , m_behindMarker(std::make_shared<BehindMarker>(m_files.behindMarkerPath))
+    , m_behind(m_behindMarker->found())
     , m_ledger(loadLedger(m_files.ledgerPath))
     , m_progress(loadProgress(m_files.progressPath))
     , m_journalBytes(replayJournal(m_files.journalPath, m_ledger, m_progress))
@@ -39,6 +41,14 @@ Sync::Sync(Setup setup, QObject *parent)
     connect(m_setup.store, &Store::writeFinished, this, &Sync::dataWriteFinished);
     forgetLedgerOfASetAsideDataFile();
     findUnsent();
+    if (m_behind) {
+        // Killed after the data file took received records and before the state named them: those
+        // records come again from the saved cursor. Dated now, they would go back up as this
+        // computer's edits and replace what other computers changed since. The first pass looks
+        // only at what changes from here on; the pass after it, at everything.
+        m_seen = m_setup.store->db();
+        logLine(QStringLiteral("Sync: the sync state was older than the data file; received records are read again"));
+    }
     m_timer.setInterval(intervalSeconds * 1000);
     connect(&m_timer, &QTimer::timeout, this, &Sync::syncNow);
     if (m_setup.startTimer) {
@@ -150,6 +160,7 @@ void Sync::startPass(const QString &account, bool secondPass)
         start->findUnsent = true;
     }
     pass->restored = QFile::exists(m_files.restoreMarkerPath);
+    pass->behind = m_behind;
     if (pass->restored) {
         m_progress->cursor = 0;
         m_stateChanged = true;
@@ -425,9 +436,15 @@ void Sync::finishReply(std::shared_ptr<Pass> pass)
         return;
     }
     setProblem(std::nullopt);
+    if (pass->behind) {
+        // Everything the data set holds beyond the ledger and the service did not send again is
+        // this computer's own: the next pass looks at every record, and comes at once.
+        m_behind = false;
+        m_seen.reset();
+    }
     saveState();
     setLastSync(m_setup.clock->now());
-    if (pass->restored && !pass->secondPass) {
+    if ((pass->restored || pass->behind) && !pass->secondPass) {
         startPass(pass->account, true);
         return;
     }
@@ -512,12 +529,16 @@ void Sync::writeState()
     // whole when much changed or the journal has grown to a good part of their size.
     const qint64 journalLimit = std::max<qint64>(256 * 1024, qint64(m_ledger.size()) * 40);
     const qsizetype changed = m_changedEntries.size() + m_changedSent.size();
+    const quint64 received = m_behindMarker->received();
+    m_wholeState = m_wholeState || m_behindMarker->wholeWriteNeeded();
     if (!m_wholeState && progress && changed < std::max<qsizetype>(1000, m_ledger.size() / 16) && m_journalBytes < journalLimit) {
         QByteArray line = journalLine(m_ledger, *progress, m_changedEntries, m_changedSent);
         m_journalBytes += line.size();
         m_changedEntries.clear();
         m_changedSent.clear();
-        m_writer.start([path = m_files.journalPath, line = std::move(line)] { appendJournal(path, line); });
+        m_writer.start([path = m_files.journalPath, line = std::move(line), marker = m_behindMarker, received] {
+            marker->written(received, false, appendJournal(path, line));
+        });
         return;
     }
     m_wholeState = false;
@@ -528,13 +549,14 @@ void Sync::writeState()
     // The copies share their data with ours until the next pass changes an entry, by when the write is done.
     // The journal goes first: a crash before the files are written whole reads them as they
     // were, an older state that the next passes bring up to date again.
-    m_writer.start([files = m_files, ledger = m_ledger, progress = std::move(progress), letGo = std::move(letGo)]() mutable {
+    // Until both are written, the files may be older than the data: the marker says so meanwhile.
+    m_writer.start([files = m_files, ledger = m_ledger, progress = std::move(progress), letGo = std::move(letGo),
+                    marker = m_behindMarker, received]() mutable {
         letGo.reset();
+        marker->keep();
         QFile::remove(files.journalPath);
-        saveLedger(files.ledgerPath, ledger);
-        if (progress) {
-            saveProgress(files.progressPath, *progress);
-        }
+        const bool written = saveLedger(files.ledgerPath, ledger) && (!progress || saveProgress(files.progressPath, *progress));
+        marker->written(received, true, written);
     });
 }
 
@@ -754,6 +776,7 @@ qsizetype Sync::applyIncomingRecords(const QList<Incoming> &records, qsizetype f
         return to;
     }
     m_stateChanged = true;
+    m_behindMarker->receiving();
     // No undo step.
     Store::Quiet quiet(*m_setup.store);
     const bool known = knownSessionsCurrent();

@@ -110,6 +110,9 @@ private:
         QList<QJsonArray> batches;
         int next = 0;
         bool secondPass = false;
+        // The first pass after a start that found the state behind the data: what the data set
+        // holds beyond the ledger is judged against what the service sends again, not dated here.
+        bool behind = false;
         std::optional<sync::ReadReply> reply; // the reply being applied
         qsizetype applied = 0; // of its records
     };
@@ -166,6 +169,9 @@ private:
 
     Setup m_setup;
     sync::StateFiles m_files;
+    std::shared_ptr<sync::BehindMarker> m_behindMarker;
+    // Until a pass has read the service's records again after such a start.
+    bool m_behind = false;
     sync::Ledger m_ledger;
     std::optional<sync::Progress> m_progress;
     qint64 m_journalBytes = 0;

@@ -18,7 +18,66 @@ StateFiles::StateFiles(const QString &folder)
     , progressPath(QDir(folder).filePath("account-sync.json"))
     , restoreMarkerPath(QDir(folder).filePath("restored-from-backup"))
     , journalPath(QDir(folder).filePath("sync-state.journal"))
+    , behindMarkerPath(QDir(folder).filePath("sync-state-behind"))
 {
+}
+
+BehindMarker::BehindMarker(QString path)
+    : m_path(std::move(path))
+    , m_found(QFile::exists(m_path))
+    , m_onDisk(m_found)
+{
+}
+
+void BehindMarker::make()
+{
+    if (m_onDisk) {
+        return;
+    }
+    QFile file(m_path);
+    m_onDisk = PrivateFiles::openForWriting(file, QIODevice::WriteOnly);
+}
+
+void BehindMarker::receiving()
+{
+    const QMutexLocker lock(&m_mutex);
+    ++m_received;
+    make();
+}
+
+quint64 BehindMarker::received() const
+{
+    const QMutexLocker lock(&m_mutex);
+    return m_received;
+}
+
+void BehindMarker::keep()
+{
+    const QMutexLocker lock(&m_mutex);
+    make();
+}
+
+void BehindMarker::written(quint64 count, bool whole, bool succeeded)
+{
+    const QMutexLocker lock(&m_mutex);
+    if (!succeeded) {
+        m_wholeNeeded = m_wholeNeeded || whole;
+        return;
+    }
+    if (whole) {
+        m_wholeNeeded = false;
+    }
+    // Records received while the write was under way are not in it.
+    if (m_onDisk && !m_wholeNeeded && count == m_received) {
+        QFile::remove(m_path);
+        m_onDisk = false;
+    }
+}
+
+bool BehindMarker::wholeWriteNeeded() const
+{
+    const QMutexLocker lock(&m_mutex);
+    return m_wholeNeeded;
 }
 
 QDateTime wholeSecond(const QDateTime &date)
@@ -126,13 +185,14 @@ namespace {
 
 // Written with the data file's own writer: a ledger holds an entry per record, and
 // building a QJsonObject of that size costs seconds.
-void writeBytes(const QString &path, const std::string &bytes)
+bool writeBytes(const QString &path, const std::string &bytes)
 {
     QSaveFile file(path);
-    if (PrivateFiles::openForWriting(file, QIODevice::WriteOnly)) {
-        file.write(bytes.data(), qint64(bytes.size()));
-        file.commit();
+    if (!PrivateFiles::openForWriting(file, QIODevice::WriteOnly)) {
+        return false;
     }
+    const bool written = file.write(bytes.data(), qint64(bytes.size())) == qint64(bytes.size());
+    return file.commit() && written;
 }
 
 void writeEntry(JsonTextWriter &writer, const Entry &entry)
@@ -191,9 +251,9 @@ QByteArray ledgerJson(const Ledger &ledger)
     return QByteArray(text.data(), qsizetype(text.size()));
 }
 
-void saveLedger(const QString &path, const Ledger &ledger)
+bool saveLedger(const QString &path, const Ledger &ledger)
 {
-    writeBytes(path, ledgerText(ledger));
+    return writeBytes(path, ledgerText(ledger));
 }
 
 namespace {
@@ -240,13 +300,13 @@ QByteArray journalLine(const Ledger &ledger, const Progress &progress, const QSe
     return QByteArray(out.data(), qsizetype(out.size()));
 }
 
-void appendJournal(const QString &path, const QByteArray &line)
+bool appendJournal(const QString &path, const QByteArray &line)
 {
     QFile file(path);
-    if (PrivateFiles::openForWriting(file, QIODevice::WriteOnly | QIODevice::Append)) {
-        file.write(line);
-        file.flush();
+    if (!PrivateFiles::openForWriting(file, QIODevice::WriteOnly | QIODevice::Append)) {
+        return false;
     }
+    return file.write(line) == line.size() && file.flush();
 }
 
 qint64 replayJournal(const QString &path, Ledger &ledger, std::optional<Progress> &progress)
@@ -290,7 +350,7 @@ qint64 replayJournal(const QString &path, Ledger &ledger, std::optional<Progress
     return bytes.size();
 }
 
-void saveProgress(const QString &path, const Progress &progress)
+bool saveProgress(const QString &path, const Progress &progress)
 {
     std::string out;
     out.reserve(size_t(progress.sent.size()) * 70 + 100);
@@ -308,7 +368,7 @@ void saveProgress(const QString &path, const Progress &progress)
         writeHeld(writer, progress.held);
     }
     writer.endObject();
-    writeBytes(path, out);
+    return writeBytes(path, out);
 }
 
 namespace {

@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QHash>
+#include <QMutex>
 #include <QString>
 
 #include <optional>
@@ -40,19 +41,53 @@ struct StateFiles
     QString restoreMarkerPath;
     // Changes made since the two files above were written whole, a line each write.
     QString journalPath;
+    // There while the data file may hold received records the files above do not name yet.
+    QString behindMarkerPath;
+};
+
+// A file whose presence tells a start that the data file may hold received records the state
+// files do not name yet: read against them, such records would look like this computer's own
+// changes. It is made before received records reach the data set and removed once a state write
+// that names them has landed. Used from the program's thread and the state writer.
+class BehindMarker
+{
+public:
+    explicit BehindMarker(QString path);
+    // Whether the file was there when this was made.
+    bool found() const { return m_found; }
+    // Received records are about to reach the data set.
+    void receiving();
+    quint64 received() const;
+    // A state write that leaves the files older than the data for a while (the journal gone,
+    // the ledger not yet written) begins.
+    void keep();
+    // A state write that names what was received up to count has landed, or failed.
+    void written(quint64 count, bool whole, bool succeeded);
+    // A whole write failed: appending to the journal would build on files that lack a part.
+    bool wholeWriteNeeded() const;
+
+private:
+    void make();
+
+    mutable QMutex m_mutex;
+    QString m_path;
+    bool m_found = false;
+    bool m_onDisk = false;
+    bool m_wholeNeeded = false;
+    quint64 m_received = 0;
 };
 
 Ledger loadLedger(const QString &path);
 std::optional<Progress> loadProgress(const QString &path);
-// Failures are ignored: the next pass writes both again.
-void saveLedger(const QString &path, const Ledger &ledger);
+// False when the file could not be written whole (the old one stays).
+bool saveLedger(const QString &path, const Ledger &ledger);
 QByteArray ledgerJson(const Ledger &ledger);
-void saveProgress(const QString &path, const Progress &progress);
+bool saveProgress(const QString &path, const Progress &progress);
 
 // One journal line: the named entries of the ledger and dates of sent, the whole of the
 // rest of the progress. Replaying the lines in order over the files gives the state.
 QByteArray journalLine(const Ledger &ledger, const Progress &progress, const QSet<QString> &entries, const QSet<QString> &sent);
-void appendJournal(const QString &path, const QByteArray &line);
+bool appendJournal(const QString &path, const QByteArray &line);
 // Applies the journal's complete lines, up to a damaged one; returns the journal's size.
 qint64 replayJournal(const QString &path, Ledger &ledger, std::optional<Progress> &progress);
 

@@ -10,7 +10,9 @@
 #include "platform/sim/SimServices.h"
 #include "syncing/Sync.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -612,6 +614,79 @@ TEST_F(SyncPassTest, ANewComputerFillsASliceATurnAndKeepsWhatChangesMeanwhile)
                                     [&](const Session &session) { return session.id == edited; });
     ASSERT_NE(found, a->store->db().sessions.cend());
     EXPECT_EQ(found->end, found->start.addSecs(2400));
+}
+
+// A new computer killed the moment its first fill reached the data file, before the sync state
+// that names it did. Dated again at the next start, those records went back up as this computer's
+// edits: every other computer received the account again, and an edit made elsewhere meanwhile
+// was replaced everywhere.
+TEST_F(SyncPassTest, ANewComputerKilledBeforeItsFillsStateIsWrittenSendsNothingBack)
+{
+    const std::unique_ptr<Computer> a = studioThatSent(300);
+    a->edit([](Database &db) { db.clients = {client(1, "Quay"), client(2, "Dock")}; });
+    ASSERT_TRUE(a->pass());
+
+    // The folder as a kill leaves it the moment a data file write lands, before the sync hears of it.
+    Computer b(service, clock, key, "B");
+    b.sync.reset();
+    QTemporaryDir image;
+    const QDir folder(b.folder.path());
+    QObject::connect(b.store.get(), &Store::writeFinished, [&] {
+        for (const QString &file : QDir(image.path()).entryList(QDir::Files | QDir::Hidden)) {
+            QFile::remove(QDir(image.path()).filePath(file));
+        }
+        for (const QString &file : folder.entryList(QDir::Files | QDir::Hidden)) {
+            QFile::copy(folder.filePath(file), QDir(image.path()).filePath(file));
+        }
+    });
+    b.restart(service, clock, "B");
+    ASSERT_TRUE(b.pass());
+    b.store->waitForWrites();
+    b.sync->waitForWrites();
+    ASSERT_EQ(b.store->db().sessions.size(), 300);
+    ASSERT_FALSE(QFile::exists(QDir(image.path()).filePath(QFileInfo(sync::StateFiles(b.folder.path()).ledgerPath).fileName())));
+
+    // Meanwhile the studio edits a client and a session.
+    clock.advance(60);
+    a->edit([](Database &db) {
+        db.clients[1].name = "Dock 2";
+        db.sessions[7].end = db.sessions[7].end.addSecs(900);
+    });
+    ASSERT_TRUE(a->pass());
+    const sync::Ledger before = a->sync->ledger();
+
+    b.sync.reset();
+    b.store.reset();
+    for (const QString &file : folder.entryList(QDir::Files | QDir::Hidden)) {
+        QFile::remove(folder.filePath(file));
+    }
+    for (const QString &file : QDir(image.path()).entryList(QDir::Files | QDir::Hidden)) {
+        ASSERT_TRUE(QFile::copy(QDir(image.path()).filePath(file), folder.filePath(file)));
+    }
+    b.store = std::make_unique<Store>(&clock, folder.filePath("data.json"));
+    ASSERT_EQ(b.store->db().sessions.size(), 300);
+    // An edit of this computer's own that the data file holds and the state does not still goes up.
+    b.edit([](Database &db) { db.clients.append(client(3, "Pier")); });
+    clock.advance(60);
+    b.restart(service, clock, "B");
+    ASSERT_TRUE(b.pass());
+    ASSERT_TRUE(a->pass());
+
+    EXPECT_EQ(clientNames(*a), (QStringList {"Dock 2", "Pier", "Quay"}));
+    EXPECT_EQ(clientNames(b), clientNames(*a));
+    EXPECT_TRUE(a->store->db().sessions == b.store->db().sessions);
+    // Every record the studio holds keeps the date it had: none came back dated anew.
+    for (auto it = before.cbegin(); it != before.cend(); ++it) {
+        ASSERT_TRUE(a->sync->ledger().contains(it.key())) << it.key().toStdString();
+        EXPECT_EQ(a->sync->ledger().value(it.key()).modified, it->modified) << it.key().toStdString();
+        EXPECT_EQ(b.sync->ledger().value(it.key()).modified, it->modified) << it.key().toStdString();
+    }
+    EXPECT_EQ(a->sync->ledger().size(), before.size() + 1);
+
+    // Once the state is written, the next start is an ordinary one.
+    b.store->waitForWrites();
+    b.sync->waitForWrites();
+    EXPECT_FALSE(QFile::exists(sync::StateFiles(b.folder.path()).behindMarkerPath));
 }
 
 // Quit half-way through a new computer's fill, after the data file took part of it: the
