@@ -289,7 +289,11 @@ quint16 HttpFront::start(const QHostAddress &address, quint16 port, QString *err
 bool HttpFront::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::ChildAdded) {
-        // Not a whole socket yet: looked at once the server says it is there.
+        // Not a whole socket yet: looked at once the server says it is there. Sockets that never
+        // got that far (a failed TLS handshake) are gone by then and are left out.
+        if (m_newChildren.size() >= 256) {
+            m_newChildren.removeIf([](const QPointer<QObject> &child) { return child.isNull(); });
+        }
         m_newChildren.append(static_cast<QChildEvent *>(event)->child());
     }
     return QAbstractHttpServer::eventFilter(watched, event);
