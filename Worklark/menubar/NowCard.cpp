@@ -463,7 +463,10 @@ void NowCard::refreshFigure()
         m_figure->setText(formatClockWithSeconds(seconds));
     }
     if (m_money) {
-        m_money->setText(tr("%1 today").arg(m_store->money(m_store->amount(project->id, seconds))));
+        // The money moves with the counting ticks, as the day's other money does: the
+        // overview's Today tile beside this card shows the same figure.
+        const double counted = m_tracker->secondsOnDay(project->id, at);
+        m_money->setText(tr("%1 today").arg(m_store->money(m_store->amount(project->id, counted))));
     }
 }
 

@@ -41,8 +41,7 @@ TodayTile::TodayTile(Store *store, Tracker *tracker, std::function<QDateTime()> 
 
 void TodayTile::refresh()
 {
-    const QTimeZone zone = QTimeZone::systemTimeZone();
-    m_numbers->setTotals(m_store->secondsByProject(daySpan(m_now().toTimeZone(zone).date(), zone)));
+    m_numbers->setTotals(m_store->secondsByProjectOnDay(m_now()));
 }
 
 } // namespace wl

@@ -143,7 +143,8 @@ void SwitchCard::addButtons()
         button->addLeading(new ProjectIcon(m_context.store, project, 18, button));
         button->addLeadingText(project.name);
         if (counting) {
-            auto *now = new QLabel(tr("counting now"), button);
+            // A paused project is the running one, but it counts nothing now.
+            auto *now = new QLabel(m_context.tracker->paused() ? tr("paused") : tr("counting now"), button);
             now->setFont(cardFont(TextRole::Caption, QFont::Normal, now->font()));
             QPalette colours = now->palette();
             colours.setColor(QPalette::WindowText, button->textColour(true));

@@ -1,6 +1,8 @@
 #include "MenuBarFixture.h"
 
 #include "look/Palette.h"
+#include "overview/TileNumbers.h"
+#include "overview/TodayTile.h"
 
 #include "TestSupport.h"
 
@@ -107,6 +109,30 @@ TEST_F(NowCardTest, FullCountingShowsMoneyToday)
     EXPECT_EQ(text(&card, QStringLiteral("elapsed")), QStringLiteral("1:00:00"));
 }
 
+// The full card stands beside the overview's Today tile: between two ticks, and after one,
+// both show one figure.
+TEST_F(NowCardTest, MoneyTodayIsTheTodayTilesMoney)
+{
+    const QUuid poster = addProject(QStringLiteral("Poster"));
+    const Session current = addSession(poster, noon.addSecs(-3600), 3600);
+    count(poster, current);
+    NowCard card(store.get(), tracker.get(), false, parts());
+    TodayTile tile(store.get(), tracker.get(), [this] { return clock.now(); });
+    const auto same = [&] {
+        card.refreshFigure();
+        tile.refresh();
+        return text(&card, QStringLiteral("moneyToday")) == tile.numbers()->moneyText() + QStringLiteral(" today");
+    };
+    clock.advance(3);
+    EXPECT_TRUE(same()) << text(&card, QStringLiteral("moneyToday")).toStdString() << " against "
+                        << tile.numbers()->moneyText().toStdString();
+    EXPECT_EQ(text(&card, QStringLiteral("elapsed")), QStringLiteral("1:00:03"));
+    const auto &sessions = store->db().sessions;
+    store->extendSession(sessions.size() - 1, clock.now());
+    EXPECT_TRUE(same());
+    EXPECT_EQ(tile.numbers()->moneyText(), store->money(60 + 3 / 60.0));
+}
+
 TEST_F(NowCardTest, RunningFigureMovesWithoutLayingOutTheWindowAndWaitsWhileHidden)
 {
     const QUuid poster = addProject(QStringLiteral("Poster"));
@@ -127,7 +153,8 @@ TEST_F(NowCardTest, RunningFigureMovesWithoutLayingOutTheWindowAndWaitsWhileHidd
         settleLayouts();
     }
     EXPECT_EQ(text(card, QStringLiteral("elapsed")), QStringLiteral("1:00:05"));
-    EXPECT_EQ(text(card, QStringLiteral("moneyToday")), store->money(60 + 5 / 60.0) + QStringLiteral(" today"));
+    // The money moves with the counting ticks, not with the seconds between them.
+    EXPECT_EQ(text(card, QStringLiteral("moneyToday")), store->money(60) + QStringLiteral(" today"));
     EXPECT_EQ(requests.count(), 0) << requests.receivers().toStdString();
 
     // Out of sight, the counting writes leave it alone; it catches up when it shows again.

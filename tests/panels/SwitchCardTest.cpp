@@ -59,6 +59,26 @@ TEST_F(SwitchCardTest, ChoicesPutTheRunningProjectThenTheAppsProjectsFirst)
     EXPECT_TRUE(found.more.isEmpty());
 }
 
+TEST_F(SwitchCardTest, TheRunningProjectSaysWhetherItCountsNow)
+{
+    const QUuid running = addProject(QStringLiteral("Running"));
+    addRule(running, photoshop, AppRole::Work);
+    tracker->start(running, std::nullopt);
+    const auto trailing = [&] {
+        SwitchCard *card = ask(Place::folder(QStringLiteral("/work/a")));
+        QStringList texts;
+        for (const QLabel *label : card->findChildren<QLabel *>()) {
+            texts.append(label->text());
+        }
+        return texts;
+    };
+    EXPECT_TRUE(trailing().contains(QStringLiteral("counting now")));
+    tracker->setPaused(true);
+    const QStringList paused = trailing();
+    EXPECT_FALSE(paused.contains(QStringLiteral("counting now")));
+    EXPECT_TRUE(paused.contains(QStringLiteral("paused")));
+}
+
 TEST_F(SwitchCardTest, TitlesFollowThePlaceAndTheLabel)
 {
     struct Case
