@@ -14,6 +14,7 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
+#include <malloc.h>
 
 namespace wl {
 
@@ -29,6 +30,9 @@ Sync::Sync(Setup setup, QObject *parent)
     , m_progress(loadProgress(m_files.progressPath))
     , m_journalBytes(replayJournal(m_files.journalPath, m_ledger, m_progress))
 {
+    if (m_progress) {
+        shareKeys(m_ledger, *m_progress);
+    }
     if (!m_setup.serviceAddress) {
         m_setup.serviceAddress = [] { return ServiceAddress::serviceBaseURL(); };
     }
@@ -323,9 +327,11 @@ void Sync::handleReply(std::shared_ptr<Pass> pass, ReadReply reply)
     for (const QJsonValue &value : pass->batches.at(pass->next)) {
         // The date the batch carried: the entry may have moved on since it was built.
         const QJsonObject record = value.toObject();
-        const QString key = record.value(QLatin1String("key")).toString();
+        const auto entry = m_ledger.constFind(record.value(QLatin1String("key")).toString());
         const QDateTime sentDate = dateFromSeconds(record.value(QLatin1String("modified")).toDouble());
-        if (m_ledger.contains(key) && m_progress->sent.value(key) != sentDate) {
+        if (entry != m_ledger.cend() && m_progress->sent.value(entry.key()) != sentDate) {
+            // The ledger's own key: one text of it for every map that names the record.
+            const QString &key = entry.key();
             m_progress->sent.insert(key, sentDate);
             m_changedSent.insert(key);
             m_stateChanged = true;
@@ -454,6 +460,14 @@ void Sync::finishReply(std::shared_ptr<Pass> pass)
 void Sync::endPass()
 {
     m_applied.reset();
+    // Told apart again for the next reply when it comes; between passes they would only take room.
+    m_knownSessions.reset();
+    // Keys to send are taken out one by one as replies come; the room they took stays unless given back.
+    m_unsent.squeeze();
+    // A pass that sent or received much let go of as much again, on this thread and the worker:
+    // the allocator keeps such memory for this process unless told to give it back. After the
+    // worker has let go of the last reply.
+    m_worker.start([] { malloc_trim(0); });
     setReceiving(std::nullopt);
     m_running = false;
     Q_EMIT passFinished();
@@ -557,6 +571,8 @@ void Sync::writeState()
         QFile::remove(files.journalPath);
         const bool written = saveLedger(files.ledgerPath, ledger) && (!progress || saveProgress(files.progressPath, *progress));
         marker->written(received, true, written);
+        // The files' text is as large as the ledger: gone now, and given back.
+        malloc_trim(0);
     });
 }
 
@@ -736,8 +752,8 @@ bool Sync::wins(const Incoming &incoming) const
     if (m_unsent.contains(record.key)) {
         return false;
     }
-    const std::optional<QString> theirs = record.deleted ? std::nullopt : incoming.hash;
-    const std::optional<QString> ours = entry->deleted ? std::nullopt : entry->hash;
+    const std::optional<RecordHash> theirs = record.deleted ? std::nullopt : incoming.hash;
+    const std::optional<RecordHash> ours = entry->deleted ? std::nullopt : entry->hash;
     return theirs != ours;
 }
 
@@ -847,7 +863,7 @@ void Sync::noteExchanged(const Record &record)
     noteUnsent(record.key);
 }
 
-void Sync::noteApplied(const Record &record, const std::optional<QString> &hash)
+void Sync::noteApplied(const Record &record, const std::optional<RecordHash> &hash)
 {
     m_ledger.insert(record.key, {hash, record.modified, record.deleted});
     m_changedEntries.insert(record.key);
@@ -883,7 +899,7 @@ bool Sync::applyGrownSessions(const QList<const Incoming *> &candidates)
     struct Grown
     {
         const Record *record;
-        std::optional<QString> hash;
+        std::optional<RecordHash> hash;
         qsizetype index;
         QDateTime end;
     };

@@ -153,7 +153,7 @@ private:
     // What one slice may take of the program's thread.
     static constexpr qint64 sliceBudgetNanoseconds = 8'000'000;
     // After an incoming record was taken: its ledger entry; after it was judged: its sent date.
-    void noteApplied(const sync::Record &record, const std::optional<QString> &hash);
+    void noteApplied(const sync::Record &record, const std::optional<sync::RecordHash> &hash);
     void noteExchanged(const sync::Record &record);
     bool touchesSessions(const sync::Record &record) const;
     // A phase plan goes through every session of the list.

@@ -121,7 +121,8 @@ std::optional<Entry> readEntry(const QJsonValue &value)
     if (!value.isObject() || !modified || !entry.value("deleted").isBool() || !(hash.isUndefined() || hash.isString())) {
         return std::nullopt;
     }
-    return Entry {hash.isString() ? std::optional(hash.toString()) : std::nullopt, *modified, entry.value("deleted").toBool()};
+    return Entry {hash.isString() ? std::optional(RecordHash::fromText(hash.toString())) : std::nullopt, *modified,
+                  entry.value("deleted").toBool()};
 }
 
 QList<Record> readHeld(const QJsonValue &value)
@@ -202,7 +203,7 @@ void writeEntry(JsonTextWriter &writer, const Entry &entry)
     writer.boolean(entry.deleted);
     if (entry.hash) {
         writer.key("hash");
-        writer.text(*entry.hash);
+        writer.text(entry.hash->text());
     }
     writer.key("modified");
     writer.date(entry.modified);
@@ -269,6 +270,17 @@ void beginProgress(JsonTextWriter &writer, const Progress &progress)
 }
 
 } // namespace
+
+void shareKeys(const Ledger &ledger, Progress &progress)
+{
+    QHash<QString, QDateTime> sent;
+    sent.reserve(progress.sent.size());
+    for (auto it = progress.sent.cbegin(); it != progress.sent.cend(); ++it) {
+        const auto entry = ledger.constFind(it.key());
+        sent.insert(entry != ledger.cend() ? entry.key() : it.key(), it.value());
+    }
+    progress.sent = std::move(sent);
+}
 
 QByteArray journalLine(const Ledger &ledger, const Progress &progress, const QSet<QString> &entries, const QSet<QString> &sent)
 {
@@ -384,7 +396,7 @@ bool updateEntry(Ledger &ledger, const QString &key, const QByteArray *data, con
         *found = {std::nullopt, datedAfter(stamp, found->modified), true};
         return true;
     }
-    const QString hash = recordHash(*data);
+    const RecordHash hash = RecordHash::of(*data);
     if (!restored && found != ledger.end() && found->hash == hash && !found->deleted) {
         return false;
     }

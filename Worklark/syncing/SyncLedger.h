@@ -13,7 +13,7 @@ namespace wl::sync {
 
 struct Entry
 {
-    std::optional<QString> hash;
+    std::optional<RecordHash> hash;
     QDateTime modified;
     bool deleted = false;
 
@@ -83,6 +83,10 @@ std::optional<Progress> loadProgress(const QString &path);
 bool saveLedger(const QString &path, const Ledger &ledger);
 QByteArray ledgerJson(const Ledger &ledger);
 bool saveProgress(const QString &path, const Progress &progress);
+
+// The sent dates keyed by the ledger's own texts of the keys, instead of copies read from
+// another file: a key is held once however many maps name it.
+void shareKeys(const Ledger &ledger, Progress &progress);
 
 // One journal line: the named entries of the ledger and dates of sent, the whole of the
 // rest of the progress. Replaying the lines in order over the files gives the state.

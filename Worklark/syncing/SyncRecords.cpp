@@ -337,7 +337,37 @@ RecordFilter changedRecords(const Database &before, const Database &after)
 
 QString recordHash(const QByteArray &data)
 {
-    return QString::fromLatin1(QCryptographicHash::hash(data, QCryptographicHash::Sha256).left(12).toHex());
+    return RecordHash::of(data).text();
+}
+
+RecordHash RecordHash::of(const QByteArray &data)
+{
+    const QByteArray digest = QCryptographicHash::hash(data, QCryptographicHash::Sha256);
+    RecordHash hash;
+    std::copy_n(digest.cbegin(), hash.bytes.size(), hash.bytes.begin());
+    return hash;
+}
+
+QString RecordHash::text() const
+{
+    return QString::fromLatin1(QByteArray::fromRawData(bytes.data(), bytes.size()).toHex());
+}
+
+RecordHash RecordHash::fromText(QStringView text)
+{
+    RecordHash hash;
+    if (text.size() != 2 * qsizetype(hash.bytes.size())) {
+        hash.bytes.fill(char(0xff));
+        return hash;
+    }
+    const QByteArray latin = text.toLatin1();
+    const QByteArray bytes = QByteArray::fromHex(latin);
+    if (bytes.size() != qsizetype(hash.bytes.size()) || bytes.toHex() != latin.toLower()) {
+        hash.bytes.fill(char(0xff));
+        return hash;
+    }
+    std::copy_n(bytes.cbegin(), hash.bytes.size(), hash.bytes.begin());
+    return hash;
 }
 
 double secondsSince1970(const QDateTime &date)

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QUuid>
 
+#include <array>
 #include <optional>
 
 namespace wl::sync {
@@ -61,7 +62,21 @@ RecordSet localRecords(const Database &db, const RecordFilter &only);
 // phasing records of the projects those sessions belong to.
 RecordFilter changedRecords(const Database &before, const Database &after);
 
-// First 12 bytes of SHA-256 as 24 lower-case hex digits: notices changes only.
+// The first 12 bytes of a record's SHA-256: notices changes only. Held as the bytes (a ledger
+// holds one for every record); the state files keep them as 24 lower-case hex digits.
+struct RecordHash
+{
+    std::array<char, 12> bytes {};
+
+    static RecordHash of(const QByteArray &data);
+    QString text() const;
+    // Any other text than 24 hex digits reads as a hash that no record has.
+    static RecordHash fromText(QStringView text);
+
+    friend bool operator==(const RecordHash &, const RecordHash &) = default;
+};
+
+// The same as text.
 QString recordHash(const QByteArray &data);
 
 // An incoming wire record.

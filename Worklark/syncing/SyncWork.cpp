@@ -28,7 +28,7 @@ Incoming readIncoming(Record record)
         return incoming;
     }
     const QByteArray bytes = incoming.record.data->toUtf8();
-    incoming.hash = recordHash(bytes);
+    incoming.hash = RecordHash::of(bytes);
     const QString &key = incoming.record.key;
     const qsizetype colon = key.indexOf(u':');
     const QStringView kind = colon > 0 ? QStringView(key).left(colon) : QStringView();

@@ -19,7 +19,7 @@ namespace wl::sync {
 struct Incoming
 {
     Record record;
-    std::optional<QString> hash; // of its data; none without data
+    std::optional<RecordHash> hash; // of its data; none without data
     // None: no data, or data that does not decode as the key's kind.
     std::variant<std::monostate, Project, Phasing, Client, ProjectGroup, AppRule, Phase, Session, QString> value;
 

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <QJsonObject>
+#include <QCryptographicHash>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -156,7 +158,7 @@ TEST(SyncLedger, FollowsLocalChanges)
     EXPECT_EQ(ledger.value("client:A").modified, at(30));
     local["client:A"] = "2";
     updateLedger(ledger, local, at(40), false);
-    EXPECT_EQ(ledger.value("client:A"), (Entry{recordHash("2"), at(40), false}));
+    EXPECT_EQ(ledger.value("client:A"), (Entry{RecordHash::of("2"), at(40), false}));
 
     // A restore stamps every record now.
     updateLedger(ledger, local, at(50), true);
@@ -179,6 +181,30 @@ TEST(SyncLedger, StampsWholeSecondsSoAReloadMatches)
     ASSERT_TRUE(loaded);
     EXPECT_EQ(loaded->cursor, 42);
     EXPECT_EQ(loaded->sent, progress.sent);
+}
+
+// A ledger holds its hashes as bytes; its file holds the text that older versions wrote and read.
+TEST(SyncLedger, HashesAreWrittenAndReadAsTheTextOlderFilesHold)
+{
+    QTemporaryDir dir;
+    const StateFiles files(dir.path());
+    const QByteArray text = QCryptographicHash::hash("1", QCryptographicHash::Sha256).left(12).toHex();
+    saveLedger(files.ledgerPath, Ledger {{"client:A", Entry {RecordHash::of("1"), at(0), false}}});
+    QFile file(files.ledgerPath);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray written = file.readAll();
+    file.close();
+    EXPECT_TRUE(written.contains(QByteArray(QByteArray("\"hash\":\"") + text + "\""))) << written.constData();
+    EXPECT_EQ(loadLedger(files.ledgerPath).value("client:A").hash, RecordHash::of("1"));
+
+    // A hash of another form still loads, as one that no record has.
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(written).replace(text, "ABCDEF"));
+    file.close();
+    const Ledger odd = loadLedger(files.ledgerPath);
+    ASSERT_TRUE(odd.contains("client:A"));
+    EXPECT_NE(odd.value("client:A").hash, RecordHash::of("1"));
+    EXPECT_NE(odd.value("client:A").hash, std::nullopt);
 }
 
 TEST(SyncLedger, UnreadableFilesGiveEmptyState)
