@@ -81,7 +81,29 @@ void setLanguageOverride(Settings &settings, const QString &code)
     }
 }
 
-QString installTranslators(QCoreApplication &application, const Settings &settings)
+QLocale interfaceLocale(const QString &language, const QLocale &system)
+{
+    const QString code = language.isEmpty() ? QStringLiteral("en") : language;
+    const QLocale wanted(QString(code).replace(QLatin1Char('-'), QLatin1Char('_')));
+    if (system.language() == wanted.language()) {
+        return system;
+    }
+    if (wanted.language() == QLocale::English && system.language() == QLocale::C) {
+        return system;
+    }
+    // A language named with its region (Brazilian Portuguese) keeps that region.
+    if (!code.contains(QLatin1Char('-')) && system.territory() != QLocale::AnyTerritory) {
+        const QLocale regional(wanted.language(), system.territory());
+        if (regional.language() == wanted.language() && regional.territory() == system.territory()) {
+            return regional;
+        }
+    }
+    return wanted;
+}
+
+namespace {
+
+QString installTranslations(QCoreApplication &application, const Settings &settings)
 {
     const QString chosen = languageOverride(settings);
     const QStringList candidates = chosen.isEmpty() ? QLocale::system().uiLanguages() : QStringList{chosen};
@@ -109,6 +131,15 @@ QString installTranslators(QCoreApplication &application, const Settings &settin
         return language;
     }
     return {};
+}
+
+} // namespace
+
+QString installTranslators(QCoreApplication &application, const Settings &settings)
+{
+    const QString language = installTranslations(application, settings);
+    QLocale::setDefault(interfaceLocale(language, QLocale::system()));
+    return language;
 }
 
 RestartCommand restartCommand(const QString &programPath, qint64 runningPid)

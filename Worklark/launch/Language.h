@@ -9,6 +9,7 @@
 #include <functional>
 
 class QCoreApplication;
+class QLocale;
 
 namespace wl {
 
@@ -24,9 +25,15 @@ void setLanguageOverride(Settings &settings, const QString &code);
 // pt-BR-x gives pt-BR, pt and zh-Hans give the empty code.
 QString offeredLanguageFor(const QString &entry);
 
+// The locale that dates, weekday names, numbers and money are written in for an interface
+// language: the desktop's own when it speaks that language (so its region stays), else the
+// language in the desktop's region where there is such a locale. An English interface on a
+// desktop without a language (the C locale) keeps the desktop's formats.
+QLocale interfaceLocale(const QString &language, const QLocale &system);
+
 // Installs the program's translation (and Qt's own) for the chosen language or,
 // without a choice, for the desktop's. Returns the language loaded, or empty
-// when the program stays in English.
+// when the program stays in English. The default locale follows the language shown.
 QString installTranslators(QCoreApplication &application, const Settings &settings);
 
 // How the program starts itself again once it has quit: a shell waits a second

@@ -3,6 +3,12 @@
 #include "settingsui/SettingsTexts.h"
 #include "launch/Language.h"
 #include "shell/LanguageRestart.h"
+#include "datastore/MoneyText.h"
+#include "datastore/Period.h"
+#include "datastore/Store.h"
+#include "platform/Clock.h"
+#include "overview/SessionList.h"
+#include "overview/WeekBars.h"
 
 #include <QApplication>
 #include <QDir>
@@ -11,6 +17,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimeZone>
 #include <QTimer>
 #include <QTranslator>
 
@@ -183,6 +190,7 @@ TEST(Language, TheChosenLanguagesTranslationAndQtsOwnAreInstalledAtStart)
     QTemporaryDir folder;
     Settings settings(folder.filePath(QStringLiteral("settings.ini")));
     const QStringList english{QStringLiteral("Restart Worklark to change the language?"), QStringLiteral("Later")};
+    const QLocale before;
 
     setLanguageOverride(settings, QStringLiteral("de"));
     EXPECT_EQ(installTranslators(*qApp, settings), QStringLiteral("de"));
@@ -194,6 +202,7 @@ TEST(Language, TheChosenLanguagesTranslationAndQtsOwnAreInstalledAtStart)
     // Standard buttons come from Qt's own German.
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Abbrechen"));
     removeInstalledTranslators();
+    QLocale::setDefault(before);
 
     // English, and a language with no translation here, leave the texts as they are.
     for (const QString &code : {QStringLiteral("en"), QStringLiteral("fr")}) {
@@ -203,5 +212,57 @@ TEST(Language, TheChosenLanguagesTranslationAndQtsOwnAreInstalledAtStart)
         EXPECT_EQ(SettingsTexts::minutes(25), QStringLiteral("25 minutes"));
         EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
         removeInstalledTranslators();
+    }
+}
+
+// Dates, weekday letters and money are written the way the interface's language writes them,
+// whatever the desktop's own language is.
+TEST(Language, FormatsFollowTheInterfaceLanguage)
+{
+    QTemporaryDir folder;
+    Settings settings(folder.filePath(QStringLiteral("settings.ini")));
+    const QLocale before;
+    setLanguageOverride(settings, QStringLiteral("de"));
+    ASSERT_EQ(installTranslators(*qApp, settings), QStringLiteral("de"));
+    EXPECT_EQ(QLocale().language(), QLocale::German);
+    EXPECT_EQ(formatMoney(QStringLiteral("\u20ac"), 1280), QStringLiteral("\u20ac1.280,00"));
+    EXPECT_EQ(dayTitle(QDate(2026, 12, 17)), QStringLiteral("Donnerstag, 17. Dezember"));
+
+    TestClock testClock;
+    testClock.set(QDateTime(QDate(2026, 12, 17), QTime(12, 0)));
+    Store store(&testClock, folder.filePath(QStringLiteral("data.json")));
+    WeekBars bars(&store, [&testClock] { return testClock.now(); });
+    bars.setWeek(weekAround(testClock.now(), QLocale(), QTimeZone::systemTimeZone()));
+    QStringList letters;
+    for (const WeekBars::Column &column : bars.columns()) {
+        letters.append(column.letter);
+    }
+    EXPECT_EQ(letters.join(QLatin1Char(' ')), QStringLiteral("M D M D F S S"));
+    removeInstalledTranslators();
+    QLocale::setDefault(before);
+}
+
+TEST(Language, TheInterfaceLocaleKeepsTheDesktopsRegionWhereItCan)
+{
+    struct Case
+    {
+        QString language;
+        QString system;
+        QString expected;
+    };
+    const QList<Case> cases {
+        {QStringLiteral("de"), QStringLiteral("en_GB"), QStringLiteral("de_DE")},
+        {QStringLiteral("de"), QStringLiteral("de_AT"), QStringLiteral("de_AT")},
+        {QStringLiteral("de"), QStringLiteral("C"), QStringLiteral("de_DE")},
+        {QStringLiteral("fr"), QStringLiteral("de_CH"), QStringLiteral("fr_CH")},
+        {QStringLiteral("pt-BR"), QStringLiteral("en_US"), QStringLiteral("pt_BR")},
+        {QStringLiteral("nl"), QStringLiteral("nl_BE"), QStringLiteral("nl_BE")},
+        {QString(), QStringLiteral("de_DE"), QStringLiteral("en_DE")},
+        {QString(), QStringLiteral("en_GB"), QStringLiteral("en_GB")},
+        {QString(), QStringLiteral("C"), QStringLiteral("C")},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(interfaceLocale(c.language, QLocale(c.system)).name(), c.expected)
+            << c.language.toStdString() << " on " << c.system.toStdString();
     }
 }
