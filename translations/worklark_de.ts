@@ -2928,8 +2928,8 @@ Ihre eigenen Stunden berühren):
         <translation>Hilfs-Apps</translation>
     </message>
     <message>
-        <source>Firefox, the file manager or Claude count too, and Worklark checks you&apos;re still working.</source>
-        <translation>Firefox, der Dateimanager oder Claude zählen auch, und Worklark prüft, ob Sie noch arbeiten.</translation>
+        <source>The file manager counts too, as do Firefox or Claude once you add them, and Worklark checks you&apos;re still working.</source>
+        <translation>Der Dateimanager zählt auch, ebenso Firefox oder Claude, sobald Sie sie hinzufügen, und Worklark prüft, ob Sie noch arbeiten.</translation>
     </message>
     <message>
         <source>Calls and meetings</source>

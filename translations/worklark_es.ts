@@ -2928,8 +2928,8 @@ tus propias horas):
         <translation>Apps auxiliares</translation>
     </message>
     <message>
-        <source>Firefox, the file manager or Claude count too, and Worklark checks you&apos;re still working.</source>
-        <translation>Firefox, el gestor de archivos o Claude también cuentan, y Worklark comprueba que sigues trabajando.</translation>
+        <source>The file manager counts too, as do Firefox or Claude once you add them, and Worklark checks you&apos;re still working.</source>
+        <translation>El gestor de archivos también cuenta, igual que Firefox o Claude cuando los añades, y Worklark comprueba que sigues trabajando.</translation>
     </message>
     <message>
         <source>Calls and meetings</source>

@@ -2928,8 +2928,8 @@ toucher à vos propres heures) :
         <translation>Applications d&apos;appoint</translation>
     </message>
     <message>
-        <source>Firefox, the file manager or Claude count too, and Worklark checks you&apos;re still working.</source>
-        <translation>Firefox, le gestionnaire de fichiers ou Claude comptent aussi, et Worklark vérifie que vous travaillez toujours.</translation>
+        <source>The file manager counts too, as do Firefox or Claude once you add them, and Worklark checks you&apos;re still working.</source>
+        <translation>Le gestionnaire de fichiers compte aussi, comme Firefox ou Claude une fois ajoutés, et Worklark vérifie que vous travaillez toujours.</translation>
     </message>
     <message>
         <source>Calls and meetings</source>

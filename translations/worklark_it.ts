@@ -2928,8 +2928,8 @@ le tue ore):
         <translation>App di supporto</translation>
     </message>
     <message>
-        <source>Firefox, the file manager or Claude count too, and Worklark checks you&apos;re still working.</source>
-        <translation>Anche Firefox, il file manager o Claude contano, e Worklark verifica che tu stia ancora lavorando.</translation>
+        <source>The file manager counts too, as do Firefox or Claude once you add them, and Worklark checks you&apos;re still working.</source>
+        <translation>Anche il file manager conta, come Firefox o Claude una volta aggiunti, e Worklark verifica che tu stia ancora lavorando.</translation>
     </message>
     <message>
         <source>Calls and meetings</source>

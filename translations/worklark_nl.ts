@@ -2928,8 +2928,8 @@ je eigen uren raken):
         <translation>Hulp-apps</translation>
     </message>
     <message>
-        <source>Firefox, the file manager or Claude count too, and Worklark checks you&apos;re still working.</source>
-        <translation>Firefox, bestandsbeheer of Claude tellen ook mee, en Worklark controleert of je nog aan het werk bent.</translation>
+        <source>The file manager counts too, as do Firefox or Claude once you add them, and Worklark checks you&apos;re still working.</source>
+        <translation>Bestandsbeheer telt ook mee, net als Firefox of Claude zodra je ze toevoegt, en Worklark controleert of je nog aan het werk bent.</translation>
     </message>
     <message>
         <source>Calls and meetings</source>

@@ -2928,8 +2928,8 @@ nas suas próprias horas):
         <translation>Apps auxiliares</translation>
     </message>
     <message>
-        <source>Firefox, the file manager or Claude count too, and Worklark checks you&apos;re still working.</source>
-        <translation>Firefox, o gerenciador de arquivos ou o Claude também contam, e o Worklark verifica se você ainda está trabalhando.</translation>
+        <source>The file manager counts too, as do Firefox or Claude once you add them, and Worklark checks you&apos;re still working.</source>
+        <translation>O gerenciador de arquivos também conta, assim como o Firefox ou o Claude depois que você os adiciona, e o Worklark verifica se você ainda está trabalhando.</translation>
     </message>
     <message>
         <source>Calls and meetings</source>

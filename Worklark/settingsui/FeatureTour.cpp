@@ -22,7 +22,7 @@ QList<FeatureTour::Row> FeatureTour::rows()
         {QStringLiteral("timer"), tr("Focus timer"), tr("Work in rounds with short breaks in between."),
          QStringLiteral("focusTimer"), false},
         {QStringLiteral("globe"), tr("Helper apps"),
-         tr("Firefox, the file manager or Claude count too, and Worklark checks you're still working."), QString()},
+         tr("The file manager counts too, as do Firefox or Claude once you add them, and Worklark checks you're still working."), QString()},
         {QStringLiteral("phone"), tr("Calls and meetings"), tr("In Zoom, Teams or Meet, a small card asks which project."),
          QString()},
         {QStringLiteral("person.2"), tr("Teams"), tr("Track hours together, with up to five people."), QString()},
