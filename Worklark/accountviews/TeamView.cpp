@@ -24,7 +24,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
-#include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QToolButton>
@@ -507,7 +506,6 @@ void TeamView::addProjects(QVBoxLayout *column, const AccountTeam &shown, bool l
             line->addWidget(oneLine(text(project.name, m_content, QStringLiteral("project"))));
             line->addStretch(1);
             QLabel *sum = oneLine(text(formatHours(total), m_content, QStringLiteral("total:") + project.name));
-            sum->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
             line->addWidget(sum);
             column->addLayout(line);
             if (!open) {

@@ -20,7 +20,6 @@
 #include "platform/Clock.h"
 #include "tracking/Tracker.h"
 
-#include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
@@ -588,7 +587,7 @@ void Sidebar::addTeamEntry(const AccountTeam &team)
     row->content()->addWidget(label, 1);
     if (team.members >= 2) {
         auto *members = new QLabel(QString::number(team.members), row);
-        QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+        QFont font = label->font();
         font.setPointSizeF(label->font().pointSizeF() * 0.85);
         members->setFont(font);
         paintText(members, secondaryTextColour(palette()));
@@ -769,7 +768,6 @@ SidebarRow *Sidebar::addProjectRow(const Project &project, int indent)
         // Kept while hidden, so that the ticks update the row in place.
         auto *time = new QLabel(formatClock(week), row);
         time->setObjectName(QStringLiteral("weekTime"));
-        time->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
         paintText(time, secondaryTextColour(palette()));
         row->content()->addWidget(time);
         time->setVisible(week >= 60);

@@ -108,10 +108,9 @@ void QuestionCard::addProjects()
         const double seconds = m_context.tracker->secondsOnDay(project.id, now);
         if (seconds >= 60) {
             auto *today = new QLabel(tr("%1 today").arg(formatClock(seconds)), button);
-            QFont digits = button->QWidget::font();
-            digits.setStyleHint(QFont::Monospace);
-            digits.setFamily(QStringLiteral("monospace"));
-            today->setFont(digits);
+            // The row's own face: its digits keep one width already, and a typewriter face
+            // would set the figure apart from the name beside it.
+            today->setFont(button->QWidget::font());
             QPalette colours = today->palette();
             colours.setColor(QPalette::WindowText, button->textColour(true));
             today->setPalette(colours);

@@ -19,11 +19,8 @@ namespace {
 
 QLabel *figure(const QString &text, int width, bool secondary, QWidget *parent)
 {
+    // The table's own face, whose digits keep one width; a typewriter face would stand apart.
     auto *label = plainLabel(text, TextRole::Body, parent, QFont::Normal, secondary);
-    QFont font = label->font();
-    font.setFamily(QStringLiteral("monospace"));
-    font.setStyleHint(QFont::Monospace);
-    label->setFont(font);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     label->setFixedWidth(width);
     return label;
