@@ -325,6 +325,8 @@ QWidget *QuickAdd::addedStep()
     headline->setObjectName(QStringLiteral("headline"));
     QLabel *detail = plainLabel(result.detail, TextRole::Callout, page, QFont::Normal, true);
     detail->setObjectName(QStringLiteral("detail"));
+    // A long project name takes a second line rather than cutting the sentence off.
+    detail->setWordWrap(true);
     lines->addWidget(headline);
     lines->addWidget(detail);
     row->addLayout(lines, 1);

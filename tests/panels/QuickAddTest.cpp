@@ -96,6 +96,19 @@ TEST_F(QuickAddTest, AddsTheFreePartOfTheSpanEndingNow)
     EXPECT_EQ(add.added().size(), 2);
     EXPECT_DOUBLE_EQ(add.addedSeconds(), 20 * 60);
     EXPECT_EQ(line("detail"), QStringLiteral("To Poster. The rest was already counted."));
+    // In the card's width the whole sentence shows, on as many lines as it takes, whatever
+    // the project's name.
+    store->renameProject(poster, QStringLiteral("Annual report for the city"));
+    add.undo();
+    add.pickProject(poster);
+    ASSERT_EQ(line("detail"), QStringLiteral("To Annual report for the city. The rest was already counted."));
+    add.resize(340, add.heightForWidth(340) > 0 ? add.heightForWidth(340) : add.sizeHint().height());
+    add.show();
+    QCoreApplication::processEvents();
+    auto *detail = add.findChild<QLabel *>(QStringLiteral("detail"));
+    const QRect needed = detail->fontMetrics().boundingRect(detail->contentsRect(), Qt::TextWordWrap, detail->text());
+    EXPECT_LE(needed.width(), detail->contentsRect().width());
+    EXPECT_LE(needed.height(), detail->contentsRect().height());
     for (const Session &session : store->db().sessions) {
         if (add.added().contains(session.id)) {
             EXPECT_EQ(session.appName, QStringLiteral("Meeting"));
