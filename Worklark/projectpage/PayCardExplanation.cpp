@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
+
 namespace wl {
 
 PayCardExplanation::PayCardExplanation(QWidget *parent)
@@ -19,6 +21,36 @@ PayCardExplanation::PayCardExplanation(QWidget *parent)
     QPalette secondary = palette();
     secondary.setColor(QPalette::WindowText, secondaryTextColour(secondary));
     setPalette(secondary);
+    QSizePolicy policy = sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    setSizePolicy(policy);
+}
+
+namespace {
+
+int oneLine(const QLabel &label)
+{
+    const QMargins margins = label.contentsMargins();
+    return label.fontMetrics().height() + margins.top() + margins.bottom();
+}
+
+} // namespace
+
+QSize PayCardExplanation::sizeHint() const
+{
+    const QSize hint = QLabel::sizeHint();
+    return {hint.width(), std::max(hint.height(), oneLine(*this))};
+}
+
+QSize PayCardExplanation::minimumSizeHint() const
+{
+    const QSize hint = QLabel::minimumSizeHint();
+    return {hint.width(), std::max(hint.height(), oneLine(*this))};
+}
+
+int PayCardExplanation::heightForWidth(int width) const
+{
+    return std::max(QLabel::heightForWidth(width), oneLine(*this));
 }
 
 void PayCardExplanation::paintEvent(QPaintEvent *event)

@@ -2,7 +2,9 @@
 #include "PayCardFixture.h"
 
 #include "projectpage/AppChip.h"
+#include "projectpage/NumberField.h"
 #include "projectpage/PayCard.h"
+#include "projectpage/PayCardLedgerRow.h"
 #include "projectpage/ProjectSection.h"
 #include "overview/SessionList.h"
 #include "projectpage/RoundsCard.h"
@@ -124,6 +126,39 @@ TEST(ProjectViewSections, RecognisedAndPhasesRowsComeAndGoWithTheirData)
     EXPECT_EQ(f.project(id).knownAs.size(), 2);
     f.store->updateProject(id, [](Project &p) { p.knownAs.clear(); });
     EXPECT_FALSE(sectionTitles(*page).contains(QStringLiteral("Recognised as")));
+}
+
+// A rate typed and committed by clicking elsewhere brings its explanation, in room kept for
+// it: the sections below stay where they were, and the click lands on what it was aimed at.
+TEST(ProjectViewSections, CommittingARateMovesNothingUnderThePointer)
+{
+    ProjectPageFixture f;
+    const QUuid id = f.addProject(QStringLiteral("Hourly"));
+    const auto page = f.open(id);
+    page->resize(720, 900);
+    page->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(page.get()));
+    // Laid out as it stands before anything is typed.
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(page->section(payKey)->isUnfolded());
+    auto *card = page->findChild<PayCard *>();
+    ASSERT_NE(card, nullptr);
+    QLineEdit *rate = card->hourlyRow()->field()->editor();
+    auto *helperHeader = page->section(helperKey)->header();
+    const QPoint before = helperHeader->mapTo(page.get(), QPoint());
+    ASSERT_FALSE(page->section(helperKey)->isUnfolded());
+
+    QTest::mouseClick(rate, Qt::LeftButton);
+    QTest::keyClicks(rate, QStringLiteral("80"));
+    QTest::keyClick(rate, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_DOUBLE_EQ(f.project(id).rate, 80);
+    EXPECT_TRUE(card->findChild<QLabel *>(QStringLiteral("explanation"))->isVisible());
+    EXPECT_EQ(helperHeader->mapTo(page.get(), QPoint()), before);
+    // The next click where the pointer was still finds the section it was aimed at.
+    QWidget *target = page->childAt(before + QPoint(helperHeader->width() / 2, helperHeader->height() / 2));
+    ASSERT_NE(target, nullptr);
+    EXPECT_TRUE(target == helperHeader || helperHeader->isAncestorOf(target));
 }
 
 // The same folder on two computers: one chip, and forgetting it forgets both.
