@@ -51,13 +51,14 @@ QStringList launchArguments(int argc, char *argv[])
     return arguments;
 }
 
-// The windowed program's library: beside the program, or in lib/worklark/ beside its bin/.
+// The windowed program's library: beside the program in the build, else in the library folder
+// the build was configured with, found from the program's own folder so a moved tree still works.
 std::filesystem::path windowedLibrary()
 {
     const char *const name = "worklark-windowed.so";
     std::error_code error;
     const std::filesystem::path folder = std::filesystem::read_symlink("/proc/self/exe", error).parent_path();
-    const std::filesystem::path installed = folder / ".." / "lib" / "worklark" / name;
+    const std::filesystem::path installed = folder / WORKLARK_WINDOWED_FOLDER / name;
     return std::filesystem::exists(folder / name, error) || !std::filesystem::exists(installed, error) ? folder / name
                                                                                                        : installed;
 }
@@ -79,23 +80,32 @@ int runWindowedProgram(int argc, char *argv[])
 
 int main(int argc, char *argv[])
 {
-    if (wl::browserHost::isHostLaunch(launchArguments(argc, argv))) {
+    const QStringList arguments = launchArguments(argc, argv);
+    if (wl::browserHost::isHostLaunch(arguments)) {
         return runBrowserHost(argc, argv);
     }
-    if (argc > 1 && wl::CommandLineHelp::isAsked({QString::fromLocal8Bit(argv[1])})) {
+    const wl::CommandLineHelp::Request request = wl::CommandLineHelp::parse(arguments);
+    switch (request.kind) {
+    case wl::CommandLineHelp::Request::Kind::help:
+    case wl::CommandLineHelp::Request::Kind::usageError: {
         // In the language the program would show, still without a display.
         QCoreApplication application(argc, argv);
         wl::nameTheProgram();
         wl::installTranslators(application, wl::Settings());
-        QTextStream(stdout) << wl::CommandLineHelp::text();
-        return 0;
+        if (request.kind == wl::CommandLineHelp::Request::Kind::help) {
+            QTextStream(stdout) << wl::CommandLineHelp::text();
+            return 0;
+        }
+        QTextStream(stderr) << "worklark: " << request.error << "\n\n" << wl::CommandLineHelp::text();
+        return 2;
     }
-    if (argc > 1 && wl::CommandLineHelp::isVersionAsked({QString::fromLocal8Bit(argv[1])})) {
+    case wl::CommandLineHelp::Request::Kind::version:
         QTextStream(stdout) << wl::CommandLineHelp::versionText();
         return 0;
-    }
-    if (argc > 1 && wl::CountingCommands::isCommand({QString::fromLocal8Bit(argv[1])})) {
+    case wl::CommandLineHelp::Request::Kind::counting:
         return runCountingCommand(argc, argv);
+    case wl::CommandLineHelp::Request::Kind::window:
+        break;
     }
     return runWindowedProgram(argc, argv);
 }

@@ -1,6 +1,7 @@
 #include "Service.h"
 #include "ServiceLog.h"
 #include "StaffCommand.h"
+#include "SystemdReadiness.h"
 #include "WorkerProcesses.h"
 
 #include <QCoreApplication>
@@ -50,7 +51,7 @@ int main(int argc, char *argv[])
     ::umask(077);
     QCoreApplication application(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("worklark-service"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(WORKLARK_VERSION));
+    QCoreApplication::setApplicationVersion(QStringLiteral(WORKLARK_VERSION_TEXT));
 
     const QStringList arguments = QCoreApplication::arguments();
     if (arguments.size() > 1 && arguments.at(1) == QLatin1String("staff")) {
@@ -62,7 +63,7 @@ int main(int argc, char *argv[])
     const auto options = wls::ServiceOptions::parse(QCoreApplication::arguments(), &error, &help);
     if (!options) {
         if (error == QStringLiteral("version")) {
-            std::printf("worklark-service %s\n", WORKLARK_VERSION);
+            std::printf("worklark-service %s\n", WORKLARK_VERSION_TEXT);
             return 0;
         }
         if (error.isEmpty()) {
@@ -92,5 +93,8 @@ int main(int argc, char *argv[])
     // The one line on standard output: where to reach it (tests and scripts read it).
     std::printf("Listening on %s\n", qPrintable(service.baseAddress()));
     std::fflush(stdout);
+    if (options->worker == 0) {
+        wls::tellSystemdReady();
+    }
     return application.exec();
 }

@@ -3,9 +3,24 @@
 # user's folders, so the desktop knows the programs, shows their icon and hands
 # worklark:// links to Worklark.
 # Usage: install-desktop-entry.sh build/bin/worklark [build/bin/worklark-widget]
+# This is for a copy in the build tree: `cmake --install` and the packages install the
+# programs' own entries.
 set -euo pipefail
 program=$(realpath "$1")
 widget=$(realpath "${2:-$(dirname "$program")/worklark-widget}")
+
+# exec_argument PATH: the path as one argument of an Exec line. In double quotes when it holds
+# a reserved character, with \ " ` $ escaped inside them; a literal % doubled; and then every
+# backslash doubled once more, since the value is itself an escaped string.
+exec_argument() {
+    local value=$1 quoted
+    quoted=$(printf '%s' "$value" | sed -e 's/[\\"`$]/\\&/g' -e 's/%/%%/g')
+    if [ "$quoted" != "$value" ] || [[ "$value" == *[[:space:]\'\<\>~\|\&\;\*\?\#\(\)]* ]]; then
+        quoted="\"$quoted\""
+    fi
+    printf '%s' "${quoted//\\/\\\\}"
+}
+
 data="${XDG_DATA_HOME:-$HOME/.local/share}"
 folder="$data/applications"
 mkdir -p "$folder"
@@ -15,7 +30,7 @@ cat >"$entry" <<ENTRY
 Type=Application
 Name=Worklark
 Comment=Counts the hours you work for clients
-Exec=$program %u
+Exec=$(exec_argument "$program") %u
 Icon=nl.tobrindunhaveld.worklark
 Terminal=false
 Categories=Office;ProjectManagement;
@@ -28,7 +43,7 @@ if [ -x "$widget" ]; then
 Type=Application
 Name=Worklark Widget
 Comment=Today's hours on the desktop
-Exec=$widget
+Exec=$(exec_argument "$widget")
 Icon=nl.tobrindunhaveld.worklark
 Terminal=false
 Categories=Office;

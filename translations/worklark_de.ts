@@ -160,6 +160,10 @@
 <context>
     <name>CommandLineHelp</name>
     <message>
+        <source>Unknown command: %1</source>
+        <translation>Unbekannter Befehl: %1</translation>
+    </message>
+    <message>
         <source>Usage: worklark [LINK]
        worklark start PROJECT | stop | today
 
@@ -188,7 +192,7 @@ your own hours):
   WORKLARK_TEST_RESTORE=FILE  restore the backup FILE and quit
   WORKLARK_SAMPLE_ASKS=1      add sample questions to the question queue
 
-      --version               print the version
+  -v, --version               print the version
   -h, --help                  print this help
 </source>
         <translation>Aufruf: worklark [LINK]
@@ -219,9 +223,44 @@ Ihre eigenen Stunden berühren):
   WORKLARK_TEST_RESTORE=DATEI Sicherung DATEI wiederherstellen und beenden
   WORKLARK_SAMPLE_ASKS=1      Beispielfragen zur Fragenliste hinzufügen
 
-      --version               die Version ausgeben
+  -v, --version               die Version ausgeben
   -h, --help                  diese Hilfe ausgeben
 </translation>
+    </message>
+</context>
+<context>
+    <name>DesktopEntry</name>
+    <message>
+        <source>Worklark</source>
+        <translation>Worklark</translation>
+    </message>
+    <message>
+        <source>Time Tracker</source>
+        <translation>Zeiterfassung</translation>
+    </message>
+    <message>
+        <source>Counts the hours you work for clients</source>
+        <translation>Erfasst die Stunden, die Sie für Kunden arbeiten</translation>
+    </message>
+    <message>
+        <source>time;hours;timesheet;tracking;clients;projects;invoice;freelance;</source>
+        <translation>Zeit;Stunden;Stundenzettel;Zeiterfassung;Kunden;Projekte;Rechnung;Freiberufler;</translation>
+    </message>
+    <message>
+        <source>Worklark Widget</source>
+        <translation>Worklark-Widget</translation>
+    </message>
+    <message>
+        <source>Time Tracker Widget</source>
+        <translation>Zeiterfassungs-Widget</translation>
+    </message>
+    <message>
+        <source>Today&apos;s hours on the desktop</source>
+        <translation>Die heutigen Stunden auf dem Schreibtisch</translation>
+    </message>
+    <message>
+        <source>time;hours;today;widget;</source>
+        <translation>Zeit;Stunden;heute;Widget;</translation>
     </message>
 </context>
 <context>
@@ -1384,6 +1423,10 @@ Ihre eigenen Stunden berühren):
     <message>
         <source>Its menu entries and icon</source>
         <translation>Menüeinträge und Symbol</translation>
+    </message>
+    <message>
+        <source>Its links to the browsers and GNOME Shell</source>
+        <translation>Verbindungen zu den Browsern und zu GNOME Shell</translation>
     </message>
 </context>
 <context>

@@ -160,6 +160,10 @@
 <context>
     <name>CommandLineHelp</name>
     <message>
+        <source>Unknown command: %1</source>
+        <translation>Comando desconocido: %1</translation>
+    </message>
+    <message>
         <source>Usage: worklark [LINK]
        worklark start PROJECT | stop | today
 
@@ -188,7 +192,7 @@ your own hours):
   WORKLARK_TEST_RESTORE=FILE  restore the backup FILE and quit
   WORKLARK_SAMPLE_ASKS=1      add sample questions to the question queue
 
-      --version               print the version
+  -v, --version               print the version
   -h, --help                  print this help
 </source>
         <translation>Uso: worklark [ENLACE]
@@ -219,9 +223,44 @@ tus propias horas):
   WORKLARK_TEST_RESTORE=ARCHIVO  restaurar la copia de seguridad ARCHIVO y salir
   WORKLARK_SAMPLE_ASKS=1      añadir preguntas de ejemplo a la cola de preguntas
 
-      --version               mostrar la versión
+  -v, --version               mostrar la versión
   -h, --help                  mostrar esta ayuda
 </translation>
+    </message>
+</context>
+<context>
+    <name>DesktopEntry</name>
+    <message>
+        <source>Worklark</source>
+        <translation>Worklark</translation>
+    </message>
+    <message>
+        <source>Time Tracker</source>
+        <translation>Control de horas</translation>
+    </message>
+    <message>
+        <source>Counts the hours you work for clients</source>
+        <translation>Cuenta las horas que trabajas para tus clientes</translation>
+    </message>
+    <message>
+        <source>time;hours;timesheet;tracking;clients;projects;invoice;freelance;</source>
+        <translation>tiempo;horas;parte de horas;control;clientes;proyectos;factura;autónomo;</translation>
+    </message>
+    <message>
+        <source>Worklark Widget</source>
+        <translation>Widget de Worklark</translation>
+    </message>
+    <message>
+        <source>Time Tracker Widget</source>
+        <translation>Widget de control de horas</translation>
+    </message>
+    <message>
+        <source>Today&apos;s hours on the desktop</source>
+        <translation>Las horas de hoy en el escritorio</translation>
+    </message>
+    <message>
+        <source>time;hours;today;widget;</source>
+        <translation>tiempo;horas;hoy;widget;</translation>
     </message>
 </context>
 <context>
@@ -1384,6 +1423,10 @@ tus propias horas):
     <message>
         <source>Its menu entries and icon</source>
         <translation>Sus entradas de menú y su icono</translation>
+    </message>
+    <message>
+        <source>Its links to the browsers and GNOME Shell</source>
+        <translation>Sus enlaces con los navegadores y GNOME Shell</translation>
     </message>
 </context>
 <context>

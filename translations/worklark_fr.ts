@@ -160,6 +160,10 @@
 <context>
     <name>CommandLineHelp</name>
     <message>
+        <source>Unknown command: %1</source>
+        <translation>Commande inconnue : %1</translation>
+    </message>
+    <message>
         <source>Usage: worklark [LINK]
        worklark start PROJECT | stop | today
 
@@ -188,7 +192,7 @@ your own hours):
   WORKLARK_TEST_RESTORE=FILE  restore the backup FILE and quit
   WORKLARK_SAMPLE_ASKS=1      add sample questions to the question queue
 
-      --version               print the version
+  -v, --version               print the version
   -h, --help                  print this help
 </source>
         <translation>Utilisation : worklark [LIEN]
@@ -219,9 +223,44 @@ toucher à vos propres heures) :
   WORKLARK_TEST_RESTORE=FICHIER  restaurer la sauvegarde FICHIER et quitter
   WORKLARK_SAMPLE_ASKS=1      ajouter des exemples de questions à la file
 
-      --version               afficher la version
+  -v, --version               afficher la version
   -h, --help                  afficher cette aide
 </translation>
+    </message>
+</context>
+<context>
+    <name>DesktopEntry</name>
+    <message>
+        <source>Worklark</source>
+        <translation>Worklark</translation>
+    </message>
+    <message>
+        <source>Time Tracker</source>
+        <translation>Suivi du temps</translation>
+    </message>
+    <message>
+        <source>Counts the hours you work for clients</source>
+        <translation>Compte les heures que vous travaillez pour vos clients</translation>
+    </message>
+    <message>
+        <source>time;hours;timesheet;tracking;clients;projects;invoice;freelance;</source>
+        <translation>temps;heures;feuille de temps;suivi;clients;projets;facture;indépendant;</translation>
+    </message>
+    <message>
+        <source>Worklark Widget</source>
+        <translation>Widget Worklark</translation>
+    </message>
+    <message>
+        <source>Time Tracker Widget</source>
+        <translation>Widget de suivi du temps</translation>
+    </message>
+    <message>
+        <source>Today&apos;s hours on the desktop</source>
+        <translation>Les heures du jour sur le bureau</translation>
+    </message>
+    <message>
+        <source>time;hours;today;widget;</source>
+        <translation>temps;heures;aujourd&apos;hui;widget;</translation>
     </message>
 </context>
 <context>
@@ -1384,6 +1423,10 @@ toucher à vos propres heures) :
     <message>
         <source>Its menu entries and icon</source>
         <translation>Ses entrées de menu et son icône</translation>
+    </message>
+    <message>
+        <source>Its links to the browsers and GNOME Shell</source>
+        <translation>Ses liens avec les navigateurs et GNOME Shell</translation>
     </message>
 </context>
 <context>

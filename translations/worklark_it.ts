@@ -160,6 +160,10 @@
 <context>
     <name>CommandLineHelp</name>
     <message>
+        <source>Unknown command: %1</source>
+        <translation>Comando sconosciuto: %1</translation>
+    </message>
+    <message>
         <source>Usage: worklark [LINK]
        worklark start PROJECT | stop | today
 
@@ -188,7 +192,7 @@ your own hours):
   WORKLARK_TEST_RESTORE=FILE  restore the backup FILE and quit
   WORKLARK_SAMPLE_ASKS=1      add sample questions to the question queue
 
-      --version               print the version
+  -v, --version               print the version
   -h, --help                  print this help
 </source>
         <translation>Uso: worklark [LINK]
@@ -219,9 +223,44 @@ le tue ore):
   WORKLARK_TEST_RESTORE=FILE  ripristina il backup FILE ed esci
   WORKLARK_SAMPLE_ASKS=1      aggiungi domande di esempio alla coda
 
-      --version               stampa la versione
+  -v, --version               stampa la versione
   -h, --help                  stampa questo aiuto
 </translation>
+    </message>
+</context>
+<context>
+    <name>DesktopEntry</name>
+    <message>
+        <source>Worklark</source>
+        <translation>Worklark</translation>
+    </message>
+    <message>
+        <source>Time Tracker</source>
+        <translation>Registrazione ore</translation>
+    </message>
+    <message>
+        <source>Counts the hours you work for clients</source>
+        <translation>Conta le ore che lavori per i tuoi clienti</translation>
+    </message>
+    <message>
+        <source>time;hours;timesheet;tracking;clients;projects;invoice;freelance;</source>
+        <translation>tempo;ore;foglio ore;registrazione;clienti;progetti;fattura;freelance;</translation>
+    </message>
+    <message>
+        <source>Worklark Widget</source>
+        <translation>Widget di Worklark</translation>
+    </message>
+    <message>
+        <source>Time Tracker Widget</source>
+        <translation>Widget di registrazione ore</translation>
+    </message>
+    <message>
+        <source>Today&apos;s hours on the desktop</source>
+        <translation>Le ore di oggi sulla scrivania</translation>
+    </message>
+    <message>
+        <source>time;hours;today;widget;</source>
+        <translation>tempo;ore;oggi;widget;</translation>
     </message>
 </context>
 <context>
@@ -1384,6 +1423,10 @@ le tue ore):
     <message>
         <source>Its menu entries and icon</source>
         <translation>Le sue voci di menu e l&apos;icona</translation>
+    </message>
+    <message>
+        <source>Its links to the browsers and GNOME Shell</source>
+        <translation>I suoi collegamenti ai browser e a GNOME Shell</translation>
     </message>
 </context>
 <context>

@@ -160,6 +160,10 @@
 <context>
     <name>CommandLineHelp</name>
     <message>
+        <source>Unknown command: %1</source>
+        <translation>Onbekende opdracht: %1</translation>
+    </message>
+    <message>
         <source>Usage: worklark [LINK]
        worklark start PROJECT | stop | today
 
@@ -188,7 +192,7 @@ your own hours):
   WORKLARK_TEST_RESTORE=FILE  restore the backup FILE and quit
   WORKLARK_SAMPLE_ASKS=1      add sample questions to the question queue
 
-      --version               print the version
+  -v, --version               print the version
   -h, --help                  print this help
 </source>
         <translation>Gebruik: worklark [LINK]
@@ -219,9 +223,44 @@ je eigen uren raken):
   WORKLARK_TEST_RESTORE=BESTAND de back-up BESTAND terugzetten en afsluiten
   WORKLARK_SAMPLE_ASKS=1      voorbeeldvragen aan de vragenrij toevoegen
 
-      --version               de versie tonen
+  -v, --version               de versie tonen
   -h, --help                  deze hulp tonen
 </translation>
+    </message>
+</context>
+<context>
+    <name>DesktopEntry</name>
+    <message>
+        <source>Worklark</source>
+        <translation>Worklark</translation>
+    </message>
+    <message>
+        <source>Time Tracker</source>
+        <translation>Urenregistratie</translation>
+    </message>
+    <message>
+        <source>Counts the hours you work for clients</source>
+        <translation>Telt de uren die je voor klanten werkt</translation>
+    </message>
+    <message>
+        <source>time;hours;timesheet;tracking;clients;projects;invoice;freelance;</source>
+        <translation>tijd;uren;urenstaat;registratie;klanten;projecten;factuur;zzp;</translation>
+    </message>
+    <message>
+        <source>Worklark Widget</source>
+        <translation>Worklark-widget</translation>
+    </message>
+    <message>
+        <source>Time Tracker Widget</source>
+        <translation>Urenregistratie-widget</translation>
+    </message>
+    <message>
+        <source>Today&apos;s hours on the desktop</source>
+        <translation>De uren van vandaag op het bureaublad</translation>
+    </message>
+    <message>
+        <source>time;hours;today;widget;</source>
+        <translation>tijd;uren;vandaag;widget;</translation>
     </message>
 </context>
 <context>
@@ -1384,6 +1423,10 @@ je eigen uren raken):
     <message>
         <source>Its menu entries and icon</source>
         <translation>De menu-items en het pictogram</translation>
+    </message>
+    <message>
+        <source>Its links to the browsers and GNOME Shell</source>
+        <translation>De koppelingen met de browsers en GNOME Shell</translation>
     </message>
 </context>
 <context>

@@ -160,6 +160,10 @@
 <context>
     <name>CommandLineHelp</name>
     <message>
+        <source>Unknown command: %1</source>
+        <translation>Comando desconhecido: %1</translation>
+    </message>
+    <message>
         <source>Usage: worklark [LINK]
        worklark start PROJECT | stop | today
 
@@ -188,7 +192,7 @@ your own hours):
   WORKLARK_TEST_RESTORE=FILE  restore the backup FILE and quit
   WORKLARK_SAMPLE_ASKS=1      add sample questions to the question queue
 
-      --version               print the version
+  -v, --version               print the version
   -h, --help                  print this help
 </source>
         <translation>Uso: worklark [LINK]
@@ -219,9 +223,44 @@ nas suas próprias horas):
   WORKLARK_TEST_RESTORE=ARQUIVO  restaurar o backup ARQUIVO e sair
   WORKLARK_SAMPLE_ASKS=1      adicionar perguntas de exemplo à fila de perguntas
 
-      --version               mostrar a versão
+  -v, --version               mostrar a versão
   -h, --help                  mostrar esta ajuda
 </translation>
+    </message>
+</context>
+<context>
+    <name>DesktopEntry</name>
+    <message>
+        <source>Worklark</source>
+        <translation>Worklark</translation>
+    </message>
+    <message>
+        <source>Time Tracker</source>
+        <translation>Controle de horas</translation>
+    </message>
+    <message>
+        <source>Counts the hours you work for clients</source>
+        <translation>Conta as horas que você trabalha para clientes</translation>
+    </message>
+    <message>
+        <source>time;hours;timesheet;tracking;clients;projects;invoice;freelance;</source>
+        <translation>tempo;horas;planilha de horas;controle;clientes;projetos;fatura;freelancer;</translation>
+    </message>
+    <message>
+        <source>Worklark Widget</source>
+        <translation>Widget do Worklark</translation>
+    </message>
+    <message>
+        <source>Time Tracker Widget</source>
+        <translation>Widget de controle de horas</translation>
+    </message>
+    <message>
+        <source>Today&apos;s hours on the desktop</source>
+        <translation>As horas de hoje na área de trabalho</translation>
+    </message>
+    <message>
+        <source>time;hours;today;widget;</source>
+        <translation>tempo;horas;hoje;widget;</translation>
     </message>
 </context>
 <context>
@@ -1384,6 +1423,10 @@ nas suas próprias horas):
     <message>
         <source>Its menu entries and icon</source>
         <translation>As entradas de menu e o ícone</translation>
+    </message>
+    <message>
+        <source>Its links to the browsers and GNOME Shell</source>
+        <translation>As conexões com os navegadores e o GNOME Shell</translation>
     </message>
 </context>
 <context>

@@ -13,6 +13,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 
 
 namespace wl::Uninstaller {
@@ -48,6 +49,31 @@ bool userInstalled(const QString &file, const QString &home)
     return info.isFile() && inside(info.absoluteFilePath(), home) && QFileInfo(info.absolutePath()).isWritable();
 }
 
+// Takes the worklark:// handler out of a mimeapps.list, leaving every other line as it was.
+void forgetLinkHandler(const QString &mimeAppsFile)
+{
+    QFile file(mimeAppsFile);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return;
+    }
+    const QByteArray text = file.readAll();
+    file.close();
+    QByteArrayList kept;
+    for (const QByteArray &line : text.split('\n')) {
+        if (!line.trimmed().startsWith("x-scheme-handler/worklark=")) {
+            kept.append(line);
+        }
+    }
+    const QByteArray changed = kept.join('\n');
+    if (changed != text) {
+        QSaveFile out(mimeAppsFile);
+        if (out.open(QIODevice::WriteOnly)) {
+            out.write(changed);
+            out.commit();
+        }
+    }
+}
+
 } // namespace
 
 Places Places::standard(const QString &dataFile, const QString &backupsFolder)
@@ -80,6 +106,13 @@ Places Places::standard(const QString &dataFile, const QString &backupsFolder)
         while (icons.hasNext()) {
             places.menuEntries.append(icons.next());
         }
+        const QString config = xdgFolder("XDG_CONFIG_HOME", home, QStringLiteral(".config"));
+        const QString manifest = u'/' + kOwnID + QStringLiteral(".json");
+        places.browserLinks = {config + QStringLiteral("/chromium/NativeMessagingHosts") + manifest,
+                               config + QStringLiteral("/google-chrome/NativeMessagingHosts") + manifest,
+                               home + QStringLiteral("/.mozilla/native-messaging-hosts") + manifest,
+                               data + QStringLiteral("/gnome-shell/extensions/worklark@tobrindunhaveld.nl")};
+        places.mimeAppsFile = config + QStringLiteral("/mimeapps.list");
     }
     // The program goes to the trash where the user installed it; in test mode the
     // trash is a sim one, so the built program stays.
@@ -103,6 +136,7 @@ QList<Item> items(const Places &places)
         {{}, QCoreApplication::translate("Uninstaller", "Caches"), {places.cacheFolder, places.runtimeFolder}, false},
         {{}, QCoreApplication::translate("Uninstaller", "Logs"), {places.logFolder}, false},
         {{}, QCoreApplication::translate("Uninstaller", "Its menu entries and icon"), places.menuEntries, false},
+        {{}, QCoreApplication::translate("Uninstaller", "Its links to the browsers and GNOME Shell"), places.browserLinks, false},
     };
     QList<Item> found;
     for (Item item : candidates) {
@@ -188,6 +222,9 @@ void removeEverything(bool keepHours, const Places &places, const Tools &tools)
         for (const QString &path : item.paths) {
             removePath(path, places.backupsFolder);
         }
+    }
+    if (!places.testMode && !places.mimeAppsFile.isEmpty()) {
+        forgetLinkHandler(places.mimeAppsFile);
     }
     if (tools.secrets) {
         for (const QString &name : tools.secretNames) {

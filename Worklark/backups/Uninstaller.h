@@ -39,6 +39,8 @@ struct Places
     QString logFolder;
     QString autostartEntry;
     QStringList menuEntries; // desktop entries and icons the install wrote
+    QStringList browserLinks; // the browsers' host manifests and the GNOME Shell extension
+    QString mimeAppsFile;    // where the desktop keeps Worklark as the handler of worklark:// links
     QString backupsFolder;   // never listed, never removed
     QStringList programFiles; // to the trash
     bool testMode = false;

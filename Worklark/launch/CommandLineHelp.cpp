@@ -1,20 +1,68 @@
 #include "CommandLineHelp.h"
 
+#include "CountingCommands.h"
 #include "program/VersionTexts.h"
 
+#include <QCommandLineParser>
 #include <QCoreApplication>
 
 namespace wl::CommandLineHelp {
 
-bool isAsked(const QStringList &arguments)
+namespace {
+
+// The options QGuiApplication and QApplication take from the command line themselves.
+const QStringList kQtOptionsWithValue = {
+    QStringLiteral("platform"), QStringLiteral("platformpluginpath"), QStringLiteral("platformtheme"),
+    QStringLiteral("plugin"), QStringLiteral("qwindowgeometry"), QStringLiteral("qwindowicon"),
+    QStringLiteral("qwindowtitle"), QStringLiteral("session"), QStringLiteral("display"),
+    QStringLiteral("geometry"), QStringLiteral("title"), QStringLiteral("name"), QStringLiteral("style"),
+    QStringLiteral("stylesheet")};
+const QStringList kQtFlags = {QStringLiteral("reverse"), QStringLiteral("nograb"), QStringLiteral("dograb"),
+                              QStringLiteral("sync"), QStringLiteral("widgetcount")};
+
+bool isLink(const QString &argument)
 {
-    return !arguments.isEmpty()
-        && (arguments.first() == QStringLiteral("--help") || arguments.first() == QStringLiteral("-h"));
+    return argument.startsWith(QStringLiteral("worklark:"), Qt::CaseInsensitive);
 }
 
-bool isVersionAsked(const QStringList &arguments)
+} // namespace
+
+Request parse(const QStringList &arguments)
 {
-    return !arguments.isEmpty() && arguments.first() == QStringLiteral("--version");
+    QCommandLineParser parser;
+    // Qt's own options are single-dash words (-platform offscreen), as X programs have them.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
+    const QCommandLineOption help(QStringList {QStringLiteral("h"), QStringLiteral("help")});
+    const QCommandLineOption version(QStringList {QStringLiteral("v"), QStringLiteral("version")});
+    parser.addOption(help);
+    parser.addOption(version);
+    for (const QString &name : kQtOptionsWithValue) {
+        parser.addOption(QCommandLineOption(name, {}, QStringLiteral("value")));
+    }
+    for (const QString &name : kQtFlags) {
+        parser.addOption(QCommandLineOption(name));
+    }
+    if (!parser.parse(QStringList{QStringLiteral("worklark")} + arguments)) {
+        return {Request::Kind::usageError, parser.errorText()};
+    }
+    if (parser.isSet(help)) {
+        return {Request::Kind::help, {}};
+    }
+    if (parser.isSet(version)) {
+        return {Request::Kind::version, {}};
+    }
+    const QStringList positional = parser.positionalArguments();
+    if (CountingCommands::isCommand(positional)) {
+        return {Request::Kind::counting, {}};
+    }
+    for (const QString &argument : positional) {
+        if (!isLink(argument)) {
+            return {Request::Kind::usageError,
+                    QCoreApplication::translate("CommandLineHelp", "Unknown command: %1").arg(argument)};
+        }
+    }
+    return {Request::Kind::window, {}};
 }
 
 QString versionText()
@@ -54,7 +102,7 @@ QString text()
         "  WORKLARK_TEST_RESTORE=FILE  restore the backup FILE and quit\n"
         "  WORKLARK_SAMPLE_ASKS=1      add sample questions to the question queue\n"
         "\n"
-        "      --version               print the version\n"
+        "  -v, --version               print the version\n"
         "  -h, --help                  print this help\n");
 }
 

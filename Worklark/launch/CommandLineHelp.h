@@ -4,11 +4,18 @@
 
 namespace wl::CommandLineHelp {
 
-// "--help" or "-h" as the first argument.
-bool isAsked(const QStringList &arguments);
+// What a start asks for. Anything the program doesn't know is a usage error, answered without
+// loading the windows: a mistyped option must not start the whole program.
+struct Request
+{
+    enum class Kind { window, help, version, counting, usageError };
+    Kind kind = Kind::window;
+    QString error; // for a usage error, the one line that says what was wrong
+};
 
-// "--version" as the first argument.
-bool isVersionAsked(const QStringList &arguments);
+// The arguments after the program's name. Qt's own options (-platform, -display, -session...)
+// belong to the windowed program; options after a counting command are its own.
+Request parse(const QStringList &arguments);
 // "Worklark 1.4 (57)" and a line end.
 QString versionText();
 

@@ -38,7 +38,7 @@ QStringList storedLanguages(const QVariant &value)
 
 QStringList translationFolders()
 {
-    return {QCoreApplication::applicationDirPath() + QStringLiteral("/../share/worklark/translations"),
+    return {QCoreApplication::applicationDirPath() + QStringLiteral("/" WORKLARK_TRANSLATIONS_FOLDER),
             QCoreApplication::applicationDirPath() + QStringLiteral("/translations"),
             QStringLiteral(":/translations")};
 }

@@ -23,6 +23,19 @@ using test::ScopedEnvironment;
 
 namespace {
 
+const QByteArray kMimeApps = "[Default Applications]\n"
+                             "text/html=firefox-esr.desktop\n"
+                             "x-scheme-handler/worklark=nl.tobrindunhaveld.worklark.desktop\n"
+                             "[Added Associations]\n"
+                             "x-scheme-handler/worklark=nl.tobrindunhaveld.worklark.desktop;\n"
+                             "x-scheme-handler/worklarkish=other.desktop;\n";
+
+QByteArray contents(const QString &file)
+{
+    QFile in(file);
+    return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
+}
+
 // A fake home with every place the program writes, a backups folder inside the
 // data folder, and a folder of the user's own that a link in the data folder points to.
 class Uninstall : public ::testing::Test
@@ -38,18 +51,28 @@ protected:
         places.autostartEntry = path(QStringLiteral("config/autostart/nl.tobrindunhaveld.worklark.desktop"));
         places.menuEntries = {path(QStringLiteral("data/applications/nl.tobrindunhaveld.worklark.desktop")),
                               path(QStringLiteral("data/icons/hicolor/64x64/apps/nl.tobrindunhaveld.worklark.png"))};
+        places.browserLinks = {path(QStringLiteral("config/chromium/NativeMessagingHosts/nl.tobrindunhaveld.worklark.json")),
+                               path(QStringLiteral("config/google-chrome/NativeMessagingHosts/nl.tobrindunhaveld.worklark.json")),
+                               path(QStringLiteral(".mozilla/native-messaging-hosts/nl.tobrindunhaveld.worklark.json")),
+                               path(QStringLiteral("data/gnome-shell/extensions/worklark@tobrindunhaveld.nl"))};
+        places.mimeAppsFile = path(QStringLiteral("config/mimeapps.list"));
         places.backupsFolder = path(QStringLiteral("data/Worklark/Worklark Backups"));
         places.programFiles = {path(QStringLiteral("bin/worklark"))};
         for (const QString &file : QStringList {places.dataFolder + QStringLiteral("/data.json"), places.settingsFile,
                                     places.widgetFolder + QStringLiteral("/widget.json"),
                                     places.logFolder + QStringLiteral("/places.log"), places.autostartEntry,
-                                    places.menuEntries[0], places.menuEntries[1],
+                                    places.menuEntries[0], places.menuEntries[1], places.browserLinks[0],
+                                    places.browserLinks[1], places.browserLinks[2],
+                                    places.browserLinks[3] + QStringLiteral("/extension.js"),
                                     places.backupsFolder + QStringLiteral("/Worklark-data-2025-03-07-0905/data.json"),
                                     path(QStringLiteral("own/keep.txt")), path(QStringLiteral("bin/worklark")),
                                     path(QStringLiteral("data/applications/org.other.desktop"))}) {
             write(file);
         }
         QFile::link(path(QStringLiteral("own")), places.dataFolder + QStringLiteral("/link"));
+        QFile mimeApps(places.mimeAppsFile);
+        mimeApps.open(QIODevice::WriteOnly);
+        mimeApps.write(kMimeApps);
         settings.setValue(QStringLiteral("userName"), QStringLiteral("Ana"));
         secrets.write(QStringLiteral("account-key"), QStringLiteral("k"));
         secrets.write(QStringLiteral("staff-pass"), QStringLiteral("p"));
@@ -114,7 +137,8 @@ TEST_F(Uninstall, ListsWhatExistsInOrder)
 {
     EXPECT_EQ(names(), (QStringList {QStringLiteral("Your projects, clients and hours"), QStringLiteral("Settings"),
                                      QStringLiteral("The widget's data"), QStringLiteral("Logs"),
-                                     QStringLiteral("Its menu entries and icon")}));
+                                     QStringLiteral("Its menu entries and icon"),
+                                     QStringLiteral("Its links to the browsers and GNOME Shell")}));
     EXPECT_TRUE(Uninstaller::items(places).first().isHours);
     QDir(places.widgetFolder).removeRecursively();
     EXPECT_FALSE(names().contains(QStringLiteral("The widget's data")));
@@ -125,9 +149,15 @@ TEST_F(Uninstall, KeepingTheHoursRemovesEverythingElseAndQuits)
     Uninstaller::removeEverything(true, places, tools());
     EXPECT_TRUE(QFile::exists(places.dataFolder + QStringLiteral("/data.json")));
     for (const QString &gone : QStringList {places.settingsFile, places.widgetFolder, places.logFolder, places.autostartEntry,
-                                places.menuEntries[0], places.menuEntries[1]}) {
+                                places.menuEntries[0], places.menuEntries[1]}
+             + places.browserLinks) {
         EXPECT_FALSE(QFileInfo::exists(gone)) << gone.toStdString();
     }
+    // Only the handler of Worklark's own links leaves the desktop's list.
+    EXPECT_EQ(contents(places.mimeAppsFile).toStdString(), "[Default Applications]\n"
+                                                           "text/html=firefox-esr.desktop\n"
+                                                           "[Added Associations]\n"
+                                                           "x-scheme-handler/worklarkish=other.desktop;\n");
     EXPECT_TRUE(QFile::exists(path(QStringLiteral("data/applications/org.other.desktop"))));
     EXPECT_FALSE(loginItem.isEnabled());
     EXPECT_FALSE(secrets.read(QStringLiteral("account-key")));
@@ -163,6 +193,8 @@ TEST_F(Uninstall, TestModeKeepsToItsOwnDataFolder)
     EXPECT_TRUE(QFile::exists(places.autostartEntry));
     EXPECT_TRUE(QFile::exists(places.logFolder + QStringLiteral("/places.log")));
     EXPECT_TRUE(QFile::exists(places.menuEntries[0]));
+    EXPECT_TRUE(QFile::exists(places.browserLinks[0]));
+    EXPECT_EQ(contents(places.mimeAppsFile), kMimeApps);
     EXPECT_FALSE(QFile::exists(places.settingsFile));
     EXPECT_FALSE(steps.contains(QStringLiteral("stop logging")));
 }
@@ -195,12 +227,16 @@ TEST_F(Uninstall, StandardPlacesUnderAFakeHome)
         EXPECT_TRUE(standard.menuEntries.contains(places.menuEntries[0]));
         EXPECT_TRUE(standard.menuEntries.contains(places.menuEntries[1]));
         EXPECT_FALSE(standard.menuEntries.contains(path(QStringLiteral("data/applications/org.other.desktop"))));
+        EXPECT_TRUE(standard.browserLinks.contains(places.browserLinks[0]));
+        EXPECT_TRUE(standard.browserLinks.contains(places.browserLinks[1]));
+        EXPECT_TRUE(standard.browserLinks.contains(places.browserLinks[3]));
+        EXPECT_EQ(standard.mimeAppsFile, places.mimeAppsFile);
     }
     ScopedEnvironment separate("WORKLARK_DATA", places.dataFolder);
     const auto test = Uninstaller::Places::standard(places.dataFolder + QStringLiteral("/data.json"), places.backupsFolder);
     EXPECT_TRUE(test.testMode);
     EXPECT_TRUE(test.widgetFolder.isEmpty() && test.logFolder.isEmpty() && test.autostartEntry.isEmpty()
-                && test.menuEntries.isEmpty());
+                && test.menuEntries.isEmpty() && test.browserLinks.isEmpty() && test.mimeAppsFile.isEmpty());
     EXPECT_EQ(test.programFiles.value(0), QCoreApplication::applicationFilePath());
 }
 

@@ -76,6 +76,41 @@ TEST(CommandLine, AnswersWithNoProgramRunningAndStartsNone)
     EXPECT_FALSE(QFile::exists(home.path(QStringLiteral("data/data.json"))));
 }
 
+// What the program doesn't know is answered with its use on standard error, never by
+// starting the windows (which would not end here, and need a display).
+TEST(CommandLine, AnswersWhatItDoesNotKnowWithItsUse)
+{
+    ProgramHome home;
+    const QString use = wl::CommandLineHelp::text();
+    expectAnswers(home, {
+                            {{QStringLiteral("--bogus")}, 2, {}, QStringLiteral("worklark: Unknown option 'bogus'.\n\n") + use},
+                            {{QStringLiteral("-V")}, 2, {}, QStringLiteral("worklark: Unknown option 'V'.\n\n") + use},
+                            {{QStringLiteral("help")}, 2, {}, QStringLiteral("worklark: Unknown command: help\n\n") + use},
+                            {{QStringLiteral("worklark://open"), QStringLiteral("--bogus")}, 2, {},
+                             QStringLiteral("worklark: Unknown command: --bogus\n\n") + use},
+                            {{QStringLiteral("-v")}, 0, wl::CommandLineHelp::versionText(), {}},
+                        });
+    EXPECT_FALSE(QFile::exists(home.path(QStringLiteral("data/data.json"))));
+}
+
+TEST(CommandLine, EveryProgramPrintsTheSameVersionWithoutADisplay)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("DISPLAY"));
+    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    const QString version = wl::CommandLineHelp::versionText().section(u' ', 1);
+    for (const QString &name : {QStringLiteral("worklark"), QStringLiteral("worklark-widget"), QStringLiteral("worklark-service")}) {
+        QProcess program;
+        program.setProcessEnvironment(environment);
+        program.start(wl::test::programPath(name), {QStringLiteral("--version")});
+        ASSERT_TRUE(program.waitForFinished(30000)) << name.toStdString();
+        EXPECT_EQ(program.exitCode(), 0) << name.toStdString() << program.readAllStandardError().constData();
+        const QString out = QString::fromUtf8(program.readAllStandardOutput());
+        EXPECT_EQ(out.section(u' ', 1).toStdString(), version.toStdString()) << name.toStdString();
+    }
+}
+
 TEST(CommandLine, TheRunningProgramAnswersTheCountingCommands)
 {
     ProgramHome home;
