@@ -20,6 +20,8 @@ packages=(
     gnome-shell kwin-wayland evolution-data-server
     fonts-dejavu-core poppler-utils curl
     hyperfine
+    python3 debhelper dpkg-dev lintian reuse appstream appstream-compose desktop-file-utils
+    systemd libglib2.0-bin man-db groff-base
 )
 
 missing=()
