@@ -404,7 +404,13 @@ bool updateEntry(Ledger &ledger, const QString &key, const QByteArray *data, con
     const QDateTime modified = (fresh && !restored && key.startsWith("setting:")) ? distantPast()
                                : fresh || restored                                ? stamp
                                                                                   : datedAfter(stamp, found->modified);
-    ledger.insert(key, {hash, modified, false});
+    if (fresh) {
+        // A text of its own: the key the records were built with sits among their data, and would
+        // keep that memory from going back to the system once the records are let go.
+        ledger.insert(QString(key.constData(), key.size()), {hash, modified, false});
+    } else {
+        *found = {hash, modified, false};
+    }
     return true;
 }
 
