@@ -1,5 +1,7 @@
 #include "Popover.h"
 
+#include "WindowShape.h"
+
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPainterPath>
@@ -30,7 +32,9 @@ QRect placement(const QRect &anchor, const QSize &size, Popover::Edge edge, cons
 Popover::Popover(QWidget *content)
     : QWidget(nullptr, Qt::Popup | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint)
 {
-    setAttribute(Qt::WA_TranslucentBackground);
+    // Clear corners and arrow with a compositor; without one, a shape cut to what is painted,
+    // where clear would show black.
+    m_shape = new WindowShape(this);
     auto *layout = new QVBoxLayout(this);
     layout->setSpacing(0);
     applyMargins();
@@ -67,6 +71,7 @@ void Popover::showAt(QWidget *anchor, Edge edge)
     }
     const QRect anchorRect(anchor->mapToGlobal(QPoint(0, 0)), anchor->size());
     setGeometry(placement(anchorRect, size(), edge, screen));
+    m_shape->matchCompositor();
     show();
     raise();
     activateWindow();

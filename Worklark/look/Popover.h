@@ -5,6 +5,8 @@
 
 namespace wl {
 
+class WindowShape;
+
 // A small window beside a control that holds one piece of content and closes
 // on a click outside it. It belongs to nobody: the code that opens it keeps a
 // pointer and deletes it, so that the content may outlive the control that
@@ -39,6 +41,7 @@ protected:
 private:
     void applyMargins();
 
+    WindowShape *m_shape = nullptr;
     QPointer<QWidget> m_content;
     Edge m_edge = Edge::Bottom;
     bool m_closedSent = false;
