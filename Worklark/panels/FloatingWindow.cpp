@@ -192,6 +192,7 @@ void FloatingWindow::showEvent(QShowEvent *event)
     if (isWindow()) {
         makeStickyOnAllDesktops(winId());
         keepOutOfTaskbar(winId());
+        keepOpaqueWithoutFocus(winId());
         if (QWindow *window = windowHandle()) {
             window->removeEventFilter(this);
             window->installEventFilter(this);

@@ -107,6 +107,17 @@ TEST_F(StickyWindowTest, ShownWindowLeavesTheTaskbarThroughTheWindowManager)
     }));
 }
 
+// A compositor that fades windows without the keyboard reads this: a card never takes the
+// keyboard, and must not show what lies behind it.
+TEST_F(StickyWindowTest, CardsAskTheCompositorToStayOpaqueWithoutTheKeyboard)
+{
+    TestWindow card(*s_display, {QStringLiteral("--title"), QStringLiteral("Card")});
+    ASSERT_TRUE(card.opened());
+    keepOpaqueWithoutFocus(m_x->connection(), card.id());
+    EXPECT_EQ(XcbConnection::cardinal(m_x->property(card.id(), m_x->atom("_NET_WM_WINDOW_OPACITY"), 1)),
+              std::optional<quint32>(0xFFFFFFFFu));
+}
+
 TEST_F(StickyWindowTest, ActivationWithTheServersTimeIsGrantedWhileAnotherAppIsInFront)
 {
     TestWindow panel(*s_display, {QStringLiteral("--title"), QStringLiteral("Panel")});

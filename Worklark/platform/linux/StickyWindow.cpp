@@ -128,4 +128,23 @@ void keepOutOfTaskbar(WId window)
     keepOutOfTaskbar(programConnection(), xcb_window_t(window));
 }
 
+void keepOpaqueWithoutFocus(xcb_connection_t *connection, xcb_window_t window)
+{
+    if (!connection || window == XCB_NONE || xcb_connection_has_error(connection)) {
+        return;
+    }
+    const xcb_atom_t opacity = internAtom(connection, "_NET_WM_WINDOW_OPACITY");
+    if (opacity == XCB_NONE) {
+        return;
+    }
+    constexpr quint32 opaque = 0xFFFFFFFF;
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, opacity, XCB_ATOM_CARDINAL, 32, 1, &opaque);
+    xcb_flush(connection);
+}
+
+void keepOpaqueWithoutFocus(WId window)
+{
+    keepOpaqueWithoutFocus(programConnection(), xcb_window_t(window));
+}
+
 } // namespace wl

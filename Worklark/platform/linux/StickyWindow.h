@@ -21,4 +21,11 @@ void makeStickyOnAllDesktops(xcb_connection_t *connection, xcb_window_t window);
 void keepOutOfTaskbar(WId window);
 void keepOutOfTaskbar(xcb_connection_t *connection, xcb_window_t window);
 
+// Tells a compositing manager that a window of ours is fully opaque, whether or not it has
+// the keyboard: a compositor set to fade windows without focus (picom's inactive opacity)
+// would otherwise show what lies behind through a card that never takes the keyboard.
+// What the window paints clear stays clear.
+void keepOpaqueWithoutFocus(WId window);
+void keepOpaqueWithoutFocus(xcb_connection_t *connection, xcb_window_t window);
+
 } // namespace wl
