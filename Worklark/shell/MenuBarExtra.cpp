@@ -5,11 +5,19 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusInterface>
+#include <QDBusServiceWatcher>
 #include <QMenu>
 #include <QPalette>
 #include <QPixmap>
 #include <QScreen>
 #include <QSystemTrayIcon>
+
+#include <xcb/xcb.h>
+
+#include <cstdlib>
 
 namespace wl {
 
@@ -17,6 +25,48 @@ namespace {
 
 constexpr int retryInterval = 5000;
 constexpr int retries = 24; // two minutes
+
+const QString watcherService = QStringLiteral("org.kde.StatusNotifierWatcher");
+
+bool statusNotifierHostRegistered()
+{
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected() || !bus.interface() || !bus.interface()->isServiceRegistered(watcherService)) {
+        return false;
+    }
+    QDBusInterface watcher(watcherService, QStringLiteral("/StatusNotifierWatcher"), watcherService, bus);
+    return watcher.property("IsStatusNotifierHostRegistered").toBool();
+}
+
+bool x11TrayOwned()
+{
+    auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    xcb_connection_t *connection = x11 ? x11->connection() : nullptr;
+    if (!connection) {
+        return false;
+    }
+    static constexpr char name[] = "_NET_SYSTEM_TRAY_S0";
+    xcb_intern_atom_reply_t *atom =
+        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 1, sizeof(name) - 1, name), nullptr);
+    const xcb_atom_t selection = atom ? atom->atom : xcb_atom_t(XCB_NONE);
+    free(atom);
+    if (selection == XCB_NONE) {
+        return false;
+    }
+    xcb_get_selection_owner_reply_t *owner =
+        xcb_get_selection_owner_reply(connection, xcb_get_selection_owner(connection, selection), nullptr);
+    const bool owned = owner && owner->owner != XCB_NONE;
+    free(owner);
+    return owned;
+}
+
+// Qt decides once per process whether the status-notifier tray exists, at its first
+// tray call: asked before the tray is there, it never uses one that comes later. So it
+// is only asked once one of the two kinds of tray is there.
+bool trayIsThere()
+{
+    return statusNotifierHostRegistered() || x11TrayOwned();
+}
 
 QIcon trayIcon()
 {
@@ -36,6 +86,27 @@ MenuBarExtra::MenuBarExtra(Actions actions, QObject *parent)
 {
     m_retry.setInterval(retryInterval);
     connect(&m_retry, &QTimer::timeout, this, &MenuBarExtra::tryShow);
+    listenForStatusNotifierTray();
+}
+
+void MenuBarExtra::listenForStatusNotifierTray()
+{
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected()) {
+        return;
+    }
+    auto *watcher = new QDBusServiceWatcher(watcherService, bus, QDBusServiceWatcher::WatchForRegistration, this);
+    connect(watcher, &QDBusServiceWatcher::serviceRegistered, this, &MenuBarExtra::trayMayHaveCome);
+    // A watcher may come before the panel that shows the icons (its host).
+    bus.connect(watcherService, QStringLiteral("/StatusNotifierWatcher"), watcherService,
+                QStringLiteral("StatusNotifierHostRegistered"), this, SLOT(trayMayHaveCome()));
+}
+
+void MenuBarExtra::trayMayHaveCome()
+{
+    if (!m_icon && m_wanted) {
+        tryShow();
+    }
 }
 
 MenuBarExtra::~MenuBarExtra()
@@ -48,6 +119,7 @@ MenuBarExtra::~MenuBarExtra()
 
 bool MenuBarExtra::show()
 {
+    m_wanted = true;
     m_retriesLeft = retries;
     tryShow();
     return isShown();
@@ -58,7 +130,7 @@ void MenuBarExtra::tryShow()
     if (m_icon) {
         return;
     }
-    if (!QSystemTrayIcon::isSystemTrayAvailable()) {
+    if (!trayIsThere() || !QSystemTrayIcon::isSystemTrayAvailable()) {
         if (m_retriesLeft-- > 0) {
             m_retry.start();
         } else {

@@ -14,7 +14,8 @@ namespace wl {
 class MenuBarLabel;
 
 // The program's tray icon (its menu-bar item). At login the tray may come up
-// after the program, so it keeps looking for one for a while.
+// after the program: it keeps looking for an X11 tray for a while, and shows the
+// icon whenever a status-notifier tray appears on the session bus, however late.
 class MenuBarExtra : public QObject
 {
     Q_OBJECT
@@ -43,8 +44,13 @@ Q_SIGNALS:
     // The icon came on screen.
     void shown();
 
+private Q_SLOTS:
+    // A status-notifier watcher or host came on the session bus.
+    void trayMayHaveCome();
+
 private:
     void tryShow();
+    void listenForStatusNotifierTray();
     void showLabel();
 
     Actions m_actions;
@@ -52,6 +58,7 @@ private:
     QPointer<QWidget> m_view;
     QTimer m_retry;
     int m_retriesLeft = 0;
+    bool m_wanted = false; // show() was asked for
 };
 
 } // namespace wl
