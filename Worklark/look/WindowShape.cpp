@@ -47,6 +47,7 @@ void WindowShape::matchCompositor()
     const bool translucent = CompositorWatch::forProgram()->active();
     if (m_window->testAttribute(Qt::WA_TranslucentBackground) != translucent) {
         const bool wasVisible = m_window->isVisible();
+        const bool hadKeyboard = wasVisible && m_window->isActiveWindow();
         const QRect frame = m_window->geometry();
         if (m_window->testAttribute(Qt::WA_WState_Created)) {
             if (wasVisible) {
@@ -58,6 +59,9 @@ void WindowShape::matchCompositor()
         if (wasVisible) {
             m_window->setGeometry(frame);
             m_window->show();
+            if (hadKeyboard) {
+                Q_EMIT remadeWithKeyboard();
+            }
         }
     }
 }

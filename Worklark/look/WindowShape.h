@@ -24,6 +24,10 @@ public:
     // made, so a window made for the other case is made again.
     void matchCompositor();
 
+Q_SIGNALS:
+    // The native window was made again and shown, and the one before it had the keyboard.
+    void remadeWithKeyboard();
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 

@@ -160,7 +160,9 @@ FloatingWindow::FloatingWindow(bool takesFocus, QWidget *parent)
     }
     setWindowFlags(flags);
     m_shape = new WindowShape(this);
-    setAttribute(Qt::WA_ShowWithoutActivating, !takesFocus);
+    // Made again for a compositor that started or stopped: what the person clicked keeps the keyboard.
+    connect(m_shape, &WindowShape::remadeWithKeyboard, this, &FloatingWindow::takeKeyboard);
+    setAttribute(Qt::WA_ShowWithoutActivating);
     joinAllDesktops();
 }
 
@@ -197,6 +199,7 @@ void FloatingWindow::showEvent(QShowEvent *event)
             window->removeEventFilter(this);
             window->installEventFilter(this);
         }
+        showWithoutKeyboardOnSway(windowHandle());
         keepPlaceOnSway(windowHandle());
     }
 }
@@ -214,6 +217,11 @@ void FloatingWindow::bringToFront()
 {
     show();
     raise();
+}
+
+void FloatingWindow::takeKeyboard()
+{
+    bringToFront();
     if (m_takesFocus) {
         // The tracker leaves Worklark's own windows out, so taking the keyboard
         // here never changes what is counted.

@@ -82,17 +82,20 @@ private:
     QList<std::pair<QPointer<QWidget>, Area>> m_windows;
 };
 
-// A frameless, stay-on-top tool window that shows on every desktop. `takesFocus`
-// windows can become the active window so that their text fields take typing; the
-// others never take the keyboard from the application in front.
+// A frameless, stay-on-top tool window that shows on every desktop. None takes the
+// keyboard from the application in front when it shows: what the person types there
+// goes on reaching it. `takesFocus` windows take the keyboard once clicked, so that
+// their text fields take typing; the others never do.
 class FloatingWindow : public QWidget
 {
     Q_OBJECT
 public:
     explicit FloatingWindow(bool takesFocus, QWidget *parent = nullptr);
 
-    // Shows the window in front (and, when it takes focus, makes it the active window).
+    // Shows the window in front, leaving the keyboard where it is.
     void bringToFront();
+    // Makes a `takesFocus` window the active one; only on the person's own click.
+    void takeKeyboard();
     // Hides at once, without animation.
     void orderOut();
 
@@ -114,7 +117,7 @@ private:
     void askForActivation();
 
     bool m_takesFocus;
-    bool m_activateWhenExposed = false;
+    bool m_activateWhenExposed = false; // a click asked for the keyboard before the window was mapped
     // Translucent (an ARGB visual) only while a compositor runs: without one, the window
     // manager's frame around a translucent window stays black outside the shape.
     WindowShape *m_shape;

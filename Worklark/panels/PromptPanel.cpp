@@ -33,10 +33,11 @@ PromptPanel::PromptPanel(const PanelContext &context, Screens *screens, QObject 
     }
     // The backdrop comes and goes with compositing; while a question is up, it follows.
     connect(CompositorWatch::forProgram(), &CompositorWatch::activeChanged, this, &PromptPanel::show);
-    // A click on the backdrop answers nothing: the panel stays in front and keeps the keyboard.
+    // A click on the backdrop answers nothing: the panel stays in front and takes the keyboard,
+    // as a click on the panel itself would.
     connect(m_backdrop, &Backdrop::clicked, this, [this] {
         if (m_panel->isVisible()) {
-            m_panel->bringToFront();
+            m_panel->takeKeyboard();
         }
     });
     show();

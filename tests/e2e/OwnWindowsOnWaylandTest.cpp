@@ -73,9 +73,9 @@ std::optional<QRect> xFrameOf(const SwayTestSession &session, const QString &tit
 }
 
 // The program's floating windows in a Wayland session: drawn through XWayland, they
-// stand where they are placed even on a compositor that centres X11 windows, and
-// those that must not take the keyboard leave it with the window that has it.
-TEST(OwnWindowsOnWayland, floatingWindowsStandWhereTheyArePlacedAndOnlyThePromptTakesTheKeyboard)
+// stand where they are placed even on a compositor that centres X11 windows, and none
+// takes the keyboard from the window that has it as it shows, the prompt panel included.
+TEST(OwnWindowsOnWayland, floatingWindowsStandWhereTheyArePlacedAndLeaveTheKeyboardWhereItIs)
 {
     SwayTestSession session(true);
     if (!session.running()) {
@@ -124,8 +124,8 @@ TEST(OwnWindowsOnWayland, floatingWindowsStandWhereTheyArePlacedAndOnlyThePrompt
             << process->readAllStandardError().toStdString();
         EXPECT_EQ(process->readLine().trimmed(), QByteArray("xcb")) << test.title.toStdString();
         standsAt(test, test.frame.topLeft(), 0);
-        // Sway hands the keyboard over as it maps a window, before the window is placed.
-        const QString expectedFocus = test.takesFocus ? test.title : QStringLiteral("work");
+        // Sway hands the keyboard over as it maps a window, unless told not to.
+        const QString expectedFocus = QStringLiteral("work");
         QString focused;
         EXPECT_TRUE(waitUntil([&] {
             focused = focusedName(QJsonDocument::fromJson(session.tree()).object());

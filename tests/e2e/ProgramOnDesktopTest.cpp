@@ -1,4 +1,5 @@
 #include "DesktopTestSupport.h"
+#include "PrivateBus.h"
 #include "ServiceProcess.h"
 #include "X11TestDisplay.h"
 
@@ -11,6 +12,8 @@
 #include "platform/linux/XcbConnection.h"
 #include "program/VersionTexts.h"
 
+#include <QDBusConnection>
+#include <QDBusMessage>
 #include <QDir>
 #include <QProcess>
 #include <QTest>
@@ -313,6 +316,37 @@ private:
     xcb_window_t m_owner;
 };
 
+// A status-notifier tray as a panel such as waybar or a desktop's tray brings it: the watcher
+// with its host, speaking the watcher's interface; it notes the items that register.
+class StatusNotifierWatcher : public QObject
+{
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.kde.StatusNotifierWatcher")
+    Q_PROPERTY(QStringList RegisteredStatusNotifierItems READ items)
+    Q_PROPERTY(bool IsStatusNotifierHostRegistered READ hostRegistered)
+    Q_PROPERTY(int ProtocolVersion READ protocolVersion)
+public:
+    QStringList items() const { return m_items; }
+    bool hostRegistered() const { return true; }
+    int protocolVersion() const { return 0; }
+
+public Q_SLOTS:
+    void RegisterStatusNotifierItem(const QString &service)
+    {
+        m_items.append(service);
+        Q_EMIT StatusNotifierItemRegistered(service);
+    }
+    void RegisterStatusNotifierHost(const QString &) {}
+
+Q_SIGNALS:
+    void StatusNotifierItemRegistered(const QString &service);
+    void StatusNotifierItemUnregistered(const QString &service);
+    void StatusNotifierHostRegistered();
+
+private:
+    QStringList m_items;
+};
+
 } // namespace
 
 TEST_F(ProgramOnDesktopTest, FirstRunGreetingComesUpInFrontAndLeavesTheWindowUsable)
@@ -430,32 +464,80 @@ TEST_F(ProgramOnDesktopTest, SignInSheetSignsInByCodeFromTheKeyboard)
     picture(QStringLiteral("signed-in"));
 }
 
-TEST_F(ProgramOnDesktopTest, PromptTakesTheKeyboardFromTheAppInFrontAndStaysAboveItsBackdrop)
+TEST_F(ProgramOnDesktopTest, PromptLeavesTheKeyboardWithTheAppInFrontUntilClickedAndStaysAboveItsBackdrop)
 {
     writeProjectAskedAbout();
-    start();
+    // No desktop entries: the terminal is known by the class it is given.
+    QDir().mkpath(dataPath(QStringLiteral("no-entries")));
+    start({{QStringLiteral("XDG_DATA_DIRS"), dataPath(QStringLiteral("no-entries"))},
+           {QStringLiteral("XDG_DATA_HOME"), dataPath(QStringLiteral("no-entries"))}});
     const auto main = [&] { return ours([](const ClientWindow &window) { return !window.utility; }); };
     ASSERT_TRUE(waitUntil([&] { return main().has_value(); }, startMilliseconds));
 
-    TestWindow alpha(*s_display, {QStringLiteral("--class"), QStringLiteral("wlalpha,WlAlpha"), QStringLiteral("--title"),
-                                  QStringLiteral("Report.odt")});
-    ASSERT_TRUE(alpha.opened());
+    // A real application to type into: a terminal whose input goes to a file.
+    const QString typed = dataPath(QStringLiteral("typed.txt"));
+    QProcess terminal;
+    terminal.setProcessEnvironment(s_display->environment());
+    wl::test::endWithTestProgram(terminal);
+    terminal.start(QStringLiteral("xterm"), {QStringLiteral("-name"), QStringLiteral("wlalpha"), QStringLiteral("-class"),
+                                             QStringLiteral("WlAlpha"), QStringLiteral("-title"), QStringLiteral("Report.odt"),
+                                             QStringLiteral("-e"), QStringLiteral("sh"), QStringLiteral("-c"),
+                                             QStringLiteral("cat > '%1'").arg(typed)});
+    ASSERT_TRUE(terminal.waitForStarted(startMilliseconds));
+    std::optional<ClientWindow> work;
     ASSERT_TRUE(waitUntil([&] {
-        const QList<ClientWindow> all = clients();
-        return std::any_of(all.begin(), all.end(), [&](const ClientWindow &window) { return window.id == alpha.id(); });
-    }));
-    // The window manager gives a new window the focus; the question may follow at once, and
-    // activating the application again then would take the keyboard back from it.
-    if (!waitUntil([&] { return activeWindow() == alpha.id() || ours(isPanel); }, 2000)) {
-        ASSERT_TRUE(s_display->xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), alpha.idText()}));
-    }
+        for (const ClientWindow &window : clients()) {
+            if (window.pid == terminal.processId()) {
+                work = window;
+            }
+        }
+        return work.has_value();
+    }, startMilliseconds));
+    ASSERT_TRUE(s_display->xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), QString::number(work->id)}));
 
-    // The question comes up over the application in front and takes the keyboard.
-    ASSERT_TRUE(waitUntil([&] { return ours(isPanel).has_value(); }, promptMilliseconds));
+    // The person types on while the question comes up: every key reaches the terminal.
+    QString sent;
+    ASSERT_TRUE(waitUntil([&] {
+        if (ours(isPanel)) {
+            return true;
+        }
+        // In lines, as a terminal takes only so much of one line.
+        if (sent.size() % 40 == 39) {
+            key(QStringLiteral("Return"));
+            sent += QLatin1Char('\n');
+        } else {
+            s_display->xdotool({QStringLiteral("type"), QStringLiteral("a")});
+            sent += QLatin1Char('a');
+        }
+        return false;
+    }, promptMilliseconds));
     const ClientWindow panel = *ours(isPanel);
-    ASSERT_TRUE(waitUntil([&] { return activeWindow() == panel.id; })) << "active: " << activeTitle().toStdString();
+    for (const QString &word : {QStringLiteral("bcd"), QStringLiteral("efg")}) {
+        ASSERT_TRUE(s_display->xdotool({QStringLiteral("type"), word}));
+        sent += word;
+    }
+    ASSERT_TRUE(key(QStringLiteral("Return")));
+    const auto written = [&] {
+        QFile file(typed);
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    };
+    EXPECT_TRUE(waitUntil([&] { return written() == sent + QLatin1Char('\n'); })) << written().toStdString();
+    EXPECT_EQ(activeWindow(), work->id) << "active: " << activeTitle().toStdString();
+    // Nothing of the program asks for attention for a question.
+    const xcb_atom_t attention = m_x->atom("_NET_WM_STATE_DEMANDS_ATTENTION");
+    for (const ClientWindow &window : clients()) {
+        if (window.pid == m_program.processId()) {
+            EXPECT_FALSE(states(window.id).contains(attention)) << window.title.toStdString();
+        }
+    }
     EXPECT_TRUE(states(panel.id).contains(m_x->atom("_NET_WM_STATE_SKIP_TASKBAR")));
     EXPECT_TRUE(states(panel.id).contains(m_x->atom("_NET_WM_STATE_SKIP_PAGER")));
+
+    // A click on the question (on its title, not a button) gives it the keyboard.
+    const QPoint title = panel.frame.topLeft() + QPoint(60, 44);
+    ASSERT_TRUE(s_display->xdotool({QStringLiteral("mousemove"), QString::number(title.x()), QString::number(title.y()),
+                                    QStringLiteral("click"), QStringLiteral("1")}));
+    ASSERT_TRUE(waitUntil([&] { return activeWindow() == panel.id; })) << "active: " << activeTitle().toStdString();
     // Some window managers composite themselves (metacity); openbox does not.
     if (compositing()) {
         EXPECT_TRUE(waitUntil([&] { return ours(isBackdrop).has_value(); }));
@@ -537,6 +619,28 @@ TEST_F(ProgramOnDesktopTest, TheWidgetLeavesTheKeyboardWhereItIsAndStaysOutOfThe
     EXPECT_EQ(activeWindow(), front.id()) << "active: " << activeTitle().toStdString();
     EXPECT_TRUE(states(small.id).contains(m_x->atom("_NET_WM_STATE_SKIP_TASKBAR")));
     EXPECT_TRUE(states(small.id).contains(m_x->atom("_NET_WM_STATE_SKIP_PAGER")));
+}
+
+TEST_F(ProgramOnDesktopTest, ATrayThatComesAfterTheProgramGetsTheIcon)
+{
+    test::PrivateBus bus(test::PrivateBus::busWithoutServicesConfig(m_data.path()));
+    ASSERT_TRUE(bus.running());
+    writeProjectAskedAbout();
+    start({{QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus.address()}});
+    // No tray yet: the main window opens by itself.
+    ASSERT_TRUE(waitUntil([&] { return ours([](const ClientWindow &window) { return !window.utility; }).has_value(); },
+                          startMilliseconds));
+
+    // The panel with its tray starts only now.
+    QDBusConnection panel = bus.connect(QStringLiteral("tray-panel"));
+    StatusNotifierWatcher watcher;
+    ASSERT_TRUE(panel.registerObject(QStringLiteral("/StatusNotifierWatcher"), &watcher,
+                                     QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllProperties
+                                         | QDBusConnection::ExportAllSignals));
+    ASSERT_TRUE(panel.registerService(QStringLiteral("org.kde.StatusNotifierWatcher")));
+    panel.send(QDBusMessage::createSignal(QStringLiteral("/StatusNotifierWatcher"), QStringLiteral("org.kde.StatusNotifierWatcher"),
+                                          QStringLiteral("StatusNotifierHostRegistered")));
+    EXPECT_TRUE(waitUntil([&] { return !watcher.items().isEmpty(); }, startMilliseconds)) << "the icon never came";
 }
 
 TEST(ProgramCommandLine, HelpAndVersionPrintWithoutStartingAnything)
@@ -635,3 +739,5 @@ TEST_F(ProgramOnDesktopTest, RestoreFromTheWelcomePageReplacesTheDataAndEndsTheP
     ASSERT_TRUE(db && db->projects.size() == 1);
     EXPECT_EQ(db->projects[0].name, QStringLiteral("Moved over"));
 }
+
+#include "ProgramOnDesktopTest.moc"

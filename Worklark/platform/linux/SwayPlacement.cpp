@@ -62,6 +62,19 @@ bool drawnThroughXWaylandOnSway()
     return !qEnvironmentVariableIsEmpty("SWAYSOCK") && QGuiApplication::platformName() == QStringLiteral("xcb");
 }
 
+void showWithoutKeyboardOnSway(QWindow *window)
+{
+    static const char asked[] = "wlNoFocusOnSway";
+    if (!window || window->property(asked).toBool() || !drawnThroughXWaylandOnSway()
+        || window->flags().testFlag(Qt::X11BypassWindowManagerHint)) {
+        return;
+    }
+    // Before the window maps, so the rule is there when Sway decides on the keyboard.
+    if (swayCommand("no_focus [id=" + QByteArray::number(quint64(window->winId())) + ']')) {
+        window->setProperty(asked, true);
+    }
+}
+
 void keepPlaceOnSway(QWindow *window)
 {
     static const char kept[] = "wlPlaceKeptOnSway";

@@ -19,4 +19,9 @@ void keepPlaceOnSway(QWindow *window);
 // gives the keyboard neither when they show nor when they are clicked.
 bool drawnThroughXWaylandOnSway();
 
+// Sway gives a managed window the keyboard as it maps it. This tells Sway, before the
+// window is first shown, to leave the keyboard where it is; a click still gives it the
+// keyboard. Elsewhere it does nothing; calling it again for the same window changes nothing.
+void showWithoutKeyboardOnSway(QWindow *window);
+
 } // namespace wl
