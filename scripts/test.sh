@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds Worklark and runs every test; then runs the service's tests once more on a
+# Builds Worklark and runs every test; then tests the tree as it is installed (packed into
+# Debian packages from the same build, scripts/test-installed.sh); then runs the service's tests once more on a
 # PostgreSQL server that it starts in a temporary folder and stops again, and the
 # model tests and fuzz targets under the sanitizers (scripts/sanitize.sh). Each stage
 # says how long it took; the last line counts the test programs of all stages.
@@ -24,6 +25,7 @@ stage "tests" ctest --output-on-failure --parallel "$(nproc)" --timeout 600
 stage "service tests on PostgreSQL" env WORKLARK_TEST_SERVICE_WORKERS=3 bash "$root/scripts/with-postgres.sh" \
     ctest --output-on-failure --parallel "$(nproc)" --timeout 600 -R '^(service|accounts|syncing)_tests$'
 cd "$root"
+stage "installed tree" bash scripts/test-installed.sh build
 stage "sanitizer build and tests" bash scripts/sanitize.sh
 echo "== all stages: $SECONDS s"
 ran=$(grep -oE 'tests failed out of [0-9]+' "$results" | awk '{ total += $NF } END { print total + 0 }')
