@@ -28,6 +28,8 @@ rm -rf debian/tmp debian/worklark debian/worklark-service debian/.debhelper debi
 mkdir -p dist
 rm -f dist/*.deb
 export WORKLARK_PREBUILT=$prebuilt
+# debhelper compiles with one job unless told how many.
+export DEB_BUILD_OPTIONS=${DEB_BUILD_OPTIONS:-parallel=$(nproc)}
 # The packages need no root to be built (Rules-Requires-Root: no).
 debian/rules build
 debian/rules binary
