@@ -2,9 +2,11 @@
 # A worklark-service of this computer's own, for running Worklark without an outside service.
 #
 #   bash scripts/local-service.sh start FOLDER PORT PROGRAM
-#       Makes sure a service answers on 127.0.0.1:PORT, starting PROGRAM with its data
-#       (SQLite database, log, mail) in FOLDER when none does, and prints its address.
-#       It keeps running after the script ends; PORT 0 picks a free port.
+#       Makes sure the service of FOLDER runs, starting PROGRAM with its data (SQLite
+#       database, log, mail) in FOLDER on 127.0.0.1:PORT when it doesn't, and prints its
+#       address. It keeps running after the script ends; PORT 0 picks a free port. When
+#       another folder's service (another home's) answers on PORT, that one is left alone
+#       and this folder's starts on a free port, written to FOLDER/port for the next time.
 #   bash scripts/local-service.sh mail FOLDER
 #       The service's mail command: reads one message on standard input, keeps it in
 #       FOLDER/outbox, adds a line to FOLDER/mail.log ("Your sign-in code: 123456 …" for
@@ -22,16 +24,33 @@ answers() {
     [[ "$body" == *'"status":"ok"'* || "$body" == *'"status": "ok"'* ]]
 }
 
+# The address of FOLDER's own service when it runs and answers: the process it started, still
+# on FOLDER's database, at the address it said it listens on.
+own_address() {
+    local folder="$1" pid address
+    pid="$(cat "$folder/service.pid" 2>/dev/null)" || return 1
+    [[ "$pid" =~ ^[0-9]+$ ]] || return 1
+    grep -Fxq -- "$folder/service.sqlite" < <(tr '\0' '\n' <"/proc/$pid/cmdline" 2>/dev/null) || return 1
+    address="$(sed -n 's/^Listening on \(http[^ ]*\).*/\1/p' "$folder/listening" 2>/dev/null)"
+    [ -n "$address" ] && answers "$address" || return 1
+    echo "$address"
+}
+
 start() {
     local folder="$1" port="$2" program="$3"
     umask 077
     mkdir -p "$folder"
     chmod 700 "$folder"
+    folder="$(cd "$folder" && pwd)"
     # There from the start, so the mail log can be followed before the first mail.
     : >>"$folder/mail.log"
-    if [ "$port" != 0 ] && answers "http://127.0.0.1:$port/"; then
-        echo "http://127.0.0.1:$port/"
+    if own_address "$folder"; then
         return 0
+    fi
+    # Another home's service mails its codes into its own folder and notifies its own desktop.
+    if [ "$port" != 0 ] && answers "http://127.0.0.1:$port/"; then
+        echo "Another worklark-service (not the one of $folder) answers on 127.0.0.1:$port; this one starts on a free port." >&2
+        port=0
     fi
     local mail
     mail="\"$(command -v bash)\" \"$script\" mail \"$folder\""
@@ -52,6 +71,10 @@ start() {
         fi
         address="$(sed -n 's/^Listening on \(http[^ ]*\).*/\1/p' "$folder/listening")"
         if [ -n "$address" ] && answers "$address"; then
+            # A signed-in account stays with this address: the next start asks for the same port.
+            if [ "$port" = 0 ]; then
+                printf '%s\n' "$address" | sed -n 's|^http://127\.0\.0\.1:\([0-9]*\)/$|\1|p' >"$folder/port"
+            fi
             echo "$address"
             return 0
         fi
