@@ -3,6 +3,7 @@
 
 #include "datastore/Blanks.h"
 #include "platform/Clock.h"
+#include "platform/Log.h"
 #include "platform/PrivateFiles.h"
 #include "platform/Services.h"
 #include "platform/Settings.h"
@@ -56,9 +57,12 @@ Account::Account(Setup setup, QObject *parent)
     if (!m_setup.serviceAddress) {
         m_setup.serviceAddress = [] { return ServiceAddress::serviceBaseURL(); };
     }
-    m_client = new ServiceClient(m_setup.serviceAddress, m_setup.network, this);
+    m_client = new ServiceClient([this] { return serviceAddress(); }, m_setup.network, this);
 
     m_hasSession = readKey().has_value();
+    if (m_hasSession) {
+        keyAddress();
+    }
     m_localPhoto = readPhotoFile(photoFilePath());
 
     m_poll.setInterval(std::chrono::seconds(refreshSeconds));
@@ -87,9 +91,33 @@ QString Account::photoFilePath() const
     return QDir(m_setup.dataFolder).filePath(QStringLiteral("profile-photo.jpg"));
 }
 
-QString Account::serviceHost() const
+QString Account::serviceHost()
 {
-    return m_client->host();
+    return serviceAddress().host();
+}
+
+QUrl Account::serviceAddress()
+{
+    return readKey() ? keyAddress() : m_setup.serviceAddress();
+}
+
+QUrl Account::keyAddress()
+{
+    std::optional<QUrl> kept = m_keys.readAddress();
+    if (!kept) {
+        // A key kept before its address was went to the service configured then, as it does now:
+        // from here on it goes there alone.
+        kept = m_setup.serviceAddress();
+        m_keys.writeAddress(*kept);
+        logLine(QStringLiteral("Account: the key now stays with the service at ") + kept->toString());
+    }
+    const QUrl configured = m_setup.serviceAddress();
+    if (configured != *kept && m_loggedOtherAddress != configured) {
+        m_loggedOtherAddress = configured;
+        logLine(QStringLiteral("Account: requests go to ") + kept->toString() + QStringLiteral(", the service the key came from, not to ")
+                + configured.toString() + QStringLiteral(", until the account is signed out here"));
+    }
+    return *kept;
 }
 
 std::optional<QString> Account::readKey()
@@ -104,18 +132,37 @@ void Account::writeKey(const std::optional<QString> &key)
 
 void Account::post(const QString &path, const QJsonObject &body, bool withKey, double timeoutSeconds, ServiceClient::Done done)
 {
-    std::optional<QString> key;
-    if (withKey) {
-        // Read at every call, so a sign-out or a new sign-in counts for the very next request.
-        key = readKey();
-        if (!key) {
-            if (done) {
-                done(ServiceResult {401, QJsonObject {{QStringLiteral("status"), QStringLiteral("signed_out")}}});
-            }
-            return;
-        }
+    if (!withKey) {
+        m_client->post(serviceAddress(), path, body, std::nullopt, timeoutSeconds, std::move(done));
+        return;
     }
-    m_client->post(path, body, key, timeoutSeconds, std::move(done));
+    // Read at every call, so a sign-out or a new sign-in counts for the very next request.
+    const std::optional<QString> key = readKey();
+    if (!key) {
+        if (done) {
+            done(ServiceResult {401, QJsonObject {{QStringLiteral("status"), QStringLiteral("signed_out")}}});
+        }
+        return;
+    }
+    const std::optional<QUrl> address = addressForKey();
+    if (!address) {
+        if (done) {
+            done(ServiceResult {});
+        }
+        return;
+    }
+    m_client->post(*address, path, body, *key, timeoutSeconds, std::move(done));
+}
+
+std::optional<QUrl> Account::addressForKey()
+{
+    const QUrl address = keyAddress();
+    if (ServiceAddress::isAcceptable(address)) {
+        return address;
+    }
+    // Only a changed keyring gets here; the key goes nowhere else instead.
+    logLine(QStringLiteral("Account: the service address kept with the key is not one a key may go to; nothing sent"));
+    return std::nullopt;
 }
 
 void Account::setInfo(const std::optional<AccountInfo> &info)
@@ -528,8 +575,15 @@ void Account::postSyncForBody(const QString &mac, const QString &name, qint64 si
         }
         return;
     }
+    const std::optional<QUrl> address = addressForKey();
+    if (!address) {
+        if (done) {
+            done(0, QByteArray());
+        }
+        return;
+    }
     QPointer<Account> self(this);
-    m_client->postForBody(syncPath, body, key, syncTimeout, [self, done = std::move(done)](int status, const QByteArray &bytes) {
+    m_client->postForBody(*address, syncPath, body, *key, syncTimeout, [self, done = std::move(done)](int status, const QByteArray &bytes) {
         if (!self) {
             return;
         }

@@ -69,7 +69,10 @@ public:
     std::optional<QString> readKey();
     void writeKey(const std::optional<QString> &key);
     // The host that "Couldn't reach" sentences name.
-    QString serviceHost() const;
+    QString serviceHost();
+    // Where requests go: while a key is kept, the service that issued it (whatever the
+    // configured address says by now), else the configured address.
+    QUrl serviceAddress();
 
     // State.
     const std::optional<AccountInfo> &info() const { return m_info; }
@@ -142,8 +145,9 @@ public:
     static bool appleAvailable() { return false; }
     void sendCode(const QString &email, std::function<void(bool sent)> done = {});
     void verifyCode(const QString &email, const QString &code, std::function<void(bool signedIn)> done = {});
-    // Installs a sign-in reply (key and account), then joins a pending invitation.
-    void signedIn(const QJsonObject &reply, std::function<void(bool signedIn)> done = {});
+    // Installs a sign-in reply (key and account) from the service at the address, then joins a
+    // pending invitation.
+    void signedIn(const QJsonObject &reply, const QUrl &address, std::function<void(bool signedIn)> done = {});
 
     // Browser sign-in: the service's start page opens in the browser with the
     // challenge of a verifier kept here; the service sends the browser back to a
@@ -204,6 +208,10 @@ private:
     void pushProfile();
     void signOutLocally();
     void postSyncBody(const QString &path, const QJsonObject &body, SyncDone done);
+    // The address kept with the key; a key kept without one is given the configured address.
+    QUrl keyAddress();
+    // The same, none when a key may not go there.
+    std::optional<QUrl> addressForKey();
 
     Setup m_setup;
     std::unique_ptr<QNetworkAccessManager> m_ownNetwork;
@@ -212,6 +220,7 @@ private:
     QTimer m_poll;
     std::optional<QDateTime> m_lastRefresh; // none: never, the distant past
     bool m_profilePushArmed = true;
+    std::optional<QUrl> m_loggedOtherAddress;
 
     std::optional<AccountInfo> m_info;
     bool m_busy = false;

@@ -9,6 +9,7 @@ namespace wl {
 AccountKeyStore::AccountKeyStore(SecretStore *secrets, QString keyName, QString oldKeyFile)
     : m_secrets(secrets)
     , m_keyName(std::move(keyName))
+    , m_addressName(addressNameFor(m_keyName))
     , m_oldKeyFile(std::move(oldKeyFile))
 {
 }
@@ -17,6 +18,32 @@ QString AccountKeyStore::keyNameFor(const std::optional<QString> &separateDataFo
 {
     const QString name = QStringLiteral("account-key");
     return separateDataFolder ? name + u' ' + *separateDataFolder : name;
+}
+
+QString AccountKeyStore::addressNameFor(const QString &keyName)
+{
+    const QString keyPrefix = QStringLiteral("account-key");
+    return keyName.startsWith(keyPrefix) ? QStringLiteral("account-service") + keyName.mid(keyPrefix.size())
+                                         : keyName + QStringLiteral(" service");
+}
+
+std::optional<QUrl> AccountKeyStore::readAddress() const
+{
+    if (!m_secrets) {
+        return std::nullopt;
+    }
+    const QString stored = m_secrets->read(m_addressName).value_or(QString()).trimmed();
+    if (stored.isEmpty()) {
+        return std::nullopt;
+    }
+    return QUrl(stored, QUrl::StrictMode);
+}
+
+void AccountKeyStore::writeAddress(const QUrl &address)
+{
+    if (m_secrets) {
+        m_secrets->write(m_addressName, address.toString());
+    }
 }
 
 std::optional<QString> AccountKeyStore::readKey()
@@ -54,6 +81,7 @@ void AccountKeyStore::writeKey(const std::optional<QString> &key)
     }
     if (m_secrets) {
         m_secrets->remove(m_keyName);
+        m_secrets->remove(m_addressName);
     }
     QFile::remove(m_oldKeyFile);
 }

@@ -101,7 +101,9 @@ void Account::postSignIn(const QJsonObject &body, std::function<void(const Servi
 {
     setBusy(true);
     QPointer<Account> self(this);
-    post(accountPath, body, false, requestTimeout, [self, refused = std::move(refused), done = std::move(done)](const ServiceResult &result) {
+    // The key that comes back belongs to the service asked, wherever the address points later.
+    const QUrl address = serviceAddress();
+    m_client->post(address, accountPath, body, std::nullopt, requestTimeout, [self, address, refused = std::move(refused), done = std::move(done)](const ServiceResult &result) {
         if (!self) {
             return;
         }
@@ -113,7 +115,7 @@ void Account::postSignIn(const QJsonObject &body, std::function<void(const Servi
             call(done, signedIn);
         };
         if (statusOf(result) == QLatin1String("ok")) {
-            self->signedIn(*result.reply, finish);
+            self->signedIn(*result.reply, address, finish);
             return;
         }
         refused(result);
@@ -121,7 +123,7 @@ void Account::postSignIn(const QJsonObject &body, std::function<void(const Servi
     });
 }
 
-void Account::signedIn(const QJsonObject &reply, std::function<void(bool)> done)
+void Account::signedIn(const QJsonObject &reply, const QUrl &address, std::function<void(bool)> done)
 {
     const QJsonValue key = reply.value(QLatin1String("key"));
     const auto info = reply.value(QLatin1String("account")).isObject() ? AccountDecoder::info(reply.value(QLatin1String("account")))
@@ -131,6 +133,8 @@ void Account::signedIn(const QJsonObject &reply, std::function<void(bool)> done)
         call(done, false);
         return;
     }
+    // The address first: a key is never found without the service it belongs to.
+    m_keys.writeAddress(address);
     writeKey(key.toString());
     setHasSession(true);
     setInfo(info);

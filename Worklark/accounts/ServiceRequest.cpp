@@ -69,10 +69,10 @@ ServiceClient::ServiceClient(std::function<QUrl()> baseAddress, QNetworkAccessMa
 {
 }
 
-QNetworkReply *ServiceClient::send(const QString &path, const QJsonObject &body, const std::optional<QString> &key,
+QNetworkReply *ServiceClient::send(const QUrl &base, const QString &path, const QJsonObject &body, const std::optional<QString> &key,
                                    double timeoutSeconds)
 {
-    QNetworkRequest request(ServiceRequests::requestAddress(m_baseAddress(), path));
+    QNetworkRequest request(ServiceRequests::requestAddress(base, path));
     request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
     // The bearer key is never carried to another host.
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
@@ -91,17 +91,17 @@ QNetworkReply *ServiceClient::send(const QString &path, const QJsonObject &body,
     return reply;
 }
 
-void ServiceClient::post(const QString &path, const QJsonObject &body, const std::optional<QString> &key, double timeoutSeconds,
-                         Done done)
+void ServiceClient::post(const QUrl &base, const QString &path, const QJsonObject &body, const std::optional<QString> &key,
+                         double timeoutSeconds, Done done)
 {
-    QNetworkReply *reply = send(path, body, key, timeoutSeconds);
+    QNetworkReply *reply = send(base, path, body, key, timeoutSeconds);
     connect(reply, &QNetworkReply::finished, this, [this, reply, done = std::move(done)] { finish(reply, done); });
 }
 
-void ServiceClient::postForBody(const QString &path, const QJsonObject &body, const std::optional<QString> &key,
+void ServiceClient::postForBody(const QUrl &base, const QString &path, const QJsonObject &body, const QString &key,
                                 double timeoutSeconds, BodyDone done)
 {
-    QNetworkReply *reply = send(path, body, key, timeoutSeconds);
+    QNetworkReply *reply = send(base, path, body, key, timeoutSeconds);
     connect(reply, &QNetworkReply::finished, this, [reply, done = std::move(done)] {
         reply->deleteLater();
         bool failed = false;

@@ -42,9 +42,10 @@ QStringList hexString(const QByteArray &bytes);
 } // namespace ServiceRequests
 
 // Sends the program's POST requests to the service: JSON body without extra
-// formatting, the bearer key when one is given, a time-out of its own. The key only
-// ever goes to the configured address: a redirect is followed only within the same
-// scheme, host and port, and no header is ever logged.
+// formatting, the bearer key when one is given, a time-out of its own. A POST goes to
+// the address the caller names (with the key: the service the key belongs to), a GET
+// to the client's own. A redirect is followed only within the same scheme, host and
+// port, and no header is ever logged.
 class ServiceClient : public QObject
 {
     Q_OBJECT
@@ -53,22 +54,22 @@ public:
 
     ServiceClient(std::function<QUrl()> baseAddress, QNetworkAccessManager *network, QObject *parent = nullptr);
 
-    void post(const QString &path, const QJsonObject &body, const std::optional<QString> &key, double timeoutSeconds, Done done);
+    void post(const QUrl &base, const QString &path, const QJsonObject &body, const std::optional<QString> &key, double timeoutSeconds,
+              Done done);
     // The same, handing over the answer's body unread (status 0: no answer), for a caller
     // that reads a large answer away from the program's thread.
     using BodyDone = std::function<void(int status, const QByteArray &body)>;
-    void postForBody(const QString &path, const QJsonObject &body, const std::optional<QString> &key, double timeoutSeconds,
+    void postForBody(const QUrl &base, const QString &path, const QJsonObject &body, const QString &key, double timeoutSeconds,
                      BodyDone done);
     // A plain GET without the key (the invitation look-up, the provider list).
     void get(const QString &path, const QUrlQuery &query, Done done);
 
-    // The host of the configured address, as the "Couldn't reach" sentences name it.
-    QString host() const { return m_baseAddress().host(); }
     QUrl baseAddress() const { return m_baseAddress(); }
 
 private:
     void finish(QNetworkReply *reply, const Done &done);
-    QNetworkReply *send(const QString &path, const QJsonObject &body, const std::optional<QString> &key, double timeoutSeconds);
+    QNetworkReply *send(const QUrl &base, const QString &path, const QJsonObject &body, const std::optional<QString> &key,
+                        double timeoutSeconds);
     // The status of a finished exchange, 0 when no usable answer came; logs a failure.
     static int statusOf(QNetworkReply *reply, bool &failed);
 

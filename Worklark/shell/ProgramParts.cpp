@@ -752,7 +752,8 @@ Uninstaller::Tools ProgramParts::removalTools(Action quit)
     tools.settings = m_settings;
     const std::optional<QString> separate =
         Paths::usesSeparateData() ? std::optional<QString>(Paths::dataFolder()) : std::nullopt;
-    tools.secretNames = {AccountKeyStore::keyNameFor(separate), adminPassNameFor(separate)};
+    const QString keyName = AccountKeyStore::keyNameFor(separate);
+    tools.secretNames = {keyName, AccountKeyStore::addressNameFor(keyName), adminPassNameFor(separate)};
     tools.stopLogging = &PlacesLog::closeInstalled;
     tools.startDetached = [](const QString &program, const QStringList &arguments) {
         QProcess::startDetached(program, arguments);

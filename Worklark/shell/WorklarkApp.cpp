@@ -316,6 +316,8 @@ void WorklarkApp::openMainWindow()
                                            setup.client.passName = adminPassNameFor(
                                                Paths::usesSeparateData() ? std::optional(Paths::dataFolder()) : std::nullopt);
                                            setup.client.accountKey = [account] { return account->readKey(); };
+                                           // The staff pass and the account key go to the service of the account.
+                                           setup.client.serviceAddress = [account] { return account->serviceAddress(); };
                                            return new AdminView(setup, parent);
                                        });
             m_mainWindow->sheets()->setSheetMaker(MainWindowSheets::Sheet::signIn,

@@ -6,7 +6,6 @@
 #include "datastore/WritesFrozen.h"
 #include "platform/Clock.h"
 #include "platform/Log.h"
-#include "program/ServiceAddress.h"
 
 #include <QFile>
 #include <QElapsedTimer>
@@ -34,7 +33,7 @@ Sync::Sync(Setup setup, QObject *parent)
         shareKeys(m_ledger, *m_progress);
     }
     if (!m_setup.serviceAddress) {
-        m_setup.serviceAddress = [] { return ServiceAddress::serviceBaseURL(); };
+        m_setup.serviceAddress = [account = m_setup.account] { return account->serviceAddress(); };
     }
     // Records held back when the program last stopped are judged by the next pass.
     if (m_progress) {

@@ -43,7 +43,7 @@ public:
         bool startTimer = true; // tests start passes themselves
         // Received records applied to the store in one turn of the event loop.
         int sliceRecords = 1000;
-        std::function<QUrl()> serviceAddress; // none: the configured address
+        std::function<QUrl()> serviceAddress; // none: the account's
     };
 
     static constexpr int intervalSeconds = 30;

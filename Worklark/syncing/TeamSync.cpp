@@ -5,7 +5,6 @@
 #include "datastore/WritesFrozen.h"
 #include "platform/Clock.h"
 #include "platform/Log.h"
-#include "program/ServiceAddress.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,7 +23,7 @@ TeamSync::TeamSync(Setup setup, QObject *parent)
     , m_setup(std::move(setup))
 {
     if (!m_setup.serviceAddress) {
-        m_setup.serviceAddress = [] { return ServiceAddress::serviceBaseURL(); };
+        m_setup.serviceAddress = [account = m_setup.account] { return account->serviceAddress(); };
     }
     forgetStatesOfASetAsideDataFile();
     connect(m_setup.store, &Store::writeFinished, this, &TeamSync::dataWriteFinished);

@@ -34,7 +34,7 @@ public:
         Clock *clock = nullptr;
         QString folder; // beside the data file: one state file per team
         bool startTimer = true; // tests start passes themselves
-        std::function<QUrl()> serviceAddress; // none: the configured address
+        std::function<QUrl()> serviceAddress; // none: the account's
     };
 
     static constexpr int intervalSeconds = 60;

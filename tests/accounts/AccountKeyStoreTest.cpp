@@ -58,13 +58,16 @@ TEST_F(AccountKeyStoreTest, LeavesAFileOfBlanksAloneAndAFileTheKeyringRefused)
     EXPECT_TRUE(QFile::exists(oldFile)); // tried again at the next read
 }
 
-TEST_F(AccountKeyStoreTest, RemovingTakesTheKeyAndTheOldFile)
+TEST_F(AccountKeyStoreTest, RemovingTakesTheKeyItsAddressAndTheOldFile)
 {
     keys.writeKey(std::nullopt); // nothing stored: nothing happens
+    keys.writeAddress(QUrl(QStringLiteral("https://hours.example.org/")));
     keys.writeKey(QStringLiteral("k1"));
+    EXPECT_EQ(keys.readAddress(), QUrl(QStringLiteral("https://hours.example.org/")));
     writeOldFile("k0");
     keys.writeKey(std::nullopt);
     EXPECT_FALSE(keys.readKey());
+    EXPECT_FALSE(keys.readAddress());
     EXPECT_FALSE(QFile::exists(oldFile));
 }
 
@@ -73,6 +76,7 @@ TEST_F(AccountKeyStoreTest, ASeparateDataFolderHasItsOwnKey)
     AccountKeyStore separate(&secrets, AccountKeyStore::keyNameFor(QStringLiteral("/tmp/other")), oldFile);
     separate.writeKey(QStringLiteral("other-key"));
     EXPECT_EQ(AccountKeyStore::keyNameFor(QStringLiteral("/tmp/other")), QStringLiteral("account-key /tmp/other"));
+    EXPECT_EQ(AccountKeyStore::addressNameFor(QStringLiteral("account-key /tmp/other")), QStringLiteral("account-service /tmp/other"));
     EXPECT_FALSE(keys.readKey());
     keys.writeKey(QStringLiteral("own-key"));
     EXPECT_EQ(separate.readKey(), QStringLiteral("other-key"));

@@ -89,7 +89,7 @@ TEST_F(SignInTest, ASignInReplyWithoutKeyOrAccountInstallsNothing)
         {{QStringLiteral("status"), QStringLiteral("ok")}, {QStringLiteral("key"), QStringLiteral("k.s")}, {QStringLiteral("account"), QStringLiteral("x")}},
     };
     for (const QJsonObject &reply : replies) {
-        EXPECT_FALSE(awaitBool([&](auto done) { account->signedIn(reply, done); })) << QJsonDocument(reply).toJson().toStdString();
+        EXPECT_FALSE(awaitBool([&](auto done) { account->signedIn(reply, service.baseAddress(), done); })) << QJsonDocument(reply).toJson().toStdString();
         EXPECT_EQ(text(*account), "Couldn't sign in. Try again in a moment.");
         EXPECT_FALSE(secrets.read(QStringLiteral("account-key")));
         EXPECT_FALSE(account->hasSession());

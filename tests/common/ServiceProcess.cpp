@@ -136,7 +136,9 @@ void ServiceProcess::launch(const QStringList &extraArguments)
     if (!usesPostgres() && named >= 0 && named + 1 < extraArguments.size()) {
         m_sqliteFile = extraArguments.at(named + 1);
     }
-    QStringList arguments {QStringLiteral("--listen"), QStringLiteral("127.0.0.1:0"), QStringLiteral("--database"), databaseArgument(),
+    // Started again, it listens where it did: a signed-in account's key stays with that address.
+    const QString listen = QStringLiteral("127.0.0.1:") + QString::number(m_base.isValid() ? m_base.port() : 0);
+    QStringList arguments {QStringLiteral("--listen"), listen, QStringLiteral("--database"), databaseArgument(),
                            QStringLiteral("--outbox"), outbox(), QStringLiteral("--log"), logFile(),
                            QStringLiteral("--maintenance-file"), m_folder.filePath(QStringLiteral("maintenance"))};
     // The whole suite can run against a service of several processes.

@@ -13,10 +13,11 @@
 
 namespace wl::test {
 
-// The real worklark-service, started on a free loopback port with a database of
-// its own: an SQLite file in a temporary folder, or, when WORKLARK_TEST_POSTGRES
-// names a PostgreSQL server (a postgresql:// address of a database there that the
-// user may create databases from), a fresh database on it that is dropped at the end.
+// The real worklark-service, started on a free loopback port (the same one when started
+// again) with a database of its own: an SQLite file in a temporary folder, or, when
+// WORKLARK_TEST_POSTGRES names a PostgreSQL server (a postgresql:// address of a database
+// there that the user may create databases from), a fresh database on it that is dropped
+// at the end.
 class ServiceProcess
 {
 public:

@@ -3,6 +3,10 @@
 
 #include "program/ServiceAddress.h"
 
+#include <QDir>
+#include <QSettings>
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 using namespace wl;
@@ -54,4 +58,45 @@ TEST(ServiceAddress, ReadsTheEnvironmentOnEveryCallAndLogsARefusalOnce)
         EXPECT_EQ(ServiceAddress::serviceBaseURL(), ServiceAddress::defaultServiceBaseURL());
     }
     EXPECT_EQ(log.lines.size(), 1);
+}
+
+TEST(ServiceAddress, AnInstalledCopyNamesItsServiceInTheServiceUrlSetting)
+{
+    const QUrl builtIn = ServiceAddress::defaultServiceBaseURL();
+    struct Case
+    {
+        QString override;
+        QString setting;
+        QUrl chosen;
+    };
+    const QList<Case> cases {
+        {QString(), QStringLiteral("https://hours.example.org/"), QUrl(QStringLiteral("https://hours.example.org/"))},
+        {QString(), QStringLiteral("  https://hours.example.org/ "), QUrl(QStringLiteral("https://hours.example.org/"))},
+        {QStringLiteral("http://127.0.0.1:4100/"), QStringLiteral("https://hours.example.org/"), QUrl(QStringLiteral("http://127.0.0.1:4100/"))},
+        {QStringLiteral("http://example.org/"), QStringLiteral("https://hours.example.org/"), QUrl(QStringLiteral("https://hours.example.org/"))},
+        {QString(), QStringLiteral("http://hours.example.org/"), builtIn},
+        {QString(), QString(), builtIn},
+    };
+    for (const Case &test : cases) {
+        LogCapture log;
+        EXPECT_EQ(ServiceAddress::serviceBaseURLFor(test.override, test.setting), test.chosen)
+            << test.override.toStdString() << " / " << test.setting.toStdString();
+    }
+
+    // This run's settings file first, then the system's for everyone.
+    QTemporaryDir data;
+    QTemporaryDir system;
+    ScopedEnvironment separate("WORKLARK_DATA", data.path());
+    ScopedEnvironment systemFolders("XDG_CONFIG_DIRS", system.path());
+    ScopedEnvironment api("WORKLARK_API", std::nullopt);
+    EXPECT_EQ(ServiceAddress::serviceBaseURL(), builtIn);
+    ASSERT_TRUE(QDir(system.path()).mkpath(QStringLiteral("Worklark")));
+    QSettings(system.filePath(QStringLiteral("Worklark/Worklark.conf")), QSettings::IniFormat)
+        .setValue(QStringLiteral("serviceURL"), QStringLiteral("https://everyone.example.org/"));
+    EXPECT_EQ(ServiceAddress::serviceBaseURL(), QUrl(QStringLiteral("https://everyone.example.org/")));
+    QSettings(data.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat)
+        .setValue(QStringLiteral("serviceURL"), QStringLiteral("https://mine.example.org/"));
+    EXPECT_EQ(ServiceAddress::serviceBaseURL(), QUrl(QStringLiteral("https://mine.example.org/")));
+    ScopedEnvironment local("WORKLARK_API", QStringLiteral("http://127.0.0.1:4100/"));
+    EXPECT_EQ(ServiceAddress::serviceBaseURL(), QUrl(QStringLiteral("http://127.0.0.1:4100/")));
 }
