@@ -131,6 +131,10 @@
             <numerusform>%n Kunden</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Can&apos;t make “%1”: the folder “%2” doesn&apos;t exist.</source>
+        <translation>„%1“ kann nicht angelegt werden: Der Ordner „%2“ existiert nicht.</translation>
+    </message>
 </context>
 <context>
     <name>CalendarView</name>
@@ -5955,6 +5959,10 @@ Ihre eigenen Stunden berühren):
     <message>
         <source>Not now</source>
         <translation>Nicht jetzt</translation>
+    </message>
+    <message>
+        <source>paused</source>
+        <translation>pausiert</translation>
     </message>
 </context>
 <context>

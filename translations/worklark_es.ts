@@ -131,6 +131,10 @@
             <numerusform>%n clientes</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Can&apos;t make “%1”: the folder “%2” doesn&apos;t exist.</source>
+        <translation>No se puede crear «%1»: la carpeta «%2» no existe.</translation>
+    </message>
 </context>
 <context>
     <name>CalendarView</name>
@@ -5955,6 +5959,10 @@ tus propias horas):
     <message>
         <source>Not now</source>
         <translation>Ahora no</translation>
+    </message>
+    <message>
+        <source>paused</source>
+        <translation>en pausa</translation>
     </message>
 </context>
 <context>

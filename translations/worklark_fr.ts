@@ -131,6 +131,10 @@
             <numerusform>%n clients</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Can&apos;t make “%1”: the folder “%2” doesn&apos;t exist.</source>
+        <translation>Impossible de créer « %1 » : le dossier « %2 » n’existe pas.</translation>
+    </message>
 </context>
 <context>
     <name>CalendarView</name>
@@ -5955,6 +5959,10 @@ toucher à vos propres heures) :
     <message>
         <source>Not now</source>
         <translation>Pas maintenant</translation>
+    </message>
+    <message>
+        <source>paused</source>
+        <translation>en pause</translation>
     </message>
 </context>
 <context>

@@ -131,6 +131,10 @@
             <numerusform>%n clienti</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Can&apos;t make “%1”: the folder “%2” doesn&apos;t exist.</source>
+        <translation>Impossibile creare «%1»: la cartella «%2» non esiste.</translation>
+    </message>
 </context>
 <context>
     <name>CalendarView</name>
@@ -5955,6 +5959,10 @@ le tue ore):
     <message>
         <source>Not now</source>
         <translation>Non ora</translation>
+    </message>
+    <message>
+        <source>paused</source>
+        <translation>in pausa</translation>
     </message>
 </context>
 <context>

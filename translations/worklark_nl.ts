@@ -131,6 +131,10 @@
             <numerusform>%n klanten</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Can&apos;t make “%1”: the folder “%2” doesn&apos;t exist.</source>
+        <translation>Kan “%1” niet maken: de map “%2” bestaat niet.</translation>
+    </message>
 </context>
 <context>
     <name>CalendarView</name>
@@ -5955,6 +5959,10 @@ je eigen uren raken):
     <message>
         <source>Not now</source>
         <translation>Niet nu</translation>
+    </message>
+    <message>
+        <source>paused</source>
+        <translation>gepauzeerd</translation>
     </message>
 </context>
 <context>

@@ -131,6 +131,10 @@
             <numerusform>%n clientes</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Can&apos;t make “%1”: the folder “%2” doesn&apos;t exist.</source>
+        <translation>Não é possível criar “%1”: a pasta “%2” não existe.</translation>
+    </message>
 </context>
 <context>
     <name>CalendarView</name>
@@ -5955,6 +5959,10 @@ nas suas próprias horas):
     <message>
         <source>Not now</source>
         <translation>Agora não</translation>
+    </message>
+    <message>
+        <source>paused</source>
+        <translation>pausado</translation>
     </message>
 </context>
 <context>
