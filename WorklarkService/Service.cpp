@@ -8,6 +8,7 @@
 #include "api/TeamApi.h"
 #include "api/SyncApi.h"
 #include "http/HttpFront.h"
+#include "http/RequestPool.h"
 #include "http/Router.h"
 #include "mail/MailQueue.h"
 #include "storage/Database.h"
@@ -47,6 +48,62 @@ void closeOldFilesToOthers(const ServiceOptions &options)
     }
 }
 
+// On PostgreSQL each request waits for its statements' round trips over the network;
+// a few connections on threads of their own answer while the front goes on with others.
+// SQLite answers from memory and takes one writer at a time: its requests stay on the front's thread.
+constexpr int requestThreads = 4;
+
+// The areas whose actions only reach the database, each thread with its own
+// connection. The staff console and browser sign-in wait for other servers and for
+// slow digests and keep to the front's thread.
+const QStringList pooledAreas {QStringLiteral("api/account"), QStringLiteral("api/team"), QStringLiteral("api/report"),
+                               QStringLiteral("api/sync")};
+
+class PooledAreas final : public RequestPool::Worker
+{
+public:
+    PooledAreas(const DatabaseTarget &target, const ServiceOptions &options, MailQueue &mailQueue)
+        : m_database(target)
+        , m_router(options.maxBodyBytes, options.maintenanceFile, options.trustedProxies)
+        , m_mailQueue(mailQueue)
+    {
+    }
+
+    bool open(QString *error)
+    {
+        if (!m_database.open(error, false)) {
+            return false;
+        }
+        m_accountApi = std::make_unique<AccountApi>(m_database, m_mailQueue, AccountApi::Limits {});
+        m_router.add(pooledAreas[0], m_accountApi.get());
+        m_teamApi = std::make_unique<TeamApi>(m_database, m_mailQueue, TeamApi::Limits {});
+        m_router.add(pooledAreas[1], m_teamApi.get());
+        m_reportApi = std::make_unique<ReportApi>(m_database, ReportApi::Limits {});
+        m_router.add(pooledAreas[2], m_reportApi.get());
+        m_syncApi = std::make_unique<SyncApi>(m_database, SyncApi::Limits {});
+        m_router.add(pooledAreas[3], m_syncApi.get());
+        return true;
+    }
+
+    ApiReply route(const Router::Incoming &request, std::function<void()> &then) override
+    {
+        ApiReply reply = m_router.route(request);
+        if (MailQueue::takeMailQueuedHere()) {
+            then = [queue = &m_mailQueue] { queue->mailQueuedElsewhere(); };
+        }
+        return reply;
+    }
+
+private:
+    Database m_database;
+    Router m_router;
+    MailQueue &m_mailQueue;
+    std::unique_ptr<AccountApi> m_accountApi;
+    std::unique_ptr<TeamApi> m_teamApi;
+    std::unique_ptr<ReportApi> m_reportApi;
+    std::unique_ptr<SyncApi> m_syncApi;
+};
+
 } // namespace
 
 Service::Service(ServiceOptions options)
@@ -56,7 +113,9 @@ Service::Service(ServiceOptions options)
 
 Service::~Service()
 {
-    // The front goes first, so no request reaches an area that is gone.
+    // The pool's threads end first (their answers go to the front), then the front, so no
+    // request reaches an area that is gone.
+    m_pool.reset();
     m_front.reset();
 }
 
@@ -105,6 +164,19 @@ bool Service::start(QString *error)
     connections.maxConnections = m_options.maxConnections;
     connections.trustedProxies = m_options.trustedProxies;
     m_front = std::make_unique<HttpFront>(m_router.get(), connections);
+    if (m_database->isPostgres()) {
+        m_pool = std::make_unique<RequestPool>(requestThreads, [this, target = *target](QString *error) -> std::unique_ptr<RequestPool::Worker> {
+            auto areas = std::make_unique<PooledAreas>(target, m_options, *m_mailQueue);
+            if (!areas->open(error)) {
+                return nullptr;
+            }
+            return areas;
+        });
+        if (!m_pool->start(error)) {
+            return false;
+        }
+        m_front->usePool(m_pool.get(), pooledAreas);
+    }
     if (!m_options.certificateFile.isEmpty() && !m_front->useTls(m_options.certificateFile, m_options.keyFile, error)) {
         return false;
     }

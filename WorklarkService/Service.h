@@ -19,6 +19,7 @@ class HttpFront;
 class Mailer;
 class MailQueue;
 class Router;
+class RequestPool;
 
 // One running service: the database, the mailer, the API areas under their paths,
 // and the HTTP front. Each area is one file in api/; adding one is a line in start().
@@ -49,6 +50,7 @@ private:
     std::unique_ptr<SyncApi> m_syncApi;
     std::unique_ptr<AdminApi> m_adminApi;
     std::unique_ptr<Router> m_router;
+    std::unique_ptr<RequestPool> m_pool;
     std::unique_ptr<HttpFront> m_front;
 };
 

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <mutex>
 
 namespace wls::ServiceLog {
 
@@ -39,6 +40,9 @@ void line(const QString &text)
 {
     // One write per line: the workers of a service append to the same file.
     const QByteArray bytes = (QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs) + u' ' + source() + text + u'\n').toUtf8();
+    // Requests are answered on several threads.
+    static std::mutex writing;
+    const std::lock_guard lock(writing);
     if (QFile *file = logFile().get()) {
         file->write(bytes);
         file->flush();

@@ -260,6 +260,7 @@ ApiReply AccountApi::sendCode(const ApiCall &call)
         const qint64 now = QDateTime::currentMSecsSinceEpoch();
         const qint64 windowStart = now - m_limits.codeWindowSeconds * 1000;
         store.removeCodesBefore(windowStart);
+        m_db.lockName(QStringLiteral("code:") + *email);
         if (const auto sent = store.codesSince(*email, windowStart); sent.count >= m_limits.codesPerWindow) {
             return RateLimits::busy(sent.oldest, windowStart);
         }
@@ -274,7 +275,7 @@ ApiReply AccountApi::sendCode(const ApiCall &call)
                                         "you can ignore this mail.\n")
                              .arg(code)
                              .arg(m_limits.codeLifetimeSeconds / 60);
-    if (!m_mailer.send(*email, QStringLiteral("Your Worklark sign-in code"), text)) {
+    if (!m_mailer.send(m_db, *email, QStringLiteral("Your Worklark sign-in code"), text)) {
         return ApiReply::refusal(500, QStringLiteral("mail_failed"));
     }
     return ApiReply {200, {{QStringLiteral("status"), QStringLiteral("sent")}}, {}};
@@ -294,6 +295,8 @@ ApiReply AccountApi::verify(const QJsonObject &body)
         return ApiReply::refusal(400, QStringLiteral("invalid_email"));
     }
     return m_db.transaction([&] {
+        // Two guesses at once must not both be read as the fifth.
+        m_db.lockName(QStringLiteral("code:") + *email);
         AccountStore store(m_db);
         const auto stored = store.newestCode(*email);
         const qint64 now = QDateTime::currentMSecsSinceEpoch();

@@ -251,6 +251,7 @@ ApiReply TeamApi::invite(const KeyOwner &owner, const QJsonObject &body)
     }
     const qint64 time = nowMs();
     const qint64 windowStart = time - 24 * 3600 * 1000;
+    m_db.lockName(QStringLiteral("invites:") + team);
     if (const auto sent = teams.invitesSince(team, windowStart); sent.count >= m_limits.invitesPerDay) {
         return RateLimits::busy(sent.oldest, windowStart);
     }
@@ -268,7 +269,7 @@ ApiReply TeamApi::invite(const KeyOwner &owner, const QJsonObject &body)
                              .arg(sender.isEmpty() ? QStringLiteral("Someone") : sender, teamName, token)
                              .arg(m_limits.inviteLifetimeSeconds / (24 * 3600));
     // Queued inside the transaction: the invitation and its mail are kept or dropped together.
-    if (!m_mailer.send(*email, QStringLiteral("Join \"%1\" on Worklark").arg(teamName), text)) {
+    if (!m_mailer.send(m_db, *email, QStringLiteral("Join \"%1\" on Worklark").arg(teamName), text)) {
         throw std::runtime_error("The invitation could not be mailed");
     }
     return withAccount(owner.accountID);

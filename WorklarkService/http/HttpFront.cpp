@@ -1,5 +1,6 @@
 #include "HttpFront.h"
 
+#include "RequestPool.h"
 #include "Router.h"
 #include "ServiceLog.h"
 
@@ -211,6 +212,12 @@ HttpFront::HttpFront(const Router *router, Limits limits, QObject *parent)
     if (m_limits.maxConnections <= 0) {
         m_limits.maxConnections = connectionsTheFileLimitAllows();
     }
+}
+
+void HttpFront::usePool(RequestPool *pool, QStringList areaPaths)
+{
+    m_pool = pool;
+    m_pooledAreas = std::move(areaPaths);
 }
 
 int HttpFront::openConnections() const
@@ -468,6 +475,23 @@ bool HttpFront::handleRequest(const QHttpServerRequest &request, QTcpSocket *soc
     incoming.headers = request.headers();
     incoming.body = request.body();
     incoming.remote = request.remoteAddress();
+    if (m_pool && m_pooledAreas.contains(Router::areaPath(incoming.path))) {
+        // The answer is written when a thread of the pool has it; a connection closed by
+        // then gets nothing, and the action stands (it was one transaction either way).
+        auto responder = std::make_shared<QHttpServerResponder>(makeResponder(request, socket));
+        QPointer<QTcpSocket> alive(socket);
+        const QString path = incoming.path;
+        const QByteArray method = incoming.method;
+        m_pool->post(std::move(incoming), this, [responder, alive, method, path, timer](const ApiReply &answer) {
+            if (alive && alive->state() == QAbstractSocket::ConnectedState) {
+                Router::Incoming logged;
+                logged.method = method;
+                logged.path = path;
+                writeReply(*responder, logged, answer, timer);
+            }
+        });
+        return true;
+    }
     ApiReply reply = m_router->route(incoming);
     if (reply.later) {
         // The socket may close before the answer is known; then nothing is written.

@@ -4,6 +4,7 @@
 #include <QHostAddress>
 #include <QPointer>
 #include <QSslConfiguration>
+#include <QStringList>
 #include <QTcpServer>
 
 #include <memory>
@@ -17,6 +18,7 @@ class QHttpServerResponder;
 namespace wls {
 
 class Router;
+class RequestPool;
 
 // The HTTP side of the service on Qt HttpServer: hands every request to the
 // router and writes its JSON answer. Before a request is read whole it checks the
@@ -39,6 +41,10 @@ public:
     };
 
     HttpFront(const Router *router, Limits limits, QObject *parent = nullptr);
+
+    // Requests for these areas are answered by the pool's threads, the others here.
+    // The pool must outlive the front's last event.
+    void usePool(RequestPool *pool, QStringList areaPaths);
 
     // How many connections are open (refused ones aside).
     int openConnections() const;
@@ -72,6 +78,8 @@ private:
     void dropRefusedBody(QTcpSocket *socket);
 
     const Router *m_router;
+    RequestPool *m_pool = nullptr;
+    QStringList m_pooledAreas;
     Limits m_limits;
     // Shared with the connections, which may outlive the front by a moment.
     std::shared_ptr<Counts> m_counts;

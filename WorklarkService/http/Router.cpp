@@ -74,15 +74,20 @@ void Router::add(const QString &path, ApiArea *area)
     m_areas.insert(path, area);
 }
 
-ApiReply Router::route(const Incoming &request) const
+QString Router::areaPath(QString path)
 {
-    QString path = request.path;
     while (path.startsWith(u'/')) {
         path.remove(0, 1);
     }
     if (path.endsWith(u'/')) {
         path.chop(1);
     }
+    return path;
+}
+
+ApiReply Router::route(const Incoming &request) const
+{
+    const QString path = areaPath(request.path);
     // An administrator takes the service down for maintenance by creating the file;
     // clients read the 503 as "can't reach the service" and try again later.
     if (!m_maintenanceFile.isEmpty() && QFileInfo::exists(m_maintenanceFile)) {

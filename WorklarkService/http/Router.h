@@ -34,6 +34,8 @@ public:
     ApiReply route(const Incoming &request) const;
 
     qint64 maxBodyBytes() const { return m_maxBodyBytes; }
+    // The area's path a request's path names: "/api/account/" is "api/account".
+    static QString areaPath(QString path);
 
 private:
     QHostAddress clientAddress(const Incoming &request) const;

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 namespace wls {
 
@@ -131,15 +132,39 @@ void MailQueue::releaseClaimsOfTheGone()
 
 bool MailQueue::send(const QString &to, const QString &subject, const QString &text, const Mailer::Attachment *attachment)
 {
+    return send(m_db, to, subject, text, attachment);
+}
+
+namespace {
+thread_local bool mailQueuedHere = false;
+} // namespace
+
+bool MailQueue::send(Database &database, const QString &to, const QString &subject, const QString &text,
+                     const Mailer::Attachment *attachment)
+{
     const QByteArray message = m_mailer.compose(to, subject, text, attachment);
     const qint64 at = now();
-    m_db.exec("INSERT INTO mail_queue (id, message, tries, next_try, created) VALUES (?, ?, 0, ?, ?)",
-              {QString::fromLatin1(BearerKeys::randomBytes(16).toHex()), QString::fromUtf8(message), at, at});
-    // Run once the event loop is back: after the request, whose transaction has ended by then.
-    if (m_poll.isActive()) {
+    database.exec("INSERT INTO mail_queue (id, message, tries, next_try, created) VALUES (?, ?, 0, ?, ?)",
+                  {QString::fromLatin1(BearerKeys::randomBytes(16).toHex()), QString::fromUtf8(message), at, at});
+    if (&database != &m_db) {
+        mailQueuedHere = true;
+    } else if (m_poll.isActive()) {
+        // Run once the event loop is back: after the request, whose transaction has ended by then.
         QTimer::singleShot(0, this, &MailQueue::deliverDue);
     }
     return true;
+}
+
+bool MailQueue::takeMailQueuedHere()
+{
+    return std::exchange(mailQueuedHere, false);
+}
+
+void MailQueue::mailQueuedElsewhere()
+{
+    if (m_poll.isActive()) {
+        deliverDue();
+    }
 }
 
 void MailQueue::start()

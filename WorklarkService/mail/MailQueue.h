@@ -27,6 +27,14 @@ public:
 
     // Always true (a failed write throws, as every statement does); kept a bool for the callers' checks.
     bool send(const QString &to, const QString &subject, const QString &text, const Mailer::Attachment *attachment = nullptr);
+    // The same within the transaction of a connection of a request thread. The queue
+    // can't see the mail before that transaction ends: the thread asks
+    // takeMailQueuedHere() once the request is over and has mailQueuedElsewhere() run then.
+    bool send(Database &database, const QString &to, const QString &subject, const QString &text,
+              const Mailer::Attachment *attachment = nullptr);
+    static bool takeMailQueuedHere();
+    // On the queue's thread, once such a transaction is over.
+    void mailQueuedElsewhere();
 
     // Works off the queue from now on: after each mail queued here, and every half
     // minute for retries and mail another process left behind. Mail that a process of

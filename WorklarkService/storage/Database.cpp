@@ -79,10 +79,13 @@ bool Database::openConnection(QString *error)
     return true;
 }
 
-bool Database::open(QString *error)
+bool Database::open(QString *error, bool migrate)
 {
     if (!connect(error)) {
         return false;
+    }
+    if (!migrate) {
+        return true;
     }
     try {
         Schema::migrate(*this);
@@ -134,6 +137,13 @@ QVariant Database::scalar(const char *sql, std::initializer_list<QVariant> value
     }
     query.finish();
     return value;
+}
+
+void Database::lockName(const QString &name)
+{
+    if (isPostgres()) {
+        scalar("SELECT pg_advisory_xact_lock(hashtext(?))", {name});
+    }
 }
 
 void Database::execOnce(const QString &sql)

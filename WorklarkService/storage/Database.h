@@ -40,8 +40,9 @@ public:
     Database(const Database &) = delete;
     Database &operator=(const Database &) = delete;
 
-    // Opens the connection and brings the schema up to date; sets error when it can't.
-    bool open(QString *error);
+    // Opens the connection and brings the schema up to date (unless another connection
+    // did so already); sets error when it can't.
+    bool open(QString *error, bool migrate = true);
     bool isPostgres() const { return m_target.kind == DatabaseTarget::Kind::postgres; }
     const DatabaseTarget &target() const { return m_target; }
 
@@ -50,6 +51,11 @@ public:
     QSqlQuery &exec(const char *sql, std::initializer_list<QVariant> values = {});
     // The first column of the first row, or a null value when there is no row.
     QVariant scalar(const char *sql, std::initializer_list<QVariant> values = {});
+    // Inside a transaction: waits until no other transaction holds the name, and holds
+    // it until this one ends. What an action counts before it writes (tries, limits)
+    // is then counted by one action at a time, in every process and thread. (On SQLite
+    // the one writer's lock, taken at the transaction's start, does so already.)
+    void lockName(const QString &name);
     // Executes a statement that is not kept (schema changes).
     void execOnce(const QString &sql);
 

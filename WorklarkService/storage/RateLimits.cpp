@@ -19,6 +19,7 @@ std::optional<ApiReply> RateLimits::take(const Limit &limit, const QString &call
     const qint64 now = QDateTime::currentMSecsSinceEpoch();
     m_db.exec("DELETE FROM rate_hits WHERE at <= ?", {now - CallerLimits::longestWindowSeconds * 1000});
     const QString bucket = QLatin1String(limit.kind) + u':' + caller;
+    m_db.lockName(QStringLiteral("limit:") + bucket);
     const qint64 windowStart = now - limit.windowSeconds * 1000;
     QSqlQuery &row = m_db.exec("SELECT COUNT(*), MIN(at) FROM rate_hits WHERE bucket = ? AND at > ?", {bucket, windowStart});
     row.next();

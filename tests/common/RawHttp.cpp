@@ -43,7 +43,22 @@ int rawStatus(const QByteArray &answer)
     return answer.startsWith("HTTP/1.1 ") ? answer.mid(9, 3).toInt() : 0;
 }
 
+QJsonObject rawBody(const QByteArray &answer)
+{
+    const qsizetype end = answer.indexOf("\r\n\r\n");
+    return end < 0 ? QJsonObject() : QJsonDocument::fromJson(answer.mid(end + 4)).object();
+}
+
 QList<int> releaseTogether(const QList<RawRequest> &requests)
+{
+    QList<int> statuses;
+    for (const QByteArray &answer : answersTogether(requests)) {
+        statuses.append(rawStatus(answer));
+    }
+    return statuses;
+}
+
+QList<QByteArray> answersTogether(const QList<RawRequest> &requests)
 {
     std::vector<std::unique_ptr<QTcpSocket>> sockets;
     std::vector<QByteArray> answers(size_t(requests.size()));
@@ -80,11 +95,7 @@ QList<int> releaseTogether(const QList<RawRequest> &requests)
         }
         return all;
     });
-    QList<int> statuses;
-    for (const QByteArray &answer : answers) {
-        statuses.append(rawStatus(answer));
-    }
-    return statuses;
+    return QList<QByteArray>(answers.begin(), answers.end());
 }
 
 QByteArray rawExchange(const QUrl &base, const QByteArray &request, const QHostAddress &source)

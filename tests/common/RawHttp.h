@@ -29,6 +29,11 @@ struct RawRequest
 // first, then all the last bytes back to back, so the service receives them at
 // one moment. Waits for every answer; their statuses in order (0 where none came).
 QList<int> releaseTogether(const QList<RawRequest> &requests);
+// The same, with the whole answers (empty where none came).
+QList<QByteArray> answersTogether(const QList<RawRequest> &requests);
+
+// The JSON body of a raw answer; empty when it has none.
+QJsonObject rawBody(const QByteArray &answer);
 
 // The whole answer to one request on a new connection from source (any address when
 // null), or what came before the connection closed; empty when none came.

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "Router.h"
+
+#include <QObject>
+
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+class QThread;
+
+namespace wls {
+
+// A few threads, each with its own database connection and its own API areas,
+// that answer requests off the HTTP front's thread: the front goes on reading and
+// writing other connections while a request waits for the database. Requests wait
+// in one queue and go to whichever thread is free; each answer is handed back on
+// the front's thread.
+class RequestPool
+{
+public:
+    // What one thread answers with; made and destroyed on that thread.
+    class Worker
+    {
+    public:
+        virtual ~Worker() = default;
+        // Runs on the worker's thread. then (may be empty) runs on the front's thread
+        // once the action is over, before the answer is written.
+        virtual ApiReply route(const Router::Incoming &request, std::function<void()> &then) = 0;
+    };
+    using MakeWorker = std::function<std::unique_ptr<Worker>(QString *error)>;
+
+    RequestPool(int threads, MakeWorker makeWorker);
+    // Waits for the request each thread is on; those still queued are dropped unanswered.
+    ~RequestPool();
+    RequestPool(const RequestPool &) = delete;
+    RequestPool &operator=(const RequestPool &) = delete;
+
+    // Starts the threads and waits until each made its worker; false with error set when one couldn't.
+    bool start(QString *error);
+
+    // done is called on receiver's thread; the receiver must outlive the pool.
+    void post(Router::Incoming request, QObject *receiver, std::function<void(const ApiReply &)> done);
+
+private:
+    struct Task
+    {
+        Router::Incoming request;
+        QObject *receiver = nullptr;
+        std::function<void(const ApiReply &)> done;
+    };
+    void serve();
+
+    int m_threadCount;
+    MakeWorker m_makeWorker;
+    std::vector<QThread *> m_threads;
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::deque<Task> m_tasks;
+    bool m_stopping = false;
+    int m_ready = 0;
+    QString m_startError;
+};
+
+} // namespace wls
