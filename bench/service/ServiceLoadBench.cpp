@@ -22,7 +22,9 @@
 
 namespace {
 
-constexpr int connectionCount = 50;
+// The service takes at most this many connections from one address: a load client's
+// connections come from as many loopback addresses as they need.
+constexpr int connectionsPerAddress = 50;
 constexpr int requestCount = 10000;
 
 // One POST with a JSON body and the key, as the program sends it.
@@ -40,8 +42,8 @@ QByteArray postRequest(const QString &host, quint16 port, const QByteArray &path
 class LoadClient
 {
 public:
-    LoadClient(const QString &host, quint16 port, const QString &key)
-        : LoadClient(host, port, connectionCount, [&](int) {
+    LoadClient(const QString &host, quint16 port, int connections, const QString &key)
+        : LoadClient(host, port, connections, [&](int) {
             return postRequest(host, port, "api/account", key, {{QStringLiteral("action"), QStringLiteral("me")}});
         })
     {
@@ -52,6 +54,9 @@ public:
         for (int i = 0; i < connections; ++i) {
             auto connection = std::make_unique<Connection>();
             connection->request = request(i);
+            if (QHostAddress(host).isLoopback() && QHostAddress(host).protocol() == QAbstractSocket::IPv4Protocol) {
+                connection->socket.bind(QHostAddress(quint32((127u << 24) + 1u + quint32(i / connectionsPerAddress))));
+            }
             connection->socket.connectToHost(host, port);
             connection->socket.waitForConnected(5000);
             Connection *raw = connection.get();
@@ -143,9 +148,9 @@ double percentileMilliseconds(std::vector<qint64> latencies, double fraction)
     return double(latencies[index]) / 1000.0;
 }
 
-// 10,000 "me" requests over 50 loopback connections against the service on SQLite (on
-// PostgreSQL under scripts/with-postgres.sh), served by the given number of processes.
-void BM_ServiceMeOverFiftyConnections(benchmark::State &state)
+// 10,000 "me" requests over 50 or 500 loopback connections against the service on SQLite
+// (on PostgreSQL under scripts/with-postgres.sh), served by the given number of processes.
+void BM_ServiceMe(benchmark::State &state)
 {
     wl::test::ServiceProcess service;
     if (!service.start({QStringLiteral("--workers"), QString::number(state.range(0))})) {
@@ -155,7 +160,7 @@ void BM_ServiceMeOverFiftyConnections(benchmark::State &state)
     // Connections made before a worker listens all go to the others.
     wl::test::waitUntil([&] { return service.logCount(QStringLiteral(": Serving http")) == state.range(0) - 1; });
     const auto ann = service.signIn(QStringLiteral("ann@example.org"));
-    LoadClient client(service.host(), quint16(service.baseAddress().port()), ann.key);
+    LoadClient client(service.host(), quint16(service.baseAddress().port()), int(state.range(1)), ann.key);
     client.run(1000); // warm the connections, the statements and the page cache
 
     for (auto _ : state) {
@@ -167,7 +172,13 @@ void BM_ServiceMeOverFiftyConnections(benchmark::State &state)
         state.counters["failures"] = client.failures();
     }
 }
-BENCHMARK(BM_ServiceMeOverFiftyConnections)->Arg(1)->Arg(4)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ServiceMe)
+    ->ArgNames({"processes", "connections"})
+    ->Args({1, 50})
+    ->Args({4, 50})
+    ->Args({1, 500})
+    ->Args({4, 500})
+    ->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // A small round-robin in front of several service processes, as a load balancer
 // would be: each connection goes to the next process in turn. It runs on a thread of
