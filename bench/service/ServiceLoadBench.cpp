@@ -15,6 +15,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <array>
 #include <functional>
 #include <memory>
@@ -170,6 +171,9 @@ void BM_ServiceMe(benchmark::State &state)
         state.counters["p50_ms"] = percentileMilliseconds(latencies, 0.50);
         state.counters["p99_ms"] = percentileMilliseconds(latencies, 0.99);
         state.counters["failures"] = client.failures();
+        // The machine may be shared: its load stands beside each figure.
+        double load[1] = {0};
+        state.counters["load_1min"] = getloadavg(load, 1) == 1 ? load[0] : -1;
     }
 }
 BENCHMARK(BM_ServiceMe)
@@ -178,7 +182,7 @@ BENCHMARK(BM_ServiceMe)
     ->Args({4, 50})
     ->Args({1, 500})
     ->Args({4, 500})
-    ->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+    ->Iterations(1)->Repetitions(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // A small round-robin in front of several service processes, as a load balancer
 // would be: each connection goes to the next process in turn. It runs on a thread of
