@@ -17,7 +17,7 @@ packages=(
     chromium firefox-esr
     sway xwayland foot wtype
     mousepad xterm
-    gnome-shell kwin-wayland evolution-data-server
+    gnome-shell kwin-wayland evolution-data-server kdeconnect
     fonts-dejavu-core poppler-utils curl
     hyperfine
     python3 debhelper dpkg-dev lintian reuse appstream appstream-compose desktop-file-utils

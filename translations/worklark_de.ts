@@ -2114,8 +2114,8 @@ Ihre eigenen Stunden berühren):
 <context>
     <name>wl::AdminLogin</name>
     <message>
-        <source>Log in once on this Mac. It then opens straight away for 90 days.</source>
-        <translation>Melden Sie sich einmal auf diesem Mac an. Danach öffnet es sich 90 Tage lang sofort.</translation>
+        <source>Log in once on this computer. It then opens straight away for 90 days.</source>
+        <translation>Melden Sie sich einmal auf diesem Computer an. Danach öffnet es sich 90 Tage lang sofort.</translation>
     </message>
     <message>
         <source>Admin password</source>
@@ -4086,32 +4086,8 @@ Ihre eigenen Stunden berühren):
 <context>
     <name>wl::PhoneCallsRow</name>
     <message>
-        <source>Let Worklark read the call history</source>
-        <translation>Worklark die Anrufliste lesen lassen</translation>
-    </message>
-    <message>
-        <source>Show Folder…</source>
-        <translation>Ordner anzeigen…</translation>
-    </message>
-    <message>
         <source>More about phone calls</source>
         <translation>Mehr zu Telefonanrufen</translation>
-    </message>
-    <message>
-        <source>Calls on your phone reach a computer only through a call history that the phone&apos;s maker keeps there, and Linux has none. For a call that has to be counted, use Add time in the tray menu and pick Phone call. Calls shorter than a minute, or that come in more than an hour after they ended, aren&apos;t asked about.</source>
-        <translation>Anrufe auf Ihrem Telefon gelangen nur über eine Anrufliste auf einen Computer, die der Hersteller des Telefons dort ablegt, und Linux hat keine. Für einen Anruf, der erfasst werden soll, verwenden Sie „Zeit hinzufügen“ im Tray-Menü und wählen „Telefonat“. Anrufe unter einer Minute oder solche, die mehr als eine Stunde nach ihrem Ende eintreffen, werden nicht abgefragt.</translation>
-    </message>
-    <message>
-        <source>**What Worklark reads:** from each call only when it started, how long it lasted and the number (and the name from Contacts, if you allow that). Never what was said, your messages, photos, mail or files. It&apos;s read on this computer from a copy that&apos;s deleted straight away, and nothing leaves this computer.</source>
-        <translation>**Was Worklark liest:** von jedem Anruf nur, wann er begann, wie lange er dauerte und die Nummer (und den Namen aus den Kontakten, wenn Sie das erlauben). Nie, was gesagt wurde, Ihre Nachrichten, Fotos, E-Mails oder Dateien. Gelesen wird auf diesem Computer aus einer Kopie, die sofort gelöscht wird, und nichts verlässt diesen Computer.</translation>
-    </message>
-    <message>
-        <source>The call history is there but Worklark may not read it. Give your user read access to the folder that opens.</source>
-        <translation>Die Anrufliste ist vorhanden, aber Worklark darf sie nicht lesen. Geben Sie Ihrem Benutzer Lesezugriff auf den Ordner, der sich öffnet.</translation>
-    </message>
-    <message>
-        <source>No call history is available on Linux, so calls on your phone can&apos;t be asked about.</source>
-        <translation>Unter Linux gibt es keine Anrufliste, daher kann nicht nach Anrufen auf Ihrem Telefon gefragt werden.</translation>
     </message>
     <message>
         <source>Latest call that reached this computer: %1.</source>
@@ -4120,6 +4096,26 @@ Ihre eigenen Stunden berühren):
     <message>
         <source>No calls have reached this computer since you turned this on.</source>
         <translation>Seit dem Einschalten hat kein Anruf diesen Computer erreicht.</translation>
+    </message>
+    <message>
+        <source>Calls on your Android phone reach this computer through KDE Connect, while both run and are paired. KDE Connect tells when a call rings, not when it ends: a call ends when you&apos;re back at this computer. For a call that has to be counted, use Add time in the tray menu and pick Phone call. Calls shorter than a minute, or that come in more than an hour after they ended, aren&apos;t asked about.</source>
+        <translation>Anrufe auf Ihrem Android-Telefon erreichen diesen Computer über KDE Connect, solange beide laufen und gekoppelt sind. KDE Connect meldet, wann ein Anruf klingelt, nicht wann er endet: Ein Anruf endet, wenn Sie wieder an diesem Computer sind. Für einen Anruf, der erfasst werden soll, verwenden Sie „Zeit hinzufügen“ im Tray-Menü und wählen „Telefonat“. Anrufe unter einer Minute oder solche, die mehr als eine Stunde nach ihrem Ende eintreffen, werden nicht abgefragt.</translation>
+    </message>
+    <message>
+        <source>**What Worklark reads:** from each call only when it rang, was answered or was missed, the number and the name your phone shares. Never what was said, your messages, photos, mail or files. The calls of the last day are kept in Worklark&apos;s own data folder, and nothing leaves this computer.</source>
+        <translation>**Was Worklark liest:** von jedem Anruf nur, wann er klingelte, angenommen wurde oder verpasst wurde, die Nummer und den Namen, den Ihr Telefon mitteilt. Nie, was gesagt wurde, Ihre Nachrichten, Fotos, E-Mails oder Dateien. Die Anrufe des letzten Tages bleiben in Worklarks eigenem Datenordner, und nichts verlässt diesen Computer.</translation>
+    </message>
+    <message>
+        <source>GSConnect runs, but it tells other programs nothing about calls, so none can be asked about. KDE Connect does: install it (the kdeconnect package) in place of GSConnect and pair your phone with it.</source>
+        <translation>GSConnect läuft, teilt anderen Programmen aber nichts über Anrufe mit, daher kann nach keinem gefragt werden. KDE Connect tut es: Installieren Sie es (das Paket kdeconnect) anstelle von GSConnect und koppeln Sie Ihr Telefon damit.</translation>
+    </message>
+    <message>
+        <source>KDE Connect isn&apos;t running, so no calls on your phone can be asked about. Install KDE Connect (the kdeconnect package) and the KDE Connect app on your Android phone, then pair the two.</source>
+        <translation>KDE Connect läuft nicht, daher kann nach keinem Anruf auf Ihrem Telefon gefragt werden. Installieren Sie KDE Connect (das Paket kdeconnect) und die KDE-Connect-App auf Ihrem Android-Telefon und koppeln Sie beide.</translation>
+    </message>
+    <message>
+        <source>KDE Connect runs, but no phone is paired with it. Pair your phone in KDE Connect&apos;s settings.</source>
+        <translation>KDE Connect läuft, aber kein Telefon ist damit gekoppelt. Koppeln Sie Ihr Telefon in den Einstellungen von KDE Connect.</translation>
     </message>
 </context>
 <context>

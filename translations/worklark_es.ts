@@ -2114,8 +2114,8 @@ tus propias horas):
 <context>
     <name>wl::AdminLogin</name>
     <message>
-        <source>Log in once on this Mac. It then opens straight away for 90 days.</source>
-        <translation>Inicia sesión una vez en este Mac. Después se abrirá directamente durante 90 días.</translation>
+        <source>Log in once on this computer. It then opens straight away for 90 days.</source>
+        <translation>Inicia sesión una vez en este ordenador. Después se abrirá directamente durante 90 días.</translation>
     </message>
     <message>
         <source>Admin password</source>
@@ -4086,32 +4086,8 @@ tus propias horas):
 <context>
     <name>wl::PhoneCallsRow</name>
     <message>
-        <source>Let Worklark read the call history</source>
-        <translation>Permitir que Worklark lea el historial de llamadas</translation>
-    </message>
-    <message>
-        <source>Show Folder…</source>
-        <translation>Mostrar carpeta…</translation>
-    </message>
-    <message>
         <source>More about phone calls</source>
         <translation>Más sobre las llamadas telefónicas</translation>
-    </message>
-    <message>
-        <source>Calls on your phone reach a computer only through a call history that the phone&apos;s maker keeps there, and Linux has none. For a call that has to be counted, use Add time in the tray menu and pick Phone call. Calls shorter than a minute, or that come in more than an hour after they ended, aren&apos;t asked about.</source>
-        <translation>Las llamadas del teléfono solo llegan a un ordenador a través de un historial de llamadas que el fabricante del teléfono guarda en él, y Linux no tiene ninguno. Para contar una llamada, usa Añadir tiempo en el menú de la bandeja y elige Llamada telefónica. No se pregunta por las llamadas de menos de un minuto ni por las que llegan más de una hora después de terminar.</translation>
-    </message>
-    <message>
-        <source>**What Worklark reads:** from each call only when it started, how long it lasted and the number (and the name from Contacts, if you allow that). Never what was said, your messages, photos, mail or files. It&apos;s read on this computer from a copy that&apos;s deleted straight away, and nothing leaves this computer.</source>
-        <translation>**Qué lee Worklark:** de cada llamada, solo cuándo empezó, cuánto duró y el número (y el nombre de Contactos, si lo permites). Nunca lo que se dijo, tus mensajes, fotos, correo ni archivos. Se lee en este ordenador a partir de una copia que se elimina enseguida, y nada sale de este ordenador.</translation>
-    </message>
-    <message>
-        <source>The call history is there but Worklark may not read it. Give your user read access to the folder that opens.</source>
-        <translation>El historial de llamadas está ahí, pero Worklark no puede leerlo. Da a tu usuario permiso de lectura en la carpeta que se abre.</translation>
-    </message>
-    <message>
-        <source>No call history is available on Linux, so calls on your phone can&apos;t be asked about.</source>
-        <translation>En Linux no hay historial de llamadas, así que no se puede preguntar por las llamadas de tu teléfono.</translation>
     </message>
     <message>
         <source>Latest call that reached this computer: %1.</source>
@@ -4120,6 +4096,26 @@ tus propias horas):
     <message>
         <source>No calls have reached this computer since you turned this on.</source>
         <translation>No ha llegado ninguna llamada a este ordenador desde que activaste esto.</translation>
+    </message>
+    <message>
+        <source>Calls on your Android phone reach this computer through KDE Connect, while both run and are paired. KDE Connect tells when a call rings, not when it ends: a call ends when you&apos;re back at this computer. For a call that has to be counted, use Add time in the tray menu and pick Phone call. Calls shorter than a minute, or that come in more than an hour after they ended, aren&apos;t asked about.</source>
+        <translation>Las llamadas de tu teléfono Android llegan a este ordenador a través de KDE Connect, mientras ambos estén en marcha y emparejados. KDE Connect avisa de cuándo suena una llamada, no de cuándo termina: una llamada termina cuando vuelves a este ordenador. Para contar una llamada, usa Añadir tiempo en el menú de la bandeja y elige Llamada telefónica. No se pregunta por las llamadas de menos de un minuto ni por las que llegan más de una hora después de terminar.</translation>
+    </message>
+    <message>
+        <source>**What Worklark reads:** from each call only when it rang, was answered or was missed, the number and the name your phone shares. Never what was said, your messages, photos, mail or files. The calls of the last day are kept in Worklark&apos;s own data folder, and nothing leaves this computer.</source>
+        <translation>**Lo que lee Worklark:** de cada llamada solo cuándo sonó, se contestó o se perdió, el número y el nombre que comparte tu teléfono. Nunca lo que se dijo, tus mensajes, fotos, correos ni archivos. Las llamadas del último día se guardan en la carpeta de datos de Worklark, y nada sale de este ordenador.</translation>
+    </message>
+    <message>
+        <source>GSConnect runs, but it tells other programs nothing about calls, so none can be asked about. KDE Connect does: install it (the kdeconnect package) in place of GSConnect and pair your phone with it.</source>
+        <translation>GSConnect está en marcha, pero no informa de las llamadas a otros programas, así que no se puede preguntar por ninguna. KDE Connect sí lo hace: instálalo (el paquete kdeconnect) en lugar de GSConnect y empareja tu teléfono con él.</translation>
+    </message>
+    <message>
+        <source>KDE Connect isn&apos;t running, so no calls on your phone can be asked about. Install KDE Connect (the kdeconnect package) and the KDE Connect app on your Android phone, then pair the two.</source>
+        <translation>KDE Connect no está en marcha, así que no se puede preguntar por ninguna llamada de tu teléfono. Instala KDE Connect (el paquete kdeconnect) y la aplicación KDE Connect en tu teléfono Android, y empareja ambos.</translation>
+    </message>
+    <message>
+        <source>KDE Connect runs, but no phone is paired with it. Pair your phone in KDE Connect&apos;s settings.</source>
+        <translation>KDE Connect está en marcha, pero no hay ningún teléfono emparejado. Empareja tu teléfono en los ajustes de KDE Connect.</translation>
     </message>
 </context>
 <context>

@@ -2114,8 +2114,8 @@ toucher à vos propres heures) :
 <context>
     <name>wl::AdminLogin</name>
     <message>
-        <source>Log in once on this Mac. It then opens straight away for 90 days.</source>
-        <translation>Connectez-vous une fois sur ce Mac. Il s&apos;ouvrira ensuite directement pendant 90 jours.</translation>
+        <source>Log in once on this computer. It then opens straight away for 90 days.</source>
+        <translation>Connectez-vous une fois sur cet ordinateur. Il s&apos;ouvrira ensuite directement pendant 90 jours.</translation>
     </message>
     <message>
         <source>Admin password</source>
@@ -4086,32 +4086,8 @@ toucher à vos propres heures) :
 <context>
     <name>wl::PhoneCallsRow</name>
     <message>
-        <source>Let Worklark read the call history</source>
-        <translation>Autoriser Worklark à lire l&apos;historique des appels</translation>
-    </message>
-    <message>
-        <source>Show Folder…</source>
-        <translation>Afficher le dossier…</translation>
-    </message>
-    <message>
         <source>More about phone calls</source>
         <translation>En savoir plus sur les appels téléphoniques</translation>
-    </message>
-    <message>
-        <source>Calls on your phone reach a computer only through a call history that the phone&apos;s maker keeps there, and Linux has none. For a call that has to be counted, use Add time in the tray menu and pick Phone call. Calls shorter than a minute, or that come in more than an hour after they ended, aren&apos;t asked about.</source>
-        <translation>Les appels du téléphone n&apos;arrivent sur un ordinateur que par un historique que le fabricant du téléphone y conserve, et Linux n&apos;en a pas. Pour un appel à compter, utilisez Ajouter du temps dans le menu de la zone de notification et choisissez Appel téléphonique. Les appels de moins d&apos;une minute, ou arrivés plus d&apos;une heure après leur fin, ne donnent pas lieu à une question.</translation>
-    </message>
-    <message>
-        <source>**What Worklark reads:** from each call only when it started, how long it lasted and the number (and the name from Contacts, if you allow that). Never what was said, your messages, photos, mail or files. It&apos;s read on this computer from a copy that&apos;s deleted straight away, and nothing leaves this computer.</source>
-        <translation>**Ce que Worklark lit :** de chaque appel, seulement l&apos;heure de début, la durée et le numéro (et le nom dans Contacts, si vous l&apos;autorisez). Jamais ce qui a été dit, vos messages, photos, e-mails ou fichiers. La lecture se fait sur cet ordinateur à partir d&apos;une copie supprimée aussitôt, et rien ne quitte cet ordinateur.</translation>
-    </message>
-    <message>
-        <source>The call history is there but Worklark may not read it. Give your user read access to the folder that opens.</source>
-        <translation>L&apos;historique des appels est là, mais Worklark n&apos;a pas le droit de le lire. Donnez à votre utilisateur l&apos;accès en lecture au dossier qui s&apos;ouvre.</translation>
-    </message>
-    <message>
-        <source>No call history is available on Linux, so calls on your phone can&apos;t be asked about.</source>
-        <translation>Aucun historique des appels n&apos;est disponible sous Linux : les appels de votre téléphone ne peuvent donc pas donner lieu à une question.</translation>
     </message>
     <message>
         <source>Latest call that reached this computer: %1.</source>
@@ -4120,6 +4096,26 @@ toucher à vos propres heures) :
     <message>
         <source>No calls have reached this computer since you turned this on.</source>
         <translation>Aucun appel n&apos;est arrivé sur cet ordinateur depuis l&apos;activation.</translation>
+    </message>
+    <message>
+        <source>Calls on your Android phone reach this computer through KDE Connect, while both run and are paired. KDE Connect tells when a call rings, not when it ends: a call ends when you&apos;re back at this computer. For a call that has to be counted, use Add time in the tray menu and pick Phone call. Calls shorter than a minute, or that come in more than an hour after they ended, aren&apos;t asked about.</source>
+        <translation>Les appels de votre téléphone Android arrivent sur cet ordinateur par KDE Connect, tant que les deux fonctionnent et sont associés. KDE Connect indique quand un appel sonne, pas quand il se termine : un appel se termine quand vous revenez à cet ordinateur. Pour un appel à compter, utilisez Ajouter du temps dans le menu de la zone de notification et choisissez Appel téléphonique. Les appels de moins d&apos;une minute, ou arrivés plus d&apos;une heure après leur fin, ne donnent pas lieu à une question.</translation>
+    </message>
+    <message>
+        <source>**What Worklark reads:** from each call only when it rang, was answered or was missed, the number and the name your phone shares. Never what was said, your messages, photos, mail or files. The calls of the last day are kept in Worklark&apos;s own data folder, and nothing leaves this computer.</source>
+        <translation>**Ce que lit Worklark :** de chaque appel seulement quand il a sonné, a été pris ou manqué, le numéro et le nom que partage votre téléphone. Jamais ce qui a été dit, vos messages, photos, e-mails ou fichiers. Les appels du dernier jour sont gardés dans le dossier de données de Worklark, et rien ne quitte cet ordinateur.</translation>
+    </message>
+    <message>
+        <source>GSConnect runs, but it tells other programs nothing about calls, so none can be asked about. KDE Connect does: install it (the kdeconnect package) in place of GSConnect and pair your phone with it.</source>
+        <translation>GSConnect fonctionne, mais ne dit rien des appels aux autres programmes : aucune question n&apos;est donc possible. KDE Connect le fait : installez-le (le paquet kdeconnect) à la place de GSConnect et associez-y votre téléphone.</translation>
+    </message>
+    <message>
+        <source>KDE Connect isn&apos;t running, so no calls on your phone can be asked about. Install KDE Connect (the kdeconnect package) and the KDE Connect app on your Android phone, then pair the two.</source>
+        <translation>KDE Connect ne fonctionne pas : aucune question sur les appels de votre téléphone n&apos;est donc possible. Installez KDE Connect (le paquet kdeconnect) et l&apos;application KDE Connect sur votre téléphone Android, puis associez-les.</translation>
+    </message>
+    <message>
+        <source>KDE Connect runs, but no phone is paired with it. Pair your phone in KDE Connect&apos;s settings.</source>
+        <translation>KDE Connect fonctionne, mais aucun téléphone n&apos;y est associé. Associez votre téléphone dans les réglages de KDE Connect.</translation>
     </message>
 </context>
 <context>

@@ -2114,8 +2114,8 @@ le tue ore):
 <context>
     <name>wl::AdminLogin</name>
     <message>
-        <source>Log in once on this Mac. It then opens straight away for 90 days.</source>
-        <translation>Accedi una volta su questo Mac. Poi si aprirà direttamente per 90 giorni.</translation>
+        <source>Log in once on this computer. It then opens straight away for 90 days.</source>
+        <translation>Accedi una volta su questo computer. Poi si aprirà direttamente per 90 giorni.</translation>
     </message>
     <message>
         <source>Admin password</source>
@@ -4086,32 +4086,8 @@ le tue ore):
 <context>
     <name>wl::PhoneCallsRow</name>
     <message>
-        <source>Let Worklark read the call history</source>
-        <translation>Consenti a Worklark di leggere la cronologia delle chiamate</translation>
-    </message>
-    <message>
-        <source>Show Folder…</source>
-        <translation>Mostra cartella…</translation>
-    </message>
-    <message>
         <source>More about phone calls</source>
         <translation>Altro sulle telefonate</translation>
-    </message>
-    <message>
-        <source>Calls on your phone reach a computer only through a call history that the phone&apos;s maker keeps there, and Linux has none. For a call that has to be counted, use Add time in the tray menu and pick Phone call. Calls shorter than a minute, or that come in more than an hour after they ended, aren&apos;t asked about.</source>
-        <translation>Le chiamate del telefono arrivano su un computer solo tramite una cronologia che il produttore del telefono vi conserva, e Linux non ne ha. Per una chiamata da contare, usa Aggiungi tempo nel menu dell&apos;area di notifica e scegli Telefonata. Per le chiamate più brevi di un minuto, o che arrivano più di un&apos;ora dopo la fine, non viene fatta alcuna domanda.</translation>
-    </message>
-    <message>
-        <source>**What Worklark reads:** from each call only when it started, how long it lasted and the number (and the name from Contacts, if you allow that). Never what was said, your messages, photos, mail or files. It&apos;s read on this computer from a copy that&apos;s deleted straight away, and nothing leaves this computer.</source>
-        <translation>**Cosa legge Worklark:** di ogni chiamata solo quando è iniziata, quanto è durata e il numero (e il nome da Contatti, se lo consenti). Mai cosa è stato detto, i tuoi messaggi, foto, email o file. Viene letta su questo computer da una copia eliminata subito, e nulla lascia questo computer.</translation>
-    </message>
-    <message>
-        <source>The call history is there but Worklark may not read it. Give your user read access to the folder that opens.</source>
-        <translation>La cronologia delle chiamate c&apos;è, ma Worklark non ha il permesso di leggerla. Dai al tuo utente l&apos;accesso in lettura alla cartella che si apre.</translation>
-    </message>
-    <message>
-        <source>No call history is available on Linux, so calls on your phone can&apos;t be asked about.</source>
-        <translation>Su Linux non è disponibile alcuna cronologia delle chiamate, quindi non si possono fare domande sulle chiamate del telefono.</translation>
     </message>
     <message>
         <source>Latest call that reached this computer: %1.</source>
@@ -4120,6 +4096,26 @@ le tue ore):
     <message>
         <source>No calls have reached this computer since you turned this on.</source>
         <translation>Nessuna chiamata è arrivata su questo computer da quando l&apos;hai attivato.</translation>
+    </message>
+    <message>
+        <source>Calls on your Android phone reach this computer through KDE Connect, while both run and are paired. KDE Connect tells when a call rings, not when it ends: a call ends when you&apos;re back at this computer. For a call that has to be counted, use Add time in the tray menu and pick Phone call. Calls shorter than a minute, or that come in more than an hour after they ended, aren&apos;t asked about.</source>
+        <translation>Le chiamate del tuo telefono Android arrivano su questo computer tramite KDE Connect, mentre entrambi sono attivi e associati. KDE Connect segnala quando una chiamata squilla, non quando finisce: una chiamata finisce quando torni a questo computer. Per una chiamata da contare, usa Aggiungi tempo nel menu dell&apos;area di notifica e scegli Telefonata. Per le chiamate più brevi di un minuto, o che arrivano più di un&apos;ora dopo la fine, non viene fatta alcuna domanda.</translation>
+    </message>
+    <message>
+        <source>**What Worklark reads:** from each call only when it rang, was answered or was missed, the number and the name your phone shares. Never what was said, your messages, photos, mail or files. The calls of the last day are kept in Worklark&apos;s own data folder, and nothing leaves this computer.</source>
+        <translation>**Cosa legge Worklark:** di ogni chiamata solo quando ha squillato, è stata accettata o persa, il numero e il nome che il telefono condivide. Mai ciò che è stato detto, i tuoi messaggi, foto, email o file. Le chiamate dell&apos;ultimo giorno restano nella cartella dati di Worklark, e nulla lascia questo computer.</translation>
+    </message>
+    <message>
+        <source>GSConnect runs, but it tells other programs nothing about calls, so none can be asked about. KDE Connect does: install it (the kdeconnect package) in place of GSConnect and pair your phone with it.</source>
+        <translation>GSConnect è attivo, ma non comunica le chiamate ad altri programmi, quindi non si può chiedere di nessuna. KDE Connect lo fa: installalo (il pacchetto kdeconnect) al posto di GSConnect e associa il telefono.</translation>
+    </message>
+    <message>
+        <source>KDE Connect isn&apos;t running, so no calls on your phone can be asked about. Install KDE Connect (the kdeconnect package) and the KDE Connect app on your Android phone, then pair the two.</source>
+        <translation>KDE Connect non è attivo, quindi non si può chiedere di nessuna chiamata del telefono. Installa KDE Connect (il pacchetto kdeconnect) e l&apos;app KDE Connect sul tuo telefono Android, poi associali.</translation>
+    </message>
+    <message>
+        <source>KDE Connect runs, but no phone is paired with it. Pair your phone in KDE Connect&apos;s settings.</source>
+        <translation>KDE Connect è attivo, ma nessun telefono è associato. Associa il telefono nelle impostazioni di KDE Connect.</translation>
     </message>
 </context>
 <context>

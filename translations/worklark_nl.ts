@@ -2114,8 +2114,8 @@ je eigen uren raken):
 <context>
     <name>wl::AdminLogin</name>
     <message>
-        <source>Log in once on this Mac. It then opens straight away for 90 days.</source>
-        <translation>Log één keer in op deze Mac. Daarna opent het 90 dagen lang direct.</translation>
+        <source>Log in once on this computer. It then opens straight away for 90 days.</source>
+        <translation>Log één keer in op deze computer. Daarna opent het 90 dagen lang direct.</translation>
     </message>
     <message>
         <source>Admin password</source>
@@ -4086,32 +4086,8 @@ je eigen uren raken):
 <context>
     <name>wl::PhoneCallsRow</name>
     <message>
-        <source>Let Worklark read the call history</source>
-        <translation>Worklark de belgeschiedenis laten lezen</translation>
-    </message>
-    <message>
-        <source>Show Folder…</source>
-        <translation>Map tonen…</translation>
-    </message>
-    <message>
         <source>More about phone calls</source>
         <translation>Meer over telefoongesprekken</translation>
-    </message>
-    <message>
-        <source>Calls on your phone reach a computer only through a call history that the phone&apos;s maker keeps there, and Linux has none. For a call that has to be counted, use Add time in the tray menu and pick Phone call. Calls shorter than a minute, or that come in more than an hour after they ended, aren&apos;t asked about.</source>
-        <translation>Gesprekken op je telefoon komen alleen op een computer terecht via een belgeschiedenis die de maker van de telefoon daar bijhoudt, en Linux heeft die niet. Gebruik voor een gesprek dat moet worden bijgehouden Tijd toevoegen in het systeemvakmenu en kies Telefoongesprek. Gesprekken korter dan een minuut, of die meer dan een uur na afloop binnenkomen, worden niet gevraagd.</translation>
-    </message>
-    <message>
-        <source>**What Worklark reads:** from each call only when it started, how long it lasted and the number (and the name from Contacts, if you allow that). Never what was said, your messages, photos, mail or files. It&apos;s read on this computer from a copy that&apos;s deleted straight away, and nothing leaves this computer.</source>
-        <translation>**Wat Worklark leest:** van elk gesprek alleen wanneer het begon, hoe lang het duurde en het nummer (en de naam uit Contacten, als je dat toestaat). Nooit wat er werd gezegd, je berichten, foto&apos;s, mail of bestanden. Het wordt op deze computer gelezen uit een kopie die direct wordt verwijderd, en niets verlaat deze computer.</translation>
-    </message>
-    <message>
-        <source>The call history is there but Worklark may not read it. Give your user read access to the folder that opens.</source>
-        <translation>De belgeschiedenis is er, maar Worklark mag hem niet lezen. Geef je gebruiker leestoegang tot de map die opent.</translation>
-    </message>
-    <message>
-        <source>No call history is available on Linux, so calls on your phone can&apos;t be asked about.</source>
-        <translation>Op Linux is geen belgeschiedenis beschikbaar, dus er kan niet worden gevraagd naar gesprekken op je telefoon.</translation>
     </message>
     <message>
         <source>Latest call that reached this computer: %1.</source>
@@ -4120,6 +4096,26 @@ je eigen uren raken):
     <message>
         <source>No calls have reached this computer since you turned this on.</source>
         <translation>Er hebben deze computer geen gesprekken bereikt sinds je dit hebt ingeschakeld.</translation>
+    </message>
+    <message>
+        <source>Calls on your Android phone reach this computer through KDE Connect, while both run and are paired. KDE Connect tells when a call rings, not when it ends: a call ends when you&apos;re back at this computer. For a call that has to be counted, use Add time in the tray menu and pick Phone call. Calls shorter than a minute, or that come in more than an hour after they ended, aren&apos;t asked about.</source>
+        <translation>Gesprekken op je Android-telefoon komen via KDE Connect op deze computer, zolang beide draaien en gekoppeld zijn. KDE Connect meldt wanneer een gesprek overgaat, niet wanneer het eindigt: een gesprek eindigt wanneer je terug bent bij deze computer. Gebruik voor een gesprek dat moet worden bijgehouden Tijd toevoegen in het systeemvakmenu en kies Telefoongesprek. Gesprekken korter dan een minuut, of die meer dan een uur na afloop binnenkomen, worden niet gevraagd.</translation>
+    </message>
+    <message>
+        <source>**What Worklark reads:** from each call only when it rang, was answered or was missed, the number and the name your phone shares. Never what was said, your messages, photos, mail or files. The calls of the last day are kept in Worklark&apos;s own data folder, and nothing leaves this computer.</source>
+        <translation>**Wat Worklark leest:** van elk gesprek alleen wanneer het overging, werd aangenomen of werd gemist, het nummer en de naam die je telefoon doorgeeft. Nooit wat er gezegd is, je berichten, foto&apos;s, mail of bestanden. De gesprekken van de laatste dag blijven in Worklarks eigen gegevensmap, en niets verlaat deze computer.</translation>
+    </message>
+    <message>
+        <source>GSConnect runs, but it tells other programs nothing about calls, so none can be asked about. KDE Connect does: install it (the kdeconnect package) in place of GSConnect and pair your phone with it.</source>
+        <translation>GSConnect draait, maar vertelt andere programma&apos;s niets over gesprekken, dus er kan naar geen enkel gevraagd worden. KDE Connect doet dat wel: installeer het (het pakket kdeconnect) in plaats van GSConnect en koppel je telefoon ermee.</translation>
+    </message>
+    <message>
+        <source>KDE Connect isn&apos;t running, so no calls on your phone can be asked about. Install KDE Connect (the kdeconnect package) and the KDE Connect app on your Android phone, then pair the two.</source>
+        <translation>KDE Connect draait niet, dus er kan naar geen enkel gesprek op je telefoon gevraagd worden. Installeer KDE Connect (het pakket kdeconnect) en de KDE Connect-app op je Android-telefoon en koppel ze.</translation>
+    </message>
+    <message>
+        <source>KDE Connect runs, but no phone is paired with it. Pair your phone in KDE Connect&apos;s settings.</source>
+        <translation>KDE Connect draait, maar er is geen telefoon mee gekoppeld. Koppel je telefoon in de instellingen van KDE Connect.</translation>
     </message>
 </context>
 <context>

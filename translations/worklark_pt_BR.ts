@@ -2114,8 +2114,8 @@ nas suas próprias horas):
 <context>
     <name>wl::AdminLogin</name>
     <message>
-        <source>Log in once on this Mac. It then opens straight away for 90 days.</source>
-        <translation>Entre uma vez neste Mac. Depois ele abre direto por 90 dias.</translation>
+        <source>Log in once on this computer. It then opens straight away for 90 days.</source>
+        <translation>Entre uma vez neste computador. Depois ele abre direto por 90 dias.</translation>
     </message>
     <message>
         <source>Admin password</source>
@@ -4086,32 +4086,8 @@ nas suas próprias horas):
 <context>
     <name>wl::PhoneCallsRow</name>
     <message>
-        <source>Let Worklark read the call history</source>
-        <translation>Permitir que o Worklark leia o histórico de ligações</translation>
-    </message>
-    <message>
-        <source>Show Folder…</source>
-        <translation>Mostrar pasta…</translation>
-    </message>
-    <message>
         <source>More about phone calls</source>
         <translation>Mais sobre ligações telefônicas</translation>
-    </message>
-    <message>
-        <source>Calls on your phone reach a computer only through a call history that the phone&apos;s maker keeps there, and Linux has none. For a call that has to be counted, use Add time in the tray menu and pick Phone call. Calls shorter than a minute, or that come in more than an hour after they ended, aren&apos;t asked about.</source>
-        <translation>As ligações do celular só chegam a um computador por um histórico de ligações que o fabricante do celular mantém nele, e o Linux não tem nenhum. Para uma ligação que precisa ser contada, use Adicionar tempo no menu da bandeja e escolha Ligação telefônica. Não há pergunta sobre ligações com menos de um minuto ou que chegam mais de uma hora depois de terminarem.</translation>
-    </message>
-    <message>
-        <source>**What Worklark reads:** from each call only when it started, how long it lasted and the number (and the name from Contacts, if you allow that). Never what was said, your messages, photos, mail or files. It&apos;s read on this computer from a copy that&apos;s deleted straight away, and nothing leaves this computer.</source>
-        <translation>**O que o Worklark lê:** de cada ligação, só quando começou, quanto durou e o número (e o nome dos Contatos, se você permitir). Nunca o que foi dito, suas mensagens, fotos, e-mails ou arquivos. A leitura é feita neste computador a partir de uma cópia que é excluída na hora, e nada sai deste computador.</translation>
-    </message>
-    <message>
-        <source>The call history is there but Worklark may not read it. Give your user read access to the folder that opens.</source>
-        <translation>O histórico de ligações está lá, mas o Worklark não tem permissão para lê-lo. Dê ao seu usuário acesso de leitura à pasta que será aberta.</translation>
-    </message>
-    <message>
-        <source>No call history is available on Linux, so calls on your phone can&apos;t be asked about.</source>
-        <translation>Não há histórico de ligações no Linux, então não é possível perguntar sobre as ligações do seu celular.</translation>
     </message>
     <message>
         <source>Latest call that reached this computer: %1.</source>
@@ -4120,6 +4096,26 @@ nas suas próprias horas):
     <message>
         <source>No calls have reached this computer since you turned this on.</source>
         <translation>Nenhuma ligação chegou a este computador desde que você ativou isto.</translation>
+    </message>
+    <message>
+        <source>Calls on your Android phone reach this computer through KDE Connect, while both run and are paired. KDE Connect tells when a call rings, not when it ends: a call ends when you&apos;re back at this computer. For a call that has to be counted, use Add time in the tray menu and pick Phone call. Calls shorter than a minute, or that come in more than an hour after they ended, aren&apos;t asked about.</source>
+        <translation>As ligações do seu celular Android chegam a este computador pelo KDE Connect, enquanto os dois estiverem ligados e pareados. O KDE Connect avisa quando uma ligação toca, não quando termina: uma ligação termina quando você volta a este computador. Para uma ligação que precisa ser contada, use Adicionar tempo no menu da bandeja e escolha Ligação telefônica. Não há pergunta sobre ligações com menos de um minuto ou que chegam mais de uma hora depois de terminarem.</translation>
+    </message>
+    <message>
+        <source>**What Worklark reads:** from each call only when it rang, was answered or was missed, the number and the name your phone shares. Never what was said, your messages, photos, mail or files. The calls of the last day are kept in Worklark&apos;s own data folder, and nothing leaves this computer.</source>
+        <translation>**O que o Worklark lê:** de cada ligação só quando tocou, foi atendida ou perdida, o número e o nome que o celular compartilha. Nunca o que foi dito, suas mensagens, fotos, e-mails ou arquivos. As ligações do último dia ficam na pasta de dados do Worklark, e nada sai deste computador.</translation>
+    </message>
+    <message>
+        <source>GSConnect runs, but it tells other programs nothing about calls, so none can be asked about. KDE Connect does: install it (the kdeconnect package) in place of GSConnect and pair your phone with it.</source>
+        <translation>O GSConnect está rodando, mas não conta nada das ligações a outros programas, então não dá para perguntar sobre nenhuma. O KDE Connect conta: instale-o (o pacote kdeconnect) no lugar do GSConnect e pareie seu celular com ele.</translation>
+    </message>
+    <message>
+        <source>KDE Connect isn&apos;t running, so no calls on your phone can be asked about. Install KDE Connect (the kdeconnect package) and the KDE Connect app on your Android phone, then pair the two.</source>
+        <translation>O KDE Connect não está rodando, então não dá para perguntar sobre nenhuma ligação do celular. Instale o KDE Connect (o pacote kdeconnect) e o app KDE Connect no seu celular Android, e pareie os dois.</translation>
+    </message>
+    <message>
+        <source>KDE Connect runs, but no phone is paired with it. Pair your phone in KDE Connect&apos;s settings.</source>
+        <translation>O KDE Connect está rodando, mas nenhum celular está pareado com ele. Pareie seu celular nas configurações do KDE Connect.</translation>
     </message>
 </context>
 <context>

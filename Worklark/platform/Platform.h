@@ -34,6 +34,7 @@ struct Platform
     Screens *screens = nullptr;
     WidgetReloader *widgetReloader = nullptr;
     Tray *tray = nullptr;
+    PhoneRelay *phoneRelay = nullptr;
     // Where browsers' extensions report their tabs; absent where they answer scripts themselves.
     TabReportSink *tabReports = nullptr;
 };

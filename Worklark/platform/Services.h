@@ -201,6 +201,50 @@ public:
     virtual void reloadTimelines() = 0;
 };
 
+// A phone paired with the desktop's phone relay.
+struct PhoneDevice
+{
+    QString id;
+    QString name;
+    bool reachable = false;
+    bool operator==(const PhoneDevice &) const = default;
+};
+
+// What the desktop's phone relay tells of the calls on the user's phone.
+enum class PhoneRelayState {
+    running,    // the relay answers and a phone is paired with it
+    noPhone,    // the relay answers, but no phone is paired
+    notRunning, // no relay answers on the session bus
+};
+
+// The program that relays an Android phone's calls to the desktop (KDE Connect), on the
+// session bus. It tells calls as they ring, are answered or missed; never when one ends.
+class PhoneRelay : public QObject
+{
+    Q_OBJECT
+public:
+    // Whether another relay that tells other programs nothing of calls (GSConnect) runs.
+    virtual bool silentRelayRunning() const { return false; }
+    virtual bool relayRunning() const = 0;
+    virtual QList<PhoneDevice> devices() const = 0;
+    PhoneRelayState state() const
+    {
+        if (!relayRunning()) {
+            return PhoneRelayState::notRunning;
+        }
+        return devices().isEmpty() ? PhoneRelayState::noPhone : PhoneRelayState::running;
+    }
+
+    // What a relay reports of a call; anything else it may report is dropped.
+    enum class CallEvent { ringing, talking, missed };
+
+Q_SIGNALS:
+    // Whether a relay runs, or which phones are paired, changed.
+    void changed();
+    void callReported(const QString &device, wl::PhoneRelay::CallEvent event, const QString &number,
+                      const std::optional<QString> &name);
+};
+
 // Whether the desktop shows tray icons (our menu-bar extra).
 class Tray
 {

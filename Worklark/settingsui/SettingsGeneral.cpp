@@ -226,14 +226,25 @@ QWidget *SettingsView::asking()
             return m_calendarMissing;
         });
     }
-    addSwitch(rows, QStringLiteral("askAboutPhoneCalls"), tr("Ask about calls on my phone"),
-              tr("A nice extra, not something to count on."), [preferences] { return preferences().askAboutPhoneCalls; },
-              [this](bool on) { setPhoneCallsSwitch(on); });
+    QCheckBox *phoneSwitch = addSwitch(rows, QStringLiteral("askAboutPhoneCalls"), tr("Ask about calls on my phone"),
+                                       tr("A nice extra, not something to count on."),
+                                       [preferences] { return preferences().askAboutPhoneCalls; },
+                                       [this](bool on) { setPhoneCallsSwitch(on); });
+    PhoneRelay *relay = m_parts.phoneRelay;
+    // Without a relay no call can ever arrive: the switch only turns off what was on.
+    auto offerPhoneSwitch = [phoneSwitch, relay] {
+        phoneSwitch->setEnabled(phoneSwitch->isChecked() || (relay && relay->relayRunning()));
+    };
+    onRefresh(offerPhoneSwitch);
+    if (relay) {
+        connect(relay, &PhoneRelay::changed, phoneSwitch, offerPhoneSwitch);
+    }
+    offerPhoneSwitch();
     Settings *settings = m_parts.services.settings;
     addLive(
         rows, [preferences] { return QString::number(preferences().askAboutPhoneCalls); },
-        [preferences, settings]() -> QWidget * {
-            return settings ? new PhoneCallsRow(preferences().askAboutPhoneCalls, settings) : nullptr;
+        [preferences, settings, relay]() -> QWidget * {
+            return settings ? new PhoneCallsRow(preferences().askAboutPhoneCalls, settings, relay) : nullptr;
         });
     addSwitch(rows, QStringLiteral("askAboutWork"), tr("Ask about emails and documents"), QString(),
               [preferences] { return preferences().askAboutWork; },

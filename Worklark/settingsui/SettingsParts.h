@@ -19,6 +19,7 @@ class Service;
 }
 class AppCatalog;
 class CalendarSource;
+class PhoneRelay;
 class Focus;
 class LoginItem;
 class Sync;
@@ -37,6 +38,7 @@ struct SettingsParts
     Backups::Service *backups = nullptr;
     const Windows *windows = nullptr;
     CalendarSource *calendar = nullptr;
+    PhoneRelay *phoneRelay = nullptr;
     LoginItem *loginItem = nullptr;
     const Workspace *workspace = nullptr;
     AppCatalog *catalog = nullptr;

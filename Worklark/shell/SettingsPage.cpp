@@ -40,6 +40,7 @@ SettingsParts settingsPartsFor(const PageContext &context, AppDelegate *delegate
         const Platform &platform = program->platform();
         parts.windows = platform.windows;
         parts.calendar = platform.calendar;
+        parts.phoneRelay = platform.phoneRelay;
         parts.loginItem = platform.loginItem;
         parts.workspace = platform.workspace;
         parts.focus = [program] { return program->focus(); };

@@ -1,299 +1,216 @@
 #include "CallHistory.h"
 
-#include "datastore/Blanks.h"
-
+#include "platform/Log.h"
 #include "platform/Paths.h"
+#include "platform/PrivateFiles.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSqlDatabase>
-#include <QSqlQuery>
-#include <QSqlRecord>
-#include <QStandardPaths>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSaveFile>
 #include <QUuid>
 
-#include <sys/stat.h>
-#include <unistd.h>
+#include <algorithm>
 
-#include <charconv>
-#include <cmath>
-
-namespace wl::PhoneHistory {
+namespace wl {
 
 namespace {
 
-const QString copyPrefix = QStringLiteral("worklark-calls-");
+// Far more than a day of calls; a larger file is not ours.
+constexpr qint64 largestFile = 4 * 1024 * 1024;
+// Input in the first half minute of a call is the user reaching for the phone.
+constexpr qint64 pickUpSeconds = 30;
+// A missed call closes the ring it ends, even after an input at the computer ended it.
+constexpr qint64 missedWithinSeconds = 600;
 
-const QDateTime &referenceDate()
+QJsonValue dateValue(const std::optional<QDateTime> &date)
 {
-    static const QDateTime date(QDate(2001, 1, 1), QTime(0, 0), Qt::UTC);
-    return date;
+    return date ? QJsonValue(date->toUTC().toString(Qt::ISODateWithMs)) : QJsonValue();
 }
 
-std::optional<double> wholeNumber(const std::optional<QString> &text)
+std::optional<QDateTime> dateFrom(const QJsonValue &value)
 {
-    if (!text) {
-        return std::nullopt;
-    }
-    bool ok = false;
-    const double value = text->toDouble(&ok);
-    // NaN, infinities and absurd sizes would reach integer conversions of times and durations.
-    constexpr double largest = 1e11; // seconds: thousands of years either way
-    if (!ok || !std::isfinite(value) || std::abs(value) > largest) {
-        return std::nullopt;
-    }
-    return value;
-}
-
-constexpr QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
-
-// The user's runtime folder is private to the user and emptied at logout; the shared
-// temporary folder is not, and anyone can put a name of ours there first.
-QString copiesParent()
-{
-    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (runtime.isEmpty()) {
-        return {};
-    }
-    const QString folder = runtime + QStringLiteral("/Worklark");
-    if (!QDir().mkpath(folder) || !QFile::setPermissions(folder, ownerOnly)) {
-        return {};
-    }
-    return folder;
-}
-
-// A folder only this user can enter, for the copy of the history.
-QString makePrivateFolder()
-{
-    const QString parent = copiesParent();
-    if (parent.isEmpty()) {
-        return {};
-    }
-    const QString path = parent + QLatin1Char('/') + copyPrefix + QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
-    if (!QDir().mkdir(path)) {
-        return {};
-    }
-    if (!QFile::setPermissions(path, ownerOnly)) {
-        QDir(path).removeRecursively();
-        return {};
-    }
-    return path;
-}
-
-// Only a real folder of this user is ours to empty: a link is never followed, and
-// another user's folder is left alone.
-bool isOwnFolder(const QString &path)
-{
-    struct stat status {};
-    if (::lstat(QFile::encodeName(path).constData(), &status) != 0) {
-        return false;
-    }
-    return S_ISDIR(status.st_mode) && status.st_uid == ::geteuid();
-}
-
-void removeStaleCopiesIn(const QString &parent)
-{
-    QDir folder(parent);
-    const QStringList stale = folder.entryList({copyPrefix + QLatin1Char('*')}, QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot | QDir::Hidden);
-    for (const QString &name : stale) {
-        const QString path = folder.filePath(name);
-        if (isOwnFolder(path)) {
-            QDir(path).removeRecursively();
-        }
-    }
-}
-
-bool copyPrivately(const QString &from, const QString &to)
-{
-    if (!QFile::copy(from, to)) {
-        return false;
-    }
-    return QFile::setPermissions(to, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-}
-
-QList<Call> readCopy(const QString &database, const QDateTime &since)
-{
-    QList<Call> calls;
-    const QString connection = QStringLiteral("worklark-call-history-") + QUuid::createUuid().toString();
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
-        db.setDatabaseName(database);
-        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
-        if (db.open()) {
-            QStringList columns;
-            for (const Row &row : query(db, QStringLiteral("PRAGMA table_info(ZCALLRECORD)"))) {
-                if (row.size() > 1 && row.at(1)) {
-                    columns.append(*row.at(1));
-                }
-            }
-            const bool complete = columns.contains(QStringLiteral("ZDATE")) && columns.contains(QStringLiteral("ZDURATION"))
-                && columns.contains(QStringLiteral("ZADDRESS"));
-            if (complete) {
-                const QString sql = selectStatement(columns.contains(QStringLiteral("ZUNIQUE_ID")),
-                                                    columns.contains(QStringLiteral("ZNAME")), since);
-                for (const Row &row : query(db, sql)) {
-                    if (auto call = callFromRow(row)) {
-                        calls.append(*call);
-                    }
-                }
-            }
-            db.close();
-        }
-    }
-    QSqlDatabase::removeDatabase(connection);
-    return calls;
+    const QDateTime date = QDateTime::fromString(value.toString(), Qt::ISODateWithMs);
+    return date.isValid() ? std::optional<QDateTime>(date.toUTC()) : std::nullopt;
 }
 
 } // namespace
 
-QString historyPathIn(const QString &homeFolder)
+CallHistory::CallHistory(QString path)
+    : m_path(std::move(path))
 {
-    return homeFolder + QStringLiteral("/Library/Application Support/CallHistoryDB/CallHistory.storedata");
+    load();
 }
 
-QString historyPath()
+QString CallHistory::standardPath()
 {
-    return historyPathIn(Paths::homeFolder());
+    return Paths::dataFolder() + QStringLiteral("/phone-calls.json");
 }
 
-Access access(const QString &storePath)
+void CallHistory::load()
 {
-    const QFileInfo store(storePath);
-    const QString folder = store.absolutePath();
-    if (!QFileInfo::exists(folder)) {
-        return Access::noHistory;
+    if (m_path.isEmpty() || !QFileInfo::exists(m_path)) {
+        return;
     }
-    QFile file(storePath);
-    if (file.open(QIODevice::ReadOnly)) {
-        file.close();
-        return Access::allowed;
+    QFile file(m_path);
+    QString error;
+    if (!PrivateFiles::openRegularFile(file, largestFile, &error)) {
+        logLine(QStringLiteral("The phone call history could not be read: ") + error);
+        return;
     }
-    QDir directory(folder);
-    if (!directory.isReadable()) {
-        return Access::needsFullDiskAccess;
-    }
-    return Access::noHistory;
-}
-
-std::optional<QDateTime> historyStamp(const QString &storePath)
-{
-    std::optional<QDateTime> stamp;
-    for (const QString &path : QStringList {storePath, storePath + QStringLiteral("-wal")}) {
-        const QFileInfo info(path);
-        if (!info.exists()) {
-            continue;
+    const QJsonDocument document = QJsonDocument::fromJson(file.readAll());
+    for (const QJsonValue &value : document.object().value(QStringLiteral("calls")).toArray()) {
+        const QJsonObject object = value.toObject();
+        Entry entry;
+        entry.id = object.value(QStringLiteral("id")).toString();
+        entry.device = object.value(QStringLiteral("device")).toString();
+        entry.number = object.value(QStringLiteral("number")).toString();
+        if (object.value(QStringLiteral("name")).isString()) {
+            entry.name = object.value(QStringLiteral("name")).toString();
         }
-        const QDateTime modified = info.lastModified().toUTC();
-        if (modified.isValid() && (!stamp || modified > *stamp)) {
-            stamp = modified;
+        entry.rang = dateFrom(object.value(QStringLiteral("rang")));
+        entry.answered = dateFrom(object.value(QStringLiteral("answered")));
+        entry.ended = dateFrom(object.value(QStringLiteral("ended")));
+        entry.missed = object.value(QStringLiteral("missed")).toBool();
+        if (!entry.id.isEmpty() && !entry.number.isEmpty() && (entry.rang || entry.answered)) {
+            m_entries.append(entry);
         }
     }
-    return stamp;
 }
 
-QString referenceSecondsText(const QDateTime &date)
+void CallHistory::changed(const QDateTime &now)
 {
-    const double seconds = double(referenceDate().msecsTo(date.toUTC())) / 1000.0;
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, seconds, std::chars_format::fixed);
-    QString text = QString::fromLatin1(buffer, result.ptr - buffer);
-    if (!text.contains(QLatin1Char('.'))) {
-        text += QStringLiteral(".0");
+    ++m_revision;
+    const QDateTime oldest = now.addSecs(-keptSeconds);
+    m_entries.removeIf([&](const Entry &entry) { return entry.start() < oldest; });
+    if (m_path.isEmpty()) {
+        return;
     }
-    return text;
+    QJsonArray calls;
+    for (const Entry &entry : std::as_const(m_entries)) {
+        QJsonObject object {{QStringLiteral("id"), entry.id},
+                            {QStringLiteral("device"), entry.device},
+                            {QStringLiteral("number"), entry.number},
+                            {QStringLiteral("name"), entry.name ? QJsonValue(*entry.name) : QJsonValue()},
+                            {QStringLiteral("rang"), dateValue(entry.rang)},
+                            {QStringLiteral("answered"), dateValue(entry.answered)},
+                            {QStringLiteral("ended"), dateValue(entry.ended)},
+                            {QStringLiteral("missed"), entry.missed}};
+        calls.append(object);
+    }
+    const QByteArray bytes = QJsonDocument(QJsonObject {{QStringLiteral("calls"), calls}}).toJson(QJsonDocument::Compact);
+    PrivateFiles::makeFolder(QFileInfo(m_path).absolutePath());
+    QSaveFile file(m_path);
+    QString error;
+    if (!PrivateFiles::openForWriting(file, QIODevice::WriteOnly)
+        || !PrivateFiles::writeAll(file, bytes.constData(), bytes.size(), &error) || !PrivateFiles::commit(file, &error)) {
+        logLine(QStringLiteral("The phone call history could not be saved: ") + error);
+    }
 }
 
-QString selectStatement(bool hasUniqueId, bool hasName, const QDateTime &since)
+CallHistory::Entry *CallHistory::openCall(const QString &device, const QString &number)
 {
-    return QStringLiteral("SELECT ") + (hasUniqueId ? QStringLiteral("ZUNIQUE_ID") : QStringLiteral("Z_PK"))
-        + QStringLiteral(", ZDATE, ZDURATION, ZADDRESS, ") + (hasName ? QStringLiteral("ZNAME") : QStringLiteral("NULL"))
-        + QStringLiteral(" FROM ZCALLRECORD WHERE ZDATE > ") + referenceSecondsText(since)
-        + QStringLiteral(" ORDER BY ZDATE");
-}
-
-std::optional<Call> callFromRow(const Row &row)
-{
-    if (row.size() < 5 || !row.at(0)) {
-        return std::nullopt;
-    }
-    const auto date = wholeNumber(row.at(1));
-    const auto duration = wholeNumber(row.at(2));
-    if (!date || !duration || !row.at(3)) {
-        return std::nullopt;
-    }
-    const QString number = trimBlanks(*row.at(3));
-    if (number.isEmpty()) {
-        return std::nullopt;
-    }
-    Call call;
-    call.id = *row.at(0);
-    call.start = referenceDate().addMSecs(qint64(std::llround(*date * 1000.0)));
-    call.duration = *duration;
-    call.number = number;
-    if (row.at(4)) {
-        const QString name = trimBlanks(*row.at(4));
-        if (!name.isEmpty()) {
-            call.name = name;
+    for (auto entry = m_entries.rbegin(); entry != m_entries.rend(); ++entry) {
+        if (!entry->ended && entry->device == device && entry->number == number) {
+            return &*entry;
         }
     }
-    return call;
+    return nullptr;
 }
 
-QList<Row> query(QSqlDatabase &database, const QString &sql)
+void CallHistory::report(const QString &device, PhoneRelay::CallEvent event, const QString &number,
+                         const std::optional<QString> &name, const QDateTime &at)
 {
-    QList<Row> rows;
-    QSqlQuery statement(database);
-    statement.setForwardOnly(true);
-    if (!statement.exec(sql)) {
-        return rows;
+    Entry *open = openCall(device, number);
+    if (open && name && !open->name) {
+        open->name = name;
     }
-    while (statement.next()) {
-        const int columns = statement.record().count();
-        Row row;
-        row.reserve(columns);
-        for (int column = 0; column < columns; ++column) {
-            const QVariant value = statement.value(column);
-            if (value.isNull()) {
-                row.append(std::nullopt);
-            } else {
-                row.append(value.toString());
+    switch (event) {
+    case PhoneRelay::CallEvent::ringing:
+        if (open) {
+            return; // the same ring told again
+        }
+        break;
+    case PhoneRelay::CallEvent::talking:
+        if (open) {
+            if (!open->answered) {
+                open->answered = at;
+                changed(at);
+            }
+            return;
+        }
+        break;
+    case PhoneRelay::CallEvent::missed: {
+        // The ring it ends: still open, or ended by a touch of the computer while it rang.
+        for (auto entry = m_entries.rbegin(); entry != m_entries.rend(); ++entry) {
+            if (entry->device == device && entry->number == number && entry->rang && !entry->answered && !entry->missed
+                && entry->rang->secsTo(at) <= missedWithinSeconds) {
+                entry->missed = true;
+                entry->ended = entry->rang;
+                changed(at);
+                return;
             }
         }
-        rows.append(row);
+        break;
     }
-    return rows;
+    }
+    Entry entry;
+    entry.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    entry.device = device;
+    entry.number = number;
+    entry.name = name;
+    if (event == PhoneRelay::CallEvent::talking) {
+        entry.answered = at; // a call made from the phone: it never rang
+    } else {
+        entry.rang = at;
+    }
+    if (event == PhoneRelay::CallEvent::missed) {
+        entry.missed = true;
+        entry.ended = at;
+    }
+    m_entries.append(entry);
+    changed(at);
 }
 
-QList<Call> readCalls(const QDateTime &since, const QString &storePath)
+void CallHistory::endTakenCalls(const QDateTime &lastInput, const QDateTime &now)
 {
-    const QString folder = makePrivateFolder();
-    if (folder.isEmpty()) {
-        return {};
-    }
-    QList<Call> calls;
-    bool copied = true;
-    for (const QString &suffix : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")}) {
-        const QString source = storePath + suffix;
-        if (QFileInfo::exists(source) && !copyPrivately(source, folder + QStringLiteral("/h.db") + suffix)) {
-            copied = false;
-            break;
+    bool ended = false;
+    for (Entry &entry : m_entries) {
+        const QDateTime since = entry.answered.value_or(entry.start());
+        if (!entry.ended && since.addSecs(pickUpSeconds) < lastInput) {
+            entry.ended = std::min(lastInput, now);
+            ended = true;
         }
     }
-    if (copied && QFileInfo::exists(folder + QStringLiteral("/h.db"))) {
-        calls = readCopy(folder + QStringLiteral("/h.db"), since);
+    if (ended) {
+        changed(now);
     }
-    QDir(folder).removeRecursively();
-    return calls;
 }
 
-void removeStaleCopies()
+bool CallHistory::hasOpenCall() const
 {
-    if (const QString parent = copiesParent(); !parent.isEmpty()) {
-        removeStaleCopiesIn(parent);
-    }
-    // Earlier versions kept their copies in the shared temporary folder.
-    removeStaleCopiesIn(QDir::tempPath());
+    return std::any_of(m_entries.cbegin(), m_entries.cend(), [](const Entry &entry) { return !entry.ended; });
 }
 
-} // namespace wl::PhoneHistory
+QList<CallHistory::Call> CallHistory::calls(const QDateTime &since) const
+{
+    QList<Call> found;
+    for (const Entry &entry : m_entries) {
+        if (!entry.ended || entry.start() <= since) {
+            continue;
+        }
+        Call call;
+        call.id = entry.id;
+        call.start = entry.start();
+        call.duration = entry.missed ? 0 : double(call.start.msecsTo(*entry.ended)) / 1000.0;
+        call.number = entry.number;
+        call.name = entry.name;
+        found.append(call);
+    }
+    std::stable_sort(found.begin(), found.end(), [](const Call &a, const Call &b) { return a.start < b.start; });
+    return found;
+}
+
+} // namespace wl

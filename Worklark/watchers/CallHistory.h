@@ -1,60 +1,75 @@
 #pragma once
 
+#include "platform/Services.h"
+
 #include <QDateTime>
 #include <QList>
 #include <QString>
-#include <QStringList>
 
 #include <optional>
 
-class QSqlDatabase;
-
 namespace wl {
 
-// Reads the phone's call history that the desktop keeps in a database of its own.
-// The database is never opened in place: it is copied with its journal files into a
-// private temporary folder, read there, and the copy is removed at once.
-namespace PhoneHistory {
-
-struct Call
+// The program's own history of the calls on the user's phone: what the phone relay
+// reported while the program ran, kept in the data folder (private to the user) for a
+// day, the longest the questions about calls look back. The relay tells when a call rang,
+// was answered or was missed, but never when it ended: a call that was not missed ends at
+// the first input at this computer from half a minute after it began, when the user is
+// back from the phone (a call during which the user went on working ends at once).
+class CallHistory
 {
-    QString id;
-    QDateTime start;
-    double duration = 0;
-    QString number;
-    std::optional<QString> name;
+public:
+    struct Call
+    {
+        QString id;
+        QDateTime start;
+        double duration = 0;
+        QString number;
+        std::optional<QString> name;
 
-    bool operator==(const Call &) const = default;
+        bool operator==(const Call &) const = default;
+    };
+
+    static constexpr qint64 keptSeconds = 86400;
+
+    explicit CallHistory(QString path = standardPath());
+    // "phone-calls.json" in the data folder.
+    static QString standardPath();
+
+    void report(const QString &device, PhoneRelay::CallEvent event, const QString &number,
+                const std::optional<QString> &name, const QDateTime &at);
+    // Ends the calls still open that began more than half a minute before the last input.
+    void endTakenCalls(const QDateTime &lastInput, const QDateTime &now);
+    // The finished calls that started after `since`, oldest first; a missed call lasted 0 s.
+    QList<Call> calls(const QDateTime &since) const;
+    // Whether a call is still open (ringing or being talked).
+    bool hasOpenCall() const;
+    // Changes with every change of the history.
+    quint64 revision() const { return m_revision; }
+    QString path() const { return m_path; }
+
+private:
+    struct Entry
+    {
+        QString id;
+        QString device;
+        QString number;
+        std::optional<QString> name;
+        std::optional<QDateTime> rang;
+        std::optional<QDateTime> answered;
+        std::optional<QDateTime> ended;
+        bool missed = false;
+
+        QDateTime start() const { return rang ? *rang : answered.value_or(QDateTime()); }
+    };
+
+    void load();
+    void changed(const QDateTime &now);
+    Entry *openCall(const QString &device, const QString &number);
+
+    QString m_path;
+    QList<Entry> m_entries;
+    quint64 m_revision = 0;
 };
-
-enum class Access { allowed, needsFullDiskAccess, noHistory };
-
-using Row = QList<std::optional<QString>>;
-
-// The history database's location below the home folder.
-QString historyPath();
-QString historyPathIn(const QString &homeFolder);
-
-Access access(const QString &storePath = historyPath());
-// The later modification time of the database and its write-ahead log.
-std::optional<QDateTime> historyStamp(const QString &storePath = historyPath());
-// The calls that started after `since`, oldest first.
-QList<Call> readCalls(const QDateTime &since, const QString &storePath = historyPath());
-
-// The statement readCalls runs for the given columns and date.
-QString selectStatement(bool hasUniqueId, bool hasName, const QDateTime &since);
-// Seconds since 1 January 2001 UTC, written as the shortest text that reads back the
-// same and always with a fraction part ("12.0").
-QString referenceSecondsText(const QDateTime &date);
-// A result row as a call, or none when it lacks what a call needs.
-std::optional<Call> callFromRow(const Row &row);
-QList<Row> query(QSqlDatabase &database, const QString &sql);
-
-// Removes copies left behind by a run that ended before it could clean up: this
-// user's own folders only, in the private runtime folder and in the temporary
-// folder that earlier versions used.
-void removeStaleCopies();
-
-} // namespace PhoneHistory
 
 } // namespace wl

@@ -36,15 +36,26 @@ QDateTime dateFrom1970(double seconds)
 } // namespace
 
 PhoneWatcher::PhoneWatcher(Asks *asks, Settings *settings, const Contacts *contacts, const Workspace *workspace,
-                           const Clock *clock, Hooks hooks, QString historyPath, QObject *parent)
+                           const Clock *clock, Hooks hooks, const Sources &sources, QObject *parent)
     : QObject(parent)
     , m_asks(asks)
     , m_settings(settings)
     , m_contacts(contacts)
     , m_clock(clock)
     , m_hooks(std::move(hooks))
-    , m_historyPath(std::move(historyPath))
+    , m_idle(sources.idle)
+    , m_history(sources.historyPath)
 {
+    if (sources.relay) {
+        // Only calls reported while the questions are on are kept.
+        connect(sources.relay, &PhoneRelay::callReported, this,
+                [this](const QString &device, PhoneRelay::CallEvent event, const QString &number,
+                       const std::optional<QString> &name) {
+                    if (!m_hooks.askAboutPhoneCalls || m_hooks.askAboutPhoneCalls()) {
+                        m_history.report(device, event, number, name, m_clock->now());
+                    }
+                });
+    }
     const QStringList stored = m_settings->value(askedCallsKey).toStringList();
     m_asked = QSet<QString>(stored.cbegin(), stored.cend());
     m_timer.setInterval(checkMilliseconds);
@@ -160,19 +171,22 @@ void PhoneWatcher::check()
     if (m_hooks.askAboutPhoneCalls && !m_hooks.askAboutPhoneCalls()) {
         return;
     }
-    if (PhoneHistory::access(m_historyPath) != Access::allowed) {
-        return;
+    const QDateTime now = m_clock->now();
+    if (m_idle && m_history.hasOpenCall()) {
+        const double idle = m_idle->secondsSinceLastInput();
+        if (std::isfinite(idle) && idle >= 0 && idle < double(CallHistory::keptSeconds)) {
+            m_history.endTakenCalls(now.addMSecs(-qint64(idle * 1000.0)), now);
+        }
     }
-    const auto stamp = PhoneHistory::historyStamp(m_historyPath);
+    const quint64 stamp = m_history.revision();
     if (m_lastChange && *m_lastChange == stamp) {
         return;
     }
     m_lastChange = stamp;
 
-    const QDateTime now = m_clock->now();
     const QDateTime since = dateFrom1970(m_settings->doubleValue(callsSinceKey, 0));
-    const QDateTime windowStart = std::max(since, now.addSecs(-86400));
-    const QList<Call> calls = PhoneHistory::readCalls(windowStart, m_historyPath);
+    const QDateTime windowStart = std::max(since, now.addSecs(-CallHistory::keptSeconds));
+    const QList<Call> calls = m_history.calls(windowStart);
     if (!calls.isEmpty()) {
         m_settings->setValue(newestKey, secondsSince1970(calls.last().start));
     }

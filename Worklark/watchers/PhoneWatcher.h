@@ -15,20 +15,21 @@ namespace wl {
 
 class Clock;
 class Contacts;
+class IdleTime;
+class PhoneRelay;
 class Settings;
 class Workspace;
 struct Client;
 struct Project;
 
-// Asks about calls the user made or took on the phone, as they reach the computer's
-// call history: calls of at least a minute that ended within the hour and were not
-// counted another way.
+// Asks about calls the user made or took on the phone, as the phone relay reports them
+// into the program's own call history: calls of at least a minute that ended within the
+// hour and were not counted another way.
 class PhoneWatcher : public QObject
 {
     Q_OBJECT
 public:
-    using Call = PhoneHistory::Call;
-    using Access = PhoneHistory::Access;
+    using Call = CallHistory::Call;
 
     struct Hooks
     {
@@ -46,9 +47,16 @@ public:
     static constexpr double coveredShare = 0.8;
     static constexpr int wakeDelaysSeconds[4] = {5, 20, 60, 180};
 
+    struct Sources
+    {
+        PhoneRelay *relay = nullptr;
+        // When the user was last at this computer: a call taken on the phone ends there.
+        const IdleTime *idle = nullptr;
+        QString historyPath = CallHistory::standardPath();
+    };
+
     PhoneWatcher(Asks *asks, Settings *settings, const Contacts *contacts, const Workspace *workspace,
-                 const Clock *clock, Hooks hooks, QString historyPath = PhoneHistory::historyPath(),
-                 QObject *parent = nullptr);
+                 const Clock *clock, Hooks hooks, const Sources &sources, QObject *parent = nullptr);
 
     void check();
     // Passes at about 5, 25, 85 and 265 seconds after the computer woke or was unlocked.
@@ -67,6 +75,7 @@ public:
     static QStringList idsToKeep(const QSet<QString> &ids, const QHash<QString, QDateTime> &starts);
 
     const QSet<QString> &asked() const { return m_asked; }
+    const CallHistory &history() const { return m_history; }
 
 private:
     Asks *m_asks;
@@ -74,11 +83,12 @@ private:
     const Contacts *m_contacts;
     const Clock *m_clock;
     Hooks m_hooks;
-    QString m_historyPath;
+    const IdleTime *m_idle;
+    CallHistory m_history;
     QTimer m_timer;
     QSet<QString> m_asked;
     QHash<QString, QDateTime> m_callStarts;
-    std::optional<std::optional<QDateTime>> m_lastChange;
+    std::optional<quint64> m_lastChange;
 };
 
 } // namespace wl

@@ -40,6 +40,7 @@ protected:
         made.services.clock = &clock;
         made.windows = &windows;
         made.calendar = &calendar;
+        made.phoneRelay = &phoneRelay;
         made.loginItem = &loginItem;
         made.catalog = &AppCatalog::shared();
         made.requestAccessibility = [this] { calls << QStringLiteral("accessibility"); };
@@ -79,6 +80,7 @@ protected:
     Navigator navigator;
     SimWindows windows;
     SimCalendarSource calendar;
+    SimPhoneRelay phoneRelay;
     SimLoginItem loginItem;
     SimSecretStore secrets;
     QString language;

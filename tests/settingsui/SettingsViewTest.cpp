@@ -424,6 +424,18 @@ TEST_F(SettingsViewTest, DockSwitchAndPhoneSwitchAndDefaults)
     EXPECT_EQ(applied, 1);
     EXPECT_EQ(settings.value("showInDock"), QVariant(false));
 
+    // Without KDE Connect the switch can't turn on, and the row says why and what to install.
+    EXPECT_FALSE(find<QCheckBox>(page, "askAboutPhoneCalls")->isEnabled());
+    QTest::mouseClick(find<QCheckBox>(page, "askAboutPhoneCalls"), Qt::LeftButton);
+    EXPECT_FALSE(store->db().preferences.askAboutPhoneCalls);
+    const auto *missing = page.findChild<QLabel *>(QStringLiteral("missingRelay"));
+    ASSERT_NE(missing, nullptr);
+    EXPECT_TRUE(missing->isVisibleTo(&page));
+    EXPECT_TRUE(missing->text().contains(QStringLiteral("the kdeconnect package"))) << missing->text().toStdString();
+    phoneRelay.setRunning(true);
+    Q_EMIT phoneRelay.changed();
+    ASSERT_TRUE(find<QCheckBox>(page, "askAboutPhoneCalls")->isEnabled());
+
     find<QCheckBox>(page, "askAboutPhoneCalls")->click();
     EXPECT_TRUE(store->db().preferences.askAboutPhoneCalls);
     EXPECT_TRUE(settings.contains("phoneCallsSince"));

@@ -1,56 +1,72 @@
-#include "CallHistoryFixture.h"
 #include "datastore/Client.h"
 #include "datastore/Project.h"
 #include "platform/Settings.h"
 #include "platform/sim/SimPlatform.h"
 #include "watchers/PhoneWatcher.h"
 
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 using namespace wl;
-using wl::test::FixtureCall;
 
 namespace {
 
-const QDateTime phoneReference(QDate(2001, 1, 1), QTime(0, 0), Qt::UTC);
 const QDateTime now(QDate(2026, 4, 1), QTime(15, 0), Qt::UTC);
-
-// A call that ended `endedAgo` seconds before now.
-FixtureCall callEnded(qint64 pk, double endedAgo, double duration, const QString &number = QStringLiteral("+31 6 1234 5678"))
-{
-    const double start = double(phoneReference.secsTo(now)) - endedAgo - duration;
-    return FixtureCall {pk, QStringLiteral("ID%1").arg(pk), start, duration, number, QString(), true};
-}
+const QString annsNumber = QStringLiteral("+31 6 1234 5678");
 
 class PhoneWatcherTest : public ::testing::Test
 {
 protected:
     QTemporaryDir home;
-    QString store = PhoneHistory::historyPathIn(home.path());
+    QString store = home.filePath(QStringLiteral("data/phone-calls.json"));
     Settings settings {home.filePath(QStringLiteral("settings.ini"))};
     TestClock clock {now};
     SimPlatform sim {&clock};
     Asks asks {&settings, {}};
     double sessionSeconds = 0;
+    bool asking = true;
     QSet<QUuid> projects;
     std::optional<QUuid> guess;
 
     std::unique_ptr<PhoneWatcher> makeWatcher()
     {
         PhoneWatcher::Hooks hooks;
-        hooks.askAboutPhoneCalls = [] { return true; };
+        hooks.askAboutPhoneCalls = [this] { return asking; };
         hooks.sessionSecondsWithin = [this](const QDateTime &, const QDateTime &) { return sessionSeconds; };
         hooks.projectExists = [this](const QUuid &id) { return projects.contains(id); };
         hooks.guessProject = [this](const std::optional<QString> &) { return guess; };
-        return std::make_unique<PhoneWatcher>(&asks, &settings, &sim.contacts, &sim.workspace, &clock, hooks, store);
+        PhoneWatcher::Sources sources;
+        sources.relay = &sim.phoneRelay;
+        sources.idle = &sim.idle;
+        sources.historyPath = store;
+        return std::make_unique<PhoneWatcher>(&asks, &settings, &sim.contacts, &sim.workspace, &clock, hooks, sources);
     }
 
-    void writeCalls(const QList<FixtureCall> &calls)
+    // Calls taken on the phone: each rang and ended (the user came back) as given, in seconds before now.
+    struct Taken
     {
-        QFile::remove(store);
-        wl::test::writeHistory(store, true, true, calls);
+        double endedAgo;
+        double duration;
+        QString number = annsNumber;
+    };
+    QStringList writeCalls(const QList<Taken> &calls)
+    {
+        CallHistory history(store);
+        for (const Taken &call : calls) {
+            const QDateTime start = now.addMSecs(qint64((-call.endedAgo - call.duration) * 1000));
+            const QDateTime end = now.addMSecs(qint64(-call.endedAgo * 1000));
+            history.report(QStringLiteral("phone"), PhoneRelay::CallEvent::ringing, call.number, std::nullopt, start);
+            history.endTakenCalls(end, std::max(end, start));
+        }
+        QStringList ids;
+        for (const CallHistory::Call &call : history.calls(now.addDays(-1))) {
+            ids << call.id;
+        }
+        return ids;
     }
 };
 
@@ -66,13 +82,16 @@ TEST(PhoneKey, SameNumberInOtherNotationsSharesAKey)
 
 TEST_F(PhoneWatcherTest, AsksAboutCallsOfAMinuteThatEndedWithinTheHour)
 {
-    writeCalls({callEnded(1, 100, 59), callEnded(2, 100, 60), callEnded(3, 3600, 120), callEnded(4, 3601, 120),
-                callEnded(5, -10, 120)});
+    // Oldest first: 120 s ended 3601 s ago, 120 s ended 3600 s ago, then 60 s and 59 s ended 100 s ago.
+    const QStringList ids = writeCalls({{100, 59}, {100, 60}, {3600, 120}, {3601, 120}});
+    ASSERT_EQ(ids.size(), 4);
     auto watcher = makeWatcher();
     watcher->check();
     ASSERT_EQ(asks.items().size(), 2);
     EXPECT_EQ(std::get<Asks::Phone>(asks.items().at(0).kind).key, QStringLiteral("phone:612345678"));
-    EXPECT_EQ(watcher->asked(), (QSet<QString> {QStringLiteral("ID2"), QStringLiteral("ID3"), QStringLiteral("ID4")}));
+    EXPECT_EQ(asks.items().at(0).end, now.addSecs(-3600));
+    EXPECT_EQ(asks.items().at(1).end->toSecsSinceEpoch() - asks.items().at(1).start.toSecsSinceEpoch(), 60);
+    EXPECT_EQ(watcher->asked(), (QSet<QString> {ids.at(0), ids.at(1), ids.at(2)}));
     EXPECT_TRUE(settings.contains(QStringLiteral("newestPhoneCall")));
 
     // Nothing changed in the history: the second pass reads nothing.
@@ -83,7 +102,7 @@ TEST_F(PhoneWatcherTest, AsksAboutCallsOfAMinuteThatEndedWithinTheHour)
 
 TEST_F(PhoneWatcherTest, CoveredCallsAreNotAsked)
 {
-    writeCalls({callEnded(1, 100, 600)});
+    writeCalls({{100, 600}});
     {
         auto watcher = makeWatcher();
         sessionSeconds = 480;
@@ -112,7 +131,7 @@ TEST_F(PhoneWatcherTest, CoveredCallsAreNotAsked)
 TEST_F(PhoneWatcherTest, RememberedNoneSilencesTheNumberInAnyNotation)
 {
     settings.setValue(QStringLiteral("eventProjects"), QVariantMap {{QStringLiteral("phone:612345678"), QStringLiteral("none")}});
-    writeCalls({callEnded(1, 100, 120, QStringLiteral("06-12345678")), callEnded(2, 50, 120, QStringLiteral("+31612345678"))});
+    writeCalls({{100, 120, QStringLiteral("06-12345678")}, {50, 120, QStringLiteral("+31612345678")}});
     auto watcher = makeWatcher();
     watcher->check();
     EXPECT_TRUE(asks.items().isEmpty());
@@ -127,7 +146,7 @@ TEST_F(PhoneWatcherTest, NamesAndSuggestions)
     settings.setValue(QStringLiteral("eventProjects"),
                       QVariantMap {{QStringLiteral("phone:611111111"), remembered.toString(QUuid::WithoutBraces).toUpper()}});
     sim.contacts.setName(QStringLiteral("0611111111"), QStringLiteral("Ann Smit"));
-    writeCalls({callEnded(1, 100, 120, QStringLiteral("0611111111")), callEnded(2, 50, 120, QStringLiteral("0622222222"))});
+    writeCalls({{100, 120, QStringLiteral("0611111111")}, {50, 120, QStringLiteral("0622222222")}});
     auto watcher = makeWatcher();
     watcher->check();
     ASSERT_EQ(asks.items().size(), 2);
@@ -143,12 +162,12 @@ TEST_F(PhoneWatcherTest, WindowStartsAtTheFirstSwitchOn)
     clock.set(now.addSecs(3600));
     PhoneWatcher::turnOn(settings, clock);
     clock.set(now);
-    writeCalls({callEnded(1, 60, 40 * 60 - 60), callEnded(2, 60, 120)});
+    const QStringList ids = writeCalls({{60, 40 * 60 - 60}, {60, 120}});
     auto watcher = makeWatcher();
     watcher->check();
     ASSERT_EQ(asks.items().size(), 1);
-    EXPECT_TRUE(watcher->asked().contains(QStringLiteral("ID2")));
-    EXPECT_FALSE(watcher->asked().contains(QStringLiteral("ID1")));
+    EXPECT_TRUE(watcher->asked().contains(ids.at(1)));
+    EXPECT_FALSE(watcher->asked().contains(ids.at(0)));
 }
 
 TEST(PhoneWatcherGuess, ClientContactGetsTheRecentOrFirstActiveProject)
@@ -185,4 +204,74 @@ TEST(PhoneWatcherIds, NewestCallsSurviveARestart)
     const QStringList kept = PhoneWatcher::idsToKeep(ids, starts);
     EXPECT_EQ(kept.size(), 500);
     EXPECT_EQ(kept.first(), QStringLiteral("today"));
+}
+
+// The relay tells a ring and, for a call that was not taken, a miss; a taken call ends when
+// the user is back at the computer. Only calls reported while the questions are on are kept.
+TEST_F(PhoneWatcherTest, CallsTheRelayReportsAreKeptAndAskedAboutOnceTheUserIsBack)
+{
+    auto watcher = makeWatcher();
+    asking = false;
+    sim.phoneRelay.report(PhoneRelay::CallEvent::ringing, QStringLiteral("+31 20 555 0101"));
+    asking = true;
+    EXPECT_FALSE(QFile::exists(store)) << "nothing is kept while the questions are off";
+
+    sim.phoneRelay.report(PhoneRelay::CallEvent::ringing, annsNumber, QStringLiteral("Ann Smit"));
+    sim.phoneRelay.report(PhoneRelay::CallEvent::ringing, annsNumber, QStringLiteral("Ann Smit")); // told again
+    // A touch of the computer while reaching for the phone does not end the call.
+    clock.advance(10);
+    sim.idle.setSeconds(0);
+    watcher->check();
+    clock.advance(10);
+    sim.phoneRelay.report(PhoneRelay::CallEvent::ringing, QStringLiteral("0201234567"));
+    clock.advance(25);
+    sim.phoneRelay.report(PhoneRelay::CallEvent::missed, QStringLiteral("0201234567"));
+    clock.advance(585);
+    sim.idle.setSeconds(620);
+    watcher->check();
+    EXPECT_TRUE(asks.items().isEmpty()) << "still on the phone";
+
+    // Back at the computer.
+    clock.advance(10);
+    sim.idle.setSeconds(2);
+    watcher->check();
+    ASSERT_EQ(asks.items().size(), 1);
+    const Asks::Ask ask = asks.items().first();
+    EXPECT_EQ(std::get<Asks::Phone>(ask.kind).name, QStringLiteral("Ann Smit"));
+    EXPECT_EQ(std::get<Asks::Phone>(ask.kind).number, annsNumber);
+    EXPECT_EQ(ask.start, now);
+    EXPECT_EQ(ask.end, now.addSecs(638));
+    EXPECT_EQ(settings.doubleValue(QStringLiteral("newestPhoneCall"), 0), double(now.addSecs(20).toSecsSinceEpoch()));
+
+    // The history is the program's own file, private, and a restart reads it back.
+    EXPECT_EQ(QFile::permissions(store) & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther),
+              QFile::Permissions());
+    const CallHistory reread(store);
+    const QList<CallHistory::Call> calls = reread.calls(now.addSecs(-1));
+    ASSERT_EQ(calls.size(), 2);
+    EXPECT_EQ(calls.at(1).duration, 0) << "missed";
+    EXPECT_EQ(calls.at(1).number, QStringLiteral("0201234567"));
+    EXPECT_FALSE(calls.at(1).name);
+
+    // A day later the calls are gone from the file.
+    clock.advance(CallHistory::keptSeconds);
+    sim.phoneRelay.report(PhoneRelay::CallEvent::talking, QStringLiteral("0301234567"));
+    EXPECT_TRUE(CallHistory(store).calls(now).size() == 0) << "only calls that ended are read";
+    QFile file(store);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(file.readAll().contains("0201234567"));
+}
+
+// A call during which the user went on working ends at once: not asked about.
+TEST_F(PhoneWatcherTest, ACallWhileWorkingAtTheComputerIsNotAskedAbout)
+{
+    auto watcher = makeWatcher();
+    sim.phoneRelay.report(PhoneRelay::CallEvent::ringing, annsNumber);
+    sim.idle.setSeconds(1);
+    for (int pass = 0; pass < 60; ++pass) {
+        clock.advance(10);
+        watcher->check();
+    }
+    EXPECT_TRUE(asks.items().isEmpty());
+    EXPECT_FALSE(watcher->history().hasOpenCall());
 }

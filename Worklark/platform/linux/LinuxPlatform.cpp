@@ -5,6 +5,7 @@
 #include "DesktopFileManager.h"
 #include "DBusNotifications.h"
 #include "EdsCalendarSource.h"
+#include "KdeConnectRelay.h"
 #include "ExtensionTabs.h"
 #include "GuiScreens.h"
 #include "KeptOpenFiles.h"
@@ -42,6 +43,7 @@ struct LinuxPlatformParts
         , keptOpenFiles(&openFiles, clock)
         , browserTabs(workspace, clock, options.browserHostProgram)
         , calendar(options.sessionBus)
+        , phoneRelay(options.sessionBus)
         , notifications(options.sessionBus, options.ownBundleID)
         , loginItem(options.autostartFile.isEmpty() ? AutostartLoginItem::standardEntryFile(options.ownBundleID) : options.autostartFile,
                     QCoreApplication::applicationFilePath())
@@ -58,6 +60,7 @@ struct LinuxPlatformParts
     ExtensionTabs browserTabs;
     SoundServerMicrophone microphone;
     EdsCalendarSource calendar;
+    KdeConnectRelay phoneRelay;
     SimContacts contacts;
     DBusNotifications notifications;
     AutostartLoginItem loginItem;
@@ -129,6 +132,7 @@ LinuxPlatform::LinuxPlatform(Clock *clock, std::unique_ptr<XcbConnection> connec
     m_platform.screens = &m_parts->screens;
     m_platform.widgetReloader = &m_parts->widgetReloader;
     m_platform.tray = &m_parts->tray;
+    m_platform.phoneRelay = &m_parts->phoneRelay;
     m_platform.tabReports = &m_parts->browserTabs;
 }
 

@@ -3,6 +3,7 @@
 #include "AppResolver.h"
 #include "AutostartLoginItem.h"
 #include "DesktopFileManager.h"
+#include "KdeConnectRelay.h"
 #include "DBusNotifications.h"
 #include "GnomeShellWindows.h"
 #include "GuiScreens.h"
@@ -61,7 +62,8 @@ ToplevelWorkspace::Identify identifyWith(AppResolver *resolver, qint64 ownPid)
 struct WaylandPlatformParts
 {
     explicit WaylandPlatformParts(const WaylandPlatform::Options &options)
-        : notifications(options.sessionBus, options.ownBundleID)
+        : phoneRelay(options.sessionBus)
+        , notifications(options.sessionBus, options.ownBundleID)
         , loginItem(options.autostartFile.isEmpty() ? AutostartLoginItem::standardEntryFile(options.ownBundleID) : options.autostartFile,
                     QCoreApplication::applicationFilePath())
         , files(options.sessionBus)
@@ -76,6 +78,7 @@ struct WaylandPlatformParts
     UnavailableScripting scripting;
     SoundServerMicrophone microphone;
     SimCalendarSource calendar;
+    KdeConnectRelay phoneRelay;
     SimContacts contacts;
     DBusNotifications notifications;
     AutostartLoginItem loginItem;
@@ -176,6 +179,7 @@ WaylandPlatform::WaylandPlatform(Clock *clock, DesktopFamily family, std::unique
     m_platform.screens = &m_parts->screens;
     m_platform.widgetReloader = &m_parts->widgetReloader;
     m_platform.tray = &m_parts->tray;
+    m_platform.phoneRelay = &m_parts->phoneRelay;
 }
 
 WaylandPlatform::~WaylandPlatform()

@@ -22,6 +22,7 @@ SimPlatform::SimPlatform(Clock *clock)
     m_platform.screens = &screens;
     m_platform.widgetReloader = &widgetReloader;
     m_platform.tray = &tray;
+    m_platform.phoneRelay = &phoneRelay;
 }
 
 } // namespace wl

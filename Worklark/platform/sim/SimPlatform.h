@@ -30,6 +30,7 @@ public:
     SimScreens screens;
     SimWidgetReloader widgetReloader;
     SimTray tray;
+    SimPhoneRelay phoneRelay;
 };
 
 } // namespace wl

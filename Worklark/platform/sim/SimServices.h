@@ -203,6 +203,28 @@ private:
     int m_reloads = 0;
 };
 
+class SimPhoneRelay final : public PhoneRelay
+{
+    Q_OBJECT
+public:
+    bool relayRunning() const override { return m_running; }
+    bool silentRelayRunning() const override { return m_silent; }
+    QList<PhoneDevice> devices() const override { return m_devices; }
+    void setRunning(bool running) { m_running = running; }
+    void setSilentRelayRunning(bool running) { m_silent = running; }
+    void setDevices(const QList<PhoneDevice> &devices) { m_devices = devices; }
+    void report(CallEvent event, const QString &number, const std::optional<QString> &name = std::nullopt,
+                const QString &device = QStringLiteral("phone"))
+    {
+        Q_EMIT callReported(device, event, number, name);
+    }
+
+private:
+    bool m_running = false;
+    bool m_silent = false;
+    QList<PhoneDevice> m_devices;
+};
+
 class SimTray final : public Tray
 {
 public:

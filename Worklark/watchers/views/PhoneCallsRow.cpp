@@ -1,17 +1,10 @@
 #include "PhoneCallsRow.h"
 
 #include "datastore/DurationText.h"
-#include "look/CapsuleButton.h"
 #include "platform/Settings.h"
 
-#include <QDesktopServices>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QToolButton>
-#include <QUrl>
 #include <QVBoxLayout>
 
 namespace wl {
@@ -59,34 +52,23 @@ QString abbreviatedDateTime(const QDateTime &moment, const QLocale &locale)
 
 } // namespace
 
-PhoneCallsRow::PhoneCallsRow(bool on, Settings *settings, QString historyPath, QWidget *parent)
+PhoneCallsRow::PhoneCallsRow(bool on, Settings *settings, PhoneRelay *relay, QWidget *parent)
     : QWidget(parent)
     , m_on(on)
     , m_settings(settings)
-    , m_historyPath(std::move(historyPath))
+    , m_relay(relay)
 {
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(8);
 
-    m_warning = new QWidget;
-    auto *warningLine = new QHBoxLayout(m_warning);
-    warningLine->setContentsMargins(0, 0, 0, 0);
-    warningLine->setSpacing(10);
-    auto *lock = new QLabel(QStringLiteral("\U0001F512"));
-    lock->setStyleSheet(QStringLiteral("color: orange"));
-    warningLine->addWidget(lock);
-    auto *warningText = new QLabel(tr("Let Worklark read the call history"));
-    warningText->setWordWrap(true);
-    warningLine->addWidget(warningText, 1);
-    warningLine->addSpacing(8);
-    auto *open = new CapsuleButton(tr("Show Folder…"), true);
-    open->setObjectName(QStringLiteral("openSettings"));
-    connect(open, &QAbstractButton::clicked, this, [this] { openFullDiskAccessSettings(m_historyPath); });
-    warningLine->addWidget(open);
-    column->addWidget(m_warning);
+    // Not behind the fold: without a relay the switch can't work, and this says why.
+    m_missing = detailText(QString(), Qt::PlainText);
+    m_missing->setObjectName(QStringLiteral("missingRelay"));
+    column->addWidget(m_missing);
 
     m_disclosure = new QToolButton;
+    m_disclosure->setObjectName(QStringLiteral("moreAboutPhoneCalls"));
     m_disclosure->setText(tr("More about phone calls"));
     m_disclosure->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     m_disclosure->setAutoRaise(true);
@@ -100,17 +82,18 @@ PhoneCallsRow::PhoneCallsRow(bool on, Settings *settings, QString historyPath, Q
     details->setContentsMargins(0, 4, 0, 0);
     details->setSpacing(6);
     details->addWidget(detailText(
-        tr("Calls on your phone reach a computer only through a call history that the phone's maker keeps there, "
-           "and Linux has none. For a call that has to be counted, use Add time in the tray menu and pick Phone call. "
+        tr("Calls on your Android phone reach this computer through KDE Connect, while both run and are paired. "
+           "KDE Connect tells when a call rings, not when it ends: a call ends when you're back at this computer. "
+           "For a call that has to be counted, use Add time in the tray menu and pick Phone call. "
            "Calls shorter than a minute, or that come in more than an hour after they ended, aren't asked about."),
         Qt::PlainText));
     m_state = detailText(QString(), Qt::PlainText);
     m_state->setObjectName(QStringLiteral("stateLine"));
     details->addWidget(m_state);
-    details->addWidget(detailText(tr("**What Worklark reads:** from each call only when it started, how long it lasted "
-                                     "and the number (and the name from Contacts, if you allow that). Never what was "
-                                     "said, your messages, photos, mail or files. It's read on this computer from a copy "
-                                     "that's deleted straight away, and nothing leaves this computer."),
+    details->addWidget(detailText(tr("**What Worklark reads:** from each call only when it rang, was answered or was "
+                                     "missed, the number and the name your phone shares. Never what was said, your "
+                                     "messages, photos, mail or files. The calls of the last day are kept in Worklark's "
+                                     "own data folder, and nothing leaves this computer."),
                                   Qt::RichText));
     column->addWidget(m_details);
     connect(m_disclosure, &QToolButton::toggled, this, &PhoneCallsRow::setExpanded);
@@ -119,6 +102,9 @@ PhoneCallsRow::PhoneCallsRow(bool on, Settings *settings, QString historyPath, Q
     m_timer.setInterval(refreshMilliseconds);
     connect(&m_timer, &QTimer::timeout, this, &PhoneCallsRow::refresh);
     m_timer.start();
+    if (m_relay) {
+        connect(m_relay, &PhoneRelay::changed, this, &PhoneCallsRow::refresh);
+    }
     refresh();
 }
 
@@ -136,18 +122,31 @@ void PhoneCallsRow::setExpanded(bool expanded)
     m_details->setVisible(expanded);
 }
 
-QString PhoneCallsRow::stateLine(bool on, PhoneHistory::Access access, double newestPhoneCall, const QLocale &locale)
+QString PhoneCallsRow::missingLine(const PhoneRelay *relay)
+{
+    if (relay && relay->relayRunning()) {
+        return {};
+    }
+    if (relay && relay->silentRelayRunning()) {
+        return tr("GSConnect runs, but it tells other programs nothing about calls, so none can be asked about. "
+                  "KDE Connect does: install it (the kdeconnect package) in place of GSConnect and pair your phone "
+                  "with it.");
+    }
+    return tr("KDE Connect isn't running, so no calls on your phone can be asked about. Install KDE Connect (the "
+              "kdeconnect package) and the KDE Connect app on your Android phone, then pair the two.");
+}
+
+QString PhoneCallsRow::stateLine(bool on, PhoneRelayState state, double newestPhoneCall, const QLocale &locale)
 {
     if (!on) {
         return {};
     }
-    switch (access) {
-    case PhoneHistory::Access::needsFullDiskAccess:
-        return tr("The call history is there but Worklark may not read it. Give your user read access to the folder "
-                  "that opens.");
-    case PhoneHistory::Access::noHistory:
-        return tr("No call history is available on Linux, so calls on your phone can't be asked about.");
-    case PhoneHistory::Access::allowed:
+    switch (state) {
+    case PhoneRelayState::notRunning:
+        return {}; // said above the fold
+    case PhoneRelayState::noPhone:
+        return tr("KDE Connect runs, but no phone is paired with it. Pair your phone in KDE Connect's settings.");
+    case PhoneRelayState::running:
         break;
     }
     if (newestPhoneCall > 0) {
@@ -159,22 +158,13 @@ QString PhoneCallsRow::stateLine(bool on, PhoneHistory::Access access, double ne
 
 void PhoneCallsRow::refresh()
 {
-    const PhoneHistory::Access access = PhoneHistory::access(m_historyPath);
-    m_warning->setVisible(m_on && access == PhoneHistory::Access::needsFullDiskAccess);
-    const QString line = stateLine(m_on, access, m_settings->doubleValue(QStringLiteral("newestPhoneCall"), 0), locale());
+    const QString missing = missingLine(m_relay);
+    m_missing->setText(missing);
+    m_missing->setVisible(!missing.isEmpty());
+    const PhoneRelayState state = m_relay ? m_relay->state() : PhoneRelayState::notRunning;
+    const QString line = stateLine(m_on, state, m_settings->doubleValue(QStringLiteral("newestPhoneCall"), 0), locale());
     m_state->setText(line);
     m_state->setVisible(!line.isEmpty());
-}
-
-void PhoneCallsRow::openFullDiskAccessSettings(const QString &historyPath)
-{
-    QFile probe(historyPath);
-    if (probe.open(QIODevice::ReadOnly)) {
-        probe.close();
-    }
-    // The desktop has no access list of its own: show the folder whose permissions need changing.
-    const QString folder = QFileInfo(QFileInfo(historyPath).absolutePath()).absolutePath();
-    QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
 }
 
 } // namespace wl
