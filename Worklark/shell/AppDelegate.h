@@ -83,7 +83,13 @@ public:
     void decideLaunchWindow();
 
     // A taskbar entry or the tray icon only (`showInDock`); without a tray, always the former.
-    void setTrayAvailable(bool available) { m_trayAvailable = available; }
+    void setTrayAvailable(bool available)
+    {
+        m_trayAvailable = available;
+        if (m_parts) {
+            m_parts->setTrayShown(available);
+        }
+    }
     bool trayAvailable() const { return m_trayAvailable; }
     DockMode::ActivationPolicy activationPolicy() const;
     void applyActivationPolicy();

@@ -55,6 +55,8 @@ public:
     virtual void refreshAppCatalog() {}
     virtual void createPromptPanel(Action openApp) { Q_UNUSED(openApp) }
     virtual void createFloatingTimer(Action openApp) { Q_UNUSED(openApp) }
+    // Whether the tray icon shows: the floating timer's automatic mode stands in for it.
+    virtual void setTrayShown(bool shown) { Q_UNUSED(shown) }
     virtual void createNoticePanel() {}
     virtual void createBudgetAlerts() {}
     virtual void createCornerCard() {}

@@ -46,11 +46,11 @@
 #include "watchers/AppCatalog.h"
 #include "watchers/Asks.h"
 #include "watchers/CalendarWatcher.h"
-#include "watchers/CallHistory.h"
 #include "watchers/CallWatcher.h"
 #include "watchers/PhoneWatcher.h"
 #include "watchers/PlacesLog.h"
 #include "watchers/WorkWatcher.h"
+#include "platform/linux/AccessibilityTree.h"
 #include "program/DiagnosticProbe.h"
 #include "weblinks/Support.h"
 #include "weblinks/Website.h"
@@ -69,12 +69,12 @@ namespace wl {
 
 namespace {
 
-// Whether the menu-bar item has room for the running time. Trays show a square icon
-// with no room for it, so the floating timer's automatic mode always stands in.
-class SquareTray final : public Tray
+// Whether the tray icon shows, as the application found it when it put the icon there.
+class ShownTray final : public Tray
 {
 public:
-    bool available() const override { return false; }
+    bool available() const override { return shown; }
+    bool shown = false;
 };
 
 } // namespace
@@ -335,9 +335,22 @@ void ProgramParts::createPromptPanel(Action openApp)
 
 void ProgramParts::createFloatingTimer(Action openApp)
 {
-    m_tray = std::make_unique<SquareTray>();
+    auto tray = std::make_unique<ShownTray>();
+    tray->shown = m_trayShown;
+    m_tray = std::move(tray);
     m_floatingTimer = std::make_unique<FloatingTimer>(m_store.get(), m_tracker.get(), m_settings, m_platform.screens,
                                                       m_tray.get(), m_clock, m_platform.haptics, std::move(openApp));
+}
+
+void ProgramParts::setTrayShown(bool shown)
+{
+    m_trayShown = shown;
+    if (auto *tray = dynamic_cast<ShownTray *>(m_tray.get())) {
+        tray->shown = shown;
+    }
+    if (m_floatingTimer) {
+        m_floatingTimer->recheck();
+    }
 }
 
 void ProgramParts::createNoticePanel()
@@ -485,7 +498,6 @@ void ProgramParts::createCalendarWatcher()
 void ProgramParts::createPhoneWatcher()
 {
     ensureAsks();
-    PhoneHistory::removeStaleCopies();
     Store *store = m_store.get();
     PhoneWatcher::Hooks hooks;
     hooks.askAboutPhoneCalls = [store] { return store->db().preferences.askAboutPhoneCalls; };
@@ -506,8 +518,11 @@ void ProgramParts::createPhoneWatcher()
         }
         return PhoneWatcher::guessProject(name, store->db().clients, store->activeProjects(), recent);
     };
+    PhoneWatcher::Sources sources;
+    sources.relay = m_platform.phoneRelay;
+    sources.idle = m_platform.idle;
     m_phoneWatcher = std::make_unique<PhoneWatcher>(m_asks.get(), m_settings, m_platform.contacts, m_platform.workspace,
-                                                    m_clock, std::move(hooks));
+                                                    m_clock, std::move(hooks), sources);
 }
 
 void ProgramParts::createWorkWatcher()
@@ -805,8 +820,9 @@ void ProgramParts::openSupportMail(const QString &subject)
 void ProgramParts::writeDiagnosticProbe()
 {
     if (!m_probe) {
-        m_probe = std::make_unique<DiagnosticProbe>(m_clock, m_platform.workspace, m_platform.openFiles,
-                                                    QDir(Paths::logFolder()).filePath(QStringLiteral("probe.txt")));
+        m_probe = std::make_unique<DiagnosticProbe>(
+            m_clock, m_platform.workspace, m_platform.openFiles, QDir(Paths::logFolder()).filePath(QStringLiteral("probe.txt")),
+            m_platform.windows, [](const WindowInfo &focused) { return AccessibilityTree::focusedWindowTree(focused); });
     }
     if (!m_probe->request(accessibilityTrusted())) {
         logLine(QStringLiteral("Probe asked for again within a minute; skipped"));

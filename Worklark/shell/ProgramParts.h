@@ -86,6 +86,7 @@ public:
 
     void createPromptPanel(Action openApp) override;
     void createFloatingTimer(Action openApp) override;
+    void setTrayShown(bool shown) override;
     void createNoticePanel() override;
     void createCornerCard() override;
     void createCallWatcher() override;
@@ -111,6 +112,9 @@ public:
     Wellbeing *wellbeing() const { return m_wellbeing.get(); }
     ReviewAsk *reviewAsk() const { return m_reviewAsk.get(); }
     CornerCard *cornerCard() const { return m_cornerCard.get(); }
+    FloatingTimer *floatingTimer() const { return m_floatingTimer.get(); }
+    PromptPanel *promptPanel() const { return m_promptPanel.get(); }
+    PhoneWatcher *phoneWatcher() const { return m_phoneWatcher.get(); }
 
     bool storeHasProjects() const override;
     std::optional<QUuid> recentProjectID() const override;
@@ -172,6 +176,7 @@ private:
     std::unique_ptr<WorkWatcher> m_workWatcher;
     std::unique_ptr<WidgetFeed> m_widgetFeed;
     std::unique_ptr<Tray> m_tray;
+    bool m_trayShown = false;
     std::unique_ptr<PromptPanel> m_promptPanel;
     std::unique_ptr<FloatingTimer> m_floatingTimer;
     std::unique_ptr<NoticePanel> m_noticePanel;
