@@ -13,10 +13,6 @@
 #include <QStringDecoder>
 #include <QTimer>
 
-#ifndef WORKLARK_UPDATE_FEED
-#define WORKLARK_UPDATE_FEED ""
-#endif
-
 namespace wl {
 
 namespace {

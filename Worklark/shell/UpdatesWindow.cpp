@@ -23,6 +23,7 @@ UpdatesWindow::UpdatesWindow(QWidget *parent)
     m_title->setTextFormat(Qt::PlainText);
     m_detail->setTextFormat(Qt::PlainText);
     m_detail->setWordWrap(true);
+    m_detail->setObjectName(QStringLiteral("detail"));
 
     auto *buttons = new QHBoxLayout();
     buttons->addStretch(1);
@@ -62,6 +63,7 @@ void UpdatesWindow::showAvailable(const QString &version, const QUrl &downloadPa
     m_download->setVisible(m_page.isValid());
     m_download->setDefault(true);
     m_close->setText(tr("Later"));
+    fitText();
 }
 
 void UpdatesWindow::showUpToDate()
@@ -84,6 +86,21 @@ void UpdatesWindow::showMessage(const QString &title, const QString &detail)
     m_download->setVisible(false);
     m_close->setText(tr("Close"));
     m_close->setDefault(true);
+    fitText();
+}
+
+void UpdatesWindow::fitText()
+{
+    // The window first shows "Checking…" alone; the answer that follows has a wrapped line
+    // more, which must not be cut off by the size the window already has.
+    if (!isVisible()) {
+        return; // sized to its content when it shows
+    }
+    layout()->activate();
+    const int needed = hasHeightForWidth() ? heightForWidth(width()) : sizeHint().height();
+    if (needed > height()) {
+        resize(width(), needed);
+    }
 }
 
 QString UpdatesWindow::message() const

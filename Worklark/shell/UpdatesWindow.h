@@ -27,6 +27,7 @@ public:
 
 private:
     void showMessage(const QString &title, const QString &detail);
+    void fitText();
 
     QLabel *m_title = nullptr;
     QLabel *m_detail = nullptr;
