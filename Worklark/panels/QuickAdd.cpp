@@ -69,6 +69,9 @@ QuickAdd::QuickAdd(Store *store, Clock *clock, Haptics *haptics, ListMaker makeL
     m_headerDetail = plainLabel(QString(), TextRole::Callout, this, QFont::Normal, true);
     header->addWidget(m_headerDetail);
     m_layout->addLayout(header);
+    // A step shorter than the one before leaves the panel taller than it needs for a moment:
+    // the room goes below the step, never between the header and the step.
+    m_layout->addStretch(1);
     rebuild();
 }
 
@@ -209,7 +212,7 @@ void QuickAdd::rebuild()
         m_page = addedStep();
         break;
     }
-    m_layout->addWidget(m_page);
+    m_layout->insertWidget(m_layout->count() - 1, m_page);
     m_headerDetail->setText(headerDetail());
     if (auto *backButton = findChild<QToolButton *>(QStringLiteral("back"))) {
         const bool leaves = m_step == Step::Kind || m_step == Step::Added;

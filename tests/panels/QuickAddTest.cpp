@@ -1,4 +1,5 @@
 #include "CornerCardFixture.h"
+#include "TestSupport.h"
 
 #include "panels/QuickAdd.h"
 #include "panels/QuickAddKind.h"
@@ -213,6 +214,12 @@ TEST_F(QuickAddTest, ClickingThroughTheStepsAddsTheSession)
     EXPECT_FALSE(add.findChild<ProjectList *>());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(row);
+    // The result sits right below the header, however tall the list before it left the panel.
+    QCoreApplication::processEvents();
+    const QWidget *back = add.findChild<QWidget *>(QStringLiteral("back"));
+    const QWidget *result = add.findChild<QLabel *>(QStringLiteral("headline"))->parentWidget();
+    EXPECT_LE(result->y() - (back->geometry().bottom() + 1), 16) << "result tile at " << result->y();
+    EXPECT_TRUE(add.grab().save(wl::test::testHome() + QStringLiteral("/quick-add-result.png")));
 
     QTest::mouseClick(button(QStringLiteral("Undo")), Qt::LeftButton);
     EXPECT_EQ(add.step(), QuickAdd::Step::Project);
