@@ -43,7 +43,7 @@ AdminLogin::AdminLogin(AdminClient *admin, QWidget *parent)
     titleFont.setPointSizeF(titleFont.pointSizeF() * 1.35);
     titleFont.setWeight(QFont::DemiBold);
     title->setFont(titleFont);
-    auto *subtitle = adminLabel(tr("Log in once on this Mac. It then opens straight away for 90 days."), content);
+    auto *subtitle = adminLabel(tr("Log in once on this computer. It then opens straight away for 90 days."), content);
     subtitle->setWordWrap(true);
     makeSecondary(subtitle);
     heading->addWidget(title);

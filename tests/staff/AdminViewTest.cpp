@@ -224,6 +224,14 @@ TEST_F(AdminViewTest, TheLoginFormWalksThePasswordAndCodeSteps)
     EXPECT_EQ(form->mainButton()->text(), QStringLiteral("Next"));
     EXPECT_FALSE(form->mainButton()->isEnabled());
     EXPECT_FALSE(form->codeField()->isVisible());
+    // This is no Mac: the form says what is true on this computer.
+    QStringList texts;
+    for (const QLabel *label : form->findChildren<QLabel *>()) {
+        texts << label->text();
+    }
+    EXPECT_TRUE(texts.contains(QStringLiteral("Log in once on this computer. It then opens straight away for 90 days.")))
+        << texts.join(QLatin1Char('|')).toStdString();
+    EXPECT_FALSE(texts.join(QLatin1Char(' ')).contains(QStringLiteral("Mac")));
 
     // A refused password: the service's sentence, the password stays.
     form->passwordField()->setText(QStringLiteral("guess"));
