@@ -11,6 +11,7 @@
 
 #include <QAbstractButton>
 #include <QDesktopServices>
+#include <QLabel>
 #include <QNetworkAccessManager>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -211,6 +212,14 @@ TEST_F(UpdatesTest, InteractiveCheckSaysUpToDateOrOffersTheDownloadPage)
     waitForCheck(*updates);
     EXPECT_TRUE(updates->upToDate());
     EXPECT_EQ(updates->window()->message(), QStringLiteral("You're up to date."));
+    // The window came up with "Checking…" alone; the answer's wrapped line and the buttons show whole.
+    ASSERT_TRUE(updates->window()->isVisible());
+    QCoreApplication::processEvents();
+    const auto *detail = updates->window()->findChild<QLabel *>(QStringLiteral("detail"));
+    ASSERT_NE(detail, nullptr);
+    EXPECT_GE(detail->height(), detail->heightForWidth(detail->width()));
+    EXPECT_LE(updates->window()->closeButton()->geometry().bottom(), updates->window()->height());
+    EXPECT_TRUE(updates->window()->grab().save(wl::test::testHome() + QStringLiteral("/software-update.png")));
 
     // A quiet check finding nothing newer leaves that as it was.
     updates->checkFeed();
