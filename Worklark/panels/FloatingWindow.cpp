@@ -6,7 +6,6 @@
 #include "platform/linux/WindowActivation.h"
 #include "platform/linux/SwayPlacement.h"
 
-#include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
@@ -148,94 +147,6 @@ bool KeptClear::eventFilter(QObject *watched, QEvent *event)
     return QObject::eventFilter(watched, event);
 }
 
-ModalDialogs::ModalDialogs(QObject *parent)
-    : QObject(parent)
-{
-    qApp->installEventFilter(this);
-}
-
-ModalDialogs *ModalDialogs::forProgram()
-{
-    static QPointer<ModalDialogs> dialogs;
-    if (!dialogs) {
-        dialogs = new ModalDialogs(qApp);
-    }
-    return dialogs;
-}
-
-bool ModalDialogs::isModalDialog(const QWidget *widget)
-{
-    return widget && widget->isWindow() && widget->windowModality() != Qt::NonModal;
-}
-
-void ModalDialogs::enroll(QWidget *window, std::function<void()> reappear)
-{
-    m_windows.removeIf([](const auto &entry) { return !entry.first; });
-    m_windows.append({window, std::move(reappear)});
-}
-
-bool ModalDialogs::mayShow(QWidget *window)
-{
-    if (!m_up) {
-        return true;
-    }
-    if (!m_waiting.contains(window)) {
-        m_waiting.append(window);
-    }
-    return false;
-}
-
-void ModalDialogs::hidden(QWidget *window)
-{
-    m_waiting.removeAll(window);
-}
-
-bool ModalDialogs::eventFilter(QObject *watched, QEvent *event)
-{
-    const QEvent::Type type = event->type();
-    if ((type == QEvent::Show || type == QEvent::Hide) && watched->isWidgetType()) {
-        const auto *widget = static_cast<QWidget *>(watched);
-        if (isModalDialog(widget)) {
-            update(type == QEvent::Show, type == QEvent::Hide ? widget : nullptr);
-        }
-    }
-    return QObject::eventFilter(watched, event);
-}
-
-void ModalDialogs::update(bool showing, const QWidget *hiding)
-{
-    bool up = showing;
-    for (const QWidget *widget : QApplication::topLevelWidgets()) {
-        if (widget != hiding && widget->isVisible() && isModalDialog(widget)) {
-            up = true;
-            break;
-        }
-    }
-    if (up == m_up) {
-        return;
-    }
-    m_up = up;
-    // Showing and hiding them may make or end other windows: go over a copy.
-    const auto windows = m_windows;
-    if (up) {
-        for (const auto &[window, reappear] : windows) {
-            if (window && window->isWindow() && window->isVisible()) {
-                window->hide();
-                m_waiting.append(window);
-            }
-        }
-        return;
-    }
-    const QList<QPointer<QWidget>> waiting = std::exchange(m_waiting, {});
-    for (const QPointer<QWidget> &window : waiting) {
-        for (const auto &[enrolled, reappear] : windows) {
-            if (window && enrolled == window && reappear) {
-                reappear();
-            }
-        }
-    }
-}
-
 FloatingWindow::FloatingWindow(bool takesFocus, QWidget *parent)
     : QWidget(parent)
     , m_takesFocus(takesFocus)
@@ -253,18 +164,12 @@ FloatingWindow::FloatingWindow(bool takesFocus, QWidget *parent)
     connect(m_shape, &WindowShape::remadeWithKeyboard, this, &FloatingWindow::takeKeyboard);
     setAttribute(Qt::WA_ShowWithoutActivating);
     joinAllDesktops();
-    ModalDialogs::forProgram()->enroll(this, [this] { bringToFront(); });
 }
 
 void FloatingWindow::setVisible(bool visible)
 {
-    if (visible && isWindow() && !ModalDialogs::forProgram()->mayShow(this)) {
-        return;
-    }
     if (visible) {
         m_shape->matchCompositor();
-    } else {
-        ModalDialogs::forProgram()->hidden(this);
     }
     QWidget::setVisible(visible);
 }
@@ -311,9 +216,6 @@ bool FloatingWindow::eventFilter(QObject *watched, QEvent *event)
 void FloatingWindow::bringToFront()
 {
     show();
-    if (!isVisible()) {
-        return; // waits for a modal dialog
-    }
     raise();
 }
 
@@ -361,18 +263,6 @@ Backdrop::Backdrop(QWidget *parent)
         m_fade = value.toDouble();
         update();
     });
-    ModalDialogs::forProgram()->enroll(this, [this] { show(); });
-}
-
-void Backdrop::setVisible(bool visible)
-{
-    if (visible && isWindow() && !ModalDialogs::forProgram()->mayShow(this)) {
-        return;
-    }
-    if (!visible) {
-        ModalDialogs::forProgram()->hidden(this);
-    }
-    QWidget::setVisible(visible);
 }
 
 void Backdrop::showOver(const QRect &screenFrame)

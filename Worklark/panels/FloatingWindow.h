@@ -82,37 +82,6 @@ private:
     QList<std::pair<QPointer<QWidget>, Area>> m_windows;
 };
 
-// The program's modal questions and dialogs come before its floating windows, which stay on
-// top of everything else and would cover them: while one is up, the floating windows that
-// were showing step aside, one asked to show waits, and all of them come back once the
-// last modal dialog has closed.
-class ModalDialogs : public QObject
-{
-    Q_OBJECT
-public:
-    static ModalDialogs *forProgram();
-
-    bool up() const { return m_up; }
-    // `window` is one of the floating windows; `reappear` shows it again.
-    void enroll(QWidget *window, std::function<void()> reappear);
-    // Whether a floating window asked to show may do so now; if not, it shows later.
-    bool mayShow(QWidget *window);
-    // A floating window asked to hide no longer waits.
-    void hidden(QWidget *window);
-    static bool isModalDialog(const QWidget *widget);
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
-private:
-    explicit ModalDialogs(QObject *parent);
-    void update(bool showing, const QWidget *hiding);
-
-    bool m_up = false;
-    QList<std::pair<QPointer<QWidget>, std::function<void()>>> m_windows;
-    QList<QPointer<QWidget>> m_waiting;
-};
-
 // A frameless, stay-on-top tool window that shows on every desktop. None takes the
 // keyboard from the application in front when it shows: what the person types there
 // goes on reaching it. `takesFocus` windows take the keyboard once clicked, so that
@@ -180,9 +149,6 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
-
-public:
-    void setVisible(bool visible) override;
 
 private:
     qreal m_fade = 0;
