@@ -153,6 +153,9 @@ ApiReply AdminApi::finishLogin(const KeyOwner &owner, const ApiCall &call, bool 
     const auto member = staff.staff(owner.accountID);
     const qint64 at = adminNow();
     const qint64 windowStart = at - m_limits.failureWindowSeconds * 1000;
+    // Tries of one account that end at once in several processes are counted one after
+    // another: each reads the count and adds its failure before the next reads it.
+    m_db.lockName(QStringLiteral("staff:") + owner.accountID);
     // Counted again: other tries may have failed while this one was being worked out.
     if (auto busy = tooManyFailures(owner.accountID)) {
         return *busy;
