@@ -6,6 +6,7 @@
 #include "platform/linux/WindowActivation.h"
 #include "platform/linux/SwayPlacement.h"
 
+#include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
@@ -147,6 +148,107 @@ bool KeptClear::eventFilter(QObject *watched, QEvent *event)
     return QObject::eventFilter(watched, event);
 }
 
+ModalDialogs::ModalDialogs(QObject *parent)
+    : QObject(parent)
+{
+    qApp->installEventFilter(this);
+}
+
+ModalDialogs *ModalDialogs::forProgram()
+{
+    static QPointer<ModalDialogs> dialogs;
+    if (!dialogs) {
+        dialogs = new ModalDialogs(qApp);
+    }
+    return dialogs;
+}
+
+bool ModalDialogs::blocksTheProgram(const QWidget *widget)
+{
+    // Sheets are opened window-modal to the main window; a dialog run on its own is
+    // application-modal.
+    return widget && widget->isWindow() && widget->windowModality() == Qt::ApplicationModal;
+}
+
+void ModalDialogs::enroll(QWidget *window, std::function<void()> reappear)
+{
+    m_windows.removeIf([](const auto &entry) { return !entry.first; });
+    m_windows.append({window, std::move(reappear)});
+}
+
+bool ModalDialogs::mayShow(QWidget *window)
+{
+    if (!up()) {
+        return true;
+    }
+    if (!m_waiting.contains(window)) {
+        m_waiting.append(window);
+    }
+    return false;
+}
+
+void ModalDialogs::hidden(QWidget *window)
+{
+    m_waiting.removeAll(window);
+}
+
+bool ModalDialogs::eventFilter(QObject *watched, QEvent *event)
+{
+    const QEvent::Type type = event->type();
+    if ((type == QEvent::Show || type == QEvent::Hide) && watched->isWidgetType()) {
+        auto *widget = static_cast<QWidget *>(watched);
+        if (type == QEvent::Show && blocksTheProgram(widget)) {
+            modalShown(widget);
+        } else if (type == QEvent::Hide && m_modals.contains(widget)) {
+            m_modals.removeAll(widget);
+            disconnect(widget, &QObject::destroyed, this, nullptr);
+            settle();
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void ModalDialogs::modalShown(QWidget *modal)
+{
+    if (m_modals.contains(modal)) {
+        return;
+    }
+    const bool wasUp = up();
+    m_modals.append(modal);
+    // One that goes without hiding first must not keep the panels away for good.
+    connect(modal, &QObject::destroyed, this, [this](QObject *gone) {
+        m_modals.removeIf([gone](const QPointer<QWidget> &modal) { return !modal || modal.data() == gone; });
+        settle();
+    });
+    if (wasUp) {
+        return;
+    }
+    // Hiding them may end other windows: go over a copy.
+    const auto windows = m_windows;
+    for (const auto &[window, reappear] : windows) {
+        if (window && window->isWindow() && window->isVisible()) {
+            window->hide();
+            m_waiting.append(window);
+        }
+    }
+}
+
+void ModalDialogs::settle()
+{
+    m_modals.removeAll(nullptr);
+    if (up() || m_waiting.isEmpty()) {
+        return;
+    }
+    const QList<QPointer<QWidget>> waiting = std::exchange(m_waiting, {});
+    // In the order they were made, so that a panel comes back above the backdrop made before it.
+    const auto windows = m_windows;
+    for (const auto &[window, reappear] : windows) {
+        if (window && reappear && waiting.contains(window)) {
+            reappear();
+        }
+    }
+}
+
 FloatingWindow::FloatingWindow(bool takesFocus, QWidget *parent)
     : QWidget(parent)
     , m_takesFocus(takesFocus)
@@ -164,12 +266,18 @@ FloatingWindow::FloatingWindow(bool takesFocus, QWidget *parent)
     connect(m_shape, &WindowShape::remadeWithKeyboard, this, &FloatingWindow::takeKeyboard);
     setAttribute(Qt::WA_ShowWithoutActivating);
     joinAllDesktops();
+    ModalDialogs::forProgram()->enroll(this, [this] { bringToFront(); });
 }
 
 void FloatingWindow::setVisible(bool visible)
 {
+    if (visible && isWindow() && !ModalDialogs::forProgram()->mayShow(this)) {
+        return;
+    }
     if (visible) {
         m_shape->matchCompositor();
+    } else {
+        ModalDialogs::forProgram()->hidden(this);
     }
     QWidget::setVisible(visible);
 }
@@ -216,6 +324,9 @@ bool FloatingWindow::eventFilter(QObject *watched, QEvent *event)
 void FloatingWindow::bringToFront()
 {
     show();
+    if (!isVisible()) {
+        return; // waits for a modal dialog
+    }
     raise();
 }
 
@@ -263,6 +374,18 @@ Backdrop::Backdrop(QWidget *parent)
         m_fade = value.toDouble();
         update();
     });
+    ModalDialogs::forProgram()->enroll(this, [this] { show(); });
+}
+
+void Backdrop::setVisible(bool visible)
+{
+    if (visible && isWindow() && !ModalDialogs::forProgram()->mayShow(this)) {
+        return;
+    }
+    if (!visible) {
+        ModalDialogs::forProgram()->hidden(this);
+    }
+    QWidget::setVisible(visible);
 }
 
 void Backdrop::showOver(const QRect &screenFrame)

@@ -82,6 +82,42 @@ private:
     QList<std::pair<QPointer<QWidget>, Area>> m_windows;
 };
 
+// The program's modal questions and dialogs come before its floating windows, which stay on
+// top of everything else and would cover them. Only the modal windows that block every
+// other window of the program count (a question or a file dialog): under one of those a
+// panel could be seen but not answered, and the program would look frozen. A sheet that
+// blocks only the main window leaves the panels usable, and they stay.
+// While one is up, the floating windows that were showing step aside, one asked to show
+// waits, and all of them come back once the last one has closed.
+class ModalDialogs : public QObject
+{
+    Q_OBJECT
+public:
+    static ModalDialogs *forProgram();
+
+    // Whether such a modal window is showing.
+    bool up() const { return !m_modals.isEmpty(); }
+    // `window` is one of the floating windows; `reappear` shows it again.
+    void enroll(QWidget *window, std::function<void()> reappear);
+    // Whether a floating window asked to show may do so now; if not, it shows later.
+    bool mayShow(QWidget *window);
+    // A floating window asked to hide no longer waits.
+    void hidden(QWidget *window);
+    static bool blocksTheProgram(const QWidget *widget);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    explicit ModalDialogs(QObject *parent);
+    void modalShown(QWidget *modal);
+    void settle();
+
+    QList<QPointer<QWidget>> m_modals;
+    QList<std::pair<QPointer<QWidget>, std::function<void()>>> m_windows;
+    QList<QPointer<QWidget>> m_waiting;
+};
+
 // A frameless, stay-on-top tool window that shows on every desktop. None takes the
 // keyboard from the application in front when it shows: what the person types there
 // goes on reaching it. `takesFocus` windows take the keyboard once clicked, so that
@@ -149,6 +185,9 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+
+public:
+    void setVisible(bool visible) override;
 
 private:
     qreal m_fade = 0;

@@ -584,6 +584,52 @@ TEST_F(ProgramOnDesktopTest, PromptLeavesTheKeyboardWithTheAppInFrontUntilClicke
     EXPECT_TRUE(waitUntil([&] { return !ours(isPanel); }));
 }
 
+// With "What are you working on?" up, the quit question opens above it, takes the keyboard,
+// and the panel comes back when the question is answered "Keep running".
+TEST_F(ProgramOnDesktopTest, TheQuitQuestionOpensAboveThePromptPanel)
+{
+    writeProjectAskedAbout();
+    start();
+    const auto main = [&] { return ours([](const ClientWindow &window) { return !window.utility; }); };
+    ASSERT_TRUE(waitUntil([&] { return main().has_value(); }, startMilliseconds));
+    const xcb_window_t mainWindow = main()->id;
+
+    TestWindow alpha(*s_display, {QStringLiteral("--class"), QStringLiteral("wlalpha,WlAlpha"), QStringLiteral("--title"),
+                                  QStringLiteral("Report.odt")});
+    ASSERT_TRUE(alpha.opened());
+    if (!waitUntil([&] { return activeWindow() == alpha.id() || ours(isPanel); }, 2000)) {
+        ASSERT_TRUE(s_display->xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), alpha.idText()}));
+    }
+    ASSERT_TRUE(waitUntil([&] { return ours(isPanel).has_value(); }, promptMilliseconds));
+    const xcb_window_t panel = ours(isPanel)->id;
+
+    // The main window's Quit, as from its menu.
+    ASSERT_TRUE(s_display->xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"),
+                                    QString::number(mainWindow)}));
+    ASSERT_TRUE(key(QStringLiteral("ctrl+q")));
+    const auto question = [&] {
+        return ours([&](const ClientWindow &window) { return !window.utility && window.id != mainWindow; });
+    };
+    ASSERT_TRUE(waitUntil([&] { return question().has_value(); }, startMilliseconds)) << "no quit question";
+    const xcb_window_t alert = question()->id;
+    // Above every window of the program that stays mapped, and with the keyboard.
+    EXPECT_TRUE(waitUntil([&] {
+        const int panelIndex = stackingIndex(panel);
+        return stackingIndex(alert) >= 0 && (panelIndex < 0 || panelIndex < stackingIndex(alert))
+            && activeWindow() == alert;
+    })) << "panel at " << stackingIndex(panel) << ", question at " << stackingIndex(alert)
+        << ", active: " << activeTitle().toStdString();
+    const QList<ClientWindow> stack = clients("_NET_CLIENT_LIST_STACKING");
+    EXPECT_EQ(stack.last().id, alert) << "on top: " << stack.last().title.toStdString();
+    picture(QStringLiteral("quit-question-over-prompt"));
+
+    // "Keep running" (Escape): the question goes, the panel is back and the program runs on.
+    ASSERT_TRUE(key(QStringLiteral("Escape")));
+    ASSERT_TRUE(waitUntil([&] { return !question().has_value(); }));
+    EXPECT_TRUE(waitUntil([&] { return ours(isPanel).has_value(); }));
+    EXPECT_EQ(m_program.state(), QProcess::Running);
+}
+
 TEST_F(ProgramOnDesktopTest, TheWidgetLeavesTheKeyboardWhereItIsAndStaysOutOfTheTaskbar)
 {
     TestWindow front(*s_display, {QStringLiteral("--class"), QStringLiteral("wlalpha,WlAlpha"), QStringLiteral("--title"),
