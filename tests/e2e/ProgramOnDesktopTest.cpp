@@ -630,6 +630,73 @@ TEST_F(ProgramOnDesktopTest, TheQuitQuestionOpensAboveThePromptPanel)
     EXPECT_EQ(m_program.state(), QProcess::Running);
 }
 
+// The spreadsheet export's save dialog, opened while "What are you working on?" is up,
+// opens above it; the panel is back once the dialog is cancelled.
+TEST_F(ProgramOnDesktopTest, TheExportSaveDialogOpensAboveThePromptPanel)
+{
+    writeProjectAskedAbout();
+    start();
+    const auto main = [&] { return ours([](const ClientWindow &window) { return !window.utility; }); };
+    ASSERT_TRUE(waitUntil([&] { return main().has_value(); }, startMilliseconds));
+    const xcb_window_t mainWindow = main()->id;
+
+    TestWindow alpha(*s_display, {QStringLiteral("--class"), QStringLiteral("wlalpha,WlAlpha"), QStringLiteral("--title"),
+                                  QStringLiteral("Report.odt")});
+    ASSERT_TRUE(alpha.opened());
+    if (!waitUntil([&] { return activeWindow() == alpha.id() || ours(isPanel); }, 2000)) {
+        ASSERT_TRUE(s_display->xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), alpha.idText()}));
+    }
+    ASSERT_TRUE(waitUntil([&] { return ours(isPanel).has_value(); }, promptMilliseconds));
+    const xcb_window_t panel = ours(isPanel)->id;
+
+    // The overview's Export button sits at the top right of the main window; its second item
+    // is the spreadsheet.
+    ASSERT_TRUE(s_display->xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"),
+                                    QString::number(mainWindow)}));
+    const QRect frame = geometry(mainWindow);
+    const QPoint exportButton(frame.right() - 80, frame.top() + 39);
+    ASSERT_TRUE(s_display->xdotool({QStringLiteral("mousemove"), QString::number(exportButton.x()),
+                                    QString::number(exportButton.y()), QStringLiteral("click"), QStringLiteral("1")}));
+    // The menu is a popup the window manager does not list.
+    const auto popupUp = [&] {
+        QProcess search;
+        search.setProcessEnvironment(s_display->environment());
+        search.start(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
+                                                 QString::number(m_program.processId()), QStringLiteral("--name"), QString()});
+        search.waitForFinished(5000);
+        QList<xcb_window_t> listed;
+        for (const ClientWindow &window : clients()) {
+            listed.append(window.id);
+        }
+        for (const QByteArray &id : search.readAllStandardOutput().split('\n')) {
+            bool number = false;
+            const xcb_window_t window = id.trimmed().toUInt(&number);
+            if (number && !listed.contains(window) && geometry(window).height() > 40) {
+                return true;
+            }
+        }
+        return false;
+    };
+    ASSERT_TRUE(waitUntil(popupUp, startMilliseconds)) << "no export menu";
+    for (const QString &name : {QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Return")}) {
+        ASSERT_TRUE(key(name));
+    }
+    const auto dialog = [&] { return titled(QStringLiteral("Export")); };
+    ASSERT_TRUE(waitUntil([&] { return dialog().has_value(); }, startMilliseconds))
+        << "no save dialog; active: " << activeTitle().toStdString();
+    const xcb_window_t saving = dialog()->id;
+    EXPECT_TRUE(waitUntil([&] {
+        const int panelIndex = stackingIndex(panel);
+        return stackingIndex(saving) >= 0 && (panelIndex < 0 || panelIndex < stackingIndex(saving));
+    })) << "panel at " << stackingIndex(panel) << ", dialog at " << stackingIndex(saving);
+    EXPECT_EQ(clients("_NET_CLIENT_LIST_STACKING").last().id, saving);
+    picture(QStringLiteral("export-dialog-over-prompt"));
+
+    ASSERT_TRUE(key(QStringLiteral("Escape")));
+    ASSERT_TRUE(waitUntil([&] { return !dialog().has_value(); }));
+    EXPECT_TRUE(waitUntil([&] { return ours(isPanel).has_value(); }));
+}
+
 TEST_F(ProgramOnDesktopTest, TheWidgetLeavesTheKeyboardWhereItIsAndStaysOutOfTheTaskbar)
 {
     TestWindow front(*s_display, {QStringLiteral("--class"), QStringLiteral("wlalpha,WlAlpha"), QStringLiteral("--title"),
