@@ -86,7 +86,7 @@ std::optional<ServiceOptions> ServiceOptions::parse(const QStringList &arguments
                                                         "maintenance in the data folder)."),
                                          QStringLiteral("file"));
     const QCommandLineOption oauth(QStringLiteral("oauth-providers"),
-                                   QStringLiteral("JSON file of OpenID Connect providers for browser sign-in (see the README)."),
+                                   QStringLiteral("JSON file of OpenID Connect providers for browser sign-in (see docs/service.md)."),
                                    QStringLiteral("file"));
     const QCommandLineOption publicAddress(QStringLiteral("public-address"),
                                            QStringLiteral("The service's address as browsers reach it, such as "
