@@ -3,7 +3,7 @@
 # and Firefox find the host manifest in the user's own folders and start the program
 # named in it when Worklark's browser extension asks for it. With a second argument,
 # the built extension (build/browser-extension) is also copied to the user's data
-# folder, from where it is added to the browsers (see the README).
+# folder, from where it is added to the browsers (see docs/browser-extension.md).
 set -euo pipefail
 program=$(realpath "$1")
 extension=${2:-}
