@@ -1,7 +1,6 @@
 #include "GroupView.h"
 
 #include "Chevron.h"
-#include "ElidingLabel.h"
 #include "TextStyle.h"
 
 #include "datastore/DurationText.h"
@@ -10,6 +9,7 @@
 #include "look/Card.h"
 #include "look/DiscardLater.h"
 #include "look/Divider.h"
+#include "look/ElidingLabel.h"
 #include "look/GlassButtonStyle.h"
 #include "look/PageColumn.h"
 #include "look/PeriodMenu.h"

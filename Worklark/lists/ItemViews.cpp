@@ -2,11 +2,11 @@
 #include "ItemTile.h"
 
 #include "Chevron.h"
-#include "ElidingLabel.h"
 #include "TextStyle.h"
 
 #include "datastore/DurationText.h"
 #include "look/Card.h"
+#include "look/ElidingLabel.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

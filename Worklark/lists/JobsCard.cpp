@@ -1,10 +1,10 @@
 #include "JobsCard.h"
 
-#include "ElidingLabel.h"
 #include "JobTexts.h"
 #include "TextStyle.h"
 
 #include "datastore/Store.h"
+#include "look/ElidingLabel.h"
 #include "look/InSight.h"
 #include "look/Palette.h"
 

@@ -1,5 +1,6 @@
 #include "RowButton.h"
 
+#include "look/ElidingLabel.h"
 #include "look/Palette.h"
 
 #include <QHBoxLayout>
@@ -39,14 +40,12 @@ void RowButton::addLeading(QWidget *widget)
 
 QLabel *RowButton::addLeadingText(const QString &text)
 {
-    auto *label = new QLabel(text, this);
-    label->setTextFormat(Qt::PlainText);
+    // A long name ends in an ellipsis at the button's edge rather than widening the card.
+    auto *label = new ElidingLabel(text, this);
     label->setFont(QWidget::font());
     QPalette colours = label->palette();
     colours.setColor(QPalette::WindowText, textColour(false));
     label->setPalette(colours);
-    // A long name is cut at the button's edge rather than widening the card.
-    label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     addLeading(label);
     // The text takes the free width, which keeps the trailing pieces at the far edge.
     m_row->setStretchFactor(label, 1);

@@ -2,7 +2,7 @@
 
 #include "BetaTag.h"
 
-#include "lists/ElidingLabel.h"
+#include "look/ElidingLabel.h"
 #include "look/Palette.h"
 #include "look/SecondaryText.h"
 #include "look/Symbols.h"

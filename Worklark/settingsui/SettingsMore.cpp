@@ -8,7 +8,7 @@
 #include "backups/BackupService.h"
 #include "datastore/DurationText.h"
 #include "datastore/Store.h"
-#include "lists/ElidingLabel.h"
+#include "look/ElidingLabel.h"
 #include "look/CapsuleButton.h"
 #include "look/Palette.h"
 #include "look/SecondaryText.h"

@@ -7,7 +7,7 @@
 #include "clientviews/MonthlyChart.h"
 #include "datastore/DurationText.h"
 #include "exports/ExportMenu.h"
-#include "lists/ElidingLabel.h"
+#include "look/ElidingLabel.h"
 #include "lists/ItemCollection.h"
 #include "lists/ItemRow.h"
 #include "lists/JobsCard.h"

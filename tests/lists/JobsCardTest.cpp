@@ -1,7 +1,7 @@
 #include "JobsFixture.h"
 #include "TestSupport.h"
 
-#include "lists/ElidingLabel.h"
+#include "look/ElidingLabel.h"
 #include "lists/JobsCard.h"
 #include "look/Palette.h"
 

@@ -1,6 +1,6 @@
 #include "PagesFixture.h"
 
-#include "lists/ElidingLabel.h"
+#include "look/ElidingLabel.h"
 #include "lists/EmptySection.h"
 #include "lists/GroupsPage.h"
 #include "lists/ItemCollection.h"

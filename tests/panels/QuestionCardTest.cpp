@@ -140,6 +140,29 @@ TEST_F(QuestionCardTest, EveryProjectOfferedLeavesNoMenu)
     EXPECT_EQ(ask(photoshop)->anotherMenu(), nullptr);
 }
 
+TEST_F(QuestionCardTest, ALongNameEndsInAnEllipsisBeforeTheTimeBesideIt)
+{
+    store->renameProject(poster, QStringLiteral("Poster for the Jazz & Blues Festival in the Old Harbour Hall"));
+    QuestionCard *card = ask(photoshop);
+    view->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get()));
+    QLabel *name = nullptr;
+    QLabel *time = nullptr;
+    for (CapsuleButton *button : card->projectButtons()) {
+        const QList<QLabel *> labels = button->findChildren<QLabel *>();
+        for (QLabel *label : labels) {
+            if (label->text().endsWith(QStringLiteral("today"))) {
+                name = labels.value(0);
+                time = label;
+            }
+        }
+    }
+    ASSERT_NE(time, nullptr);
+    EXPECT_TRUE(name->text().endsWith(QChar(0x2026))) << name->text().toStdString();
+    EXPECT_LE(name->fontMetrics().horizontalAdvance(name->text()), name->width());
+    EXPECT_LE(name->geometry().right(), time->geometry().left());
+}
+
 TEST_F(QuestionCardTest, OpenWorklarkClearsWithoutDeclining)
 {
     QuestionCard *card = ask(photoshop);

@@ -1,5 +1,7 @@
 #include "ElidingLabel.h"
 
+#include <QEvent>
+
 namespace wl {
 
 ElidingLabel::ElidingLabel(const QString &text, QWidget *parent)
@@ -40,6 +42,16 @@ void ElidingLabel::resizeEvent(QResizeEvent *event)
 {
     QLabel::resizeEvent(event);
     elide();
+}
+
+void ElidingLabel::changeEvent(QEvent *event)
+{
+    QLabel::changeEvent(event);
+    // A font set after the text measures the cut again.
+    if (event->type() == QEvent::FontChange) {
+        elide();
+        updateGeometry();
+    }
 }
 
 void ElidingLabel::elide()
