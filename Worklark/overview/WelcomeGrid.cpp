@@ -87,11 +87,25 @@ int WelcomeGrid::rowHeight() const
     return height;
 }
 
+QRect WelcomeGrid::cellRect(int index, int count, int width, int rowHeight)
+{
+    QRect cell = cellRect(index, width, rowHeight);
+    const int columns = columnCount(width);
+    const int inLastRow = count % columns;
+    // A last row that is not full sits in the middle, under the header, not at the left.
+    if (inLastRow != 0 && index >= count - inLastRow) {
+        const int step = cellRect(1, width, rowHeight).left() - cellRect(0, width, rowHeight).left();
+        cell.translate((columns - inLastRow) * step / 2, 0);
+    }
+    return cell;
+}
+
 void WelcomeGrid::placeTiles()
 {
     const int row = rowHeight();
-    for (int index = 0; index < m_tiles.size(); ++index) {
-        m_tiles.at(index)->setGeometry(cellRect(index, width(), row));
+    const int count = int(m_tiles.size());
+    for (int index = 0; index < count; ++index) {
+        m_tiles.at(index)->setGeometry(cellRect(index, count, width(), row));
     }
 }
 

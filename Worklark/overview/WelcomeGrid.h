@@ -25,6 +25,8 @@ public:
     static int columnCount(int width);
     // The place of the index-th tile in a grid of the width.
     static QRect cellRect(int index, int width, int rowHeight);
+    // The same for one of `count` tiles, a last row that is not full centred.
+    static QRect cellRect(int index, int count, int width, int rowHeight);
     static int gridHeight(int count, int width, int rowHeight);
 
     bool hasHeightForWidth() const override { return true; }

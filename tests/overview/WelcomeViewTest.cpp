@@ -282,6 +282,12 @@ TEST(WelcomeGrid, adaptiveColumnsFillTheWidth)
     EXPECT_EQ(WelcomeGrid::cellRect(2, 620, 40), QRect(420, 0, 200, 40));
     EXPECT_EQ(WelcomeGrid::cellRect(3, 620, 40), QRect(0, 50, 200, 40));
     EXPECT_EQ(WelcomeGrid::cellRect(1, 401, 40).right(), 400) << "the last column ends at the edge";
+    // Four tiles in three columns: the fourth sits in the middle of its row; one column of one
+    // tile per row, and full rows, stay where they are.
+    EXPECT_EQ(WelcomeGrid::cellRect(3, 4, 620, 40), QRect(210, 50, 200, 40));
+    EXPECT_EQ(WelcomeGrid::cellRect(3, 5, 620, 40), QRect(105, 50, 200, 40));
+    EXPECT_EQ(WelcomeGrid::cellRect(2, 3, 620, 40), QRect(420, 0, 200, 40));
+    EXPECT_EQ(WelcomeGrid::cellRect(1, 2, 200, 40), QRect(0, 50, 200, 40));
     EXPECT_EQ(WelcomeGrid::gridHeight(0, 620, 40), 0);
     EXPECT_EQ(WelcomeGrid::gridHeight(3, 620, 40), 40);
     EXPECT_EQ(WelcomeGrid::gridHeight(4, 620, 40), 90);
