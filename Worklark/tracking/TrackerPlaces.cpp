@@ -218,7 +218,13 @@ void Tracker::switchTo(const QUuid &project, const QDateTime &since, const Insta
             moved.start = since;
             moved.end = std::max(current.end, since);
             moved.phaseID = phase;
-            writeSessionEnd(index, since);
+            // What is left before the moment is dropped when it is shorter than any session
+            // the tracker keeps, as when a session closes.
+            if (current.start.msecsTo(since) < qint64(counting::shortestSession * 1000)) {
+                removeSessionAt(index);
+            } else {
+                writeSessionEnd(index, since);
+            }
             appendSession(moved);
             m_runSessions.insert(moved.id);
             setCurrentSessionID(moved.id);

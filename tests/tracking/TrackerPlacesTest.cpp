@@ -96,6 +96,28 @@ TEST_F(PlacesTest, aFolderOfAnotherProjectSwitchesFromTheMomentItAppeared)
     EXPECT_TRUE(tracker->isFrontWorkApp(quarterly));
 }
 
+TEST_F(PlacesTest, theFewSecondsInAnAppBeforeItsPlaceSwitchesAreDroppedLikeAnyShortSession)
+{
+    addRule(poster, notes, AppRole::Work);
+    store->learnPlace(quarterlyFolder, quarterly);
+    tracker->start(poster, photoshop.bundleID);
+    pass(100);
+    activate(notes); // Poster goes on in Notes from here
+    pass(5);
+    clock.advance(2);
+    places.insert(notes.bundleID, {quarterlyFolder, QStringLiteral("plan.txt")});
+    tracker->evaluate(clock.now());
+    pass(10);
+
+    ASSERT_EQ(tracker->activeProjectID(), quarterly);
+    ASSERT_EQ(sessions().size(), 2);
+    EXPECT_EQ(sessions().at(0).projectID, poster);
+    EXPECT_EQ(sessions().at(0).end, at(100));
+    EXPECT_EQ(sessions().at(1).projectID, quarterly);
+    EXPECT_EQ(sessions().at(1).bundleID, notes.bundleID);
+    EXPECT_EQ(sessions().at(1).start, at(107));
+}
+
 TEST_F(PlacesTest, aNearbyFolderIsTheSameWorkOnlyWhileNoOtherProjectHoldsIt)
 {
     // Client folders side by side under one work folder, the common layout.
