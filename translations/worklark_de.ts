@@ -4491,7 +4491,7 @@ Ihre eigenen Stunden berühren):
     </message>
     <message>
         <source>New project name</source>
-        <translation>Name des neuen Projekts</translation>
+        <translation>Projektname</translation>
     </message>
     <message>
         <source>No group</source>
@@ -5942,7 +5942,7 @@ Ihre eigenen Stunden berühren):
     </message>
     <message>
         <source>New project name</source>
-        <translation>Name des neuen Projekts</translation>
+        <translation>Projektname</translation>
     </message>
     <message>
         <source>Start</source>

@@ -4491,7 +4491,7 @@ tus propias horas):
     </message>
     <message>
         <source>New project name</source>
-        <translation>Nombre del nuevo proyecto</translation>
+        <translation>Nuevo proyecto</translation>
     </message>
     <message>
         <source>No group</source>
@@ -5942,7 +5942,7 @@ tus propias horas):
     </message>
     <message>
         <source>New project name</source>
-        <translation>Nombre del nuevo proyecto</translation>
+        <translation>Nuevo proyecto</translation>
     </message>
     <message>
         <source>Start</source>

@@ -4491,7 +4491,7 @@ toucher à vos propres heures) :
     </message>
     <message>
         <source>New project name</source>
-        <translation>Nom du nouveau projet</translation>
+        <translation>Nouveau projet</translation>
     </message>
     <message>
         <source>No group</source>
@@ -5942,7 +5942,7 @@ toucher à vos propres heures) :
     </message>
     <message>
         <source>New project name</source>
-        <translation>Nom du nouveau projet</translation>
+        <translation>Nouveau projet</translation>
     </message>
     <message>
         <source>Start</source>

@@ -4491,7 +4491,7 @@ le tue ore):
     </message>
     <message>
         <source>New project name</source>
-        <translation>Nome del nuovo progetto</translation>
+        <translation>Nuovo progetto</translation>
     </message>
     <message>
         <source>No group</source>
@@ -5942,7 +5942,7 @@ le tue ore):
     </message>
     <message>
         <source>New project name</source>
-        <translation>Nome del nuovo progetto</translation>
+        <translation>Nuovo progetto</translation>
     </message>
     <message>
         <source>Start</source>

@@ -4491,7 +4491,7 @@ nas suas próprias horas):
     </message>
     <message>
         <source>New project name</source>
-        <translation>Nome do novo projeto</translation>
+        <translation>Novo projeto</translation>
     </message>
     <message>
         <source>No group</source>
@@ -5942,7 +5942,7 @@ nas suas próprias horas):
     </message>
     <message>
         <source>New project name</source>
-        <translation>Nome do novo projeto</translation>
+        <translation>Novo projeto</translation>
     </message>
     <message>
         <source>Start</source>
