@@ -30,3 +30,6 @@ stage "sanitizer build and tests" bash scripts/sanitize.sh
 echo "== all stages: $SECONDS s"
 ran=$(grep -oE 'tests failed out of [0-9]+' "$results" | awk '{ total += $NF } END { print total + 0 }')
 echo "tests: $ran passed, 0 failed"
+echo "slowest test programs (all stages):"
+grep -E 'Test +#[0-9]+: ' "$results" | sed -E 's/.*Test +#[0-9]+: ([^ ]+) .* ([0-9.]+) sec.*/\2 \1/' |
+    sort -rn | head -n 10 | awk '{ printf "  %7.1f s  %s\n", $1, $2 }'
