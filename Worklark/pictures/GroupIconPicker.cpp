@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -148,7 +149,13 @@ void GroupIconPicker::chooseAnImage()
     if (!group) {
         return;
     }
+    // The dialog runs a loop of its own, in which the popover holding this picker may be
+    // deleted (another page chosen meanwhile) and the dialog with it.
+    const QPointer<GroupIconPicker> alive(this);
     const ImageChoice choice = m_chooser(this, tr("Choose an image for %1").arg(group->name));
+    if (!alive) {
+        return;
+    }
     m_message->setText(choice.message);
     m_message->setVisible(!choice.message.isEmpty());
     if (choice.data) {

@@ -6,16 +6,23 @@
 #include "lists/GroupsPage.h"
 #include "lists/HeadlineNumber.h"
 #include "lists/ProjectsPage.h"
+#include "look/Popover.h"
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/SidebarRow.h"
+#include "pictures/GroupIconPicker.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QPointer>
 #include <QTest>
+#include <QTimer>
 #include <QUrl>
 
 #include <gtest/gtest.h>
@@ -110,6 +117,51 @@ TEST(GroupView, DropTakesTheFirstImageFileAndRefusesOthersWithAMessage)
     ASSERT_TRUE(f.store->group(group.id)->image.has_value());
     EXPECT_TRUE(page.message().isEmpty());
     EXPECT_EQ(QImage::fromData(*f.store->group(group.id)->image).size(), QSize(40, 20));
+}
+
+// The icon's popover runs its image dialog in a loop of its own. Another page chosen while
+// that dialog is up takes the page, the popover and the dialog with it: the picker, gone
+// too, is left alone when the dialog's loop ends.
+TEST(GroupView, AnotherPageChosenWhileTheImageDialogIsUpEndsItQuietly)
+{
+    PagesFixture f;
+    const ProjectGroup books = f.store->addGroup(QStringLiteral("Books"));
+    f.addProject(QStringLiteral("Annual report"), 100, books.id);
+    MainWindow window(f.context.services);
+    window.setPageMaker(Destination::Kind::groups, [](const Destination &, const PageContext &context, QWidget *parent) {
+        return new GroupsPage(context, parent);
+    });
+    window.setPageMaker(Destination::Kind::group, [](const Destination &page, const PageContext &context, QWidget *parent) {
+        return new GroupView(context, page.id, parent);
+    });
+    window.resize(1000, 600);
+    window.show();
+    f.navigator.setSelection(Destination::group(books.id));
+    ASSERT_TRUE(waitUntil([&] { return window.findChild<GroupView *>() != nullptr; }));
+    GroupView *page = window.findChild<GroupView *>();
+    QTest::mouseClick(page->findChild<QAbstractButton *>(QStringLiteral("iconButton")), Qt::LeftButton);
+    ASSERT_NE(page->iconPopover(), nullptr);
+    const QPointer<QWidget> picker = page->iconPopover()->content();
+    SidebarRow *groupsRow = nullptr;
+    for (SidebarRow *row : window.findChildren<SidebarRow *>()) {
+        if (row->text() == QStringLiteral("Groups")) {
+            groupsRow = row;
+        }
+    }
+    ASSERT_NE(groupsRow, nullptr);
+
+    bool dialogShown = false;
+    QTimer::singleShot(0, [&] {
+        dialogShown = waitUntil([] { return qobject_cast<QFileDialog *>(QApplication::activeModalWidget()) != nullptr; });
+        QTest::mouseClick(groupsRow, Qt::LeftButton);
+    });
+    QTest::mouseClick(qobject_cast<GroupIconPicker *>(picker.data())->chooseButton(), Qt::LeftButton);
+    EXPECT_TRUE(dialogShown);
+    EXPECT_TRUE(picker.isNull());
+    EXPECT_EQ(f.navigator.selection(), Destination::page(Destination::Kind::groups));
+    for (QWidget *shown : QApplication::topLevelWidgets()) {
+        EXPECT_FALSE(qobject_cast<QFileDialog *>(shown) && shown->isVisible());
+    }
 }
 
 // Draws every page and part with sample data into the test home, for a look by eye.
