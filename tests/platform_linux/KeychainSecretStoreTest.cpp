@@ -1,3 +1,4 @@
+#include "LogCapture.h"
 #include "PrivateBus.h"
 #include "TestSupport.h"
 
@@ -5,9 +6,11 @@
 #include "platform/linux/KeychainSecretStore.h"
 
 #include <QCoreApplication>
+#include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDir>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -78,6 +81,25 @@ TEST(KeychainSecretStoreOnBus, aKeyringKeepsTheKeyAndNoFileIsMade)
     EXPECT_FALSE(QFileInfo::exists(KeychainSecretStore::standardFallbackFile()));
     QDir data(Paths::dataFolder());
     EXPECT_TRUE(!data.exists() || data.isEmpty()) << data.path().toStdString();
+}
+
+// An older install's key moved at start with no session bus must not hold the window
+// for the keyring's time-out: nothing is asked of a keyring that cannot answer.
+TEST(KeychainSecretStore, withoutASessionBusTheFileAnswersAndNoKeyringIsWaitedFor)
+{
+    ASSERT_FALSE(QDBusConnection::sessionBus().isConnected()) << "the test programs start without a session bus";
+    QTemporaryDir folder;
+    test::LogCapture log;
+    // A time-out this short would run out on every call that asked the keyring.
+    KeychainSecretStore store(service, folder.filePath(QStringLiteral("secrets")), 1);
+    EXPECT_FALSE(store.read(keyName));
+    ASSERT_TRUE(store.write(keyName, secret));
+    EXPECT_EQ(store.read(keyName), secret);
+    EXPECT_FALSE(store.read(QStringLiteral("account-service")));
+    EXPECT_TRUE(store.keptInFile());
+    EXPECT_TRUE(store.remove(keyName));
+    EXPECT_FALSE(store.keptInFile());
+    EXPECT_FALSE(log.lines.join(u'\n').contains(QStringLiteral("did not answer in time"))) << log.lines.join(u'\n').toStdString();
 }
 
 struct Scenario

@@ -4,6 +4,7 @@
 #include "platform/Paths.h"
 #include "platform/PrivateFiles.h"
 
+#include <QDBusConnection>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QJsonDocument>
@@ -29,8 +30,30 @@ QString KeychainSecretStore::standardFallbackFile()
     return Paths::dataFolder() + QStringLiteral("/secrets");
 }
 
+bool KeychainSecretStore::keyringReachable() const
+{
+    // Without a session bus no keyring can answer; asking would only wait out the time-out.
+    // A keyring that let one call time out is not waited for again: the window and every
+    // request would stop for as long each time.
+    if (s_keyringSilent) {
+        return false;
+    }
+    if (!QDBusConnection::sessionBus().isConnected()) {
+        if (!s_noBusNoted) {
+            s_noBusNoted = true;
+            logLine(QStringLiteral("No session bus: the keyring is not asked"));
+        }
+        return false;
+    }
+    return true;
+}
+
 bool KeychainSecretStore::run(QKeychain::Job *job, const QString &what) const
 {
+    if (!keyringReachable()) {
+        delete job;
+        return false;
+    }
     job->setAutoDelete(false);
     job->setInsecureFallback(false);
     QEventLoop loop;
@@ -49,6 +72,7 @@ bool KeychainSecretStore::run(QKeychain::Job *job, const QString &what) const
         logLine(QStringLiteral("The keyring did not answer in time (") + what + QStringLiteral(" ") + job->key() + u')');
         QObject::disconnect(job, &QKeychain::Job::finished, nullptr, nullptr);
         job->setAutoDelete(true);
+        s_keyringSilent = true;
         return false;
     }
     std::unique_ptr<QKeychain::Job> done(job);

@@ -30,8 +30,10 @@ public:
     bool keptInFile() const override;
 
 private:
-    // Runs the job to its end and deletes it; false when it failed or took too long.
+    // Runs the job to its end and deletes it; false when it failed or took too long, or
+    // when no keyring can be reached (then the job is not started).
     bool run(QKeychain::Job *job, const QString &what) const;
+    bool keyringReachable() const;
 
     // The file's secrets by name; empty when there is no file or it cannot be read.
     QHash<QString, QString> readFile() const;
@@ -43,6 +45,9 @@ private:
     QString m_fallbackFile;
     int m_timeout;
     mutable bool m_fileNoted = false;
+    // For the whole process: every store asks the same keyring.
+    static inline bool s_keyringSilent = false;
+    static inline bool s_noBusNoted = false;
 };
 
 } // namespace wl
