@@ -8,6 +8,7 @@
 #include "platform/linux/CompositorWatch.h"
 
 #include <QCoreApplication>
+#include <QDialog>
 #include <QVariantAnimation>
 #include <QWindow>
 
@@ -88,6 +89,49 @@ TEST_F(PromptPanelTest, ComesWithTheQuestionAndGoesWithTheLast)
     tracker->setSummary(std::nullopt);
     EXPECT_FALSE(panel.panel()->isVisible());
     EXPECT_FALSE(panel.backdrop()->isVisible());
+}
+
+// Only a dialog that blocks every window of the program sends the panel aside: under it the
+// panel could be seen but not answered. A sheet blocks only its window and leaves it up.
+TEST_F(PromptPanelTest, StepsAsideOnlyForADialogThatBlocksTheProgram)
+{
+    PromptPanel panel(context, &sim.screens);
+    tracker->setPrompt(photoshop);
+    ASSERT_TRUE(panel.panel()->isVisible());
+    ASSERT_TRUE(panel.backdrop()->isVisible());
+    QWidget window;
+    window.show();
+
+    QDialog sheet(&window);
+    sheet.open();
+    EXPECT_EQ(sheet.windowModality(), Qt::WindowModal);
+    EXPECT_TRUE(panel.panel()->isVisible()) << "a sheet sent the panel aside";
+    sheet.close();
+
+    auto question = std::make_unique<QDialog>();
+    question->setWindowModality(Qt::ApplicationModal);
+    question->show();
+    EXPECT_FALSE(panel.panel()->isVisible());
+    EXPECT_FALSE(panel.backdrop()->isVisible());
+    // A second one over it: the panel comes back only after the last.
+    QDialog file(&window);
+    file.setWindowModality(Qt::ApplicationModal);
+    file.show();
+    question->hide();
+    EXPECT_FALSE(panel.panel()->isVisible());
+    file.hide();
+    EXPECT_TRUE(panel.panel()->isVisible());
+    EXPECT_TRUE(panel.backdrop()->isVisible());
+
+    // A question answered while the panel is aside is gone when the dialog goes, and so is the
+    // panel; a dialog deleted while up lets the panels back like one that closes.
+    question->show();
+    tracker->setPrompt(std::nullopt);
+    question.reset();
+    EXPECT_FALSE(panel.panel()->isVisible());
+    EXPECT_FALSE(panel.backdrop()->isVisible());
+    tracker->setPrompt(photoshop);
+    EXPECT_TRUE(panel.panel()->isVisible());
 }
 
 TEST_F(PromptPanelTest, ShowsAQuestionPendingAtCreationOnTheMainScreenOnly)
