@@ -10,7 +10,7 @@
 #include "look/ProjectIcon.h"
 #include "platform/Services.h"
 #include "tracking/Tracker.h"
-#include "watchers/views/AccessibilityRow.h"
+#include "watcherviews/AccessibilityRow.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -8,8 +8,8 @@
 #include "look/CapsuleButton.h"
 #include "platform/Services.h"
 #include "watchers/AppCatalog.h"
-#include "watchers/views/AccessibilityRow.h"
-#include "watchers/views/AppPicker.h"
+#include "watcherviews/AccessibilityRow.h"
+#include "watcherviews/AppPicker.h"
 
 #include <QApplication>
 #include <QKeyEvent>

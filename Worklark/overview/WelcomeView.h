@@ -3,7 +3,7 @@
 #include "WelcomeOffers.h"
 
 #include "platform/InstalledApp.h"
-#include "watchers/views/AppPicker.h"
+#include "watcherviews/AppPicker.h"
 
 #include <QPointer>
 #include <QScrollArea>

@@ -15,7 +15,7 @@
 #include "phases/PhaseRules.h"
 #include "platform/Services.h"
 #include "watchers/AppCatalog.h"
-#include "watchers/views/AppPicker.h"
+#include "watcherviews/AppPicker.h"
 
 #include <QAbstractButton>
 #include <QHBoxLayout>

@@ -17,8 +17,8 @@
 #include "watchers/AppCatalog.h"
 #include "watchers/CalendarWatcher.h"
 #include "watchers/PhoneWatcher.h"
-#include "watchers/views/AccessibilityRow.h"
-#include "watchers/views/PhoneCallsRow.h"
+#include "watcherviews/AccessibilityRow.h"
+#include "watcherviews/PhoneCallsRow.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -20,7 +20,7 @@
 #include "syncing/Sync.h"
 #include "watchers/AppCatalog.h"
 #include "watchers/Scriptability.h"
-#include "watchers/views/AccessibilityRow.h"
+#include "watcherviews/AccessibilityRow.h"
 
 #include <QCheckBox>
 #include <QCollator>

@@ -14,7 +14,7 @@
 #include "platform/Services.h"
 #include "platform/Settings.h"
 #include "platform/Windows.h"
-#include "watchers/views/AppPicker.h"
+#include "watcherviews/AppPicker.h"
 
 #include <QCheckBox>
 #include <QComboBox>

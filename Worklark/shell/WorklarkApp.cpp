@@ -42,7 +42,7 @@
 #include "staff/AdminPass.h"
 #include "staff/AdminView.h"
 #include "watchers/AppCatalog.h"
-#include "watchers/views/AppPicker.h"
+#include "watcherviews/AppPicker.h"
 #include "platform/Log.h"
 #include "platform/Paths.h"
 

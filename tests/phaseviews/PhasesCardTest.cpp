@@ -7,7 +7,7 @@
 #include "phases/PhaseRules.h"
 #include "phases/PhaseTemplate.h"
 #include "projectpage/NumberField.h"
-#include "watchers/views/AppPicker.h"
+#include "watcherviews/AppPicker.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>

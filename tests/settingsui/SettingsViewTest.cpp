@@ -12,7 +12,7 @@
 #include "ServiceProcess.h"
 #include "TestSupport.h"
 #include "syncing/Sync.h"
-#include "watchers/views/AccessibilityRow.h"
+#include "watcherviews/AccessibilityRow.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,4 +1,4 @@
-#include "watchers/views/AccessibilityRow.h"
+#include "watcherviews/AccessibilityRow.h"
 
 #include "platform/sim/SimWorkspace.h"
 

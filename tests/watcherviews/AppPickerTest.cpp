@@ -1,8 +1,8 @@
 #include "datastore/Store.h"
 #include "platform/sim/SimPlatform.h"
 #include "watchers/AppCatalog.h"
-#include "watchers/views/AppPicker.h"
-#include "watchers/views/AppPickerRow.h"
+#include "watcherviews/AppPicker.h"
+#include "watcherviews/AppPickerRow.h"
 
 #include <QDir>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #include "platform/Settings.h"
 #include "platform/sim/SimServices.h"
-#include "watchers/views/PhoneCallsRow.h"
+#include "watcherviews/PhoneCallsRow.h"
 
 #include <QDir>
 #include <QLabel>
