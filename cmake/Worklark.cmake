@@ -15,7 +15,7 @@ endfunction()
 # One static library per subsystem folder, with our warnings on.
 option(WORKLARK_UNITY_LIBS "Compile the program's own libraries' files in batches of eight" ON)
 function(wl_add_library name)
-    cmake_parse_arguments(ARG "" "" "SOURCES;LINKS" ${ARGN})
+    cmake_parse_arguments(ARG "" "" "SOURCES;LINKS;LABELS" ${ARGN})
     add_library(${name} STATIC ${ARG_SOURCES} ${ARG_UNPARSED_ARGUMENTS})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/Worklark)
     target_link_libraries(${name} PUBLIC ${ARG_LINKS} PRIVATE wl_warnings)
@@ -24,12 +24,14 @@ function(wl_add_library name)
     endif()
 endfunction()
 
-# wl_add_test(NAME SOURCES... [LINKS libs...])
+# wl_add_test(NAME SOURCES... [LINKS libs...] [LABELS labels...])
 # One GoogleTest program per test folder; it runs offscreen with its own
-# data, config and state folders so it never touches the user's files.
+# data, config and state folders so it never touches the user's files. Every test is
+# labelled "default"; "postgres" marks those run again on PostgreSQL and "asan" those
+# the sanitizer build runs (scripts/test.sh and scripts/sanitize.sh select by label).
 option(WORKLARK_UNITY_TESTS "Compile each test program's files in batches of eight (no header is parsed eight times)" ON)
 function(wl_add_test name)
-    cmake_parse_arguments(ARG "" "" "SOURCES;LINKS" ${ARGN})
+    cmake_parse_arguments(ARG "" "" "SOURCES;LINKS;LABELS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES} ${ARG_UNPARSED_ARGUMENTS})
     target_link_libraries(${name} PRIVATE ${ARG_LINKS} wl_testmain wl_warnings)
     if(WORKLARK_UNITY_TESTS)
@@ -38,6 +40,7 @@ function(wl_add_test name)
     add_test(NAME ${name} COMMAND ${name})
     set_tests_properties(${name} PROPERTIES
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;WORKLARK_TEST_HOME=${CMAKE_BINARY_DIR}/test-home/${name}"
+        LABELS "default;${ARG_LABELS}"
         TIMEOUT 300)
 endfunction()
 

@@ -19,12 +19,10 @@ stage() {
 }
 
 stage "set-up and build" bash scripts/build.sh
-cd build
-stage "tests" ctest --output-on-failure --parallel "$(nproc)" --timeout 600
-# On PostgreSQL the service runs as it would for many people: three processes on one port.
-stage "service tests on PostgreSQL" env WORKLARK_TEST_SERVICE_WORKERS=3 bash "$root/scripts/with-postgres.sh" \
-    ctest --output-on-failure --parallel "$(nproc)" --timeout 600 -R '^(service|accounts|syncing)_tests$'
-cd "$root"
+stage "tests" ctest --preset default --parallel "$(nproc)"
+# On PostgreSQL the service runs as it would for many people: three processes on one port
+# (the tests labelled postgres).
+stage "service tests on PostgreSQL" bash "$root/scripts/with-postgres.sh" ctest --preset postgres --parallel "$(nproc)"
 stage "installed tree" bash scripts/test-installed.sh build
 stage "sanitizer build and tests" bash scripts/sanitize.sh
 echo "== all stages: $SECONDS s"
