@@ -30,4 +30,6 @@ function(wl_translated_desktop_entry template output)
 endfunction()
 
 install(FILES README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
+# The pages and the picture the README links to.
+install(DIRECTORY docs DESTINATION ${CMAKE_INSTALL_DOCDIR})
 install(DIRECTORY LICENSES DESTINATION ${CMAKE_INSTALL_DOCDIR})
