@@ -30,7 +30,10 @@ rm -f dist/*.deb
 export WORKLARK_PREBUILT=$prebuilt
 # debhelper compiles with one job unless told how many.
 export DEB_BUILD_OPTIONS=${DEB_BUILD_OPTIONS:-parallel=$(nproc)}
-# The packages need no root to be built (Rules-Requires-Root: no).
+# The packages need no root to be built (Rules-Requires-Root: no). dpkg-buildpackage tells
+# debhelper so; run directly, debian/rules has to be told, or dh_testroot stops a user's build
+# and dh_builddeb gives the files that user's name instead of root's.
+export DEB_RULES_REQUIRES_ROOT=no
 debian/rules build
 debian/rules binary
 
