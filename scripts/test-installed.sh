@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Tests Worklark as it is installed, from a tree built already (compiling nothing):
 #  - the licence layout (reuse lint);
+#  - the Debian packages' build dependencies (installed by scripts/setup.sh);
 #  - the Debian packages (scripts/package.sh --from-build: lintian with no error or warning),
 #    installed into a throwaway root with dpkg, and purged again leaving no file behind;
 #  - there, the program starts on Xvfb with its own data folder and loads its windowed library
@@ -62,6 +63,12 @@ maps_file() { grep -qF " $2" "/proc/$1/maps" 2>/dev/null; }
 
 reuse lint >"$work/reuse.txt" 2>&1 || { cat "$work/reuse.txt"; fail "reuse lint"; }
 passed "reuse lint"
+
+# CI packs the build it has; a packager's build compiles everything again with Debian's flags.
+# What that needs is at least all here, as scripts/setup.sh installed it.
+dpkg-checkbuilddeps >"$work/builddeps.txt" 2>&1 \
+    || { cat "$work/builddeps.txt"; fail "scripts/setup.sh does not install every Build-Depends of debian/control"; }
+passed "the packages' build dependencies are installed"
 
 bash scripts/package.sh --from-build "$build"
 passed "packages built from $build, lintian clean"
