@@ -416,6 +416,9 @@ void Backdrop::showEvent(QShowEvent *event)
     if (isWindow()) {
         makeStickyOnAllDesktops(winId());
         keepOutOfTaskbar(winId());
+        // Sway hands the keyboard to a window it maps; the backdrop must leave it where it is as
+        // the panel over it does.
+        showWithoutKeyboardOnSway(windowHandle());
         keepPlaceOnSway(windowHandle());
     }
 }

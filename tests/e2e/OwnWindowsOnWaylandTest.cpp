@@ -33,22 +33,6 @@ std::optional<QRect> frameOf(const QJsonObject &node, const QString &title)
     return std::nullopt;
 }
 
-// The name of the window that has the keyboard, as Sway tells it.
-QString focusedName(const QJsonObject &node)
-{
-    if (node.value(QStringLiteral("focused")).toBool()) {
-        return node.value(QStringLiteral("name")).toString();
-    }
-    for (const QString &children : {QStringLiteral("nodes"), QStringLiteral("floating_nodes")}) {
-        for (const QJsonValue &child : node.value(children).toArray()) {
-            if (const QString found = focusedName(child.toObject()); !found.isEmpty()) {
-                return found;
-            }
-        }
-    }
-    return {};
-}
-
 // Where the X server has the window, for windows Sway does not manage and so leaves out of its tree.
 std::optional<QRect> xFrameOf(const SwayTestSession &session, const QString &title)
 {
@@ -84,7 +68,7 @@ TEST(OwnWindowsOnWayland, floatingWindowsStandWhereTheyArePlacedAndLeaveTheKeybo
     // The person works in a terminal when the program's windows come up.
     wl::test::FootWindow work(session, QStringLiteral("WlWork"), QStringLiteral("work"));
     ASSERT_TRUE(work.opened());
-    ASSERT_TRUE(waitUntil([&] { return focusedName(QJsonDocument::fromJson(session.tree()).object()) == QStringLiteral("work"); }));
+    ASSERT_TRUE(waitUntil([&] { return session.focusedTitle() == QStringLiteral("work"); }));
 
     struct Case
     {
@@ -128,7 +112,7 @@ TEST(OwnWindowsOnWayland, floatingWindowsStandWhereTheyArePlacedAndLeaveTheKeybo
         const QString expectedFocus = QStringLiteral("work");
         QString focused;
         EXPECT_TRUE(waitUntil([&] {
-            focused = focusedName(QJsonDocument::fromJson(session.tree()).object());
+            focused = session.focusedTitle();
             return focused == expectedFocus;
         })) << test.title.toStdString() << ": the keyboard is with " << focused.toStdString();
     }

@@ -4,6 +4,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QRegularExpression>
 #include <QStandardPaths>
 
@@ -155,12 +158,38 @@ QByteArray SwayTestSession::tree() const
     return process.readAllStandardOutput();
 }
 
-void SwayTestSession::startX11Client(QProcess &process, const QString &program, const QStringList &arguments) const
+namespace {
+
+QString focusedIn(const QJsonObject &node)
+{
+    if (node.value(QStringLiteral("focused")).toBool()) {
+        return node.value(QStringLiteral("name")).toString();
+    }
+    for (const QString &children : {QStringLiteral("nodes"), QStringLiteral("floating_nodes")}) {
+        for (const QJsonValue &child : node.value(children).toArray()) {
+            if (const QString found = focusedIn(child.toObject()); !found.isEmpty()) {
+                return found;
+            }
+        }
+    }
+    return {};
+}
+
+} // namespace
+
+QString SwayTestSession::focusedTitle() const
+{
+    return focusedIn(QJsonDocument::fromJson(tree()).object());
+}
+
+void SwayTestSession::startX11Client(QProcess &process, const QString &program, const QStringList &arguments,
+                                     const QProcessEnvironment &extra) const
 {
     QProcessEnvironment environment = this->environment();
     environment.insert(QStringLiteral("DISPLAY"), QString::fromLocal8Bit(xDisplay()));
     environment.insert(QStringLiteral("HOME"), m_runtime.path());
     environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    environment.insert(extra);
     process.setProcessEnvironment(environment);
     endWithTestProgram(process);
     if (geteuid() == 0) {

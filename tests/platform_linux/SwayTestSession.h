@@ -52,9 +52,12 @@ public:
     bool swaymsg(const QStringList &arguments) const;
     // Sway's layout tree, as its IPC tells it.
     QByteArray tree() const;
+    // The title of the window that has the keyboard, as Sway's tree tells it; empty when none has.
+    QString focusedTitle() const;
     // Starts an X11 client on the session's XWayland, as the session's own user (XWayland
-    // takes clients of its own user only).
-    void startX11Client(QProcess &process, const QString &program, const QStringList &arguments) const;
+    // takes clients of its own user only), with the variables given added to its environment.
+    void startX11Client(QProcess &process, const QString &program, const QStringList &arguments,
+                        const QProcessEnvironment &extra = {}) const;
     // Types the text on a virtual keyboard, as input from the person at the computer.
     bool type(const QString &text) const;
 
