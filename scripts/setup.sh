@@ -13,7 +13,7 @@ packages=(
     libxcb1-dev libxcb-ewmh-dev libxcb-screensaver0-dev libxcb-xfixes0-dev libxkbcommon-dev libgl-dev libpulse-dev
     libgtest-dev libgmock-dev googletest libbenchmark-dev
     libwayland-dev libwayland-bin wayland-protocols plasma-wayland-protocols qt6-declarative-dev
-    xvfb xauth openbox xdotool xclip x11-utils dbus dbus-x11 pulseaudio-utils pulseaudio
+    xvfb xauth openbox picom xdotool xclip x11-utils dbus dbus-x11 pulseaudio-utils pulseaudio
     chromium firefox-esr
     sway xwayland foot wtype
     mousepad xterm

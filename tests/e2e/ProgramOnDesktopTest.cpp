@@ -18,6 +18,8 @@
 #include <QProcess>
 #include <QTest>
 #include <QRect>
+#include <QScopeGuard>
+#include <QStandardPaths>
 #include <QUrl>
 #include <QTemporaryDir>
 
@@ -159,6 +161,12 @@ protected:
         return std::nullopt;
     }
 
+    // The program's main window: the one of its windows that is no utility window.
+    std::optional<ClientWindow> mainWindow()
+    {
+        return ours([](const ClientWindow &window) { return !window.utility; });
+    }
+
     xcb_window_t activeWindow()
     {
         return XcbConnection::cardinal(m_x->property(m_x->root(), m_x->ewmh()->_NET_ACTIVE_WINDOW, 1)).value_or(0);
@@ -193,6 +201,31 @@ protected:
             }
         }
         return -1;
+    }
+
+    // A terminal of the project's application (class WlAlpha), whose input goes to the file;
+    // its window once the window manager has it.
+    std::optional<ClientWindow> openTerminal(QProcess &terminal, const QString &typed, const QStringList &look = {})
+    {
+        terminal.setProcessEnvironment(s_display->environment());
+        wl::test::endWithTestProgram(terminal);
+        terminal.start(QStringLiteral("xterm"), look + QStringList {QStringLiteral("-name"), QStringLiteral("wlalpha"), QStringLiteral("-class"),
+                                                               QStringLiteral("WlAlpha"), QStringLiteral("-title"), QStringLiteral("Report.odt"),
+                                                               QStringLiteral("-e"), QStringLiteral("sh"), QStringLiteral("-c"),
+                                                               QStringLiteral("cat > '%1'").arg(typed)});
+        if (!terminal.waitForStarted(startMilliseconds)) {
+            return std::nullopt;
+        }
+        std::optional<ClientWindow> work;
+        waitUntil([&] {
+            for (const ClientWindow &window : clients()) {
+                if (window.pid == terminal.processId()) {
+                    work = window;
+                }
+            }
+            return work.has_value();
+        }, startMilliseconds);
+        return work;
     }
 
     bool key(const QString &name) { return s_display->xdotool({QStringLiteral("key"), name}); }
@@ -419,8 +452,7 @@ TEST_F(ProgramOnDesktopTest, SettingsCommandOpensTheSettingsPage)
     m_logToStandardError = true;
     start();
     // No tray on this desktop: the main window opens by itself.
-    ASSERT_TRUE(waitUntil([&] { return ours([](const ClientWindow &window) { return !window.utility; }).has_value(); },
-                          startMilliseconds));
+    ASSERT_TRUE(waitUntil([&] { return mainWindow().has_value(); }, startMilliseconds));
     const auto main = ours([](const ClientWindow &window) { return !window.utility; });
     ASSERT_TRUE(waitUntil([&] { return activeWindow() == main->id; }, startMilliseconds));
     EXPECT_FALSE(m_errors.contains("Settings page shown"));
@@ -471,28 +503,13 @@ TEST_F(ProgramOnDesktopTest, PromptLeavesTheKeyboardWithTheAppInFrontUntilClicke
     QDir().mkpath(dataPath(QStringLiteral("no-entries")));
     start({{QStringLiteral("XDG_DATA_DIRS"), dataPath(QStringLiteral("no-entries"))},
            {QStringLiteral("XDG_DATA_HOME"), dataPath(QStringLiteral("no-entries"))}});
-    const auto main = [&] { return ours([](const ClientWindow &window) { return !window.utility; }); };
-    ASSERT_TRUE(waitUntil([&] { return main().has_value(); }, startMilliseconds));
+    ASSERT_TRUE(waitUntil([&] { return mainWindow().has_value(); }, startMilliseconds));
 
     // A real application to type into: a terminal whose input goes to a file.
     const QString typed = dataPath(QStringLiteral("typed.txt"));
     QProcess terminal;
-    terminal.setProcessEnvironment(s_display->environment());
-    wl::test::endWithTestProgram(terminal);
-    terminal.start(QStringLiteral("xterm"), {QStringLiteral("-name"), QStringLiteral("wlalpha"), QStringLiteral("-class"),
-                                             QStringLiteral("WlAlpha"), QStringLiteral("-title"), QStringLiteral("Report.odt"),
-                                             QStringLiteral("-e"), QStringLiteral("sh"), QStringLiteral("-c"),
-                                             QStringLiteral("cat > '%1'").arg(typed)});
-    ASSERT_TRUE(terminal.waitForStarted(startMilliseconds));
-    std::optional<ClientWindow> work;
-    ASSERT_TRUE(waitUntil([&] {
-        for (const ClientWindow &window : clients()) {
-            if (window.pid == terminal.processId()) {
-                work = window;
-            }
-        }
-        return work.has_value();
-    }, startMilliseconds));
+    const std::optional<ClientWindow> work = openTerminal(terminal, typed);
+    ASSERT_TRUE(work);
     ASSERT_TRUE(s_display->xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), QString::number(work->id)}));
 
     // The person types on while the question comes up: every key reaches the terminal.
@@ -584,15 +601,71 @@ TEST_F(ProgramOnDesktopTest, PromptLeavesTheKeyboardWithTheAppInFrontUntilClicke
     EXPECT_TRUE(waitUntil([&] { return !ours(isPanel); }));
 }
 
+// Compositors set up to dim every window without the keyboard (picom's inactive opacity) leave
+// the question opaque: it never has the keyboard until it is clicked, and a see-through card
+// over a busy window cannot be read.
+TEST_F(ProgramOnDesktopTest, TheQuestionStaysOpaqueUnderACompositorThatDimsWindowsWithoutTheKeyboard)
+{
+    const QString picomProgram = QStandardPaths::findExecutable(QStringLiteral("picom"));
+    if (picomProgram.isEmpty()) {
+        GTEST_SKIP() << "picom is not installed (scripts/setup.sh installs it)";
+    }
+    QProcess picom;
+    picom.setProcessEnvironment(s_display->environment());
+    picom.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    wl::test::endWithTestProgram(picom);
+    picom.start(picomProgram, {QStringLiteral("--config"), QStringLiteral("/dev/null"), QStringLiteral("--backend"), QStringLiteral("xrender"),
+                               QStringLiteral("--inactive-opacity"), QStringLiteral("0.8"), QStringLiteral("--no-fading-openclose")});
+    ASSERT_TRUE(picom.waitForStarted(startMilliseconds));
+    const auto stopPicom = qScopeGuard([&] {
+        picom.terminate();
+        if (!picom.waitForFinished(5000)) {
+            picom.kill();
+            picom.waitForFinished(3000);
+        }
+    });
+    ASSERT_TRUE(waitUntil([&] { return compositing(); }, startMilliseconds));
+
+    writeProjectAskedAbout();
+    QDir().mkpath(dataPath(QStringLiteral("no-entries")));
+    start({{QStringLiteral("XDG_DATA_DIRS"), dataPath(QStringLiteral("no-entries"))},
+           {QStringLiteral("XDG_DATA_HOME"), dataPath(QStringLiteral("no-entries"))}});
+    ASSERT_TRUE(waitUntil([&] { return mainWindow().has_value(); }, startMilliseconds));
+    // A red terminal over the whole screen, in front: whatever shows through the card is red.
+    QProcess terminal;
+    const std::optional<ClientWindow> work =
+        openTerminal(terminal, dataPath(QStringLiteral("typed.txt")), {QStringLiteral("-bg"), QStringLiteral("red"),
+                                                                        QStringLiteral("-geometry"), QStringLiteral("220x70+0+0")});
+    ASSERT_TRUE(work);
+    ASSERT_TRUE(s_display->xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), QString::number(work->id)}));
+    ASSERT_TRUE(waitUntil([&] { return ours(isPanel).has_value(); }, promptMilliseconds));
+    const QRect card = ours(isPanel)->frame.adjusted(24, 24, -24, -24);
+    const auto redShare = [&] {
+        const QImage shown = test::screenImage(*s_display, card);
+        if (shown.isNull()) {
+            return 1.0;
+        }
+        int red = 0;
+        for (int y = 0; y < shown.height(); ++y) {
+            for (int x = 0; x < shown.width(); ++x) {
+                const QRgb pixel = shown.pixel(x, y);
+                red += qRed(pixel) > qGreen(pixel) + 40;
+            }
+        }
+        return double(red) / (shown.width() * shown.height());
+    };
+    EXPECT_TRUE(waitUntil([&] { return redShare() < 0.02; })) << "red through the card: " << redShare();
+    picture(QStringLiteral("prompt-under-picom"));
+}
+
 // With "What are you working on?" up, the quit question opens above it, takes the keyboard,
 // and the panel comes back when the question is answered "Keep running".
 TEST_F(ProgramOnDesktopTest, TheQuitQuestionOpensAboveThePromptPanel)
 {
     writeProjectAskedAbout();
     start();
-    const auto main = [&] { return ours([](const ClientWindow &window) { return !window.utility; }); };
-    ASSERT_TRUE(waitUntil([&] { return main().has_value(); }, startMilliseconds));
-    const xcb_window_t mainWindow = main()->id;
+    ASSERT_TRUE(waitUntil([&] { return mainWindow().has_value(); }, startMilliseconds));
+    const xcb_window_t mainWindow = this->mainWindow()->id;
 
     TestWindow alpha(*s_display, {QStringLiteral("--class"), QStringLiteral("wlalpha,WlAlpha"), QStringLiteral("--title"),
                                   QStringLiteral("Report.odt")});
@@ -636,9 +709,8 @@ TEST_F(ProgramOnDesktopTest, TheExportSaveDialogOpensAboveThePromptPanel)
 {
     writeProjectAskedAbout();
     start();
-    const auto main = [&] { return ours([](const ClientWindow &window) { return !window.utility; }); };
-    ASSERT_TRUE(waitUntil([&] { return main().has_value(); }, startMilliseconds));
-    const xcb_window_t mainWindow = main()->id;
+    ASSERT_TRUE(waitUntil([&] { return mainWindow().has_value(); }, startMilliseconds));
+    const xcb_window_t mainWindow = this->mainWindow()->id;
 
     TestWindow alpha(*s_display, {QStringLiteral("--class"), QStringLiteral("wlalpha,WlAlpha"), QStringLiteral("--title"),
                                   QStringLiteral("Report.odt")});
@@ -741,8 +813,7 @@ TEST_F(ProgramOnDesktopTest, ATrayThatComesAfterTheProgramGetsTheIcon)
     writeProjectAskedAbout();
     start({{QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus.address()}});
     // No tray yet: the main window opens by itself.
-    ASSERT_TRUE(waitUntil([&] { return ours([](const ClientWindow &window) { return !window.utility; }).has_value(); },
-                          startMilliseconds));
+    ASSERT_TRUE(waitUntil([&] { return mainWindow().has_value(); }, startMilliseconds));
 
     // The panel with its tray starts only now.
     QDBusConnection panel = bus.connect(QStringLiteral("tray-panel"));
