@@ -19,7 +19,7 @@ using wl::test::waitUntil;
 
 namespace {
 
-constexpr int startMilliseconds = 30000;
+constexpr int programStartMilliseconds = 30000;
 
 // Whether Sway's tree holds a floating window of the title: the prompt panel floats, the main
 // window is tiled.
@@ -76,7 +76,7 @@ TEST(ProgramOnSway, TheStartQuestionLeavesTheKeyboardWithTheApplicationInFront)
     QProcess program;
     program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     session.startX11Client(program, QStringLiteral(WL_PROGRAM), {}, extra);
-    ASSERT_TRUE(program.waitForStarted(startMilliseconds));
+    ASSERT_TRUE(program.waitForStarted(programStartMilliseconds));
     const auto stopProgram = qScopeGuard([&] {
         program.terminate();
         if (!program.waitForFinished(10000)) {
@@ -85,7 +85,7 @@ TEST(ProgramOnSway, TheStartQuestionLeavesTheKeyboardWithTheApplicationInFront)
         }
     });
     // The main window comes up first and has the keyboard, as any new window does on Sway.
-    ASSERT_TRUE(waitUntil([&] { return session.focusedTitle() == QStringLiteral("Worklark"); }, startMilliseconds))
+    ASSERT_TRUE(waitUntil([&] { return session.focusedTitle() == QStringLiteral("Worklark"); }, programStartMilliseconds))
         << "focused: " << session.focusedTitle().toStdString();
 
     // The person opens a terminal of the project's application and types in it.
@@ -96,7 +96,7 @@ TEST(ProgramOnSway, TheStartQuestionLeavesTheKeyboardWithTheApplicationInFront)
     ASSERT_TRUE(waitUntil([&] {
         session.type(QStringLiteral("a"));
         return floatingWindowTitled(QJsonDocument::fromJson(session.tree()).object(), QStringLiteral("Worklark"));
-    }, startMilliseconds)) << "the question never came up";
+    }, programStartMilliseconds)) << "the question never came up";
     // The question is up and the keyboard stays with the terminal, also for what is typed next.
     EXPECT_EQ(session.focusedTitle(), QStringLiteral("Report.odt"));
     ASSERT_TRUE(session.type(QStringLiteral("bcd")));
