@@ -5,6 +5,10 @@
 
 #include "Steps.h"
 
+#include "mainwindow/Destination.h"
+#include "mainwindow/DropTarget.h"
+#include "mainwindow/Navigator.h"
+#include "mainwindow/SidebarRow.h"
 #include "shell/AppDelegate.h"
 #include "shell/AppParts.h"
 
@@ -14,12 +18,17 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QTabBar>
@@ -28,41 +37,65 @@
 #include <QTextStream>
 #include <QWindow>
 
+#include <algorithm>
+#include <map>
 #include <memory>
+#include <set>
 
 namespace wl::exerciser {
 namespace {
 
 // How deep the walk follows windows opened from windows (a page, its sheet, a dialog of that)
-// and steps that change a window in place (the tray's add-time: kind, length, project).
-constexpr int deepest = 5;
+// and steps that change a window in place (a fold opened, the tray's add-time: kind, length,
+// project; the next card of a panel).
+constexpr int deepest = 8;
 // Rows tried in each list, and controls tried of a kind repeated down a page (session rows,
-// project cards): the first few show what every one of them does.
-constexpr int rowsTried = 2;
-constexpr int repeatsTried = 2;
+// project cards): enough to meet rows that differ (archived, shared, fixed price), few enough
+// to keep the walk short.
+constexpr int rowsTried = 16;
+constexpr int repeatsTried = 4;
 // Enough for every control of this program; a walk that needs more has lost its way.
-constexpr int activationBudget = 4000;
+constexpr int activationBudget = 8000;
+// The pages of the main window get this long from the start of the walk (the later pages,
+// mostly more projects like the first ones, are left), so that the sidebar, the menu bar and
+// the panels that follow are always walked and the run stays short.
+constexpr qint64 pagesMilliseconds = 300 * 1000;
 
 struct Control
 {
-    enum class Kind { click, rightClick, row, tab, textReturn, textEscape, menuAction };
+    enum class Kind { click, rightClick, row, tab, textReturn, textEscape, menuAction, menuBarItem, shortcut, hover, drag };
     Kind kind = Kind::click;
     QPointer<QWidget> widget;
     QPointer<QAction> action;
     int index = -1;
     QString label;
     QString key;
+    QKeySequence keys;
+    QPointer<QWidget> target; // where a drag ends
 };
 
+// Which controls of a window a walk takes: the main window's page, its sidebar and its menu
+// bar are walked apart.
+enum class Scope { whole, page, sidebar, menuBar };
+
 // A way back to a window: the controls activated in order, each named by its window and key.
+// A step whose window is `raiseStep` raises a floating panel the way the program does.
 struct Step
 {
     QString window;
     QString control;
+    Scope scope = Scope::whole;
 };
 using Path = QList<Step>;
+const QString raiseStep = QStringLiteral("raise");
+const QString promptPanel = QStringLiteral("prompt");
 
-enum class Scope { whole, page, sidebar };
+// The menu bar and its shortcuts are the same on every page: counted apart from the pages.
+const QString menuBarKind = QStringLiteral("wl::MainWindow › menu bar");
+bool isMenuBarControl(Control::Kind kind)
+{
+    return kind == Control::Kind::menuBarItem || kind == Control::Kind::shortcut;
+}
 
 QString kindName(Control::Kind kind)
 {
@@ -74,8 +107,20 @@ QString kindName(Control::Kind kind)
     case Control::Kind::textReturn: return QStringLiteral("return");
     case Control::Kind::textEscape: return QStringLiteral("escape");
     case Control::Kind::menuAction: return QStringLiteral("action");
+    case Control::Kind::menuBarItem: return QStringLiteral("menubar");
+    case Control::Kind::shortcut: return QStringLiteral("shortcut");
+    case Control::Kind::hover: return QStringLiteral("hover");
+    case Control::Kind::drag: return QStringLiteral("drag");
     }
     return {};
+}
+
+QString destinationName(Destination::Kind kind)
+{
+    static const char *const names[] = {"overview", "calendar", "project", "group",    "settings", "apps",    "clients",
+                                        "client",   "team",     "admin",   "projects", "groups",   "archived"};
+    const auto at = std::size_t(kind);
+    return at < std::size(names) ? QString::fromLatin1(names[at]) : QStringLiteral("page");
 }
 
 // Times, totals and counts change with every tick; a control is still the same control.
@@ -113,9 +158,14 @@ QString windowKey(QWidget *window)
     return QString::fromLatin1(window->metaObject()->className()) + QLatin1Char('|') + steady(window->windowTitle());
 }
 
-bool isClassNamed(QWidget *widget, const char *name)
+bool isClassNamed(const QObject *object, const char *name)
 {
-    return qstrcmp(widget->metaObject()->className(), name) == 0;
+    return qstrcmp(object->metaObject()->className(), name) == 0;
+}
+
+bool isClassIn(const QObject *object, std::initializer_list<const char *> names)
+{
+    return std::any_of(names.begin(), names.end(), [&](const char *name) { return isClassNamed(object, name); });
 }
 
 bool insideClass(QWidget *widget, QWidget *window, const char *name)
@@ -135,12 +185,34 @@ bool isCustomClickable(QWidget *widget)
     if (widget->testAttribute(Qt::WA_SetCursor) && widget->cursor().shape() == Qt::PointingHandCursor) {
         return true;
     }
-    for (const char *name : {"wl::SidebarRow", "wl::SessionRow", "wl::AppChip", "wl::ProjectChooser", "wl::ProfilePhoto"}) {
-        if (isClassNamed(widget, name)) {
-            return true;
-        }
+    return isClassIn(widget, {"wl::SidebarRow", "wl::SessionRow", "wl::AppChip", "wl::ProjectChooser", "wl::ProfilePhoto"});
+}
+
+// A right click opens a menu of its own: the widget asks for one, or its class makes one.
+bool hasOwnMenu(QWidget *widget)
+{
+    const Qt::ContextMenuPolicy policy = widget->contextMenuPolicy();
+    if (policy == Qt::CustomContextMenu || (policy == Qt::ActionsContextMenu && !widget->actions().isEmpty())) {
+        return true;
     }
-    return false;
+    return isClassIn(widget, {"wl::SidebarRow", "wl::SessionRow", "wl::LogoButton"});
+}
+
+// Rows whose own controls show only while the pointer is over them.
+bool hasHoverControls(QWidget *widget)
+{
+    return isClassIn(widget, {"wl::SessionRow", "wl::AppChip", "wl::LogoButton"});
+}
+
+// Windows whose dismissal quits the program (the sign-in step, the first greeting): the walk
+// clicks in them but never sends them Escape or closes them.
+bool quitsWhenDismissed(QWidget *window)
+{
+    if (isClassNamed(window, "wl::SignInDialog")) {
+        return true;
+    }
+    const QList<QWidget *> inside = window->findChildren<QWidget *>();
+    return std::any_of(inside.begin(), inside.end(), [](QWidget *widget) { return isClassNamed(widget, "wl::GreetingView"); });
 }
 
 // Some of what the user sees; scrolled into view first when it lies outside its scroll area.
@@ -169,9 +241,24 @@ bool isLeftAlone(const Control &control, QWidget *window)
     if (ending.match(text).hasMatch()) {
         return true;
     }
+    if (control.kind == Control::Kind::textEscape && quitsWhenDismissed(window)) {
+        return true;
+    }
     // The buttons that open those questions are pressed; only the answers in them are not.
     const bool confirming = window->isModal() || window->windowModality() != Qt::NonModal || window->inherits("QDialog");
     return confirming && final.match(text).hasMatch();
+}
+
+// Every action a menu bar's menus list with a shortcut, submenus included.
+void collectShortcuts(QMenu *menu, QList<QAction *> &found)
+{
+    for (QAction *action : menu->actions()) {
+        if (action->menu()) {
+            collectShortcuts(action->menu(), found);
+        } else if (!action->shortcut().isEmpty() && action->isEnabled() && action->isVisible()) {
+            found.append(action);
+        }
+    }
 }
 
 class Exerciser : public QObject
@@ -179,43 +266,67 @@ class Exerciser : public QObject
 public:
     explicit Exerciser(const QString &reportPath)
         : m_report(reportPath)
+        , m_frontAppProgram(qEnvironmentVariable("WORKLARK_EXERCISE_APP"))
+        , m_fresh(qEnvironmentVariableIsSet("WORKLARK_EXERCISE_FRESH"))
     {
         m_report.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text);
     }
 
     void begin()
     {
+        m_clockStarted.start();
         m_walk = std::make_unique<Steps>(run());
         m_walk->start();
     }
 
     void note(const QString &line)
     {
-        m_report.write(line.toUtf8() + '\n');
+        m_report.write(QByteArray::number(m_clockStarted.isValid() ? m_clockStarted.elapsed() / 1000 : 0) + "s " + line.toUtf8() + '\n');
         m_report.flush();
     }
 
 private:
     Steps run();
+    Steps walkFresh();
+    Steps walkPanels();
+    Steps walkPrompt();
     Steps walkWindow(Path path, QPointer<QWidget> window, Scope scope, int depth, QStringList only = {});
-    Steps reach(Path path, bool *reached);
+    Steps reach(Path path, bool *reached, std::optional<Step> target = std::nullopt);
+    Steps raise(const QString &panel, bool *raised);
     Steps activate(Control control);
     Steps dismissAbove(QPointer<QWidget> keep);
     Steps ticks(int count);
+    void endFrontApp();
+    void writeCoverage();
 
     QList<QWidget *> windows();
     QWidget *mainWindow();
     QWidget *trayIcon();
+    QWidget *panelShowing(const QString &content);
     QList<Control> controlsOf(QWidget *window, Scope scope);
+    void addMenuBar(QMenuBar *bar, const std::function<void(Control)> &add);
+    void addDrags(QWidget *window, const std::function<void(Control)> &add);
     std::optional<Control> find(const Step &step, Scope scope);
     bool isResident(QWidget *window);
+    QString windowKind(QWidget *window);
+    std::optional<Destination> selection() const;
 
     QFile m_report;
+    QElapsedTimer m_clockStarted;
     std::unique_ptr<Steps> m_walk;
     QList<QPointer<QWidget>> m_seen;
     QSet<QString> m_windowsVisited;
     QSet<QString> m_walkedVia;
+    QSet<int> m_pagesWalked;
     QHash<QString, QSet<QString>> m_keysSeen;
+    // By window kind: every control the walk saw shown, and those it used.
+    std::map<QString, std::set<QString>> m_shown;
+    std::map<QString, std::set<QString>> m_used;
+    // Windows the program opened at its start (the greeting): never dismissed by the walk.
+    QList<QPointer<QWidget>> m_launchWindows;
+    QString m_frontAppProgram;
+    std::unique_ptr<QProcess> m_frontApp;
+    bool m_fresh = false;
     int m_activated = 0;
 };
 
@@ -266,14 +377,100 @@ QWidget *Exerciser::trayIcon()
     return nullptr;
 }
 
+// The floating window that shows this content (a class name), if one does.
+QWidget *Exerciser::panelShowing(const QString &content)
+{
+    for (QWidget *window : windows()) {
+        if (isClassNamed(window, "wl::FloatingWindow") && windowKind(window).endsWith(content)) {
+            return window;
+        }
+    }
+    return nullptr;
+}
+
+std::optional<Destination> Exerciser::selection() const
+{
+    AppDelegate *delegate = AppDelegate::current();
+    return delegate && delegate->navigator() ? delegate->navigator()->selection() : std::nullopt;
+}
+
+// What the report counts controls by: the main window by its page, a floating panel by what
+// it shows, any other window by its class and title.
+QString Exerciser::windowKind(QWidget *window)
+{
+    const QString kind = QString::fromLatin1(window->metaObject()->className());
+    if (window->inherits("wl::MainWindow")) {
+        const std::optional<Destination> page = selection();
+        return kind + QStringLiteral(" › ") + (page ? destinationName(page->kind) : QStringLiteral("none"));
+    }
+    if (isClassNamed(window, "wl::FloatingWindow")) {
+        static const QRegularExpression content(QStringLiteral("(Card|View|Pill|Ball|Question|QuickAdd|FocusLine)$"));
+        for (QWidget *child : window->findChildren<QWidget *>()) {
+            const QString name = QString::fromLatin1(child->metaObject()->className());
+            if (child->isVisible() && content.match(name).hasMatch()) {
+                return kind + QStringLiteral(" › ") + name;
+            }
+        }
+        return kind;
+    }
+    const QString title = steady(window->windowTitle());
+    return title.isEmpty() ? kind : kind + QStringLiteral(" › ") + title;
+}
+
 // The windows the program keeps up by itself: the main window, the tray icon and its
-// floating panels. Everything else the walk opened, it closes again.
+// floating panels, and what it opened at its start. Everything else the walk opened, it
+// closes again.
 bool Exerciser::isResident(QWidget *window)
 {
-    if (window->inherits("wl::MainWindow") || isClassNamed(window, "QSystemTrayIconSys")) {
+    if (window->inherits("wl::MainWindow") || isClassNamed(window, "QSystemTrayIconSys") || m_launchWindows.contains(window)) {
         return true;
     }
     return window->windowType() == Qt::Tool && window->windowModality() == Qt::NonModal && !window->parentWidget();
+}
+
+void Exerciser::addMenuBar(QMenuBar *bar, const std::function<void(Control)> &add)
+{
+    QList<QAction *> shortcuts;
+    for (QAction *action : bar->actions()) {
+        if (action->isVisible() && action->isEnabled() && !action->isSeparator() && !bar->actionGeometry(action).isEmpty()) {
+            add({Control::Kind::menuBarItem, bar, action, -1, action->text(), {}, {}, {}});
+        }
+        if (action->menu()) {
+            collectShortcuts(action->menu(), shortcuts);
+        }
+    }
+    for (QAction *action : shortcuts) {
+        add({Control::Kind::shortcut, bar->window(), action, -1, action->text() + QLatin1Char(' ') + action->shortcut().toString(), {},
+             action->shortcut(), {}});
+    }
+}
+
+// One project of the sidebar dragged onto a group and onto a client.
+void Exerciser::addDrags(QWidget *window, const std::function<void(Control)> &add)
+{
+    SidebarRow *project = nullptr;
+    SidebarRow *group = nullptr;
+    SidebarRow *client = nullptr;
+    for (SidebarRow *row : window->findChildren<SidebarRow *>()) {
+        if (!row->isVisible()) {
+            continue;
+        }
+        if (!project && row->dragProject()) {
+            project = row;
+        }
+        if (row->dropTarget() && row->dropTarget()->kind == DropTarget::Kind::group) {
+            group = row; // the last group: the first holds the project dragged
+        }
+        if (!client && row->dropTarget() && row->dropTarget()->kind == DropTarget::Kind::client) {
+            client = row;
+        }
+    }
+    for (SidebarRow *target : {group, client}) {
+        if (project && target) {
+            const QString onto = target == group ? QStringLiteral("onto a group") : QStringLiteral("onto a client");
+            add({Control::Kind::drag, project, {}, -1, onto, {}, {}, target});
+        }
+    }
 }
 
 QList<Control> Exerciser::controlsOf(QWidget *window, Scope scope)
@@ -281,26 +478,42 @@ QList<Control> Exerciser::controlsOf(QWidget *window, Scope scope)
     QList<Control> found;
     QHash<QString, int> seen;
     if (isClassNamed(window, "QSystemTrayIconSys")) {
-        found.append({Control::Kind::click, window, {}, -1, QStringLiteral("tray icon"), QStringLiteral("click|tray")});
+        found.append({Control::Kind::click, window, {}, -1, QStringLiteral("tray icon"), QStringLiteral("click|tray"), {}, {}});
+        m_shown[windowKind(window)].insert(found.last().key);
         return found;
     }
+    std::set<QString> &shown = m_shown[windowKind(window)];
+    std::set<QString> &menuBarShown = m_shown[menuBarKind];
     auto add = [&](Control control) {
         control.label = steady(control.label);
         const QString base = kindName(control.kind) + QLatin1Char('|')
             + QString::fromLatin1(control.widget->metaObject()->className()) + QLatin1Char('|') + control.label;
         const int ordinal = seen[base]++;
         control.key = base + QLatin1Char('#') + QString::number(ordinal);
-        if (ordinal < repeatsTried && !isLeftAlone(control, window)) {
+        if (isLeftAlone(control, window)) {
+            return;
+        }
+        (isMenuBarControl(control.kind) ? menuBarShown : shown).insert(control.key);
+        if (ordinal < repeatsTried) {
             found.append(control);
         }
     };
     if (auto *menu = qobject_cast<QMenu *>(window)) {
         for (QAction *action : menu->actions()) {
             if (action->isVisible() && action->isEnabled() && !action->isSeparator() && !menu->actionGeometry(action).isEmpty()) {
-                add({Control::Kind::menuAction, menu, action, -1, action->text(), {}});
+                add({Control::Kind::menuAction, menu, action, -1, action->text(), {}, {}, {}});
             }
         }
         return found;
+    }
+    if (scope == Scope::menuBar) {
+        if (auto *main = qobject_cast<QMainWindow *>(window); main && main->menuBar()->isVisible()) {
+            addMenuBar(main->menuBar(), add);
+        }
+        return found;
+    }
+    if (scope == Scope::sidebar) {
+        addDrags(window, add);
     }
     QList<QWidget *> claimed;
     const QList<QWidget *> all = window->findChildren<QWidget *>();
@@ -309,6 +522,14 @@ QList<Control> Exerciser::controlsOf(QWidget *window, Scope scope)
             continue;
         }
         if (widget->window() != window) {
+            continue;
+        }
+        // The menu bar is walked once, from its own scope.
+        if (qobject_cast<QMenuBar *>(widget)) {
+            claimed.append(widget);
+            if (scope == Scope::whole) {
+                addMenuBar(static_cast<QMenuBar *>(widget), add);
+            }
             continue;
         }
         const bool inSidebar = insideClass(widget, window, "wl::Sidebar");
@@ -326,27 +547,33 @@ QList<Control> Exerciser::controlsOf(QWidget *window, Scope scope)
         if (inClaimed) {
             continue;
         }
+        if (hasOwnMenu(widget)) {
+            add({Control::Kind::rightClick, widget, {}, -1, labelOf(widget), {}, {}, {}});
+        }
+        if (hasHoverControls(widget)) {
+            add({Control::Kind::hover, widget, {}, -1, labelOf(widget), {}, {}, {}});
+        }
         if (auto *field = qobject_cast<QLineEdit *>(widget)) {
             if (!field->isReadOnly() && !qobject_cast<QComboBox *>(field->parentWidget())) {
-                add({Control::Kind::textReturn, field, {}, -1, labelOf(field), {}});
-                add({Control::Kind::textEscape, field, {}, -1, labelOf(field), {}});
+                add({Control::Kind::textReturn, field, {}, -1, labelOf(field), {}, {}, {}});
+                add({Control::Kind::textEscape, field, {}, -1, labelOf(field), {}, {}, {}});
             }
             continue;
         }
         if (auto *text = qobject_cast<QTextEdit *>(widget); text && !text->isReadOnly()) {
-            add({Control::Kind::textEscape, text, {}, -1, labelOf(text), {}});
+            add({Control::Kind::textEscape, text, {}, -1, labelOf(text), {}, {}, {}});
             claimed.append(widget);
             continue;
         }
         if (auto *text = qobject_cast<QPlainTextEdit *>(widget); text && !text->isReadOnly()) {
-            add({Control::Kind::textEscape, text, {}, -1, labelOf(text), {}});
+            add({Control::Kind::textEscape, text, {}, -1, labelOf(text), {}, {}, {}});
             claimed.append(widget);
             continue;
         }
         if (auto *view = qobject_cast<QAbstractItemView *>(widget)) {
             const int rows = view->model() ? view->model()->rowCount(view->rootIndex()) : 0;
             for (int row = 0; row < std::min(rows, rowsTried); ++row) {
-                add({Control::Kind::row, view, {}, row, view->model()->index(row, 0, view->rootIndex()).data().toString(), {}});
+                add({Control::Kind::row, view, {}, row, view->model()->index(row, 0, view->rootIndex()).data().toString(), {}, {}, {}});
             }
             claimed.append(widget);
             continue;
@@ -354,7 +581,7 @@ QList<Control> Exerciser::controlsOf(QWidget *window, Scope scope)
         if (auto *tabs = qobject_cast<QTabBar *>(widget)) {
             for (int tab = 0; tab < tabs->count(); ++tab) {
                 if (tabs->isTabEnabled(tab)) {
-                    add({Control::Kind::tab, tabs, {}, tab, tabs->tabText(tab), {}});
+                    add({Control::Kind::tab, tabs, {}, tab, tabs->tabText(tab), {}, {}, {}});
                 }
             }
             claimed.append(widget);
@@ -362,11 +589,8 @@ QList<Control> Exerciser::controlsOf(QWidget *window, Scope scope)
         }
         if (qobject_cast<QAbstractButton *>(widget) || qobject_cast<QComboBox *>(widget)
             || (isCustomClickable(widget) && !qobject_cast<QAbstractSpinBox *>(widget))) {
-            add({Control::Kind::click, widget, {}, -1, labelOf(widget), {}});
+            add({Control::Kind::click, widget, {}, -1, labelOf(widget), {}, {}, {}});
             claimed.append(widget);
-            if (isClassNamed(widget, "wl::SidebarRow") || isClassNamed(widget, "wl::SessionRow")) {
-                add({Control::Kind::rightClick, widget, {}, -1, labelOf(widget), {}});
-            }
         }
     }
     return found;
@@ -405,31 +629,91 @@ Steps Exerciser::ticks(int count)
 // dialog that runs its own event loop, the walk goes on inside that loop.
 Steps Exerciser::activate(Control control)
 {
-    QWidget *widget = control.widget;
+    QPointer<QWidget> widget = control.widget;
     if (!widget || !widget->isVisible()) {
         co_return;
     }
     ++m_activated;
+    const QString usedKind = isMenuBarControl(control.kind) ? menuBarKind : windowKind(widget->window());
+    m_used[usedKind].insert(control.key);
     note(QStringLiteral("activate %1 :: %2").arg(windowKey(widget->window()), control.key));
-    QPointer<QWidget> target = widget;
     QPoint where;
     QWidget *receiver = widget;
     if (control.kind == Control::Kind::row) {
-        auto *view = static_cast<QAbstractItemView *>(widget);
+        auto *view = static_cast<QAbstractItemView *>(widget.data());
         const QModelIndex index = view->model()->index(control.index, 0, view->rootIndex());
         view->scrollTo(index);
         receiver = view->viewport();
         where = view->visualRect(index).center();
     } else if (control.kind == Control::Kind::tab) {
-        where = static_cast<QTabBar *>(widget)->tabRect(control.index).center();
+        where = static_cast<QTabBar *>(widget.data())->tabRect(control.index).center();
     } else if (control.kind == Control::Kind::menuAction) {
-        where = static_cast<QMenu *>(widget)->actionGeometry(control.action).center();
+        where = static_cast<QMenu *>(widget.data())->actionGeometry(control.action).center();
+    } else if (control.kind == Control::Kind::menuBarItem) {
+        where = static_cast<QMenuBar *>(widget.data())->actionGeometry(control.action).center();
     } else {
-        where = shownRect(widget).center();
+        QRect shown = shownRect(widget);
+        if (shown.isEmpty() && !isClassNamed(widget, "QSystemTrayIconSys")) {
+            // Still sliding into view (a fold opening).
+            co_await Pause {500};
+            shown = widget ? shownRect(widget) : QRect();
+            if (!widget || shown.isEmpty()) {
+                m_used[usedKind].erase(control.key);
+                note(QStringLiteral("hidden %1").arg(control.key));
+                co_return;
+            }
+        }
+        where = shown.center();
     }
     QPointer<QWidget> at = receiver;
     const Qt::MouseButton button = control.kind == Control::Kind::rightClick ? Qt::RightButton : Qt::LeftButton;
     const Control::Kind kind = control.kind;
+    if (kind == Control::Kind::shortcut) {
+        // A window's shortcuts answer while it is the active window.
+        widget->window()->activateWindow();
+        co_await Pause {60};
+        const QKeySequence keys = control.keys;
+        QTimer::singleShot(0, [at, keys] {
+            if (at && at->window()->windowHandle()) {
+                QTest::keySequence(at->window()->windowHandle(), keys);
+            }
+        });
+        co_await Pause {150};
+        co_return;
+    }
+    if (kind == Control::Kind::drag) {
+        // Pressed on the row and moved: the row's drag runs its own loop, which the moves and
+        // the release below, each from a timer of its own, reach.
+        QPointer<QWidget> target = control.target;
+        if (!target) {
+            co_return;
+        }
+        QPointer<QWidget> window = widget->window();
+        const QPoint from = widget->mapTo(window, where);
+        const QPoint to = target->mapTo(window, shownRect(target).center());
+        QTimer::singleShot(0, [window, from] {
+            if (window && window->windowHandle()) {
+                QTest::mousePress(window->windowHandle(), Qt::LeftButton, {}, from);
+                QTest::mouseMove(window->windowHandle(), from + QPoint(0, 12));
+            }
+        });
+        co_await Pause {200};
+        for (const int part : {1, 2, 3}) {
+            QTimer::singleShot(0, [window, from, to, part] {
+                if (window && window->windowHandle()) {
+                    QTest::mouseMove(window->windowHandle(), from + (to - from) * part / 3);
+                }
+            });
+            co_await Pause {120};
+        }
+        QTimer::singleShot(0, [window, to] {
+            if (window && window->windowHandle()) {
+                QTest::mouseRelease(window->windowHandle(), Qt::LeftButton, {}, to);
+            }
+        });
+        co_await Pause {300};
+        co_return;
+    }
     QTimer::singleShot(0, [at, where, button, kind] {
         if (at && isClassNamed(at, "QSystemTrayIconSys")) {
             // The tray shows this window, not Qt: it takes the click as the tray passes it on.
@@ -442,7 +726,7 @@ Steps Exerciser::activate(Control control)
         QWindow *window = at->window()->windowHandle();
         const QPoint inWindow = at->mapTo(at->window(), where);
         QTest::mouseMove(window, inWindow);
-        if (!at) {
+        if (!at || kind == Control::Kind::hover) {
             return;
         }
         if (kind == Control::Kind::textReturn || kind == Control::Kind::textEscape) {
@@ -486,6 +770,10 @@ Steps Exerciser::dismissAbove(QPointer<QWidget> keep)
         if (!top) {
             co_return;
         }
+        if (quitsWhenDismissed(top)) {
+            note(QStringLiteral("kept %1").arg(windowKey(top)));
+            co_return;
+        }
         QPointer<QWidget> closing = top;
         QTimer::singleShot(0, [closing] {
             if (closing && closing->windowHandle()) {
@@ -514,13 +802,65 @@ Steps Exerciser::dismissAbove(QPointer<QWidget> keep)
     }
 }
 
-// Back to the start of the path (nothing open but the resident windows), then along it.
-Steps Exerciser::reach(Path path, bool *reached)
+void Exerciser::endFrontApp()
+{
+    if (m_frontApp) {
+        // The test window ends when its input ends.
+        m_frontApp->closeWriteChannel();
+        if (!m_frontApp->waitForFinished(3000)) {
+            m_frontApp->kill();
+            m_frontApp->waitForFinished(3000);
+        }
+        m_frontApp.reset();
+    }
+}
+
+// Raises a floating panel the way a user meets it. The prompt: counting stops, and an
+// application that a project counts comes to the front (a new one each time, so what the
+// last answer declined is forgotten as that application quits).
+Steps Exerciser::raise(const QString &panel, bool *raised)
+{
+    *raised = false;
+    if (panel != promptPanel || m_frontAppProgram.isEmpty()) {
+        co_return;
+    }
+    if (AppDelegate *delegate = AppDelegate::current()) {
+        delegate->parts()->stopCounting();
+    }
+    endFrontApp();
+    co_await Pause {200};
+    m_frontApp = std::make_unique<QProcess>();
+    m_frontApp->start(m_frontAppProgram, {QStringLiteral("--class"), QStringLiteral("wlalpha,WlAlpha"), QStringLiteral("--title"),
+                                          QStringLiteral("Report.odt")});
+    for (int wait = 0; wait < 150 && !panelShowing(QStringLiteral("wl::PromptView")); ++wait) {
+        co_await Pause {100};
+    }
+    *raised = panelShowing(QStringLiteral("wl::PromptView")) != nullptr;
+}
+
+// Back to the start of the path (nothing open but the resident windows), then along it. A
+// step is left out when what comes after it shows already: a fold that is open stays open.
+Steps Exerciser::reach(Path path, bool *reached, std::optional<Step> target)
 {
     *reached = false;
     co_await dismissAbove(nullptr);
-    for (const Step &step : path) {
-        const std::optional<Control> control = find(step, Scope::whole);
+    for (qsizetype i = 0; i < path.size(); ++i) {
+        const Step &step = path[i];
+        if (step.window == raiseStep) {
+            bool raised = false;
+            co_await raise(step.control, &raised);
+            if (!raised) {
+                note(QStringLiteral("not raised %1").arg(step.control));
+                co_return;
+            }
+            continue;
+        }
+        // A page is chosen again whatever shows: another page may show a control of the same name.
+        const std::optional<Step> next = i + 1 < path.size() ? std::optional<Step>(path[i + 1]) : target;
+        if (step.scope != Scope::sidebar && next && next->window != raiseStep && find(*next, next->scope)) {
+            continue;
+        }
+        const std::optional<Control> control = find(step, step.scope);
         if (!control) {
             note(QStringLiteral("lost %1 :: %2").arg(step.window, step.control));
             co_return;
@@ -550,30 +890,37 @@ Steps Exerciser::walkWindow(Path path, QPointer<QWidget> window, Scope scope, in
     for (const Control &control : controlsOf(window, scope)) {
         known.insert(control.key);
     }
+    const bool isMain = window->inherits("wl::MainWindow");
+    bool goBack = false;
     for (const QString &controlKey : keys) {
-        if (m_activated >= activationBudget) {
+        if (m_activated >= activationBudget || (scope == Scope::page && !m_fresh && m_clockStarted.elapsed() > pagesMilliseconds)) {
             co_return;
         }
-        const Step step {key, controlKey};
-        std::optional<Control> control = window && window->isVisible() ? find(step, scope) : std::nullopt;
+        const Step step {key, controlKey, scope};
+        std::optional<Control> control = !goBack && window && window->isVisible() ? find(step, scope) : std::nullopt;
+        goBack = false;
         if (!control && !path.isEmpty()) {
             bool reached = false;
-            co_await reach(path, &reached);
+            co_await reach(path, &reached, step);
             if (!reached) {
                 co_return;
             }
             control = find(step, scope);
-            window = nullptr;
+            QWidget *same = nullptr;
             for (QWidget *shown : windows()) {
                 if (windowKey(shown) == key) {
-                    window = shown;
+                    same = shown;
                 }
+            }
+            if (!window || !window->isVisible()) {
+                window = same;
             }
         }
         if (!control) {
             continue;
         }
         const QList<QWidget *> before = windows();
+        const std::optional<Destination> pageBefore = selection();
         co_await activate(*control);
         QList<QWidget *> opened;
         for (QWidget *shown : windows()) {
@@ -582,8 +929,21 @@ Steps Exerciser::walkWindow(Path path, QPointer<QWidget> window, Scope scope, in
                 opened.append(shown);
             }
         }
-        // A window that changed in place (a next step in it) is walked again for what is new.
-        if (opened.isEmpty() && window && window->isVisible() && depth > 0 && depth < deepest) {
+        const std::optional<Destination> pageAfter = selection();
+        if (isMain && opened.isEmpty() && pageAfter && pageAfter != pageBefore) {
+            // The click went to another page: walked once for each kind of page, then back.
+            goBack = !path.isEmpty();
+            if (depth < deepest && !m_pagesWalked.contains(int(pageAfter->kind))) {
+                m_pagesWalked.insert(int(pageAfter->kind));
+                co_await ticks(2);
+                Path deeper = path;
+                deeper.append(step);
+                co_await walkWindow(deeper, window, Scope::page, depth + 1);
+            }
+            continue;
+        }
+        // A window that changed in place (a fold opened, a next step) is walked again for what is new.
+        if (opened.isEmpty() && window && window->isVisible() && depth < deepest) {
             QStringList fresh;
             for (const Control &now : controlsOf(window, scope)) {
                 if (!known.contains(now.key)) {
@@ -594,6 +954,8 @@ Steps Exerciser::walkWindow(Path path, QPointer<QWidget> window, Scope scope, in
             const QString via = key + QStringLiteral(" changed by ") + controlKey.section(QLatin1Char('#'), 0, 0);
             if (!fresh.isEmpty() && !m_walkedVia.contains(via)) {
                 m_walkedVia.insert(via);
+                // A fold slides open.
+                co_await Pause {550};
                 Path deeper = path;
                 deeper.append(step);
                 co_await walkWindow(deeper, window, scope, depth + 1, fresh);
@@ -616,6 +978,120 @@ Steps Exerciser::walkWindow(Path path, QPointer<QWidget> window, Scope scope, in
     }
 }
 
+// The floating panels that show now, each walked; a panel that shows something new after
+// a click (the next card) is walked again.
+Steps Exerciser::walkPanels()
+{
+    for (int round = 0; round < 4; ++round) {
+        bool walked = false;
+        for (QWidget *window : windows()) {
+            if (!isResident(window) || window->inherits("wl::MainWindow") || isClassNamed(window, "QSystemTrayIconSys")
+                || m_launchWindows.contains(window)) {
+                continue;
+            }
+            const QString via = QStringLiteral("panel ") + windowKind(window);
+            if (m_walkedVia.contains(via)) {
+                continue;
+            }
+            m_walkedVia.insert(via);
+            walked = true;
+            note(QStringLiteral("panel %1").arg(windowKind(window)));
+            co_await walkWindow(Path(), window, Scope::whole, 1);
+            co_await dismissAbove(nullptr);
+        }
+        if (!walked) {
+            break;
+        }
+        co_await ticks(2);
+    }
+}
+
+// The prompt panel, raised again for each of its controls that answers it.
+Steps Exerciser::walkPrompt()
+{
+    if (m_frontAppProgram.isEmpty()) {
+        note(QStringLiteral("no application to bring to the front"));
+        co_return;
+    }
+    co_await dismissAbove(nullptr);
+    bool raised = false;
+    co_await raise(promptPanel, &raised);
+    if (!raised) {
+        note(QStringLiteral("the prompt panel did not show"));
+        endFrontApp();
+        co_return;
+    }
+    note(QStringLiteral("panel %1").arg(windowKind(panelShowing(QStringLiteral("wl::PromptView")))));
+    Path path;
+    path.append(Step {raiseStep, promptPanel});
+    co_await walkWindow(path, panelShowing(QStringLiteral("wl::PromptView")), Scope::whole, 1);
+    co_await dismissAbove(nullptr);
+    // What the answers started (counting, its notice, the floating timer) shows while time passes.
+    co_await ticks(3);
+    co_await walkPanels();
+    endFrontApp();
+}
+
+// A first start: what the program shows by itself (the greeting, its tour, the sign-in step,
+// the welcome page) is walked as it comes; nothing leads back to it once it is gone.
+Steps Exerciser::walkFresh()
+{
+    for (int wait = 0; wait < 200; ++wait) {
+        const QList<QWidget *> shown = windows();
+        if (std::any_of(shown.begin(), shown.end(), [this](QWidget *window) { return !isResident(window); })) {
+            break;
+        }
+        co_await Pause {100};
+    }
+    for (QWidget *window : windows()) {
+        if (!isResident(window)) {
+            m_launchWindows.append(window);
+        }
+    }
+    // Step after step: what a finished sheet leads to (the sign-in after the greeting) is walked next.
+    for (int round = 0; round < 4; ++round) {
+        QList<QPointer<QWidget>> sheets;
+        for (QWidget *window : windows()) {
+            if (!window->inherits("wl::MainWindow") && !isClassNamed(window, "QSystemTrayIconSys") && !qobject_cast<QMenu *>(window)
+                && !m_walkedVia.contains(QStringLiteral("launch ") + windowKind(window))) {
+                sheets.append(window);
+            }
+        }
+        if (sheets.isEmpty()) {
+            break;
+        }
+        for (const QPointer<QWidget> &sheet : sheets) {
+            if (!sheet || !sheet->isVisible()) {
+                continue;
+            }
+            if (!m_launchWindows.contains(sheet)) {
+                m_launchWindows.append(sheet);
+            }
+            m_walkedVia.insert(QStringLiteral("launch ") + windowKind(sheet));
+            note(QStringLiteral("sheet %1").arg(windowKind(sheet)));
+            co_await walkWindow(Path(), sheet, Scope::whole, 0);
+            co_await ticks(2);
+        }
+    }
+    // The page behind the sheets, once they are gone (the welcome page).
+    if (QWidget *main = mainWindow(); main && !QGuiApplication::modalWindow()) {
+        note(QStringLiteral("page %1").arg(windowKind(main)));
+        co_await walkWindow(Path(), main, Scope::page, 0);
+    }
+}
+
+void Exerciser::writeCoverage()
+{
+    for (const auto &[kind, shown] : m_shown) {
+        const std::set<QString> &used = m_used[kind];
+        int reached = 0;
+        for (const QString &key : shown) {
+            reached += used.count(key) ? 1 : 0;
+        }
+        note(QStringLiteral("reached %1 of %2 :: %3").arg(reached).arg(shown.size()).arg(kind));
+    }
+}
+
 Steps Exerciser::run()
 {
     note(QStringLiteral("started"));
@@ -630,6 +1106,9 @@ Steps Exerciser::run()
         co_return;
     }
     co_await Pause {500};
+    if (m_fresh) {
+        co_await walkFresh();
+    }
     // The tray's menu and everything it opens, then the main window from its "Open Worklark".
     const Step trayStep {windowKey(tray), controlsOf(tray, Scope::whole).value(0).key};
     if (trayStep.control.isEmpty()) {
@@ -647,6 +1126,7 @@ Steps Exerciser::run()
             break;
         }
     }
+    co_await dismissAbove(nullptr);
     for (int wait = 0; wait < 100 && !mainWindow(); ++wait) {
         co_await Pause {100};
     }
@@ -659,45 +1139,70 @@ Steps Exerciser::run()
     // since what the walk does adds and removes projects, clients and teams.
     QSet<QString> pagesDone;
     // Bounded: a page that renamed itself comes back as a new row.
-    for (int pages = 0; pages < 60; ++pages) {
+    for (int pages = 0; pages < 60 && !m_fresh; ++pages) {
         QWidget *main = mainWindow();
         if (!main) {
             note(QStringLiteral("main window closed"));
             break;
         }
+        // A page of each kind first (the staff console is the last row), then the rest in order.
         std::optional<Control> next;
+        std::optional<Control> newKind;
         for (const Control &control : controlsOf(main, Scope::sidebar)) {
-            const bool page = isClassNamed(control.widget, "wl::SidebarRow") || control.label == QStringLiteral("Settings");
-            if (control.kind == Control::Kind::click && page && !pagesDone.contains(control.key)) {
-                next = control;
-                break;
+            auto *row = qobject_cast<SidebarRow *>(control.widget.data());
+            const bool page = row || control.label == QStringLiteral("Settings");
+            if (control.kind != Control::Kind::click || !page || pagesDone.contains(control.key)) {
+                continue;
             }
+            const int kind = row ? (row->tag() ? int(row->tag()->kind) : -1) : int(Destination::Kind::settings);
+            if (!newKind && kind >= 0 && !m_pagesWalked.contains(kind)) {
+                newKind = control;
+            }
+            if (!next) {
+                next = control;
+            }
+        }
+        if (newKind) {
+            next = newKind;
         }
         if (!next || m_activated >= activationBudget) {
             break;
         }
+        if (m_clockStarted.elapsed() > pagesMilliseconds) {
+            note(QStringLiteral("out of time for pages"));
+            break;
+        }
         pagesDone.insert(next->key);
         Path toPage;
-        toPage.append(Step {windowKey(main), next->key});
+        toPage.append(Step {windowKey(main), next->key, Scope::sidebar});
         co_await dismissAbove(nullptr);
         note(QStringLiteral("page %1").arg(next->label));
         co_await activate(*next);
         co_await ticks(2);
+        if (const std::optional<Destination> page = selection()) {
+            m_pagesWalked.insert(int(page->kind));
+        }
         co_await walkWindow(toPage, mainWindow(), Scope::page, 0);
         co_await dismissAbove(nullptr);
     }
-    // The sidebar's own controls and its rows' menus, and the floating panels last.
-    if (QWidget *main = mainWindow()) {
+    // The sidebar's own controls, its rows' menus and drags; the menu bar's menus and shortcuts.
+    if (QWidget *main = mainWindow(); main && !m_fresh) {
         co_await walkWindow(Path(), main, Scope::sidebar, 0);
         co_await dismissAbove(nullptr);
     }
-    for (QWidget *window : windows()) {
-        if (isResident(window) && !window->inherits("wl::MainWindow") && !isClassNamed(window, "QSystemTrayIconSys")) {
-            co_await walkWindow(Path(), window, Scope::whole, 1);
-            co_await dismissAbove(nullptr);
-        }
+    if (QWidget *main = mainWindow(); main && !m_fresh) {
+        note(QStringLiteral("menu bar"));
+        co_await walkWindow(Path(), main, Scope::menuBar, 0);
+        co_await dismissAbove(nullptr);
+    }
+    // The floating panels the program shows by itself, then the prompt it raises when an
+    // application of a project comes to the front.
+    co_await walkPanels();
+    if (!m_fresh) {
+        co_await walkPrompt();
     }
     co_await ticks(3);
+    writeCoverage();
     note(QStringLiteral("windows %1").arg(m_windowsVisited.size()));
     note(QStringLiteral("activated %1").arg(m_activated));
     note(QStringLiteral("finished"));
