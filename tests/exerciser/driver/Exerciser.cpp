@@ -38,6 +38,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <limits>
 #include <map>
 #include <memory>
 #include <set>
@@ -59,7 +60,9 @@ constexpr int activationBudget = 8000;
 // The pages of the main window get this long from the start of the walk (the later pages,
 // mostly more projects like the first ones, are left), so that the sidebar, the menu bar and
 // the panels that follow are always walked and the run stays short.
-constexpr qint64 pagesMilliseconds = 300 * 1000;
+constexpr qint64 pagesMilliseconds = 330 * 1000;
+// And each page at most this long, so that every kind of page gets its turn.
+constexpr qint64 pageMilliseconds = 40 * 1000;
 
 struct Control
 {
@@ -208,7 +211,7 @@ bool hasHoverControls(QWidget *widget)
 // clicks in them but never sends them Escape or closes them.
 bool quitsWhenDismissed(QWidget *window)
 {
-    if (isClassNamed(window, "wl::SignInDialog")) {
+    if (isClassIn(window, {"wl::SignInDialog", "wl::GreetingView"})) {
         return true;
     }
     const QList<QWidget *> inside = window->findChildren<QWidget *>();
@@ -328,6 +331,7 @@ private:
     std::unique_ptr<QProcess> m_frontApp;
     bool m_fresh = false;
     int m_activated = 0;
+    qint64 m_pageUntil = std::numeric_limits<qint64>::max();
 };
 
 // The visible top-level windows, in the order they were first seen: the order of a
@@ -893,7 +897,7 @@ Steps Exerciser::walkWindow(Path path, QPointer<QWidget> window, Scope scope, in
     const bool isMain = window->inherits("wl::MainWindow");
     bool goBack = false;
     for (const QString &controlKey : keys) {
-        if (m_activated >= activationBudget || (scope == Scope::page && !m_fresh && m_clockStarted.elapsed() > pagesMilliseconds)) {
+        if (m_activated >= activationBudget || (scope == Scope::page && !m_fresh && m_clockStarted.elapsed() > m_pageUntil)) {
             co_return;
         }
         const Step step {key, controlKey, scope};
@@ -1109,13 +1113,11 @@ Steps Exerciser::run()
     if (m_fresh) {
         co_await walkFresh();
     }
-    // The tray's menu and everything it opens, then the main window from its "Open Worklark".
+    // The main window from the tray's "Open Worklark"; the tray's menu is walked after the pages.
     const Step trayStep {windowKey(tray), controlsOf(tray, Scope::whole).value(0).key};
     if (trayStep.control.isEmpty()) {
         note(QStringLiteral("tray icon has no control"));
     }
-    co_await walkWindow(Path(), tray, Scope::whole, 0);
-    co_await dismissAbove(nullptr);
     bool reached = false;
     Path toMenu;
     toMenu.append(trayStep);
@@ -1177,6 +1179,7 @@ Steps Exerciser::run()
         toPage.append(Step {windowKey(main), next->key, Scope::sidebar});
         co_await dismissAbove(nullptr);
         note(QStringLiteral("page %1").arg(next->label));
+        m_pageUntil = std::min(m_clockStarted.elapsed() + pageMilliseconds, pagesMilliseconds);
         co_await activate(*next);
         co_await ticks(2);
         if (const std::optional<Destination> page = selection()) {
@@ -1195,6 +1198,9 @@ Steps Exerciser::run()
         co_await walkWindow(Path(), main, Scope::menuBar, 0);
         co_await dismissAbove(nullptr);
     }
+    // The tray's menu and everything it opens.
+    co_await walkWindow(Path(), tray, Scope::whole, 0);
+    co_await dismissAbove(nullptr);
     // The floating panels the program shows by itself, then the prompt it raises when an
     // application of a project comes to the front.
     co_await walkPanels();
