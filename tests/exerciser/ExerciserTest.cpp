@@ -239,6 +239,8 @@ public:
     bool start()
     {
         m_program.setProcessEnvironment(m_environment);
+        // File dialogs open here: the folders the walk makes in them go with the temporary home.
+        m_program.setWorkingDirectory(m_folder);
         m_program.setProcessChannelMode(QProcess::SeparateChannels);
         wl::test::endWithTestProgram(m_program);
         QObject::connect(&m_program, &QProcess::readyReadStandardError, [this] {
@@ -336,7 +338,7 @@ QStringList expectedKinds()
 
 TEST(Exerciser, EveryControlOfTheRealProgramLeavesItRunningAndItsDataWhole)
 {
-    // Two desktops side by side: the signed-in studio on one, first starts on a fresh home on the other.
+    // Two desktops side by side, each with a copy of the signed-in studio walking its lane.
     X11TestDisplay display;
     if (!display.running()) {
         GTEST_SKIP() << display.failure().toStdString();
@@ -371,24 +373,25 @@ TEST(Exerciser, EveryControlOfTheRealProgramLeavesItRunningAndItsDataWhole)
     const QString staffPass = staffLogin.body ? staffLogin.body->value(QLatin1String("mac")).toString() : QString();
     ASSERT_FALSE(staffPass.isEmpty());
 
-    QTemporaryDir folder;
-    ASSERT_TRUE(folder.isValid());
-    const QString dataFolder = QDir::cleanPath(folder.path());
-    {
-        TestClock clock;
-        Store store(&clock, folder.filePath(QStringLiteral("data.json")));
-        const Database work = generateWork(team);
-        store.update([&](Database &db) { db = work; });
-        store.saveNow();
-        store.waitForWrites();
-    }
-    {
+    // The same studio twice, one copy on each desktop, each walking its lane: the pages of the
+    // work on the first, then the first starts there; the pages around the work, the sidebar,
+    // the menu bar, the tray and the panels on the second.
+    const Database work = generateWork(team);
+    auto makeStudio = [&](const QTemporaryDir &folder) {
+        const QString dataFolder = QDir::cleanPath(folder.path());
+        {
+            TestClock clock;
+            Store store(&clock, folder.filePath(QStringLiteral("data.json")));
+            store.update([&](Database &db) { db = work; });
+            store.saveNow();
+            store.waitForWrites();
+        }
         QFile key(folder.filePath(QStringLiteral("account-key")));
-        ASSERT_TRUE(key.open(QIODevice::WriteOnly));
+        EXPECT_TRUE(key.open(QIODevice::WriteOnly));
         key.write(ada.key.toUtf8());
         // Where no keyring answers, the staff pass is kept beside the data, named for this data folder.
         QFile secrets(folder.filePath(QStringLiteral("secrets")));
-        ASSERT_TRUE(secrets.open(QIODevice::WriteOnly));
+        EXPECT_TRUE(secrets.open(QIODevice::WriteOnly));
         secrets.write(QJsonDocument(QJsonObject {{QStringLiteral("staff-pass ") + dataFolder, staffPass}}).toJson());
         secrets.close();
         secrets.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
@@ -396,37 +399,50 @@ TEST(Exerciser, EveryControlOfTheRealProgramLeavesItRunningAndItsDataWhole)
         settings.setValue(QStringLiteral("greetingCompleted"), true);
         settings.setValue(QStringLiteral("floatingTimerMode"), QStringLiteral("always"));
         settings.sync();
-    }
-    Walk studio(display, dataFolder, QString());
-    studio.set(QStringLiteral("WORKLARK_API"), service.baseAddress().toString());
+    };
+    QTemporaryDir firstFolder;
+    QTemporaryDir secondFolder;
+    ASSERT_TRUE(firstFolder.isValid() && secondFolder.isValid());
+    makeStudio(firstFolder);
+    makeStudio(secondFolder);
+    Walk first(display, QDir::cleanPath(firstFolder.path()), QStringLiteral("-lane1"));
+    first.set(QStringLiteral("WORKLARK_API"), service.baseAddress().toString());
+    first.set(QStringLiteral("WORKLARK_EXERCISE_LANE"), QStringLiteral("1"));
+    Walk second(freshDisplay, QDir::cleanPath(secondFolder.path()), QStringLiteral("-lane2"));
+    second.set(QStringLiteral("WORKLARK_API"), service.baseAddress().toString());
+    second.set(QStringLiteral("WORKLARK_EXERCISE_LANE"), QStringLiteral("2"));
     // The program's own samples of what it asks about and nudges with, shown as they come.
-    studio.set(QStringLiteral("WORKLARK_SAMPLE_ASKS"), QStringLiteral("1"));
-    studio.set(QStringLiteral("WORKLARK_SAMPLE_WELLBEING"), QStringLiteral("1"));
-    studio.set(QStringLiteral("WORKLARK_SAMPLE_REVIEW"), QStringLiteral("1"));
-    ASSERT_TRUE(studio.start());
+    second.set(QStringLiteral("WORKLARK_SAMPLE_ASKS"), QStringLiteral("1"));
+    second.set(QStringLiteral("WORKLARK_SAMPLE_WELLBEING"), QStringLiteral("1"));
+    second.set(QStringLiteral("WORKLARK_SAMPLE_REVIEW"), QStringLiteral("1"));
+    ASSERT_TRUE(first.start());
+    ASSERT_TRUE(second.start());
 
-    // First starts, one after the other on the second desktop: one that must sign in first (the
-    // greeting, then the sign-in step), one that may go on without (the greeting, the tour and
-    // the welcome page).
+    // First starts, one after the other on the first desktop once its lane is done: one that
+    // must sign in first (the greeting, then the sign-in step), one that may go on without (the
+    // greeting, the tour and the welcome page).
     QTemporaryDir signInHome;
     QTemporaryDir welcomeHome;
     ASSERT_TRUE(signInHome.isValid() && welcomeHome.isValid());
-    Walk signIn(freshDisplay, QDir::cleanPath(signInHome.path()), QStringLiteral("-sign-in"));
+    Walk signIn(display, QDir::cleanPath(signInHome.path()), QStringLiteral("-sign-in"));
     signIn.set(QStringLiteral("WORKLARK_API"), service.baseAddress().toString());
     signIn.set(QStringLiteral("WORKLARK_REQUIRE_ACCOUNT"), QStringLiteral("1"));
     signIn.set(QStringLiteral("WORKLARK_EXERCISE_FRESH"), QStringLiteral("1"));
-    Walk welcome(freshDisplay, QDir::cleanPath(welcomeHome.path()), QStringLiteral("-welcome"));
+    Walk welcome(display, QDir::cleanPath(welcomeHome.path()), QStringLiteral("-welcome"));
     welcome.set(QStringLiteral("WORKLARK_API"), service.baseAddress().toString());
     welcome.set(QStringLiteral("WORKLARK_EXERCISE_FRESH"), QStringLiteral("1"));
+
+    EXPECT_TRUE(waitUntil([&] { return first.done(); }, walkMilliseconds));
+    QStringList lines = first.finish();
     ASSERT_TRUE(signIn.start());
     EXPECT_TRUE(waitUntil([&] { return signIn.done(); }, walkMilliseconds));
-    QStringList lines = signIn.finish();
+    lines += signIn.finish();
     ASSERT_TRUE(welcome.start());
     EXPECT_TRUE(waitUntil([&] { return welcome.done(); }, walkMilliseconds));
     lines += welcome.finish();
 
-    EXPECT_TRUE(waitUntil([&] { return studio.done(); }, walkMilliseconds));
-    lines += studio.finish();
+    EXPECT_TRUE(waitUntil([&] { return second.done(); }, walkMilliseconds));
+    lines += second.finish();
 
     // Every kind of window a person meets was reached: each page, the staff console, the menus,
     // the panels the program raises by itself, the first start's sheets.

@@ -59,10 +59,23 @@ constexpr int repeatsTried = 4;
 constexpr int activationBudget = 8000;
 // The pages of the main window get this long from the start of the walk (the later pages,
 // mostly more projects like the first ones, are left), so that the sidebar, the menu bar and
-// the panels that follow are always walked and the run stays short.
+// the panels that follow are always walked and the run stays short. Split in two lanes, each
+// walks its share of the kinds of page in less.
 constexpr qint64 pagesMilliseconds = 330 * 1000;
+constexpr qint64 pagesMillisecondsInLane[] = {pagesMilliseconds, 150 * 1000, 120 * 1000};
 // And each page at most this long, so that every kind of page gets its turn.
-constexpr qint64 pageMilliseconds = 40 * 1000;
+constexpr qint64 pageMilliseconds = 30 * 1000;
+
+// Two copies of the program may walk side by side (WORKLARK_EXERCISE_LANE): the first takes
+// the pages of the work itself, the second the pages around it (settings, apps, clients, the
+// team, the staff console) and then the sidebar, the menu bar, the tray and the panels.
+bool isFirstLanePage(int kind)
+{
+    using K = Destination::Kind;
+    static const std::set<int> first {-1, int(K::overview), int(K::calendar), int(K::project), int(K::group),
+                                      int(K::projects), int(K::groups), int(K::archived)};
+    return first.count(kind) > 0;
+}
 
 struct Control
 {
@@ -233,12 +246,13 @@ QRect shownRect(QWidget *widget)
 }
 
 // Controls that end the run or the program's data rather than exercising it: quitting,
-// signing out, restarting, and the final answers of removing the program and deleting the
-// account (those are answered with Cancel by leaving them alone).
+// signing out (of the staff console too: forgetting its pass), restarting, and the final
+// answers of removing the program and deleting the account (those are answered with Cancel
+// by leaving them alone).
 bool isLeftAlone(const Control &control, QWidget *window)
 {
     const QString text = control.label;
-    static const QRegularExpression ending(QStringLiteral("^(Quit|Sign Out|Log Out|Restart|Relaunch)"),
+    static const QRegularExpression ending(QStringLiteral("^(Quit|Sign Out|Log Out|Restart|Relaunch|Forget this)"),
                                            QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression final(QStringLiteral("^(Remove Worklark|Delete Account)"), QRegularExpression::CaseInsensitiveOption);
     if (ending.match(text).hasMatch()) {
@@ -271,6 +285,7 @@ public:
         : m_report(reportPath)
         , m_frontAppProgram(qEnvironmentVariable("WORKLARK_EXERCISE_APP"))
         , m_fresh(qEnvironmentVariableIsSet("WORKLARK_EXERCISE_FRESH"))
+        , m_lane(std::clamp(qEnvironmentVariableIntValue("WORKLARK_EXERCISE_LANE"), 0, 2))
     {
         m_report.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text);
     }
@@ -293,6 +308,7 @@ private:
     Steps walkFresh();
     Steps walkPanels();
     Steps walkPrompt();
+    Steps walkRest();
     Steps walkWindow(Path path, QPointer<QWidget> window, Scope scope, int depth, QStringList only = {});
     Steps reach(Path path, bool *reached, std::optional<Step> target = std::nullopt);
     Steps raise(const QString &panel, bool *raised);
@@ -330,6 +346,8 @@ private:
     QString m_frontAppProgram;
     std::unique_ptr<QProcess> m_frontApp;
     bool m_fresh = false;
+    // 0: the whole walk; 1 or 2: that lane's share of it.
+    int m_lane = 0;
     int m_activated = 0;
     qint64 m_pageUntil = std::numeric_limits<qint64>::max();
 };
@@ -926,7 +944,8 @@ Steps Exerciser::walkWindow(Path path, QPointer<QWidget> window, Scope scope, in
         const QList<QWidget *> before = windows();
         const std::optional<Destination> pageBefore = selection();
         co_await activate(*control);
-        QList<QWidget *> opened;
+        // Guarded: a window that opened may go while time passes (a dialog taken with its page).
+        QList<QPointer<QWidget>> opened;
         for (QWidget *shown : windows()) {
             // The main window and the floating panels have walks of their own.
             if (!before.contains(shown) && !isResident(shown)) {
@@ -968,6 +987,9 @@ Steps Exerciser::walkWindow(Path path, QPointer<QWidget> window, Scope scope, in
         if (!opened.isEmpty()) {
             // Whatever opened stays open while time passes.
             co_await ticks(2);
+            opened.removeAll(QPointer<QWidget>());
+        }
+        if (!opened.isEmpty()) {
             // A window is walked once for each kind of control that opens it: the editor of
             // the first session row shows what the editor of every session row does.
             const QString via = windowKey(opened.last()) + QStringLiteral(" via ") + controlKey.section(QLatin1Char('#'), 0, 0);
@@ -1096,6 +1118,28 @@ void Exerciser::writeCoverage()
     }
 }
 
+Steps Exerciser::walkRest()
+{
+    if (QWidget *main = mainWindow(); main && !m_fresh) {
+        note(QStringLiteral("sidebar"));
+        co_await walkWindow(Path(), main, Scope::sidebar, 0);
+        co_await dismissAbove(nullptr);
+    }
+    if (QWidget *main = mainWindow(); main && !m_fresh) {
+        note(QStringLiteral("menu bar"));
+        co_await walkWindow(Path(), main, Scope::menuBar, 0);
+        co_await dismissAbove(nullptr);
+    }
+    // The tray's menu and everything it opens.
+    if (QWidget *tray = trayIcon()) {
+        note(QStringLiteral("tray"));
+        co_await walkWindow(Path(), tray, Scope::whole, 0);
+        co_await dismissAbove(nullptr);
+    }
+    // The floating panels the program shows by itself.
+    co_await walkPanels();
+}
+
 Steps Exerciser::run()
 {
     note(QStringLiteral("started"));
@@ -1137,9 +1181,22 @@ Steps Exerciser::run()
         QCoreApplication::exit(3);
         co_return;
     }
+    // The prompt, raised when an application of a project comes to the front, while the
+    // generated rules that make it ask still stand (the pages may change them).
+    if (m_lane == 2) {
+        co_await walkPrompt();
+    }
     // Each page of the sidebar, in the sidebar's order; the pages are read again after each,
     // since what the walk does adds and removes projects, clients and teams.
     QSet<QString> pagesDone;
+    const qint64 pagesUntil = pagesMillisecondsInLane[m_lane];
+    auto inLane = [this](int kind) { return m_lane == 0 || isFirstLanePage(kind) == (m_lane == 1); };
+    // The other lane's kinds of page count as walked: a click that leads to one goes no deeper.
+    for (int kind = 0; kind <= int(Destination::Kind::archived); ++kind) {
+        if (!inLane(kind)) {
+            m_pagesWalked.insert(kind);
+        }
+    }
     // Bounded: a page that renamed itself comes back as a new row.
     for (int pages = 0; pages < 60 && !m_fresh; ++pages) {
         QWidget *main = mainWindow();
@@ -1149,28 +1206,42 @@ Steps Exerciser::run()
         }
         // A page of each kind first (the staff console is the last row), then the rest in order.
         std::optional<Control> next;
-        std::optional<Control> newKind;
-        for (const Control &control : controlsOf(main, Scope::sidebar)) {
-            auto *row = qobject_cast<SidebarRow *>(control.widget.data());
-            const bool page = row || control.label == QStringLiteral("Settings");
-            if (control.kind != Control::Kind::click || !page || pagesDone.contains(control.key)) {
-                continue;
+        // Read twice: what the last page left open (a sheet over the window) may hide the rows.
+        for (int attempt = 0; attempt < 2 && !next; ++attempt) {
+            if (attempt > 0) {
+                co_await dismissAbove(nullptr);
+                co_await ticks(2);
+                main = mainWindow();
+                if (!main) {
+                    break;
+                }
             }
-            const int kind = row ? (row->tag() ? int(row->tag()->kind) : -1) : int(Destination::Kind::settings);
-            if (!newKind && kind >= 0 && !m_pagesWalked.contains(kind)) {
-                newKind = control;
+            std::optional<Control> newKind;
+            for (const Control &control : controlsOf(main, Scope::sidebar)) {
+                auto *row = qobject_cast<SidebarRow *>(control.widget.data());
+                const bool page = row || control.label == QStringLiteral("Settings");
+                if (control.kind != Control::Kind::click || !page || pagesDone.contains(control.key)) {
+                    continue;
+                }
+                const int kind = row ? (row->tag() ? int(row->tag()->kind) : -1) : int(Destination::Kind::settings);
+                if (!inLane(kind)) {
+                    continue;
+                }
+                if (!newKind && kind >= 0 && !m_pagesWalked.contains(kind)) {
+                    newKind = control;
+                }
+                if (!next) {
+                    next = control;
+                }
             }
-            if (!next) {
-                next = control;
+            if (newKind) {
+                next = newKind;
             }
-        }
-        if (newKind) {
-            next = newKind;
         }
         if (!next || m_activated >= activationBudget) {
             break;
         }
-        if (m_clockStarted.elapsed() > pagesMilliseconds) {
+        if (m_clockStarted.elapsed() > pagesUntil) {
             note(QStringLiteral("out of time for pages"));
             break;
         }
@@ -1179,7 +1250,7 @@ Steps Exerciser::run()
         toPage.append(Step {windowKey(main), next->key, Scope::sidebar});
         co_await dismissAbove(nullptr);
         note(QStringLiteral("page %1").arg(next->label));
-        m_pageUntil = std::min(m_clockStarted.elapsed() + pageMilliseconds, pagesMilliseconds);
+        m_pageUntil = std::min(m_clockStarted.elapsed() + pageMilliseconds, pagesUntil);
         co_await activate(*next);
         co_await ticks(2);
         if (const std::optional<Destination> page = selection()) {
@@ -1188,23 +1259,13 @@ Steps Exerciser::run()
         co_await walkWindow(toPage, mainWindow(), Scope::page, 0);
         co_await dismissAbove(nullptr);
     }
-    // The sidebar's own controls, its rows' menus and drags; the menu bar's menus and shortcuts.
-    if (QWidget *main = mainWindow(); main && !m_fresh) {
-        co_await walkWindow(Path(), main, Scope::sidebar, 0);
-        co_await dismissAbove(nullptr);
+    // The sidebar's own controls, its rows' menus and drags; the menu bar's menus and shortcuts;
+    // the tray's menu; the panels. The first lane leaves them to the second.
+    if (m_lane != 1) {
+        co_await walkRest();
     }
-    if (QWidget *main = mainWindow(); main && !m_fresh) {
-        note(QStringLiteral("menu bar"));
-        co_await walkWindow(Path(), main, Scope::menuBar, 0);
-        co_await dismissAbove(nullptr);
-    }
-    // The tray's menu and everything it opens.
-    co_await walkWindow(Path(), tray, Scope::whole, 0);
-    co_await dismissAbove(nullptr);
-    // The floating panels the program shows by itself, then the prompt it raises when an
-    // application of a project comes to the front.
-    co_await walkPanels();
-    if (!m_fresh) {
+    // In the whole walk the prompt comes last; the second lane raised it before its pages.
+    if (m_lane == 0 && !m_fresh) {
         co_await walkPrompt();
     }
     co_await ticks(3);
