@@ -330,9 +330,21 @@ QStringList expectedKinds()
 {
     return {
         QStringLiteral("wl::MainWindow › overview"),
+        QStringLiteral("wl::MainWindow › calendar"),
+        QStringLiteral("wl::MainWindow › project"),
+        QStringLiteral("wl::MainWindow › projects"),
+        QStringLiteral("wl::MainWindow › groups"),
+        QStringLiteral("wl::MainWindow › group"),
+        QStringLiteral("wl::MainWindow › archived"),
+        QStringLiteral("wl::MainWindow › apps"),
+        QStringLiteral("wl::MainWindow › team"),
+        QStringLiteral("wl::MainWindow › clients"),
         QStringLiteral("wl::MainWindow › settings"),
         QStringLiteral("wl::MainWindow › admin"),
+        QStringLiteral("wl::MainWindow › menu bar"),
+        QStringLiteral("wl::MenuView"),
         QStringLiteral("wl::FloatingWindow › wl::PromptView"),
+        QStringLiteral("wl::GreetingView › Welcome"),
     };
 }
 

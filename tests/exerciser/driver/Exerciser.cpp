@@ -915,7 +915,8 @@ Steps Exerciser::walkWindow(Path path, QPointer<QWidget> window, Scope scope, in
     const bool isMain = window->inherits("wl::MainWindow");
     bool goBack = false;
     for (const QString &controlKey : keys) {
-        if (m_activated >= activationBudget || (scope == Scope::page && !m_fresh && m_clockStarted.elapsed() > m_pageUntil)) {
+        // A page's time covers the sheets and dialogs it opens too.
+        if (m_activated >= activationBudget || (!m_fresh && m_clockStarted.elapsed() > m_pageUntil)) {
             co_return;
         }
         const Step step {key, controlKey, scope};
@@ -1257,6 +1258,7 @@ Steps Exerciser::run()
             m_pagesWalked.insert(int(page->kind));
         }
         co_await walkWindow(toPage, mainWindow(), Scope::page, 0);
+        m_pageUntil = std::numeric_limits<qint64>::max();
         co_await dismissAbove(nullptr);
     }
     // The sidebar's own controls, its rows' menus and drags; the menu bar's menus and shortcuts;
