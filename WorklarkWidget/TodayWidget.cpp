@@ -3,7 +3,7 @@
 #include "SnapshotFile.h"
 #include "StickyWindow.h"
 
-#include "look/WindowShape.h"
+#include "panels/WindowShape.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>

@@ -9,7 +9,7 @@
 #include "datastore/Store.h"
 #include "exports/SaveFile.h"
 #include "look/DiscardLater.h"
-#include "look/ProjectIcon.h"
+#include "pictures/ProjectIcon.h"
 #include "look/CapsuleButton.h"
 #include "look/MoreInfo.h"
 #include "look/PageColumn.h"

@@ -9,7 +9,7 @@
 #include "look/Card.h"
 #include "look/PageColumn.h"
 #include "look/Palette.h"
-#include "look/PeriodMenu.h"
+#include "mainwindow/PeriodMenu.h"
 #include "look/SecondaryText.h"
 #include "platform/Clock.h"
 #include "tracking/Tracker.h"

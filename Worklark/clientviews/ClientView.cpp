@@ -13,12 +13,12 @@
 #include "look/DiscardLater.h"
 #include "look/PageColumn.h"
 #include "look/Divider.h"
-#include "look/PeriodMenu.h"
-#include "look/ProjectIcon.h"
+#include "mainwindow/PeriodMenu.h"
+#include "pictures/ProjectIcon.h"
 #include "look/SecondaryText.h"
 #include "mainwindow/Navigator.h"
 #include "platform/Clock.h"
-#include "projectpage/NumberField.h"
+#include "look/NumberField.h"
 #include "tracking/Tracker.h"
 
 #include <QButtonGroup>

@@ -5,7 +5,7 @@
 #include "datastore/Period.h"
 #include "datastore/Project.h"
 #include "exports/ExportMenu.h"
-#include "look/PeriodMenu.h"
+#include "mainwindow/PeriodMenu.h"
 #include "mainwindow/PageContext.h"
 #include "mainwindow/PageToolbar.h"
 

@@ -6,7 +6,7 @@
 #include "look/DiscardLater.h"
 #include "look/Divider.h"
 #include "look/Palette.h"
-#include "look/ProjectIcon.h"
+#include "pictures/ProjectIcon.h"
 #include "look/SecondaryText.h"
 #include "sessionediting/SessionRow.h"
 

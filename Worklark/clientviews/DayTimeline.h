@@ -1,7 +1,7 @@
 #pragma once
 
 #include "datastore/ActivityBlock.h"
-#include "look/Popover.h"
+#include "panels/Popover.h"
 
 #include <QPointer>
 #include <QPushButton>

@@ -1,6 +1,6 @@
 #include "MonthBars.h"
 
-#include "lists/TextStyle.h"
+#include "look/TextStyle.h"
 #include "look/Palette.h"
 
 #include <QLocale>

@@ -3,7 +3,7 @@
 #include "MonthBars.h"
 
 #include "datastore/Store.h"
-#include "lists/TextStyle.h"
+#include "look/TextStyle.h"
 #include "look/InSight.h"
 #include "look/Symbols.h"
 #include "platform/Clock.h"

@@ -6,7 +6,7 @@
 
 #include "datastore/Store.h"
 #include "look/CapsuleButton.h"
-#include "look/PeriodMenu.h"
+#include "mainwindow/PeriodMenu.h"
 #include "platform/Clock.h"
 #include "summaries/SummaryText.h"
 

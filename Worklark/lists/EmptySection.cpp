@@ -1,6 +1,6 @@
 #include "EmptySection.h"
 
-#include "TextStyle.h"
+#include "look/TextStyle.h"
 
 #include <QLabel>
 #include <QVBoxLayout>

@@ -1,6 +1,6 @@
 #include "FinishSheet.h"
 
-#include "TextStyle.h"
+#include "look/TextStyle.h"
 
 #include "datastore/DurationText.h"
 #include "datastore/Store.h"

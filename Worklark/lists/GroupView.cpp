@@ -1,7 +1,7 @@
 #include "GroupView.h"
 
 #include "Chevron.h"
-#include "TextStyle.h"
+#include "look/TextStyle.h"
 
 #include "datastore/DurationText.h"
 #include "datastore/Store.h"
@@ -12,9 +12,9 @@
 #include "look/ElidingLabel.h"
 #include "look/GlassButtonStyle.h"
 #include "look/PageColumn.h"
-#include "look/PeriodMenu.h"
-#include "look/Popover.h"
-#include "look/ProjectIcon.h"
+#include "mainwindow/PeriodMenu.h"
+#include "panels/Popover.h"
+#include "pictures/ProjectIcon.h"
 #include "look/Symbols.h"
 #include "mainwindow/Navigator.h"
 #include "pictures/GroupIcon.h"

@@ -4,7 +4,7 @@
 #include "mainwindow/PageContext.h"
 #include "mainwindow/PageToolbar.h"
 #include "exports/ExportMenu.h"
-#include "look/Popover.h"
+#include "panels/Popover.h"
 
 #include <QPointer>
 #include <QScrollArea>

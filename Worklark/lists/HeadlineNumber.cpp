@@ -1,7 +1,7 @@
 #include "HeadlineNumber.h"
 
-#include "SegmentedPicker.h"
-#include "TextStyle.h"
+#include "look/SegmentedPicker.h"
+#include "look/TextStyle.h"
 
 #include "datastore/DurationText.h"
 #include "look/SecondaryText.h"

@@ -1,6 +1,6 @@
 #include "ItemLayout.h"
 
-#include "SegmentedPicker.h"
+#include "look/SegmentedPicker.h"
 
 #include "look/SecondaryText.h"
 #include "look/Symbols.h"

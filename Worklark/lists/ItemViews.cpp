@@ -2,7 +2,7 @@
 #include "ItemTile.h"
 
 #include "Chevron.h"
-#include "TextStyle.h"
+#include "look/TextStyle.h"
 
 #include "datastore/DurationText.h"
 #include "look/Card.h"

@@ -1,7 +1,7 @@
 #include "JobsCard.h"
 
 #include "JobTexts.h"
-#include "TextStyle.h"
+#include "look/TextStyle.h"
 
 #include "datastore/Store.h"
 #include "look/ElidingLabel.h"

@@ -2,12 +2,12 @@
 
 #include "EmptySection.h"
 #include "ItemCollection.h"
-#include "SegmentedPicker.h"
+#include "look/SegmentedPicker.h"
 
 #include "datastore/DurationText.h"
 #include "datastore/Store.h"
 #include "look/PageColumn.h"
-#include "look/PeriodMenu.h"
+#include "mainwindow/PeriodMenu.h"
 #include "look/Symbols.h"
 #include "mainwindow/Navigator.h"
 #include "platform/Clock.h"

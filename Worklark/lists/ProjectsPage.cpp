@@ -1,7 +1,7 @@
 #include "ProjectsPage.h"
 
 #include "datastore/Store.h"
-#include "look/ProjectIcon.h"
+#include "pictures/ProjectIcon.h"
 
 namespace wl {
 

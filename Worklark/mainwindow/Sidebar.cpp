@@ -12,7 +12,7 @@
 #include "look/GlassButtonStyle.h"
 #include "look/InSight.h"
 #include "look/Palette.h"
-#include "look/ProjectIcon.h"
+#include "pictures/ProjectIcon.h"
 #include "look/SecondaryText.h"
 #include "look/Symbols.h"
 #include "pictures/ClientAvatar.h"

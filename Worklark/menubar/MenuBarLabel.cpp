@@ -1,6 +1,6 @@
 #include "MenuBarLabel.h"
 
-#include "MenuSymbols.h"
+#include "look/MenuSymbols.h"
 
 #include "datastore/DurationText.h"
 #include "datastore/Store.h"

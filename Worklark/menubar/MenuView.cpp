@@ -1,13 +1,13 @@
 #include "MenuView.h"
 
-#include "MenuButtons.h"
-#include "MenuSymbols.h"
+#include "look/MenuButtons.h"
+#include "look/MenuSymbols.h"
 
 #include "datastore/DurationText.h"
 #include "datastore/Store.h"
 #include "look/Card.h"
 #include "look/InSight.h"
-#include "look/ProjectIcon.h"
+#include "pictures/ProjectIcon.h"
 #include "platform/Services.h"
 #include "tracking/Tracker.h"
 #include "watcherviews/AccessibilityRow.h"

@@ -1,7 +1,7 @@
 #include "NowCard.h"
 
-#include "MenuButtons.h"
-#include "MenuSymbols.h"
+#include "look/MenuButtons.h"
+#include "look/MenuSymbols.h"
 
 #include "datastore/DurationText.h"
 #include "datastore/Store.h"

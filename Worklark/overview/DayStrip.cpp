@@ -7,7 +7,7 @@
 #include "look/InSight.h"
 #include "look/Palette.h"
 #include "panels/AskCardText.h"
-#include "panels/CardText.h"
+#include "look/CardText.h"
 #include "tracking/Tracker.h"
 
 #include <QHelpEvent>

@@ -3,7 +3,7 @@
 #include "datastore/DurationText.h"
 #include "datastore/Store.h"
 #include "look/Palette.h"
-#include "look/ProjectIcon.h"
+#include "pictures/ProjectIcon.h"
 #include "look/SteadyLabel.h"
 
 #include <QHBoxLayout>

@@ -2,7 +2,7 @@
 
 #include "RecommendPopover.h"
 
-#include "look/Popover.h"
+#include "panels/Popover.h"
 #include "look/Symbols.h"
 #include "accounts/Account.h"
 #include "weblinks/Referral.h"

@@ -6,7 +6,7 @@
 #include "look/Card.h"
 #include "look/DiscardLater.h"
 #include "look/Divider.h"
-#include "panels/CardText.h"
+#include "look/CardText.h"
 #include "sessionediting/SessionRow.h"
 
 #include <QHBoxLayout>

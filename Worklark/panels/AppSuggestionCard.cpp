@@ -1,11 +1,11 @@
 #include "AppSuggestionCard.h"
 
-#include "CardText.h"
+#include "look/CardText.h"
 #include "CornerCardFrame.h"
 
 #include "datastore/Store.h"
 #include "look/CapsuleButton.h"
-#include "look/ProjectIcon.h"
+#include "pictures/ProjectIcon.h"
 #include "tracking/Tracker.h"
 #include "watchers/AppCatalog.h"
 

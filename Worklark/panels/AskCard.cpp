@@ -1,13 +1,13 @@
 #include "AskCard.h"
 
 #include "AskCardText.h"
-#include "CardText.h"
+#include "look/CardText.h"
 #include "CornerCardFrame.h"
 
 #include "datastore/Store.h"
 #include "look/CapsuleButton.h"
 #include "look/Palette.h"
-#include "look/ProjectIcon.h"
+#include "pictures/ProjectIcon.h"
 #include "look/Symbols.h"
 
 #include <QHBoxLayout>

@@ -1,13 +1,13 @@
 #include "AwayCard.h"
 
 #include "AskCardText.h"
-#include "CardText.h"
+#include "look/CardText.h"
 #include "CornerCardFrame.h"
 
 #include "datastore/DurationText.h"
 #include "datastore/Store.h"
 #include "look/CapsuleButton.h"
-#include "look/ProjectIcon.h"
+#include "pictures/ProjectIcon.h"
 #include "tracking/Tracker.h"
 
 #include <QHBoxLayout>

@@ -1,6 +1,6 @@
 #include "FieldCapsule.h"
 
-#include "CardText.h"
+#include "look/CardText.h"
 #include "look/Symbols.h"
 
 #include <QHBoxLayout>

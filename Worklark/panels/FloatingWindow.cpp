@@ -1,6 +1,6 @@
 #include "FloatingWindow.h"
 
-#include "look/WindowShape.h"
+#include "WindowShape.h"
 #include "platform/linux/CompositorWatch.h"
 #include "platform/linux/StickyWindow.h"
 #include "platform/linux/WindowActivation.h"

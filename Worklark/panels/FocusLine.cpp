@@ -1,13 +1,13 @@
 #include "FocusLine.h"
 
-#include "CardText.h"
+#include "look/CardText.h"
 
 #include "datastore/DurationText.h"
 #include "look/DiscardLater.h"
 #include "look/Palette.h"
 #include "look/SecondaryText.h"
-#include "menubar/MenuButtons.h"
-#include "menubar/MenuSymbols.h"
+#include "look/MenuButtons.h"
+#include "look/MenuSymbols.h"
 #include "platform/Clock.h"
 #include "platform/Services.h"
 #include "summaries/Focus.h"

@@ -4,7 +4,7 @@
 
 #include "datastore/Store.h"
 #include "look/CardBackground.h"
-#include "look/ProjectIcon.h"
+#include "pictures/ProjectIcon.h"
 #include "look/SecondaryText.h"
 
 #include <QGraphicsDropShadowEffect>

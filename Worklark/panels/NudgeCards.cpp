@@ -1,12 +1,12 @@
 #include "NudgeCards.h"
 
-#include "CardText.h"
+#include "look/CardText.h"
 #include "CornerCardFrame.h"
 
 #include "datastore/DurationText.h"
 #include "look/CapsuleButton.h"
 #include "look/Palette.h"
-#include "menubar/MenuSymbols.h"
+#include "look/MenuSymbols.h"
 #include "platform/Clock.h"
 #include "summaries/ReviewAsk.h"
 

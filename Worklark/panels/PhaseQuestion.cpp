@@ -1,10 +1,9 @@
 #include "PhaseQuestion.h"
 
-#include "CardText.h"
-#include "ChipFlowLayout.h"
-
 #include "datastore/DurationText.h"
 #include "datastore/Store.h"
+#include "look/CardText.h"
+#include "look/FlowLayout.h"
 #include "look/GlassButtonStyle.h"
 #include "look/Palette.h"
 #include "look/Symbols.h"
@@ -72,7 +71,7 @@ PhaseQuestion::PhaseQuestion(const PanelContext &context, const PhaseAsk &ask, c
     stack->addWidget(title);
 
     auto *chipArea = new QWidget(this);
-    auto *flow = new ChipFlowLayout(6, chipArea);
+    auto *flow = new FlowLayout(6, chipArea, FlowLayout::Rows::Centred);
     for (const PhaseLine &line : chipLines(phaseLines(*context.store, project), ask.answer)) {
         const bool chosen = ask.answer && line.phase.id == *ask.answer;
         auto *chip = new QPushButton(menuText(line.phase.name), chipArea);

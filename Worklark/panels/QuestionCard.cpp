@@ -1,12 +1,12 @@
 #include "QuestionCard.h"
 
-#include "CardText.h"
+#include "look/CardText.h"
 #include "FieldCapsule.h"
 #include "RowButton.h"
 
 #include "datastore/DurationText.h"
 #include "datastore/Store.h"
-#include "look/ProjectIcon.h"
+#include "pictures/ProjectIcon.h"
 #include "platform/Clock.h"
 #include "look/Symbols.h"
 #include "tracking/Tracker.h"

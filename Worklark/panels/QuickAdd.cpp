@@ -1,6 +1,6 @@
 #include "QuickAdd.h"
 
-#include "CardText.h"
+#include "look/CardText.h"
 #include "QuickAddText.h"
 
 #include "datastore/Store.h"

@@ -1,10 +1,10 @@
 #include "RoundCard.h"
 
-#include "CardText.h"
+#include "look/CardText.h"
 #include "RowButton.h"
 
 #include "datastore/Store.h"
-#include "look/ProjectIcon.h"
+#include "pictures/ProjectIcon.h"
 #include "look/Symbols.h"
 #include "tracking/Tracker.h"
 

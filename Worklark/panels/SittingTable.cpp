@@ -1,11 +1,11 @@
 #include "SittingTable.h"
 
-#include "CardText.h"
+#include "look/CardText.h"
 
 #include "datastore/DurationText.h"
 #include "datastore/PayTerms.h"
 #include "datastore/Store.h"
-#include "look/ProjectIcon.h"
+#include "pictures/ProjectIcon.h"
 
 #include <QFrame>
 #include <QGridLayout>

@@ -1,11 +1,11 @@
 #include "StillWorkingCard.h"
 
-#include "CardText.h"
+#include "look/CardText.h"
 #include "SittingTable.h"
 
 #include "datastore/Store.h"
 #include "look/CapsuleButton.h"
-#include "look/ProjectIcon.h"
+#include "pictures/ProjectIcon.h"
 #include "tracking/Tracker.h"
 
 #include <QBoxLayout>

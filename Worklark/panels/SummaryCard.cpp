@@ -1,6 +1,6 @@
 #include "SummaryCard.h"
 
-#include "CardText.h"
+#include "look/CardText.h"
 #include "platform/Greeting.h"
 #include "PhaseQuestion.h"
 #include "SittingTable.h"

@@ -1,12 +1,12 @@
 #include "SwitchCard.h"
 
-#include "CardText.h"
+#include "look/CardText.h"
 #include "FieldCapsule.h"
 #include "RowButton.h"
 
 #include "datastore/AppRule.h"
 #include "datastore/Store.h"
-#include "look/ProjectIcon.h"
+#include "pictures/ProjectIcon.h"
 #include "look/Symbols.h"
 #include "tracking/Tracker.h"
 #include "watchers/AppCatalog.h"

@@ -1,6 +1,6 @@
 #include "TimerPill.h"
 
-#include "CardText.h"
+#include "look/CardText.h"
 #include "FloatingTimerPlacement.h"
 
 #include "datastore/Store.h"

@@ -1,6 +1,6 @@
 #include "AppIcons.h"
 
-#include "lists/TextStyle.h"
+#include "look/TextStyle.h"
 #include "watchers/AppCatalog.h"
 
 #include <QHBoxLayout>

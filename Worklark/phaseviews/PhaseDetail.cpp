@@ -3,7 +3,7 @@
 #include "PhaseFigures.h"
 
 #include "datastore/Store.h"
-#include "lists/TextStyle.h"
+#include "look/TextStyle.h"
 #include "look/Card.h"
 #include "look/CapsuleButton.h"
 #include "look/DiscardLater.h"
@@ -14,8 +14,8 @@
 #include "phases/PhaseRules.h"
 #include "platform/BrowserFamilies.h"
 #include "platform/Services.h"
-#include "projectpage/FlowLayout.h"
-#include "projectpage/NumberField.h"
+#include "look/FlowLayout.h"
+#include "look/NumberField.h"
 #include "watchers/AppCatalog.h"
 #include "watchers/BrowserTabs.h"
 

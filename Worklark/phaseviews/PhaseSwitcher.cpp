@@ -3,7 +3,7 @@
 #include "PhaseFigures.h"
 
 #include "datastore/Store.h"
-#include "lists/TextStyle.h"
+#include "look/TextStyle.h"
 #include "look/DiscardLater.h"
 #include "look/MenuText.h"
 #include "look/Symbols.h"

@@ -4,7 +4,7 @@
 
 #include "datastore/DurationText.h"
 #include "datastore/Store.h"
-#include "lists/TextStyle.h"
+#include "look/TextStyle.h"
 #include "look/Card.h"
 #include "look/CapsuleButton.h"
 #include "look/DiscardLater.h"

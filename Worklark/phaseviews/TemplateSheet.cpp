@@ -3,7 +3,7 @@
 #include "AppIcons.h"
 
 #include "datastore/Store.h"
-#include "lists/TextStyle.h"
+#include "look/TextStyle.h"
 #include "look/CapsuleButton.h"
 #include "look/DiscardLater.h"
 #include "look/Symbols.h"

@@ -6,7 +6,7 @@
 
 #include "look/Capsule.h"
 #include "look/Card.h"
-#include "look/Popover.h"
+#include "panels/Popover.h"
 #include "look/SecondaryText.h"
 #include "look/Symbols.h"
 #include "watchers/AppCatalog.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "datastore/AppRule.h"
-#include "look/Popover.h"
+#include "panels/Popover.h"
 
 #include <QPointer>
 #include <QWidget>

@@ -1,7 +1,7 @@
 #include "PayCard.h"
 
 #include "CardIf.h"
-#include "NumberField.h"
+#include "look/NumberField.h"
 #include "PayCardExplanation.h"
 #include "PayCardFigures.h"
 #include "PayCardLedgerRow.h"
@@ -12,7 +12,7 @@
 #include "datastore/Store.h"
 #include "look/CapsuleButton.h"
 #include "look/Divider.h"
-#include "panels/CardText.h"
+#include "look/CardText.h"
 
 #include <QDateTime>
 #include <QHBoxLayout>

@@ -1,6 +1,6 @@
 #include "PayCardExplanation.h"
 
-#include "panels/CardText.h"
+#include "look/CardText.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -2,7 +2,7 @@
 
 #include "PayCardBadge.h"
 
-#include "panels/CardText.h"
+#include "look/CardText.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "NumberField.h"
+#include "look/NumberField.h"
 
 #include <QWidget>
 

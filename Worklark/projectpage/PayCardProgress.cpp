@@ -2,7 +2,7 @@
 
 #include "PayCardBar.h"
 
-#include "panels/CardText.h"
+#include "look/CardText.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -2,7 +2,7 @@
 
 #include "datastore/PayTerms.h"
 #include "look/Palette.h"
-#include "panels/CardText.h"
+#include "look/CardText.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -6,7 +6,7 @@
 #include "RoundsText.h"
 #include "datastore/Store.h"
 #include "look/CapsuleButton.h"
-#include "panels/CardText.h"
+#include "look/CardText.h"
 #include "platform/Clock.h"
 
 #include <QHBoxLayout>

@@ -1,7 +1,7 @@
 #include "RoundsLine.h"
 
 #include "RoundsBar.h"
-#include "panels/CardText.h"
+#include "look/CardText.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

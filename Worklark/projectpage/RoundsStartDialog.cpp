@@ -1,7 +1,7 @@
 #include "RoundsStartDialog.h"
 
 #include "RoundsText.h"
-#include "panels/CardText.h"
+#include "look/CardText.h"
 
 #include <QLabel>
 #include <QPushButton>

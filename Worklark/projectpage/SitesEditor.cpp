@@ -1,7 +1,7 @@
 #include "SitesEditor.h"
 
 #include "ChipLook.h"
-#include "FlowLayout.h"
+#include "look/FlowLayout.h"
 
 #include "datastore/Store.h"
 #include "look/DiscardLater.h"

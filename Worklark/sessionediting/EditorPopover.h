@@ -2,7 +2,7 @@
 
 #include "SessionEditorMaker.h"
 
-#include "look/Popover.h"
+#include "panels/Popover.h"
 
 namespace wl {
 

@@ -4,10 +4,10 @@
 #include "ProjectListFill.h"
 
 #include "datastore/Store.h"
-#include "look/Popover.h"
-#include "look/ProjectIcon.h"
+#include "panels/Popover.h"
+#include "pictures/ProjectIcon.h"
 #include "look/Symbols.h"
-#include "panels/CardText.h"
+#include "look/CardText.h"
 
 #include <QEvent>
 #include <QHBoxLayout>

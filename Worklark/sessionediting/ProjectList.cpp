@@ -6,9 +6,9 @@
 #include "datastore/Store.h"
 #include "look/DiscardLater.h"
 #include "look/MenuText.h"
-#include "look/Popover.h"
+#include "panels/Popover.h"
 #include "look/Symbols.h"
-#include "panels/CardText.h"
+#include "look/CardText.h"
 #include "platform/Services.h"
 
 #include <QEvent>

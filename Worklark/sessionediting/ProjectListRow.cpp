@@ -2,9 +2,9 @@
 
 #include "ProjectListContent.h"
 
-#include "look/ProjectIcon.h"
+#include "pictures/ProjectIcon.h"
 #include "look/Symbols.h"
-#include "panels/CardText.h"
+#include "look/CardText.h"
 
 #include <QPainter>
 #include <QPainterPath>

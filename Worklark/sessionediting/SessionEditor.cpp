@@ -8,7 +8,7 @@
 #include "datastore/Store.h"
 #include "look/CapsuleButton.h"
 #include "look/Symbols.h"
-#include "panels/CardText.h"
+#include "look/CardText.h"
 #include "platform/Clock.h"
 #include "platform/Services.h"
 

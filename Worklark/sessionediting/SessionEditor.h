@@ -3,7 +3,7 @@
 #include "SessionEditorMaker.h"
 #include "SessionEditorRules.h"
 
-#include "look/Popover.h"
+#include "panels/Popover.h"
 
 #include <QCalendarWidget>
 #include <QPointer>

@@ -2,7 +2,7 @@
 
 #include "look/Palette.h"
 #include "look/Symbols.h"
-#include "panels/CardText.h"
+#include "look/CardText.h"
 
 #include <QFontMetrics>
 #include <QPainter>

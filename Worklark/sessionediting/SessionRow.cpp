@@ -6,7 +6,7 @@
 #include "datastore/Store.h"
 #include "look/Symbols.h"
 #include "panels/AskCardText.h"
-#include "panels/CardText.h"
+#include "look/CardText.h"
 #include "panels/QuickAddKind.h"
 #include "phases/PhaseOperations.h"
 #include "tracking/Tracker.h"

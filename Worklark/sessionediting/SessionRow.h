@@ -3,7 +3,7 @@
 #include "SessionEditorMaker.h"
 
 #include "datastore/Session.h"
-#include "look/Popover.h"
+#include "panels/Popover.h"
 
 #include <QPointer>
 #include <QWidget>

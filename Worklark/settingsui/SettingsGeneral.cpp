@@ -13,7 +13,7 @@
 #include "platform/OfferedLanguages.h"
 #include "platform/Settings.h"
 #include "platform/Windows.h"
-#include "projectpage/FlowLayout.h"
+#include "look/FlowLayout.h"
 #include "watchers/AppCatalog.h"
 #include "watchers/CalendarWatcher.h"
 #include "watchers/PhoneWatcher.h"

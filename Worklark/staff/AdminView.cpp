@@ -1,7 +1,7 @@
 #include "AdminView.h"
 
 #include "AdminLogin.h"
-#include "lists/SegmentedPicker.h"
+#include "look/SegmentedPicker.h"
 #include "look/Divider.h"
 #include "look/Symbols.h"
 

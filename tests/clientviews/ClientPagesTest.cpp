@@ -11,11 +11,11 @@
 #include "lists/ItemCollection.h"
 #include "lists/ItemRow.h"
 #include "lists/JobsCard.h"
-#include "look/PeriodMenu.h"
+#include "mainwindow/PeriodMenu.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/Navigator.h"
 #include "platform/Settings.h"
-#include "projectpage/NumberField.h"
+#include "look/NumberField.h"
 
 #include <QCheckBox>
 #include <QLabel>

@@ -4,7 +4,7 @@
 #include "exports/SaveFile.h"
 #include "exports/SummaryPdf.h"
 #include "exports/SummarySheet.h"
-#include "look/PeriodMenu.h"
+#include "mainwindow/PeriodMenu.h"
 #include "platform/sim/SimServices.h"
 #include "summaries/SummaryText.h"
 

@@ -3,7 +3,7 @@
 
 #include "lists/FinishSheet.h"
 #include "lists/HeadlineNumber.h"
-#include "lists/SegmentedPicker.h"
+#include "look/SegmentedPicker.h"
 #include "look/CapsuleButton.h"
 #include "platform/sim/SimServices.h"
 

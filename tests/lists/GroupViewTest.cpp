@@ -6,7 +6,7 @@
 #include "lists/GroupsPage.h"
 #include "lists/HeadlineNumber.h"
 #include "lists/ProjectsPage.h"
-#include "look/Popover.h"
+#include "panels/Popover.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/SidebarRow.h"
 #include "pictures/GroupIconPicker.h"

@@ -7,8 +7,8 @@
 #include "lists/ItemRow.h"
 #include "lists/ItemTile.h"
 #include "lists/ProjectsPage.h"
-#include "lists/SegmentedPicker.h"
-#include "look/PeriodMenu.h"
+#include "look/SegmentedPicker.h"
+#include "mainwindow/PeriodMenu.h"
 
 #include <QAbstractButton>
 #include <QLabel>

@@ -1,7 +1,7 @@
 #include "MainWindowFixture.h"
 
 #include "look/Palette.h"
-#include "look/ProjectIcon.h"
+#include "pictures/ProjectIcon.h"
 
 #include <gtest/gtest.h>
 

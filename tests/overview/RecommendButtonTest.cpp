@@ -2,7 +2,7 @@
 #include "TestSupport.h"
 
 #include "look/CapsuleButton.h"
-#include "look/Popover.h"
+#include "panels/Popover.h"
 #include "look/Symbols.h"
 #include "accounts/Account.h"
 #include "overview/RecommendButton.h"

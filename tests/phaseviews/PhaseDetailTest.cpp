@@ -6,7 +6,7 @@
 
 #include "phases/PhaseOperations.h"
 #include "phases/PhaseRules.h"
-#include "projectpage/NumberField.h"
+#include "look/NumberField.h"
 
 #include <QAbstractButton>
 #include <QLabel>

@@ -6,7 +6,7 @@
 #include "phases/PhaseOperations.h"
 #include "phases/PhaseRules.h"
 #include "phases/PhaseTemplate.h"
-#include "projectpage/NumberField.h"
+#include "look/NumberField.h"
 #include "watcherviews/AppPicker.h"
 
 #include <QAbstractButton>

@@ -1,6 +1,6 @@
 #include "PayCardFixture.h"
 
-#include "projectpage/NumberField.h"
+#include "look/NumberField.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -1,6 +1,6 @@
 #include "PayCardFixture.h"
 
-#include "projectpage/NumberField.h"
+#include "look/NumberField.h"
 #include "projectpage/PayCard.h"
 #include "projectpage/PayCardBar.h"
 #include "projectpage/PayCardLedgerRow.h"

@@ -2,7 +2,7 @@
 #include "PayCardFixture.h"
 
 #include "projectpage/AppChip.h"
-#include "projectpage/NumberField.h"
+#include "look/NumberField.h"
 #include "projectpage/PayCard.h"
 #include "projectpage/PayCardLedgerRow.h"
 #include "projectpage/ProjectSection.h"

@@ -4,7 +4,7 @@
 #include "sessionediting/ProjectList.h"
 #include "sessionediting/ProjectListRow.h"
 
-#include "look/Popover.h"
+#include "panels/Popover.h"
 
 #include "TestSupport.h"
 

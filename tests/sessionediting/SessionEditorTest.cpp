@@ -5,7 +5,7 @@
 #include "sessionediting/ProjectChooser.h"
 #include "sessionediting/ProjectList.h"
 #include "sessionediting/ProjectListRow.h"
-#include "look/Popover.h"
+#include "panels/Popover.h"
 #include "sessionediting/SessionEditor.h"
 #include "sessionediting/SessionEditorChip.h"
 

@@ -2,7 +2,7 @@
 #include "ServiceProcess.h"
 #include "TestSupport.h"
 
-#include "lists/SegmentedPicker.h"
+#include "look/SegmentedPicker.h"
 #include "platform/sim/SimServices.h"
 #include "staff/AdminPass.h"
 #include "staff/AdminView.h"

@@ -1,4 +1,4 @@
-#include "look/PeriodMenu.h"
+#include "mainwindow/PeriodMenu.h"
 
 #include "TestSupport.h"
 

@@ -6,9 +6,10 @@
 
 namespace wl {
 
-FlowLayout::FlowLayout(int spacing, QWidget *parent)
+FlowLayout::FlowLayout(int spacing, QWidget *parent, Rows rows)
     : QLayout(parent)
     , m_spacing(std::max(0, spacing))
+    , m_rows(rows)
 {
     setContentsMargins(0, 0, 0, 0);
 }
@@ -74,6 +75,9 @@ QLayoutItem *FlowLayout::takeAt(int index)
 
 QSize FlowLayout::sizeHint() const
 {
+    if (m_rows == Rows::Centred) {
+        return minimumSize();
+    }
     return withMargins(sizeThatFits(idealSizes(shownItems()), std::nullopt, m_spacing));
 }
 
@@ -101,7 +105,7 @@ void FlowLayout::setGeometry(const QRect &rect)
     const QList<QSize> sizes = idealSizes(items);
     // Rows for the width actually given, which may differ from the one sized for.
     for (const Row &row : rows(sizes, std::max(0, bounds.width()), m_spacing)) {
-        int x = bounds.x();
+        int x = bounds.x() + (m_rows == Rows::Centred ? std::max(0, (bounds.width() - row.width) / 2) : 0);
         for (const int i : row.items) {
             const QSize size = sizes.at(i);
             const int y = bounds.y() + row.y + (row.height - size.height()) / 2;

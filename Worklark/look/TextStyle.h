@@ -1,6 +1,6 @@
 #pragma once
 
-#include "look/SecondaryText.h"
+#include "SecondaryText.h"
 
 #include <QColor>
 

@@ -1,4 +1,4 @@
-#include "projectpage/FlowLayout.h"
+#include "look/FlowLayout.h"
 
 #include <QWidget>
 
@@ -59,7 +59,8 @@ private:
 
 struct FlowFixture
 {
-    explicit FlowFixture(const QList<QSize> &sizes)
+    explicit FlowFixture(const QList<QSize> &sizes, FlowLayout::Rows rows = FlowLayout::Rows::Left)
+        : layout(new FlowLayout(6, &host, rows))
     {
         for (const QSize &size : sizes) {
             auto *chip = new Chip(size, &host);
@@ -69,7 +70,7 @@ struct FlowFixture
     }
 
     QWidget host;
-    FlowLayout *layout = new FlowLayout(6, &host);
+    FlowLayout *layout;
     QList<Chip *> chips;
 };
 
@@ -99,6 +100,16 @@ TEST(FlowLayoutTest, TellsItsParentWhatItNeeds)
     flow.layout->setContentsMargins(4, 3, 4, 3);
     EXPECT_EQ(flow.layout->heightForWidth(200), 36);
     EXPECT_EQ(flow.layout->sizeHint(), QSize(200, 36));
+}
+
+TEST(FlowLayoutTest, CentredRowsSitInTheMiddleAndAskForTheWidestItemOnly)
+{
+    FlowFixture flow({ QSize(50, 20), QSize(80, 20), QSize(50, 20) }, FlowLayout::Rows::Centred);
+    EXPECT_EQ(flow.layout->sizeHint(), QSize(80, 20));
+    flow.layout->setGeometry(QRect(10, 0, 160, 100));
+    EXPECT_EQ(flow.chips.at(0)->geometry().topLeft(), QPoint(22, 0)); // (160 - 136) / 2 in from the left
+    EXPECT_EQ(flow.chips.at(1)->geometry().topLeft(), QPoint(78, 0));
+    EXPECT_EQ(flow.chips.at(2)->geometry().topLeft(), QPoint(65, 26)); // alone, in the middle of its row
 }
 
 TEST(FlowLayoutTest, HiddenItemsTakeNoPlace)

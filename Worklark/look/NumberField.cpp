@@ -1,6 +1,6 @@
 #include "NumberField.h"
 
-#include "panels/CardText.h"
+#include "CardText.h"
 
 #include <QEasingCurve>
 #include <QEvent>

@@ -1,4 +1,4 @@
-#include "look/Popover.h"
+#include "panels/Popover.h"
 #include "platform/linux/CompositorWatch.h"
 
 #include "TestSupport.h"

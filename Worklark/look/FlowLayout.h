@@ -16,6 +16,13 @@ namespace wl {
 class FlowLayout : public QLayout
 {
 public:
+    enum class Rows {
+        // Rows start at the left edge, and the layout would like all items on one row.
+        Left,
+        // Each row is centred in the width given, and the layout asks for no more than its
+        // widest item: it fills the width of what holds it rather than widening it.
+        Centred,
+    };
     struct Row
     {
         QList<int> items; // positions in the layout's item list
@@ -26,7 +33,7 @@ public:
         friend bool operator==(const Row &, const Row &) = default;
     };
 
-    explicit FlowLayout(int spacing, QWidget *parent = nullptr);
+    explicit FlowLayout(int spacing, QWidget *parent = nullptr, Rows rows = Rows::Left);
     ~FlowLayout() override;
 
     // Rows for items of the given sizes. No maximum width: everything on one row.
@@ -45,7 +52,7 @@ public:
     QLayoutItem *itemAt(int index) const override { return m_items.value(index); }
     QLayoutItem *takeAt(int index) override;
 
-    // Ideal size: all items on one row.
+    // Ideal size: all items on one row (centred rows: the widest item).
     QSize sizeHint() const override;
     // Narrow enough for the widest item alone.
     QSize minimumSize() const override;
@@ -62,6 +69,7 @@ private:
 
     QList<QLayoutItem *> m_items;
     int m_spacing;
+    Rows m_rows;
 };
 
 } // namespace wl

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "look/MenuText.h"
+#include "MenuText.h"
 
-#include "look/CapsuleButton.h"
-#include "look/SecondaryText.h"
+#include "CapsuleButton.h"
+#include "SecondaryText.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #include "ProjectIcon.h"
 
-#include "Palette.h"
+#include "look/Palette.h"
 
 #include "datastore/Store.h"
 #include "phases/PhaseRules.h"

@@ -2,7 +2,7 @@
 
 #include "MenuSymbols.h"
 
-#include "look/Palette.h"
+#include "Palette.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #include "CardText.h"
 
-#include "look/Symbols.h"
+#include "Symbols.h"
 
 #include <QAction>
 #include <QLabel>

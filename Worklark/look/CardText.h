@@ -1,7 +1,7 @@
 #pragma once
 
-#include "look/MenuText.h"
-#include "look/SecondaryText.h"
+#include "MenuText.h"
+#include "SecondaryText.h"
 
 #include <QColor>
 #include <QFont>

@@ -1,6 +1,6 @@
 #include "MenuSymbols.h"
 
-#include "look/Symbols.h"
+#include "Symbols.h"
 
 #include <QHash>
 #include <QPainter>
