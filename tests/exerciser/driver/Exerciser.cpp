@@ -258,6 +258,12 @@ bool isLeftAlone(const Control &control, QWidget *window)
     if (ending.match(text).hasMatch()) {
         return true;
     }
+    // A file dialog's new folders would land wherever it shows, outside the walk's own folder.
+    static const QRegularExpression newFolder(QStringLiteral("New Folder$"));
+    QWidget *owner = qobject_cast<QMenu *>(window) && window->parentWidget() ? window->parentWidget()->window() : window;
+    if (isClassNamed(owner, "QFileDialog") && newFolder.match(text).hasMatch()) {
+        return true;
+    }
     if (control.kind == Control::Kind::textEscape && quitsWhenDismissed(window)) {
         return true;
     }
@@ -993,7 +999,10 @@ Steps Exerciser::walkWindow(Path path, QPointer<QWidget> window, Scope scope, in
         if (!opened.isEmpty()) {
             // A window is walked once for each kind of control that opens it: the editor of
             // the first session row shows what the editor of every session row does.
-            const QString via = windowKey(opened.last()) + QStringLiteral(" via ") + controlKey.section(QLatin1Char('#'), 0, 0);
+            // Qt's own file dialog is the same whichever control opens it: walked once.
+            const QString via = isClassNamed(opened.last(), "QFileDialog")
+                ? QStringLiteral("QFileDialog")
+                : windowKey(opened.last()) + QStringLiteral(" via ") + controlKey.section(QLatin1Char('#'), 0, 0);
             if (depth < deepest && !m_walkedVia.contains(via)) {
                 m_walkedVia.insert(via);
                 Path deeper = path;
@@ -1228,7 +1237,9 @@ Steps Exerciser::run()
                 if (!inLane(kind)) {
                     continue;
                 }
-                if (!newKind && kind >= 0 && !m_pagesWalked.contains(kind)) {
+                // Settings is the sidebar's last row but the second lane's biggest page: first there.
+                const bool settingsFirst = m_lane == 2 && kind == int(Destination::Kind::settings);
+                if ((!newKind || settingsFirst) && kind >= 0 && !m_pagesWalked.contains(kind)) {
                     newKind = control;
                 }
                 if (!next) {
