@@ -147,10 +147,7 @@ double AppUsageView::barWidth(double width, double seconds, double largest)
 
 QDateTime AppUsageView::now() const
 {
-    if (m_context.services.tracker && m_context.services.tracker->now().isValid()) {
-        return m_context.services.tracker->now();
-    }
-    return m_context.services.clock ? m_context.services.clock->now() : QDateTime::currentDateTime();
+    return m_context.services.trackerNow();
 }
 
 void AppUsageView::setPeriod(Period period)

@@ -127,13 +127,7 @@ CalendarView::CalendarView(const PageContext &context, SessionEditorMaker editor
 
 QDate CalendarView::today() const
 {
-    QDateTime now;
-    if (m_context.services.tracker && m_context.services.tracker->now().isValid()) {
-        now = m_context.services.tracker->now();
-    } else {
-        now = m_context.services.clock ? m_context.services.clock->now() : QDateTime::currentDateTime();
-    }
-    return now.toTimeZone(m_days.zone).date();
+    return m_context.services.trackerNow().toTimeZone(m_days.zone).date();
 }
 
 CalendarView::MonthFigures CalendarView::monthFigures(const Store &store, const CalendarDays &days, const QDate &month)

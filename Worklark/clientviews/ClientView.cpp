@@ -129,10 +129,7 @@ QHash<QUuid, double> ClientView::clientSeconds(const Store &store, const QSet<QU
 
 QDateTime ClientView::now() const
 {
-    if (m_context.services.tracker && m_context.services.tracker->now().isValid()) {
-        return m_context.services.tracker->now();
-    }
-    return m_context.services.clock ? m_context.services.clock->now() : QDateTime::currentDateTime();
+    return m_context.services.trackerNow();
 }
 
 void ClientView::writeClient(const std::function<void(Client &)> &change)

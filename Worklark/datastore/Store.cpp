@@ -6,6 +6,7 @@
 #include "WritesFrozen.h"
 
 #include "platform/Clock.h"
+#include "platform/HapticFeedback.h"
 #include "platform/Log.h"
 #include "platform/Paths.h"
 #include "platform/PrivateFiles.h"
@@ -298,9 +299,7 @@ void Store::replay(ChangeDirection direction)
     m_replaying = true;
     setDb(step->change.applied(m_db, direction));
     m_replaying = false;
-    if (m_haptics) {
-        m_haptics->perform(QStringLiteral("alignment"));
-    }
+    alignmentHaptic(m_haptics);
 }
 
 // ---- saving ----

@@ -10,6 +10,7 @@
 #include "look/Palette.h"
 #include "look/Symbols.h"
 #include "phases/PhaseOperations.h"
+#include "platform/HapticFeedback.h"
 #include "platform/Services.h"
 
 #include <QHBoxLayout>
@@ -196,9 +197,7 @@ QList<QPair<QString, QString>> FinishSheet::rows(const Store &store, const Proje
 void FinishSheet::keepOpen()
 {
     m_store->unarchive(m_projectID);
-    if (m_haptics) {
-        m_haptics->perform(QStringLiteral("alignment"));
-    }
+    alignmentHaptic(m_haptics);
     accept();
 }
 

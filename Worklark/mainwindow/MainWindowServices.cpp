@@ -1,24 +1,18 @@
 #include "MainWindowServices.h"
 
-#include "platform/Clock.h"
-#include "platform/Services.h"
-#include "tracking/Tracker.h"
+#include "platform/HapticFeedback.h"
+#include "tracking/TrackerNow.h"
 
 namespace wl {
 
 void MainWindowServices::performAlignment() const
 {
-    if (haptics) {
-        haptics->perform(QStringLiteral("alignment"));
-    }
+    alignmentHaptic(haptics);
 }
 
 QDateTime MainWindowServices::trackerNow() const
 {
-    if (tracker && tracker->now().isValid()) {
-        return tracker->now();
-    }
-    return clock ? clock->now() : QDateTime::currentDateTimeUtc();
+    return wl::trackerNow(tracker, clock);
 }
 
 } // namespace wl

@@ -405,9 +405,7 @@ void Sidebar::setDragging(bool dragging)
 
 QHash<QUuid, double> Sidebar::currentWeekTotals() const
 {
-    const QDateTime now = m_services.tracker && m_services.tracker->now().isValid() ? m_services.tracker->now()
-                                                                                    : m_services.clock->now();
-    return m_services.store->secondsByProject(weekAround(now, QLocale(), QTimeZone::systemTimeZone()));
+    return m_services.store->secondsByProject(weekAround(m_services.trackerNow(), QLocale(), QTimeZone::systemTimeZone()));
 }
 
 void Sidebar::updateWeekTimes()

@@ -8,6 +8,7 @@
 #include "look/Card.h"
 #include "look/InSight.h"
 #include "pictures/ProjectIcon.h"
+#include "platform/HapticFeedback.h"
 #include "platform/Services.h"
 #include "tracking/Tracker.h"
 #include "watcherviews/AccessibilityRow.h"
@@ -358,9 +359,7 @@ void MenuView::hideEvent(QHideEvent *event)
 void MenuView::start(const QUuid &project)
 {
     m_tracker->start(project, std::nullopt);
-    if (m_haptics) {
-        m_haptics->perform(QStringLiteral("levelChange"));
-    }
+    levelChangeHaptic(m_haptics);
 }
 
 void MenuView::closeAndRun(const std::function<void()> &action)

@@ -10,6 +10,7 @@
 #include "look/AppMark.h"
 #include "look/Palette.h"
 #include "platform/Clock.h"
+#include "platform/HapticFeedback.h"
 #include "platform/Services.h"
 #include "platform/Settings.h"
 #include "tracking/Tracker.h"
@@ -503,9 +504,7 @@ void NowCard::stop()
 
 void NowCard::feedback()
 {
-    if (m_parts.haptics) {
-        m_parts.haptics->perform(QStringLiteral("levelChange"));
-    }
+    levelChangeHaptic(m_parts.haptics);
 }
 
 } // namespace wl

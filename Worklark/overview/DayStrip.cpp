@@ -9,6 +9,7 @@
 #include "panels/AskCardText.h"
 #include "look/CardText.h"
 #include "tracking/Tracker.h"
+#include "tracking/TrackerNow.h"
 
 #include <QHelpEvent>
 #include <QPainter>
@@ -90,10 +91,7 @@ DayStrip::DayStrip(Store *store, Tracker *tracker, std::function<QDateTime()> no
 
 QDateTime DayStrip::now() const
 {
-    if (m_tracker && m_tracker->now().isValid()) {
-        return m_tracker->now();
-    }
-    return m_now ? m_now() : QDateTime::currentDateTimeUtc();
+    return trackerNow(m_tracker, m_now);
 }
 
 void DayStrip::refresh()

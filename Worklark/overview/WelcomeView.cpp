@@ -6,6 +6,7 @@
 #include "datastore/Store.h"
 #include "look/AppMark.h"
 #include "look/CapsuleButton.h"
+#include "platform/HapticFeedback.h"
 #include "platform/Services.h"
 #include "watchers/AppCatalog.h"
 #include "watcherviews/AccessibilityRow.h"
@@ -232,9 +233,7 @@ void WelcomeView::toggleAlwaysAsk(const InstalledApp &app, bool selected)
             always.append(AlwaysAskApp {app.bundleID, app.name});
         }
     });
-    if (m_haptics) {
-        m_haptics->perform(QStringLiteral("alignment"));
-    }
+    alignmentHaptic(m_haptics);
 }
 
 void WelcomeView::pickMore()

@@ -6,6 +6,7 @@
 
 #include "datastore/Store.h"
 #include "look/DiscardLater.h"
+#include "platform/HapticFeedback.h"
 #include "platform/Settings.h"
 #include "tracking/Tracker.h"
 
@@ -134,9 +135,7 @@ void FloatingTimer::setCollapsed(bool collapsed)
 {
     m_collapsed = collapsed;
     m_settings->setValue(collapsedKey, collapsed);
-    if (m_haptics) {
-        m_haptics->perform(QStringLiteral("alignment"));
-    }
+    alignmentHaptic(m_haptics);
     // After the button's own click has finished: the click deletes the form.
     layoutSoon();
 }

@@ -9,6 +9,7 @@
 #include "look/MenuButtons.h"
 #include "look/MenuSymbols.h"
 #include "platform/Clock.h"
+#include "platform/HapticFeedback.h"
 #include "platform/Services.h"
 #include "summaries/Focus.h"
 
@@ -107,9 +108,7 @@ QColor FocusLine::phaseColour(bool focusing)
 
 void FocusLine::levelChange()
 {
-    if (m_haptics) {
-        m_haptics->perform(QStringLiteral("levelChange"));
-    }
+    levelChangeHaptic(m_haptics);
 }
 
 void FocusLine::rebuild()
@@ -191,9 +190,7 @@ QToolButton *makeFocusButton(Focus *focus, Haptics *haptics, QWidget *parent)
     button->setIconSize(QSize(18, 18));
     QObject::connect(button, &QToolButton::clicked, focus, [focus, haptics] {
         focus->startFocus();
-        if (haptics) {
-            haptics->perform(QStringLiteral("levelChange"));
-        }
+        levelChangeHaptic(haptics);
     });
     return button;
 }

@@ -1,23 +1,17 @@
 #include "PanelContext.h"
 
-#include "platform/Services.h"
-
-#include <QString>
+#include "platform/HapticFeedback.h"
 
 namespace wl {
 
 void PanelContext::answerHaptic() const
 {
-    if (haptics) {
-        haptics->perform(QStringLiteral("levelChange"));
-    }
+    levelChangeHaptic(haptics);
 }
 
 void PanelContext::alignmentHaptic() const
 {
-    if (haptics) {
-        haptics->perform(QStringLiteral("alignment"));
-    }
+    wl::alignmentHaptic(haptics);
 }
 
 } // namespace wl

@@ -9,6 +9,7 @@
 #include "look/Palette.h"
 #include "look/Symbols.h"
 #include "platform/Clock.h"
+#include "platform/HapticFeedback.h"
 #include "platform/Services.h"
 
 #include <QGridLayout>
@@ -135,9 +136,7 @@ void QuickAdd::pickProject(const QUuid &project)
     }
     m_addedProject = project;
     setStep(Step::Added);
-    if (m_haptics) {
-        m_haptics->perform(QStringLiteral("alignment"));
-    }
+    alignmentHaptic(m_haptics);
 }
 
 void QuickAdd::undo()

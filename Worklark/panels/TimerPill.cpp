@@ -8,6 +8,7 @@
 #include "look/Palette.h"
 #include "look/Symbols.h"
 #include "platform/Clock.h"
+#include "platform/HapticFeedback.h"
 #include "platform/Services.h"
 #include "tracking/Tracker.h"
 
@@ -134,17 +135,13 @@ TimerPill::TimerPill(Store *store, Tracker *tracker, Clock *clock, Haptics *hapt
 void TimerPill::togglePause()
 {
     m_tracker->setPaused(!m_tracker->paused());
-    if (m_haptics) {
-        m_haptics->perform(QStringLiteral("levelChange"));
-    }
+    levelChangeHaptic(m_haptics);
 }
 
 void TimerPill::stop()
 {
     m_tracker->stop(Tracker::StopMode::user);
-    if (m_haptics) {
-        m_haptics->perform(QStringLiteral("levelChange"));
-    }
+    levelChangeHaptic(m_haptics);
 }
 
 void TimerPill::tick()

@@ -13,6 +13,7 @@
 #include "phases/PhaseOperations.h"
 #include "phases/PhaseRules.h"
 #include "platform/BrowserFamilies.h"
+#include "platform/HapticFeedback.h"
 #include "platform/Services.h"
 #include "look/FlowLayout.h"
 #include "look/NumberField.h"
@@ -490,9 +491,7 @@ void PhaseDetail::workOnThisNow()
 {
     const QUuid id = m_line.phase.id;
     m_store->updateProject(m_projectID, [&](Project &project) { project.currentPhaseID = id; });
-    if (m_services.haptics) {
-        m_services.haptics->perform(QStringLiteral("alignment"));
-    }
+    alignmentHaptic(m_services.haptics);
 }
 
 void PhaseDetail::askSubPhaseName()

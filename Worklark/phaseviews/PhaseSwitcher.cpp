@@ -8,6 +8,7 @@
 #include "look/MenuText.h"
 #include "look/Symbols.h"
 #include "phases/PhaseOperations.h"
+#include "platform/HapticFeedback.h"
 #include "platform/Services.h"
 #include "sessionediting/PhaseDot.h"
 #include "tracking/Tracker.h"
@@ -127,9 +128,7 @@ void PhaseSwitcher::rebuildMenu()
 void PhaseSwitcher::choose(const QUuid &phaseID)
 {
     m_tracker->setPhase(phaseID);
-    if (m_haptics) {
-        m_haptics->perform(QStringLiteral("alignment"));
-    }
+    alignmentHaptic(m_haptics);
 }
 
 } // namespace wl

@@ -13,6 +13,7 @@
 #include "look/Symbols.h"
 #include "phases/PhaseOperations.h"
 #include "phases/PhaseRules.h"
+#include "platform/HapticFeedback.h"
 #include "platform/Services.h"
 #include "watchers/AppCatalog.h"
 #include "watcherviews/AppPicker.h"
@@ -681,9 +682,7 @@ void PhasesCard::workOnThisNow(const QUuid &phaseID)
 
 void PhasesCard::haptic()
 {
-    if (m_services.haptics) {
-        m_services.haptics->perform(QStringLiteral("alignment"));
-    }
+    alignmentHaptic(m_services.haptics);
 }
 
 void PhasesCard::showEvent(QShowEvent *event)

@@ -9,6 +9,7 @@
 #include "look/Symbols.h"
 #include "phases/AppKind.h"
 #include "phases/PhaseOperations.h"
+#include "platform/HapticFeedback.h"
 #include "platform/Services.h"
 #include "watchers/AppCatalog.h"
 
@@ -225,9 +226,7 @@ void TemplateSheet::choose(const PhaseTemplate &phaseTemplate)
 {
     const QList<InstalledApp> all = apps();
     accept();
-    if (m_services.haptics) {
-        m_services.haptics->perform(QStringLiteral("alignment"));
-    }
+    alignmentHaptic(m_services.haptics);
     // After the sheet has gone, so the card under it shows the phases arriving.
     QPointer<Store> store = m_store;
     const QUuid projectID = m_projectID;

@@ -4,6 +4,7 @@
 
 #include "look/Capsule.h"
 #include "look/Palette.h"
+#include "platform/HapticFeedback.h"
 #include "platform/Services.h"
 
 #include <QEasingCurve>
@@ -78,9 +79,7 @@ void PaySwitcher::setSelection(PayKind kind)
 void PaySwitcher::choose(PayKind kind)
 {
     setSelection(kind);
-    if (m_haptics) {
-        m_haptics->perform(QStringLiteral("alignment"));
-    }
+    alignmentHaptic(m_haptics);
     Q_EMIT selected(kind);
 }
 

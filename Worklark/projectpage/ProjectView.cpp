@@ -19,6 +19,7 @@
 #include "look/Symbols.h"
 #include "mainwindow/ProjectMenu.h"
 #include "overview/SessionList.h"
+#include "platform/HapticFeedback.h"
 #include "platform/Clock.h"
 #include "platform/Services.h"
 #include "platform/Settings.h"
@@ -124,10 +125,7 @@ std::optional<Project> ProjectView::currentProject() const
 
 QDateTime ProjectView::trackerNow() const
 {
-    if (m_context.services.tracker && m_context.services.tracker->now().isValid()) {
-        return m_context.services.tracker->now();
-    }
-    return m_context.services.clock ? m_context.services.clock->now() : QDateTime::currentDateTimeUtc();
+    return m_context.services.trackerNow();
 }
 
 bool ProjectView::isCounting() const
@@ -138,13 +136,6 @@ bool ProjectView::isCounting() const
 std::optional<AppRole> ProjectView::picking() const
 {
     return m_picker ? m_picking : std::nullopt;
-}
-
-void ProjectView::playHaptic(const QString &pattern) const
-{
-    if (m_context.services.haptics) {
-        m_context.services.haptics->perform(pattern);
-    }
 }
 
 // ---- building ----
@@ -705,7 +696,7 @@ void ProjectView::startCounting()
         return;
     }
     m_context.services.tracker->start(m_projectID);
-    playHaptic(QStringLiteral("levelChange"));
+    levelChangeHaptic(m_context.services.haptics);
 }
 
 void ProjectView::stopCounting()
@@ -714,7 +705,7 @@ void ProjectView::stopCounting()
         return;
     }
     m_context.services.tracker->stop(Tracker::StopMode::user);
-    playHaptic(QStringLiteral("levelChange"));
+    levelChangeHaptic(m_context.services.haptics);
 }
 
 void ProjectView::finish()
@@ -726,7 +717,7 @@ void ProjectView::finish()
         m_context.services.tracker->stop(Tracker::StopMode::silent);
     }
     m_context.services.store->archive(m_projectID);
-    playHaptic(QStringLiteral("levelChange"));
+    levelChangeHaptic(m_context.services.haptics);
     seeSummary();
 }
 
@@ -746,7 +737,7 @@ void ProjectView::seeSummary()
 void ProjectView::unarchive()
 {
     m_context.services.store->unarchive(m_projectID);
-    playHaptic(QStringLiteral("alignment"));
+    alignmentHaptic(m_context.services.haptics);
 }
 
 void ProjectView::askToDelete()
@@ -806,7 +797,7 @@ void ProjectView::pickApps(AppRole role)
 void ProjectView::removeApp(const QString &bundleID)
 {
     m_context.services.store->removeRule(bundleID, m_projectID);
-    playHaptic(QStringLiteral("alignment"));
+    alignmentHaptic(m_context.services.haptics);
 }
 
 void ProjectView::forgetPlace(const QStringList &keys)

@@ -127,7 +127,6 @@ private:
     QWidget *makeAppsContent(AppRole role, const Project &project);
     QWidget *makePlacesContent();
     QWidget *makePlaceChip(const ProjectPageTexts::ShownPlace &place);
-    void playHaptic(const QString &pattern) const;
 
     PageContext m_context;
     QUuid m_projectID;

@@ -8,6 +8,7 @@
 #include "look/GlassButtonStyle.h"
 #include "look/SecondaryText.h"
 #include "look/Symbols.h"
+#include "platform/HapticFeedback.h"
 #include "platform/Services.h"
 #include "watchers/BrowserTabs.h"
 
@@ -192,9 +193,7 @@ void SitesEditor::saveSites(const QStringList &sites)
 void SitesEditor::saveAndNotify(const QStringList &sites)
 {
     saveSites(sites);
-    if (m_haptics) {
-        m_haptics->perform(QStringLiteral("alignment"));
-    }
+    alignmentHaptic(m_haptics);
 }
 
 QString SitesEditor::titleText() const

@@ -9,6 +9,7 @@
 #include "panels/Popover.h"
 #include "look/Symbols.h"
 #include "look/CardText.h"
+#include "platform/HapticFeedback.h"
 #include "platform/Services.h"
 
 #include <QEvent>
@@ -164,9 +165,7 @@ void ProjectList::choose(const QUuid &projectID)
     if (m_pick) {
         m_pick(projectID);
     }
-    if (haptics) {
-        haptics->perform(QStringLiteral("alignment"));
-    }
+    alignmentHaptic(haptics);
 }
 
 void ProjectList::pickFirstMatch()

@@ -10,6 +10,7 @@
 #include "look/Symbols.h"
 #include "look/CardText.h"
 #include "platform/Clock.h"
+#include "platform/HapticFeedback.h"
 #include "platform/Services.h"
 
 #include <QCalendarWidget>
@@ -430,9 +431,7 @@ void SessionEditor::save()
         added.phaseID = values.phase;
         db.sessions.append(added);
     });
-    if (m_haptics) {
-        m_haptics->perform(QStringLiteral("alignment"));
-    }
+    alignmentHaptic(m_haptics);
     if (m_done) {
         m_done();
     }

@@ -1,6 +1,7 @@
 #include "Focus.h"
 
 #include "platform/Clock.h"
+#include "platform/HapticFeedback.h"
 #include "platform/Services.h"
 #include "platform/Settings.h"
 
@@ -109,9 +110,7 @@ void Focus::tick()
         Q_EMIT changed();
         announce(breakOverID, tr("Break's over"), tr("Click to start the next %n minutes.", nullptr, int(focusMinutes())));
     }
-    if (m_haptics) {
-        m_haptics->perform(QStringLiteral("alignment"));
-    }
+    alignmentHaptic(m_haptics);
 }
 
 void Focus::announce(const QString &identifier, const QString &title, const QString &body)

@@ -8,6 +8,7 @@
 #include "look/DiscardLater.h"
 #include "phases/PhaseOperations.h"
 #include "phases/PhaseRules.h"
+#include "platform/HapticFeedback.h"
 #include "platform/Services.h"
 #include "platform/Workspace.h"
 #include "watchers/AppCatalog.h"
@@ -260,9 +261,7 @@ void AppPicker::toggle(const InstalledApp &app)
         });
         break;
     }
-    if (m_haptics) {
-        m_haptics->perform(QStringLiteral("alignment"));
-    }
+    alignmentHaptic(m_haptics);
 }
 
 bool AppPicker::sameRowsAs(const QList<Section> &sections) const
