@@ -249,19 +249,7 @@ void Sidebar::newGroup(const QString &name)
 
 void Sidebar::renameGroup(const QUuid &groupID, const QString &name)
 {
-    const QList<ProjectGroup> &groups = m_services.store->db().groups;
-    const bool exists = std::any_of(groups.cbegin(), groups.cend(), [&](const ProjectGroup &g) { return g.id == groupID; });
-    if (!exists) {
-        return;
-    }
-    m_services.store->update([&](Database &db) {
-        for (ProjectGroup &group : db.groups) {
-            if (group.id == groupID) {
-                group.name = name;
-                break;
-            }
-        }
-    });
+    m_services.store->updateGroup(groupID, [&name](ProjectGroup &group) { group.name = name; });
 }
 
 void Sidebar::askToLeave(const AccountTeam &team)
