@@ -184,6 +184,19 @@ public:
     void setProjectPerson(const QUuid &id, const QString &person, bool add);
     void setClientTeam(const QUuid &id, const std::optional<QString> &teamID);
 
+    // ---- the user's own edits of sessions and preferences ----
+    // A session's project, times and phase as set by hand. No identifier, or one whose session
+    // was removed meanwhile: the time is added as a new session under appName.
+    void saveSession(const std::optional<QUuid> &id, const QUuid &projectID, const QDateTime &start,
+                     const QDateTime &end, const std::optional<QUuid> &phaseID, const QString &appName);
+    // Sessions none of which is stored any more make no write, and so no empty undo step.
+    void deleteSessions(const QSet<QUuid> &ids);
+    void deleteSession(const QUuid &id) { deleteSessions({id}); }
+    void updatePreferences(const std::function<void(Preferences &)> &change);
+    // An application is listed once at most; a setting already in place writes nothing.
+    void setAlwaysAsk(const QString &bundleID, const QString &appName, bool ask);
+    void setFollowsSwitches(const QString &bundleID, bool follows);
+
     // ---- money and period figures (periods are half-open) ----
     // Money for seconds of a project, on its client's terms where it follows them.
     double amount(const QUuid &projectID, double seconds) const;

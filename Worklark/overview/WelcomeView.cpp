@@ -225,14 +225,7 @@ void WelcomeView::refreshTiles()
 
 void WelcomeView::toggleAlwaysAsk(const InstalledApp &app, bool selected)
 {
-    m_store->update([&app, selected](Database &db) {
-        auto &always = db.preferences.alwaysAsk;
-        if (selected) {
-            always.removeIf([&app](const AlwaysAskApp &entry) { return entry.bundleID == app.bundleID; });
-        } else {
-            always.append(AlwaysAskApp {app.bundleID, app.name});
-        }
-    });
+    m_store->setAlwaysAsk(app.bundleID, app.name, !selected);
     alignmentHaptic(m_haptics);
 }
 

@@ -141,10 +141,7 @@ void QuickAdd::pickProject(const QUuid &project)
 
 void QuickAdd::undo()
 {
-    const QSet<QUuid> removed(m_added.cbegin(), m_added.cend());
-    m_store->update([&](Database &db) {
-        db.sessions.removeIf([&](const Session &session) { return removed.contains(session.id); });
-    });
+    m_store->deleteSessions(QSet<QUuid>(m_added.cbegin(), m_added.cend()));
     m_store->commitPendingEdit();
     m_added.clear();
     setStep(Step::Project);

@@ -406,31 +406,9 @@ void SessionEditor::save()
     if (!canSave()) {
         return;
     }
-    const EditorValues values = m_values;
     const std::optional<QUuid> editedID = m_session ? std::optional<QUuid>(m_session->id) : std::nullopt;
-    const QString handAdded = tr("Added by hand");
-    m_store->update([&](Database &db) {
-        if (editedID) {
-            for (Session &stored : db.sessions) {
-                if (stored.id == *editedID) {
-                    stored.projectID = *values.project;
-                    stored.start = values.start;
-                    stored.end = values.end;
-                    stored.phaseID = values.phase;
-                    return;
-                }
-            }
-        }
-        // New time, or a session that was removed while the editor was open.
-        Session added;
-        added.id = QUuid::createUuid();
-        added.projectID = *values.project;
-        added.appName = handAdded;
-        added.start = values.start;
-        added.end = values.end;
-        added.phaseID = values.phase;
-        db.sessions.append(added);
-    });
+    m_store->saveSession(editedID, *m_values.project, m_values.start, m_values.end, m_values.phase,
+                         tr("Added by hand"));
     alignmentHaptic(m_haptics);
     if (m_done) {
         m_done();
@@ -442,15 +420,7 @@ void SessionEditor::deleteSession()
     if (!m_session) {
         return;
     }
-    const QUuid id = m_session->id;
-    const bool present = std::any_of(m_store->db().sessions.cbegin(), m_store->db().sessions.cend(),
-                                     [&](const Session &stored) { return stored.id == id; });
-    // Nothing to remove makes no write, and so no empty undo step.
-    if (present) {
-        m_store->update([&](Database &db) {
-            db.sessions.removeIf([&](const Session &stored) { return stored.id == id; });
-        });
-    }
+    m_store->deleteSession(m_session->id);
     if (m_done) {
         m_done();
     }

@@ -193,20 +193,8 @@ void SessionRow::deleteSession()
     if (isRunning()) {
         return;
     }
-    const QUuid id = m_session.id;
-    const QList<Session> &sessions = m_store->db().sessions;
-    const bool stored = std::any_of(sessions.cbegin(), sessions.cend(), [&id](const Session &session) {
-        return session.id == id;
-    });
-    if (!stored) {
-        return;
-    }
     // The write may remove this row on the spot: nothing of it is used afterwards.
-    m_store->update([id](Database &db) {
-        db.sessions.removeIf([&id](const Session &session) {
-            return session.id == id;
-        });
-    });
+    m_store->deleteSession(m_session.id);
 }
 
 QMenu *SessionRow::makeContextMenu()

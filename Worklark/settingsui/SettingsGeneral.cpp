@@ -188,12 +188,12 @@ QWidget *SettingsView::countingTime()
         tr("When you're back, Worklark asks whether to count it."), away,
         [store] { return store ? QVariant(store->db().preferences.awayMinutes) : QVariant(); },
         [this](const QVariant &value) {
-            editPreferences([minutes = value.toLongLong()](Database &db) { db.preferences.awayMinutes = minutes; });
+            editPreferences([minutes = value.toLongLong()](Preferences &prefs) { prefs.awayMinutes = minutes; });
         });
     addSwitch(
         rows, QStringLiteral("trackAppUsage"), tr("Count time per app, also without a project"),
         tr("Fills the Apps list in the sidebar."), [store] { return store && store->db().preferences.trackAppUsage; },
-        [this](bool on) { editPreferences([on](Database &db) { db.preferences.trackAppUsage = on; }); });
+        [this](bool on) { editPreferences([on](Preferences &prefs) { prefs.trackAppUsage = on; }); });
     return content;
 }
 
@@ -208,10 +208,10 @@ QWidget *SettingsView::asking()
 
     addSwitch(rows, QStringLiteral("askBeforeStarting"), tr("Ask which project when I open a work app"), QString(),
               [preferences] { return preferences().askBeforeStarting; },
-              [this](bool on) { editPreferences([on](Database &db) { db.preferences.askBeforeStarting = on; }); });
+              [this](bool on) { editPreferences([on](Preferences &prefs) { prefs.askBeforeStarting = on; }); });
     addSwitch(rows, QStringLiteral("askAboutCalls"), tr("Ask which project a call is for"), QString(),
               [preferences] { return preferences().askAboutCalls; },
-              [this](bool on) { editPreferences([on](Database &db) { db.preferences.askAboutCalls = on; }); });
+              [this](bool on) { editPreferences([on](Preferences &prefs) { prefs.askAboutCalls = on; }); });
     addSwitch(rows, QStringLiteral("askAboutEvents"), tr("Ask about calendar events when they end"), QString(),
               [this] { return eventsSwitch(); }, [this](bool on) { setEventsSwitch(on); });
     if (m_parts.calendar) {
@@ -249,7 +249,7 @@ QWidget *SettingsView::asking()
     addSwitch(rows, QStringLiteral("askAboutWork"), tr("Ask about emails and documents"), QString(),
               [preferences] { return preferences().askAboutWork; },
               [this](bool on) {
-                  editPreferences([on](Database &db) { db.preferences.askAboutWork = on; });
+                  editPreferences([on](Preferences &prefs) { prefs.askAboutWork = on; });
                   requestAccessibilityIfOn(on);
               });
     auto *accessibility = new AccessibilityRow(true, m_parts.windows);
@@ -285,17 +285,17 @@ void SettingsView::setEventsSwitch(bool on)
                 m_calendarMissing = !m_calendarAllowed && !m_parts.calendar->serviceAvailable();
             }
             const bool allowed = m_calendarAllowed;
-            editPreferences([allowed](Database &db) { db.preferences.askAboutEvents = allowed; });
+            editPreferences([allowed](Preferences &prefs) { prefs.askAboutEvents = allowed; });
             refresh();
         });
         return;
     }
-    editPreferences([on](Database &db) { db.preferences.askAboutEvents = on; });
+    editPreferences([on](Preferences &prefs) { prefs.askAboutEvents = on; });
 }
 
 void SettingsView::setPhoneCallsSwitch(bool on)
 {
-    editPreferences([on](Database &db) { db.preferences.askAboutPhoneCalls = on; });
+    editPreferences([on](Preferences &prefs) { prefs.askAboutPhoneCalls = on; });
     const MainWindowServices &services = m_parts.services;
     if (on && services.settings && services.clock) {
         PhoneWatcher::turnOn(*services.settings, *services.clock);
@@ -358,9 +358,9 @@ QWidget *SettingsView::alwaysAskList()
 
 void SettingsView::stopAlwaysAsking(const QString &bundleID)
 {
-    editPreferences([bundleID](Database &db) {
-        db.preferences.alwaysAsk.removeIf([&](const AlwaysAskApp &app) { return app.bundleID == bundleID; });
-    });
+    if (Store *store = m_parts.services.store) {
+        store->setAlwaysAsk(bundleID, QString(), false);
+    }
 }
 
 } // namespace wl

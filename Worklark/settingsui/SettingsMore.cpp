@@ -320,7 +320,7 @@ QWidget *SettingsView::projectSwitching()
     auto recognising = [store] { return store && store->db().preferences.recogniseProjects; };
     addSwitch(rows, QStringLiteral("recogniseProjects"), tr("Follow project switches inside apps"), QString(),
               recognising, [this](bool on) {
-                  editPreferences([on](Database &db) { db.preferences.recogniseProjects = on; });
+                  editPreferences([on](Preferences &prefs) { prefs.recogniseProjects = on; });
                   requestAccessibilityIfOn(on);
               });
     auto *following = new QWidget(content);
@@ -342,7 +342,7 @@ QWidget *SettingsView::projectSwitching()
         followingRows, QStringLiteral("switchDelay"), tr("Switch after"), QString(), delays,
         [store] { return store ? QVariant(store->db().preferences.switchDelay) : QVariant(); },
         [this](const QVariant &value) {
-            editPreferences([seconds = value.toLongLong()](Database &db) { db.preferences.switchDelay = seconds; });
+            editPreferences([seconds = value.toLongLong()](Preferences &prefs) { prefs.switchDelay = seconds; });
         });
     addLive(
         followingRows,
@@ -414,13 +414,9 @@ bool SettingsView::followsSwitches(const QString &bundleID) const
 
 void SettingsView::setFollowsSwitches(const QString &bundleID, bool on)
 {
-    // Both steps in one write: one undo step, and never the same application twice.
-    editPreferences([bundleID, on](Database &db) {
-        db.preferences.switchingOff.removeAll(bundleID);
-        if (!on) {
-            db.preferences.switchingOff.append(bundleID);
-        }
-    });
+    if (Store *store = m_parts.services.store) {
+        store->setFollowsSwitches(bundleID, on);
+    }
 }
 
 // ---- money ----
@@ -439,7 +435,7 @@ QWidget *SettingsView::money()
         rows, QStringLiteral("currency"), tr("Currency"), QString(), currencies,
         [store] { return store ? QVariant(store->db().preferences.currency) : QVariant(); },
         [this](const QVariant &value) {
-            editPreferences([symbol = value.toString()](Database &db) { db.preferences.currency = symbol; });
+            editPreferences([symbol = value.toString()](Preferences &prefs) { prefs.currency = symbol; });
         });
     Settings *settings = m_parts.services.settings;
     addSwitch(rows, QStringLiteral("weeklyDigest"), tr("Monday summary of last week"), QString(),
@@ -510,7 +506,7 @@ QWidget *SettingsView::syncing()
 
 void SettingsView::setAccountSync(bool on)
 {
-    editPreferences([on](Database &db) { db.preferences.accountSync = on; });
+    editPreferences([on](Preferences &prefs) { prefs.accountSync = on; });
     if (on && m_parts.sync) {
         m_parts.sync->syncNow();
     }

@@ -272,10 +272,10 @@ QComboBox *SettingsView::addPicker(QBoxLayout *into, const QString &name, const 
     return picker;
 }
 
-void SettingsView::editPreferences(const std::function<void(Database &)> &change)
+void SettingsView::editPreferences(const std::function<void(Preferences &)> &change)
 {
     if (Store *store = m_parts.services.store) {
-        store->update(change);
+        store->updatePreferences(change);
     }
 }
 

@@ -21,6 +21,7 @@ namespace wl {
 
 class Fold;
 struct Database;
+struct Preferences;
 
 // The settings page of the main window: one scrolling column of six sections (the
 // account, General, Counting time, Asking what you work on, More with its folds,
@@ -121,7 +122,7 @@ private:
     void onRefresh(std::function<void()> refresher);
     QWidget *section(const QString &header, QWidget *content, const QString &footnote);
 
-    void editPreferences(const std::function<void(Database &)> &change);
+    void editPreferences(const std::function<void(Preferences &)> &change);
     void askNotifications();
     void presentSheet(QPointer<QDialog> &slot, bool &flag, QDialog *sheet);
     QDateTime now() const;

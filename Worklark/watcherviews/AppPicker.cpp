@@ -251,14 +251,7 @@ void AppPicker::toggle(const InstalledApp &app)
         });
         break;
     case Target::Kind::alwaysAsk:
-        m_store->update([&](Database &db) {
-            auto &always = db.preferences.alwaysAsk;
-            if (checked) {
-                always.removeIf([&](const AlwaysAskApp &entry) { return entry.bundleID == app.bundleID; });
-            } else {
-                always.append(AlwaysAskApp {app.bundleID, app.name});
-            }
-        });
+        m_store->setAlwaysAsk(app.bundleID, app.name, !checked);
         break;
     }
     alignmentHaptic(m_haptics);
