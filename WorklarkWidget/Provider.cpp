@@ -1,5 +1,6 @@
 #include "Provider.h"
 
+#include "SampleSnapshot.h"
 #include "SnapshotFile.h"
 
 namespace wl::widget {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "WidgetSnapshot.h"
+#include "widgetshared/WidgetSnapshot.h"
 
 #include <QDateTime>
 #include <QList>

@@ -1,6 +1,5 @@
 #include "SnapshotFile.h"
 
-#include <QDir>
 #include <QFile>
 
 #include <fcntl.h>
@@ -8,53 +7,6 @@
 #include <unistd.h>
 
 namespace wl::widget {
-
-namespace {
-
-QString dataHome()
-{
-    const QString value = qEnvironmentVariable("XDG_DATA_HOME");
-    if (!value.isEmpty() && QDir::isAbsolutePath(value)) {
-        return QDir::cleanPath(value);
-    }
-    const QString home = QDir::homePath();
-    if (home.isEmpty()) {
-        return {};
-    }
-    return QDir::cleanPath(home + QStringLiteral("/.local/share"));
-}
-
-QString inSharedContainer(const QString &name)
-{
-    const QString folder = sharedContainer();
-    return folder.isEmpty() ? QString() : folder + QLatin1Char('/') + name;
-}
-
-} // namespace
-
-QString sharedContainer()
-{
-    // Where the program writes it: the session's runtime folder when there is one.
-    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (!runtime.isEmpty() && QDir::isAbsolutePath(runtime)) {
-        return QDir::cleanPath(runtime) + QStringLiteral("/4TZQ8RM2KD.nl.tobrindunhaveld.worklark");
-    }
-    const QString home = dataHome();
-    if (home.isEmpty()) {
-        return {};
-    }
-    return home + QStringLiteral("/4TZQ8RM2KD.nl.tobrindunhaveld.worklark");
-}
-
-QString widgetSnapshotURL()
-{
-    return inSharedContainer(QStringLiteral("widget.json"));
-}
-
-QString reloadRequestURL()
-{
-    return inSharedContainer(QStringLiteral("reload"));
-}
 
 std::optional<WidgetSnapshot> readSnapshot(const QString &location)
 {

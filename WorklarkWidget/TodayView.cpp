@@ -1,7 +1,7 @@
 #include "TodayView.h"
 
 #include "FittingLabel.h"
-#include "HoursMinutes.h"
+#include "widgetshared/HoursMinutes.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

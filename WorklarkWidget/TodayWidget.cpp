@@ -98,8 +98,8 @@ TodayWidget::TodayWidget(Family family, Now now, const QString &snapshotFile, co
     , m_start([](const QString &program, const QStringList &arguments) {
         return QProcess::startDetached(program, arguments);
     })
-    , m_snapshotFile(snapshotFile.isEmpty() ? widgetSnapshotURL() : snapshotFile)
-    , m_reloadFile(reloadFile.isEmpty() ? reloadRequestURL() : reloadFile)
+    , m_snapshotFile(snapshotFile.isEmpty() ? WidgetSnapshot::fileLocation() : snapshotFile)
+    , m_reloadFile(reloadFile.isEmpty() ? WidgetSnapshot::reloadRequestLocation() : reloadFile)
     , m_view(new TodayView(family, this))
     , m_timer(new QTimer(this))
     , m_watcher(new QFileSystemWatcher(this))

@@ -1,7 +1,8 @@
 #include "WidgetLanguage.h"
 
+#include "widgetshared/OfferedLanguages.h"
+
 #include <QDir>
-#include <QRegularExpression>
 #include <QSettings>
 
 namespace wl::widget {
@@ -15,13 +16,8 @@ QString configHome()
 QString chosenLanguage(const QString &configHome)
 {
     const QSettings settings(configHome + QStringLiteral("/Worklark/Worklark.conf"), QSettings::IniFormat);
-    const QStringList languages = settings.value(QStringLiteral("AppleLanguages")).toStringList();
-    if (languages.isEmpty()) {
-        return {};
-    }
-    static const QRegularExpression offered(QStringLiteral("^(en|de|es|fr|it|nl|pt-BR)(-.*)?$"));
-    const QRegularExpressionMatch match = offered.match(languages.first());
-    return match.hasMatch() ? match.captured(1).replace(QLatin1Char('-'), QLatin1Char('_')) : QString();
+    const QString chosen = languageChoice(settings.value(languageSettingKey()));
+    return QString(chosen).replace(QLatin1Char('-'), QLatin1Char('_'));
 }
 
 } // namespace wl::widget

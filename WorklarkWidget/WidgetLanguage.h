@@ -8,8 +8,7 @@ namespace wl::widget {
 QString configHome();
 
 // The interface language chosen in the program's settings under configHome, as a translation's
-// suffix ("de", "pt_BR"); empty to follow the system. The widget shares no code with the
-// program, so it reads the key itself.
+// suffix ("de", "pt_BR"); empty to follow the system.
 QString chosenLanguage(const QString &configHome);
 
 } // namespace wl::widget

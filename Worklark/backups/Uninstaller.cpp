@@ -7,6 +7,7 @@
 #include "platform/Services.h"
 #include "platform/Settings.h"
 #include "platform/linux/AutostartLoginItem.h"
+#include "widgetshared/WidgetSnapshot.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -21,7 +22,6 @@ namespace wl::Uninstaller {
 namespace {
 
 const QString kOwnID = QStringLiteral("nl.tobrindunhaveld.worklark");
-const QString kWidgetGroup = QStringLiteral("4TZQ8RM2KD.nl.tobrindunhaveld.worklark");
 
 QString xdgFolder(const char *variable, const QString &home, const QString &belowHome)
 {
@@ -88,8 +88,8 @@ Places Places::standard(const QString &dataFile, const QString &backupsFolder)
     places.settingsFile = Settings::defaultFile();
     places.backupsFolder = backupsFolder;
     if (!places.testMode) {
-        places.widgetFolder = Paths::sharedContainer(kWidgetGroup);
-        places.oldWidgetFolder = data + u'/' + kWidgetGroup;
+        places.widgetFolder = WidgetSnapshot::folder();
+        places.oldWidgetFolder = data + u'/' + WidgetSnapshot::groupIdentifier();
         places.cacheFolder = xdgFolder("XDG_CACHE_HOME", home, QStringLiteral(".cache")) + QStringLiteral("/Worklark");
         places.logFolder = Paths::logFolder();
         // Private copies made while the session runs; gone at logout, but not before it.

@@ -1,5 +1,7 @@
 #include "DurationText.h"
 
+#include "widgetshared/HoursMinutes.h"
+
 #include <QCoreApplication>
 #include <QLocale>
 #include <QRegularExpression>
@@ -69,10 +71,7 @@ QString formatHours(double seconds)
 
 QString formatClock(double seconds)
 {
-    const qint64 n = wholeSeconds(seconds);
-    const qint64 hours = n / 3600;
-    const qint64 minutes = n / 60 - hours * 60;
-    return QString::asprintf("%lld:%02lld", static_cast<long long>(hours), static_cast<long long>(minutes));
+    return formatHoursMinutes(seconds);
 }
 
 QString formatClockWithSeconds(double seconds)

@@ -11,31 +11,6 @@ namespace wl {
 
 namespace {
 
-const QString kLanguagesKey = QStringLiteral("AppleLanguages");
-
-// The settings file keeps no types: a list of one entry reads back as text.
-QStringList storedLanguages(const QVariant &value)
-{
-    switch (value.typeId()) {
-    case QMetaType::QStringList:
-        return value.toStringList();
-    case QMetaType::QString:
-        return value.toString().isEmpty() ? QStringList() : QStringList{value.toString()};
-    case QMetaType::QVariantList: {
-        QStringList entries;
-        for (const QVariant &entry : value.toList()) {
-            if (entry.typeId() != QMetaType::QString) {
-                return {};
-            }
-            entries.append(entry.toString());
-        }
-        return entries;
-    }
-    default:
-        return {};
-    }
-}
-
 QStringList translationFolders()
 {
     return {QCoreApplication::applicationDirPath() + QStringLiteral("/" WORKLARK_TRANSLATIONS_FOLDER),
@@ -56,28 +31,17 @@ bool loadProgramTranslation(QTranslator &translator, const QString &language)
 
 } // namespace
 
-QString offeredLanguageFor(const QString &entry)
-{
-    for (const OfferedLanguage &language : offeredLanguages()) {
-        if (entry == language.code || entry.startsWith(language.code + QLatin1Char('-'))) {
-            return language.code;
-        }
-    }
-    return {};
-}
-
 QString languageOverride(const Settings &settings)
 {
-    const QStringList entries = storedLanguages(settings.value(kLanguagesKey));
-    return entries.isEmpty() ? QString() : offeredLanguageFor(entries.first());
+    return languageChoice(settings.value(languageSettingKey()));
 }
 
 void setLanguageOverride(Settings &settings, const QString &code)
 {
     if (code.isEmpty()) {
-        settings.remove(kLanguagesKey);
+        settings.remove(languageSettingKey());
     } else {
-        settings.setValue(kLanguagesKey, QStringList{code});
+        settings.setValue(languageSettingKey(), QStringList{code});
     }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/OfferedLanguages.h"
+#include "widgetshared/OfferedLanguages.h"
 
 #include <QList>
 #include <QString>
@@ -20,10 +20,6 @@ QString languageOverride(const Settings &settings);
 // Stores a code (one of the offered ones), or forgets the choice for the empty code.
 // It takes effect at the next start.
 void setLanguageOverride(Settings &settings, const QString &code);
-
-// The offered code that a preferred-language entry names: de-AT gives de,
-// pt-BR-x gives pt-BR, pt and zh-Hans give the empty code.
-QString offeredLanguageFor(const QString &entry);
 
 // The locale that dates, weekday names, numbers and money are written in for an interface
 // language: the desktop's own when it speaks that language (so its region stays), else the

@@ -52,15 +52,4 @@ QString configFolder()
     return xdgFolder("XDG_CONFIG_HOME", QStringLiteral(".config")) + QStringLiteral("/Worklark");
 }
 
-QString sharedContainer(const QString &groupIdentifier)
-{
-    // The widget's snapshot is rewritten every minute while counting: it lives in the session's
-    // runtime folder (memory, gone at logout), not on the disk, when the session has one.
-    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (!runtime.isEmpty() && QDir::isAbsolutePath(runtime)) {
-        return QDir::cleanPath(runtime) + QLatin1Char('/') + groupIdentifier;
-    }
-    return xdgFolder("XDG_DATA_HOME", QStringLiteral(".local/share")) + QLatin1Char('/') + groupIdentifier;
-}
-
 } // namespace wl::Paths

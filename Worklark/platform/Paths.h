@@ -11,7 +11,6 @@ namespace Paths {
 QString dataFolder();     // $WORKLARK_DATA, else $XDG_DATA_HOME/Worklark
 QString logFolder();      // $XDG_STATE_HOME/Worklark
 QString configFolder();   // $XDG_CONFIG_HOME/Worklark
-QString sharedContainer(const QString &groupIdentifier); // $XDG_RUNTIME_DIR/<group id>, else $XDG_DATA_HOME/<group id>
 QString homeFolder();
 QString dataHome();       // $XDG_DATA_HOME
 bool usesSeparateData(); // WORKLARK_DATA is set

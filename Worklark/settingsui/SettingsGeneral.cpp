@@ -10,7 +10,7 @@
 #include "panels/FloatingTimerPlacement.h"
 #include "phaseviews/PhaseDetail.h"
 #include "platform/Clock.h"
-#include "platform/OfferedLanguages.h"
+#include "widgetshared/OfferedLanguages.h"
 #include "platform/Settings.h"
 #include "platform/Windows.h"
 #include "look/FlowLayout.h"

@@ -3,10 +3,13 @@
 #include "datastore/Store.h"
 #include "datastore/WritesFrozen.h"
 #include "platform/Clock.h"
+#include "platform/PrivateFiles.h"
 #include "platform/Services.h"
 
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QSaveFile>
 #include <QTimer>
 
 #include <algorithm>
@@ -17,6 +20,19 @@ namespace wl {
 namespace {
 
 constexpr qsizetype kMostLines = 3;
+
+// Writes the file whole and atomically. A failure leaves the old file alone and is otherwise
+// ignored: the next write tries again.
+void writeSnapshot(const WidgetSnapshot &snapshot, const QString &location)
+{
+    PrivateFiles::makeFolder(QFileInfo(location).absolutePath());
+    QSaveFile file(location);
+    if (!PrivateFiles::openForWriting(file, QIODevice::WriteOnly)) {
+        return;
+    }
+    file.write(snapshot.encode());
+    file.commit();
+}
 
 } // namespace
 
@@ -119,7 +135,7 @@ void WidgetFeed::push()
     }
     const WidgetSnapshot snapshot = currentSnapshot();
     const std::optional<QByteArray> signature = reloadSignature(snapshot);
-    snapshot.write(m_location);
+    writeSnapshot(snapshot, m_location);
     if (signature == m_last) {
         return;
     }

@@ -134,5 +134,7 @@ TEST_F(DurationTextTest, valuesOutsideTheRangeGiveSaneTexts)
     EXPECT_EQ(wl::formatShortDuration(std::numeric_limits<double>::quiet_NaN()), QStringLiteral("0 s"));
     EXPECT_EQ(wl::formatClock(std::numeric_limits<double>::quiet_NaN()), QStringLiteral("0:00"));
     EXPECT_FALSE(wl::formatClock(std::numeric_limits<double>::infinity()).startsWith(QLatin1Char('-')));
+    // A negative span carries its sign once, in front, not on the minutes too.
+    EXPECT_EQ(wl::formatClock(-3660), QStringLiteral("-1:01"));
     EXPECT_TRUE(wl::formatShortDuration(-std::numeric_limits<double>::infinity()).startsWith(QLatin1Char('-')));
 }

@@ -1,6 +1,6 @@
 #include "FuzzTarget.h"
 
-#include "WidgetSnapshot.h"
+#include "widgetshared/WidgetSnapshot.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -10,7 +10,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char *>(data), qsizetype(size));
-    const std::optional<wl::widget::WidgetSnapshot> snapshot = wl::widget::WidgetSnapshot::decode(bytes);
+    const std::optional<wl::WidgetSnapshot> snapshot = wl::WidgetSnapshot::decode(bytes);
     if (!snapshot) {
         return 0;
     }

@@ -5,7 +5,7 @@
 #include "shell/WidgetFeed.h"
 
 // The widget program's own reader of the file.
-#include "WidgetSnapshot.h"
+#include "widgetshared/WidgetSnapshot.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -237,13 +237,13 @@ TEST(WidgetSnapshotFile, EncodesInOrderAndReadsBackStrictly)
                                             R"("todayMoney":"€0,99","lines":[{"name":"Ink","seconds":59.5}],)"
                                             R"("updated":"2026-03-04T09:15:00Z"})"));
     // The widget reads what the program writes, to the whole second.
-    const std::optional<widget::WidgetSnapshot> read = widget::WidgetSnapshot::decode(snapshot.encode());
+    const std::optional<WidgetSnapshot> read = WidgetSnapshot::decode(snapshot.encode());
     ASSERT_TRUE(read);
     EXPECT_EQ(read->project, snapshot.project);
     EXPECT_EQ(read->running, snapshot.running);
     EXPECT_EQ(read->todaySeconds, snapshot.todaySeconds);
     EXPECT_EQ(read->todayMoney, snapshot.todayMoney);
-    EXPECT_EQ(read->lines, (QList<widget::WidgetSnapshot::Line> {{QStringLiteral("Ink"), 59.5}}));
+    EXPECT_EQ(read->lines, (QList<WidgetSnapshot::Line> {{QStringLiteral("Ink"), 59.5}}));
     EXPECT_EQ(read->updated, QDateTime(QDate(2026, 3, 4), QTime(9, 15), Qt::UTC));
     EXPECT_EQ(reloadSignature(snapshot), QByteArray(R"(["Ink \"&\" / paper","true","€0,99","0"])"));
 }

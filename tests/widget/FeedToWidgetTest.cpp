@@ -50,7 +50,7 @@ TEST(FeedToWidget, TheWidgetShowsTodaysHoursFromTheFeed)
     SimWidgetReloader reloader;
     WidgetFeed feed(&store, {[&] { return std::optional<QUuid>(film); }, [&] { return std::optional<QUuid>(running); }},
                     &clock, &reloader);
-    ASSERT_EQ(feed.fileURL(), widget::widgetSnapshotURL());
+    ASSERT_EQ(feed.fileURL(), WidgetSnapshot::fileLocation());
 
     widget::TodayWidget today(widget::Family::SystemMedium, [&] { return clock.now(); });
     EXPECT_EQ(today.view()->totalText(), QStringLiteral("5:00"));

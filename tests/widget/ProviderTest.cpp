@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+using namespace wl;
 using namespace wl::widget;
 
 namespace {

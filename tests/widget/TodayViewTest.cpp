@@ -1,5 +1,5 @@
 #include "FittingLabel.h"
-#include "HoursMinutes.h"
+#include "widgetshared/HoursMinutes.h"
 #include "TodayView.h"
 
 #include <QLabel>
@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+using namespace wl;
 using namespace wl::widget;
 
 namespace {

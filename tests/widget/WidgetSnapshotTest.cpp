@@ -1,5 +1,5 @@
 #include "SnapshotFile.h"
-#include "WidgetSnapshot.h"
+#include "widgetshared/WidgetSnapshot.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -8,6 +8,7 @@
 
 #include <sys/stat.h>
 
+using namespace wl;
 using namespace wl::widget;
 
 namespace {
@@ -76,11 +77,11 @@ TEST(WidgetSnapshotDecoding, AnyViolationRejectsTheWholeFile)
 TEST(SnapshotFile, LivesInTheSharedFolderAndReadsAsNothingWhenMissing)
 {
     // In the session's runtime folder (no disk writes every minute), else in the data home.
-    EXPECT_EQ(widgetSnapshotURL(), qEnvironmentVariable("XDG_RUNTIME_DIR")
+    EXPECT_EQ(WidgetSnapshot::fileLocation(), qEnvironmentVariable("XDG_RUNTIME_DIR")
                   + QStringLiteral("/4TZQ8RM2KD.nl.tobrindunhaveld.worklark/widget.json"));
     const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
     qunsetenv("XDG_RUNTIME_DIR");
-    EXPECT_EQ(widgetSnapshotURL(), qEnvironmentVariable("XDG_DATA_HOME")
+    EXPECT_EQ(WidgetSnapshot::fileLocation(), qEnvironmentVariable("XDG_DATA_HOME")
                   + QStringLiteral("/4TZQ8RM2KD.nl.tobrindunhaveld.worklark/widget.json"));
     qputenv("XDG_RUNTIME_DIR", runtime);
 

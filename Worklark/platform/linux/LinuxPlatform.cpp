@@ -22,18 +22,12 @@
 #include "XScreenSaverIdleTime.h"
 #include "XcbConnection.h"
 #include "platform/Log.h"
-#include "platform/Paths.h"
 #include "platform/sim/SimServices.h"
+#include "widgetshared/WidgetSnapshot.h"
 
 #include <QCoreApplication>
 
 namespace wl {
-
-namespace {
-
-const QString widgetGroup = QStringLiteral("4TZQ8RM2KD.nl.tobrindunhaveld.worklark");
-
-} // namespace
 
 // Everything but the X11 objects, which need the connection first.
 struct LinuxPlatformParts
@@ -49,7 +43,7 @@ struct LinuxPlatformParts
                     QCoreApplication::applicationFilePath())
         , files(options.sessionBus)
         , secrets(options.ownBundleID)
-        , widgetReloader(options.widgetFolder.isEmpty() ? Paths::sharedContainer(widgetGroup) : options.widgetFolder)
+        , widgetReloader(options.widgetFolder.isEmpty() ? WidgetSnapshot::folder() : options.widgetFolder)
         , documents(WindowDocuments::Sources {&openFiles, RecentFiles::standardFile(), QStringLiteral("/proc"), {}})
     {
     }

@@ -24,8 +24,8 @@
 #include "WindowDocuments.h"
 #include "WlrForeignToplevels.h"
 #include "platform/Log.h"
-#include "platform/Paths.h"
 #include "platform/sim/SimServices.h"
+#include "widgetshared/WidgetSnapshot.h"
 
 #include <QCoreApplication>
 #include <QStandardPaths>
@@ -33,8 +33,6 @@
 namespace wl {
 
 namespace {
-
-const QString waylandWidgetGroup = QStringLiteral("4TZQ8RM2KD.nl.tobrindunhaveld.worklark");
 
 // Names the application behind a window the way the X11 backend does, with the app
 // id in the place of the window class (the part matched first and the name kept when
@@ -68,7 +66,7 @@ struct WaylandPlatformParts
                     QCoreApplication::applicationFilePath())
         , files(options.sessionBus)
         , secrets(options.ownBundleID)
-        , widgetReloader(options.widgetFolder.isEmpty() ? Paths::sharedContainer(waylandWidgetGroup) : options.widgetFolder)
+        , widgetReloader(options.widgetFolder.isEmpty() ? WidgetSnapshot::folder() : options.widgetFolder)
         , documents(WindowDocuments::Sources {&openFiles, RecentFiles::standardFile(), QStringLiteral("/proc"), {}})
     {
     }

@@ -1,12 +1,26 @@
 #include "WidgetSnapshot.h"
 
+#include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
-namespace wl::widget {
+namespace wl {
 
 namespace {
+
+// QJsonObject sorts its keys, and the file keeps the writer's order, so the
+// object is put together by hand from values that QJsonDocument spells.
+QByteArray jsonValue(const QJsonValue &value)
+{
+    const QByteArray array = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
+    return array.mid(1, array.size() - 2);
+}
+
+QByteArray member(const char *key, const QJsonValue &value)
+{
+    return '"' + QByteArray(key) + "\":" + jsonValue(value);
+}
 
 std::optional<QDateTime> parseDate(const QJsonValue &value)
 {
@@ -37,6 +51,57 @@ std::optional<WidgetSnapshot::Line> decodeLine(const QJsonValue &value)
 }
 
 } // namespace
+
+QString widgetDateText(const QDateTime &moment)
+{
+    return moment.toUTC().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")) + QLatin1Char('Z');
+}
+
+QString WidgetSnapshot::groupIdentifier()
+{
+    return QStringLiteral("4TZQ8RM2KD.nl.tobrindunhaveld.worklark");
+}
+
+QString WidgetSnapshot::folder()
+{
+    // Rewritten every minute while counting: the session's runtime folder is memory, gone at
+    // logout, where the data folder is the disk.
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (!runtime.isEmpty() && QDir::isAbsolutePath(runtime)) {
+        return QDir::cleanPath(runtime) + QLatin1Char('/') + groupIdentifier();
+    }
+    const QString data = qEnvironmentVariable("XDG_DATA_HOME");
+    const QString dataHome = !data.isEmpty() && QDir::isAbsolutePath(data) ? data : QDir::homePath() + QStringLiteral("/.local/share");
+    return QDir::cleanPath(dataHome) + QLatin1Char('/') + groupIdentifier();
+}
+
+QString WidgetSnapshot::fileLocation()
+{
+    return folder() + QStringLiteral("/widget.json");
+}
+
+QString WidgetSnapshot::reloadRequestLocation()
+{
+    return folder() + QStringLiteral("/reload");
+}
+
+QByteArray WidgetSnapshot::encode() const
+{
+    QList<QByteArray> lineTexts;
+    for (const Line &line : lines) {
+        lineTexts.append('{' + member("name", line.name) + ',' + member("seconds", line.seconds) + '}');
+    }
+    QList<QByteArray> members;
+    if (project) {
+        members.append(member("project", *project));
+    }
+    members.append(member("running", running));
+    members.append(member("todaySeconds", todaySeconds));
+    members.append(member("todayMoney", todayMoney));
+    members.append("\"lines\":[" + lineTexts.join(',') + ']');
+    members.append(member("updated", widgetDateText(updated)));
+    return '{' + members.join(',') + '}';
+}
 
 std::optional<WidgetSnapshot> WidgetSnapshot::decode(const QByteArray &json)
 {
@@ -75,15 +140,4 @@ std::optional<WidgetSnapshot> WidgetSnapshot::decode(const QByteArray &json)
     return snapshot;
 }
 
-WidgetSnapshot sampleSnapshot(const QDateTime &now)
-{
-    WidgetSnapshot sample;
-    sample.project = QStringLiteral("Brand film");
-    sample.running = true;
-    sample.todaySeconds = 21540;
-    sample.todayMoney = QStringLiteral("€487,12");
-    sample.updated = now;
-    return sample;
-}
-
-} // namespace wl::widget
+} // namespace wl

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-namespace wl::widget {
+namespace wl {
 
 namespace {
 
@@ -36,4 +36,4 @@ QString formatHoursMinutes(double seconds)
         + QStringLiteral("%1").arg(magnitude % 60, 2, 10, QLatin1Char('0'));
 }
 
-} // namespace wl::widget
+} // namespace wl

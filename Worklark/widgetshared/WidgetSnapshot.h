@@ -32,16 +32,19 @@ struct WidgetSnapshot
 
     // The identifier of the folder the program and the widget share.
     static QString groupIdentifier();
-    // widget.json in the shared folder; empty when there is no such folder.
+    // The shared folder: named after the group identifier, in the session's runtime folder,
+    // else in the user's data folder.
+    static QString folder();
+    // widget.json in the shared folder (whether it exists or not).
     static QString fileLocation();
+    // The file the program touches when the widget should rebuild its timeline.
+    static QString reloadRequestLocation();
 
     // Compact JSON with the keys in a fixed order; a missing project is left out.
-    // The widget program reads it; the two share nothing but this file.
     QByteArray encode() const;
-
-    // Writes the file whole and atomically. A failure leaves the old file alone
-    // and is otherwise ignored: the next write tries again.
-    bool write(const QString &location = fileLocation()) const;
+    // All or nothing: a missing key (but `project`) or a value of the wrong type
+    // anywhere, one line included, rejects the whole file.
+    static std::optional<WidgetSnapshot> decode(const QByteArray &json);
 };
 
 // The moment as the file spells it: UTC, a trailing Z, no fraction of a second.
