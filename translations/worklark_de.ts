@@ -2338,8 +2338,8 @@ Ihre eigenen Stunden berühren):
         <translation>Mehr</translation>
     </message>
     <message>
-        <source>Forget this Mac</source>
-        <translation>Diesen Mac vergessen</translation>
+        <source>Forget this computer</source>
+        <translation>Diesen Computer vergessen</translation>
     </message>
     <message>
         <source>Admin</source>

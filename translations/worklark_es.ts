@@ -2338,8 +2338,8 @@ tus propias horas):
         <translation>Más</translation>
     </message>
     <message>
-        <source>Forget this Mac</source>
-        <translation>Olvidar este Mac</translation>
+        <source>Forget this computer</source>
+        <translation>Olvidar este ordenador</translation>
     </message>
     <message>
         <source>Admin</source>

@@ -2338,8 +2338,8 @@ toucher à vos propres heures) :
         <translation>Plus</translation>
     </message>
     <message>
-        <source>Forget this Mac</source>
-        <translation>Oublier ce Mac</translation>
+        <source>Forget this computer</source>
+        <translation>Oublier cet ordinateur</translation>
     </message>
     <message>
         <source>Admin</source>

@@ -2338,8 +2338,8 @@ le tue ore):
         <translation>Altro</translation>
     </message>
     <message>
-        <source>Forget this Mac</source>
-        <translation>Dimentica questo Mac</translation>
+        <source>Forget this computer</source>
+        <translation>Dimentica questo computer</translation>
     </message>
     <message>
         <source>Admin</source>

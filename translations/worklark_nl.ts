@@ -2338,8 +2338,8 @@ je eigen uren raken):
         <translation>Meer</translation>
     </message>
     <message>
-        <source>Forget this Mac</source>
-        <translation>Deze Mac vergeten</translation>
+        <source>Forget this computer</source>
+        <translation>Deze computer vergeten</translation>
     </message>
     <message>
         <source>Admin</source>

@@ -2338,8 +2338,8 @@ nas suas próprias horas):
         <translation>Mais</translation>
     </message>
     <message>
-        <source>Forget this Mac</source>
-        <translation>Esquecer este Mac</translation>
+        <source>Forget this computer</source>
+        <translation>Esquecer este computador</translation>
     </message>
     <message>
         <source>Admin</source>

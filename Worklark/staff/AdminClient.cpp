@@ -112,7 +112,7 @@ QString AdminClient::unreachableMessage()
 
 quint64 AdminClient::request(const QString &action, const QJsonObject &fields, QObject *context, Done done)
 {
-    // Read afresh every time: a pass ended by another call or by "Forget this Mac" is gone at once.
+    // Read afresh every time: a pass ended by another call or by "Forget this computer" is gone at once.
     const auto pass = readPass();
     if (!pass) {
         return failLater(QCoreApplication::translate("wl::AdminClient", "Log in first."), context, std::move(done));

@@ -69,7 +69,7 @@ public:
     // Drops the call: its outcome changes nothing and reaches nobody.
     void cancel(quint64 call);
 
-    // "Forget this Mac": deletes the stored pass at once.
+    // "Forget this computer": deletes the stored pass at once.
     void forgetPass();
     std::optional<QString> readPass() const;
 

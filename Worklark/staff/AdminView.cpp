@@ -143,19 +143,21 @@ void AdminView::fillMoreMenu(QMenu *menu)
 {
     menu->clear();
     const QString host = AdminClient::builtInHost();
-    const auto open = [this](const QString &anchor) {
-        const QUrl address = m_client->siteURL(anchor);
-        if (m_setup.openURL) {
-            m_setup.openURL(address);
+    // The menu belongs to the window's toolbar and may still be open while this page and its
+    // client go (a page chosen meanwhile): its actions end with the client, not with the page.
+    const auto open = [client = m_client, openURL = m_setup.openURL](const QString &anchor) {
+        const QUrl address = client->siteURL(anchor);
+        if (openURL) {
+            openURL(address);
         } else {
             QDesktopServices::openUrl(address);
         }
     };
-    menu->addAction(tr("Flows on %1").arg(host), this, [open] { open(QStringLiteral("flows")); });
-    menu->addAction(tr("Two-step setup on %1").arg(host), this, [open] { open(QStringLiteral("security")); });
+    menu->addAction(tr("Flows on %1").arg(host), m_client, [open] { open(QStringLiteral("flows")); });
+    menu->addAction(tr("Two-step setup on %1").arg(host), m_client, [open] { open(QStringLiteral("security")); });
     if (m_client->hasPass()) {
         menu->addSeparator();
-        menu->addAction(tr("Forget this Mac"), this, [this] { m_client->forgetPass(); });
+        menu->addAction(tr("Forget this computer"), m_client, [client = m_client] { client->forgetPass(); });
     }
 }
 

@@ -149,11 +149,11 @@ TEST_F(AdminViewTest, AStoredPassOpensTheConsoleOnHomeAndForgettingItShowsTheLog
 
     const QString host = AdminClient::builtInHost();
     EXPECT_EQ(menuEntries(*view), (QStringList {QStringLiteral("Flows on ") + host, QStringLiteral("Two-step setup on ") + host,
-                                                QStringLiteral("—"), QStringLiteral("Forget this Mac")}));
+                                                QStringLiteral("—"), QStringLiteral("Forget this computer")}));
     trigger(*view, QStringLiteral("Two-step setup on ") + host);
     EXPECT_EQ(opened, (QList<QUrl> {QUrl(QStringLiteral("https://staff.example.net/admin#security"))}));
 
-    trigger(*view, QStringLiteral("Forget this Mac"));
+    trigger(*view, QStringLiteral("Forget this computer"));
     ASSERT_TRUE(view->login());
     EXPECT_TRUE(view->login()->isVisible());
     EXPECT_FALSE(secrets.read(viewPassName).has_value());
