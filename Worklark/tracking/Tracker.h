@@ -246,6 +246,8 @@ private:
     void writeSessionEnd(int index, const QDateTime &end);
     void appendSession(const Session &session);
     void removeSessionAt(int index);
+    // Ends the session at `end`, or drops it when that leaves it shorter than any session kept.
+    void closeSessionAt(int index, const QDateTime &end);
     void removeSessions(const QList<QUuid> &ids);
     void refileSession(int index, const QUuid &project, const std::optional<QUuid> &phase);
 

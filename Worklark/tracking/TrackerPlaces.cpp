@@ -220,11 +220,7 @@ void Tracker::switchTo(const QUuid &project, const QDateTime &since, const Insta
             moved.phaseID = phase;
             // What is left before the moment is dropped when it is shorter than any session
             // the tracker keeps, as when a session closes.
-            if (current.start.msecsTo(since) < qint64(counting::shortestSession * 1000)) {
-                removeSessionAt(index);
-            } else {
-                writeSessionEnd(index, since);
-            }
+            closeSessionAt(index, since);
             appendSession(moved);
             m_runSessions.insert(moved.id);
             setCurrentSessionID(moved.id);

@@ -160,6 +160,15 @@ void Tracker::removeSessionAt(int index)
     m_sessionHint = -1;
 }
 
+void Tracker::closeSessionAt(int index, const QDateTime &end)
+{
+    if (m_store->db().sessions.at(index).start.msecsTo(end) < qint64(counting::shortestSession * 1000)) {
+        removeSessionAt(index);
+    } else {
+        writeSessionEnd(index, end);
+    }
+}
+
 void Tracker::removeSessions(const QList<QUuid> &ids)
 {
     const QSet<QUuid> gone(ids.begin(), ids.end());
@@ -190,11 +199,7 @@ void Tracker::keepSessions(const std::optional<Context> &context, const std::opt
             }
             const QDateTime end =
                 counting::closingEnd(session.start, session.end, now, slept, m_isIdle, idleSeconds);
-            if (session.start.msecsTo(end) < qint64(counting::shortestSession * 1000)) {
-                removeSessionAt(index);
-            } else {
-                writeSessionEnd(index, end);
-            }
+            closeSessionAt(index, end);
             setCurrentSessionID(std::nullopt);
         }
     }
