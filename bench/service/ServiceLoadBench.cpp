@@ -1,3 +1,4 @@
+#include "LoadDriver.h"
 #include "ServiceProcess.h"
 #include "TestSupport.h"
 
@@ -23,10 +24,7 @@
 
 namespace {
 
-// The service takes at most this many connections from one address: a load client's
-// connections come from as many loopback addresses as they need.
-constexpr int connectionsPerAddress = 50;
-constexpr int requestCount = 10000;
+constexpr int requestCount = 20000;
 
 // One POST with a JSON body and the key, as the program sends it.
 QByteArray postRequest(const QString &host, quint16 port, const QByteArray &path, const QString &key, const QJsonObject &body)
@@ -37,116 +35,33 @@ QByteArray postRequest(const QString &host, quint16 port, const QByteArray &path
         + "\r\nContent-Length: " + QByteArray::number(json.size()) + "\r\n\r\n" + json;
 }
 
-// Keeps every connection busy with one request at a time (HTTP/1.1 keep-alive) until
-// the wanted number of answers came back, and notes how long each one took. Each
-// connection sends its own request again and again ("me" of one account by default).
-class LoadClient
+// The driver's threads: like wrk -t4, enough that the client is not what is measured.
+constexpr int clientThreads = 4;
+
+double loadAverage()
 {
-public:
-    LoadClient(const QString &host, quint16 port, int connections, const QString &key)
-        : LoadClient(host, port, connections, [&](int) {
-            return postRequest(host, port, "api/account", key, {{QStringLiteral("action"), QStringLiteral("me")}});
-        })
-    {
-    }
+    double load[1] = {0};
+    return getloadavg(load, 1) == 1 ? load[0] : -1;
+}
 
-    LoadClient(const QString &host, quint16 port, int connections, const std::function<QByteArray(int connection)> &request)
-    {
-        for (int i = 0; i < connections; ++i) {
-            auto connection = std::make_unique<Connection>();
-            connection->request = request(i);
-            if (QHostAddress(host).isLoopback() && QHostAddress(host).protocol() == QAbstractSocket::IPv4Protocol) {
-                connection->socket.bind(QHostAddress(quint32((127u << 24) + 1u + quint32(i / connectionsPerAddress))));
-            }
-            connection->socket.connectToHost(host, port);
-            connection->socket.waitForConnected(5000);
-            Connection *raw = connection.get();
-            QObject::connect(&raw->socket, &QTcpSocket::readyRead, [this, raw] { read(*raw); });
-            m_connections.push_back(std::move(connection));
-        }
-    }
-
-    // Returns the latencies in microseconds and the whole run's seconds.
-    std::pair<std::vector<qint64>, double> run(int requests)
-    {
-        m_latencies.clear();
-        m_latencies.reserve(size_t(requests));
-        m_sent = 0;
-        m_wanted = requests;
-        m_failures = 0;
-        QElapsedTimer wall;
-        wall.start();
-        for (auto &connection : m_connections) {
-            send(*connection);
-        }
-        QEventLoop loop;
-        m_loop = &loop;
-        loop.exec();
-        m_loop = nullptr;
-        return {m_latencies, double(wall.nsecsElapsed()) / 1e9};
-    }
-
-    int failures() const { return m_failures; }
-
-private:
-    struct Connection
-    {
-        QTcpSocket socket;
-        QByteArray request;
-        QByteArray buffer;
-        QElapsedTimer started;
-    };
-
-    void send(Connection &connection)
-    {
-        if (m_sent >= m_wanted) {
-            return;
-        }
-        ++m_sent;
-        connection.started.start();
-        connection.socket.write(connection.request);
-    }
-
-    void read(Connection &connection)
-    {
-        connection.buffer += connection.socket.readAll();
-        for (;;) {
-            const qsizetype end = connection.buffer.indexOf("\r\n\r\n");
-            if (end < 0) {
-                return;
-            }
-            const QByteArray head = connection.buffer.first(end).toLower();
-            const qsizetype at = head.indexOf("content-length:");
-            const qsizetype length = at < 0 ? 0 : head.mid(at + 15, head.indexOf('\r', at) - at - 15).trimmed().toLongLong();
-            if (connection.buffer.size() < end + 4 + length) {
-                return;
-            }
-            if (!head.startsWith("http/1.1 200")) {
-                ++m_failures;
-            }
-            connection.buffer.remove(0, end + 4 + length);
-            m_latencies.push_back(connection.started.nsecsElapsed() / 1000);
-            if (qsizetype(m_latencies.size()) == m_wanted) {
-                m_loop->quit();
-                return;
-            }
-            send(connection);
-        }
-    }
-
-    std::vector<std::unique_ptr<Connection>> m_connections;
-    std::vector<qint64> m_latencies;
-    qsizetype m_sent = 0;
-    qsizetype m_wanted = 0;
-    int m_failures = 0;
-    QEventLoop *m_loop = nullptr;
-};
-
-double percentileMilliseconds(std::vector<qint64> latencies, double fraction)
+// Repetitions are summed up as the fastest, median and slowest run, not as a mean.
+benchmark::internal::Benchmark *summedUp(benchmark::internal::Benchmark *benchmark)
 {
-    std::sort(latencies.begin(), latencies.end());
-    const size_t index = std::min(latencies.size() - 1, size_t(double(latencies.size()) * fraction));
-    return double(latencies[index]) / 1000.0;
+    return benchmark
+        ->ComputeStatistics("min", [](const std::vector<double> &values) { return *std::min_element(values.begin(), values.end()); })
+        ->ComputeStatistics("max", [](const std::vector<double> &values) { return *std::max_element(values.begin(), values.end()); })
+        ->DisplayAggregatesOnly(true);
+}
+
+void noteRun(benchmark::State &state, const LoadDriver::Run &run)
+{
+    state.SetIterationTime(run.seconds);
+    state.counters["requests_per_second"] = double(run.latencies.size()) / run.seconds;
+    state.counters["p50_ms"] = percentileMilliseconds(run.latencies, 0.50);
+    state.counters["p99_ms"] = percentileMilliseconds(run.latencies, 0.99);
+    state.counters["failures"] = run.failures;
+    // The machine may be shared: its load stands beside each figure.
+    state.counters["load_1min"] = loadAverage();
 }
 
 // 10,000 "me" requests over 50 or 500 loopback connections against the service on SQLite
@@ -161,19 +76,17 @@ void BM_ServiceMe(benchmark::State &state)
     // Connections made before a worker listens all go to the others.
     wl::test::waitUntil([&] { return service.logCount(QStringLiteral(": Serving http")) == state.range(0) - 1; });
     const auto ann = service.signIn(QStringLiteral("ann@example.org"));
-    LoadClient client(service.host(), quint16(service.baseAddress().port()), int(state.range(1)), ann.key);
-    client.run(1000); // warm the connections, the statements and the page cache
+    const QByteArray me = postRequest(service.host(), quint16(service.baseAddress().port()), "api/account", ann.key,
+                                      {{QStringLiteral("action"), QStringLiteral("me")}});
+    LoadDriver client(service.host(), quint16(service.baseAddress().port()), int(state.range(1)), clientThreads, [&](int) { return me; });
+    if (!client.problem().isEmpty()) {
+        state.SkipWithError(client.problem().toStdString().c_str());
+        return;
+    }
+    client.run(2000); // warm the connections, the statements and the page cache
 
     for (auto _ : state) {
-        const auto [latencies, seconds] = client.run(requestCount);
-        state.SetIterationTime(seconds);
-        state.counters["requests_per_second"] = double(latencies.size()) / seconds;
-        state.counters["p50_ms"] = percentileMilliseconds(latencies, 0.50);
-        state.counters["p99_ms"] = percentileMilliseconds(latencies, 0.99);
-        state.counters["failures"] = client.failures();
-        // The machine may be shared: its load stands beside each figure.
-        double load[1] = {0};
-        state.counters["load_1min"] = getloadavg(load, 1) == 1 ? load[0] : -1;
+        noteRun(state, client.run(requestCount));
     }
 }
 BENCHMARK(BM_ServiceMe)
@@ -182,7 +95,8 @@ BENCHMARK(BM_ServiceMe)
     ->Args({4, 50})
     ->Args({1, 500})
     ->Args({4, 500})
-    ->Iterations(1)->Repetitions(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+    ->Iterations(1)->Repetitions(5)->UseManualTime()->Unit(benchmark::kMillisecond)
+    ->Apply([](benchmark::internal::Benchmark *benchmark) { summedUp(benchmark); });
 
 // A small round-robin in front of several service processes, as a load balancer
 // would be: each connection goes to the next process in turn. It runs on a thread of
@@ -337,14 +251,15 @@ void scaleLoad(benchmark::State &state, const std::function<QByteArray(const Sca
     }
     ScaleSetUp &setUp = *found;
     const int connections = int(state.range(0));
-    LoadClient client(QStringLiteral("127.0.0.1"), setUp.balancer->port(), connections, [&](int connection) { return request(setUp, connection); });
+    LoadDriver client(QStringLiteral("127.0.0.1"), setUp.balancer->port(), connections, clientThreads,
+                      [&](int connection) { return request(setUp, connection); });
+    if (!client.problem().isEmpty()) {
+        state.SkipWithError(client.problem().toStdString().c_str());
+        return;
+    }
     client.run(connections * 10);
     for (auto _ : state) {
-        const auto [latencies, seconds] = client.run(requestCount);
-        state.SetIterationTime(seconds);
-        state.counters["requests_per_second"] = double(latencies.size()) / seconds;
-        state.counters["p99_ms"] = percentileMilliseconds(latencies, 0.99);
-        state.counters["failures"] = client.failures();
+        noteRun(state, client.run(requestCount));
     }
     state.counters["accounts"] = setUp.accounts;
     state.counters["records"] = double(setUp.accounts - 1) * setUp.records + ScaleSetUp::fiveYears;
