@@ -10,6 +10,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QPointer>
 #include <QTimer>
 
 namespace wl {
@@ -84,8 +85,16 @@ std::optional<QString> AdminClient::readPass() const
 
 void AdminClient::forgetPass()
 {
-    storeAdminPass(m_setup.secrets, m_setup.passName, std::nullopt);
-    setHasPass(false);
+    // The keyring answers inside an event loop of its own, in which the console holding this
+    // client may go (another page chosen): the call is given nothing of this client to read
+    // afterwards, and a client gone by then has nothing to tell.
+    const QPointer<AdminClient> self(this);
+    SecretStore *secrets = m_setup.secrets;
+    const QString name = m_setup.passName;
+    storeAdminPass(secrets, name, std::nullopt);
+    if (self) {
+        setHasPass(false);
+    }
 }
 
 QUrl AdminClient::serviceAddress() const

@@ -9,12 +9,16 @@
 #include "staff/AdminViews.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -76,13 +80,49 @@ QWidget *samplePage(QWidget *parent)
     return page;
 }
 
+// Answers as the desktop's keyring does: inside an event loop of its own, in which whatever
+// `meanwhile` starts goes on (the user choosing another page), until `done` says it is over.
+class KeyringLikeStore final : public SecretStore
+{
+public:
+    std::optional<QString> read(const QString &key) const override { return values.value(key); }
+    bool write(const QString &key, const QString &value) override
+    {
+        values.insert(key, value);
+        return true;
+    }
+    bool remove(const QString &key) override
+    {
+        if (meanwhile) {
+            QEventLoop loop;
+            QTimer::singleShot(0, &loop, meanwhile);
+            QTimer poll;
+            QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+                if (!done || done()) {
+                    loop.quit();
+                }
+            });
+            poll.start(0);
+            loop.exec();
+        }
+        // The real store reads the key's name again once the keyring has answered.
+        removed.append(key);
+        return values.remove(key) > 0;
+    }
+
+    QHash<QString, std::optional<QString>> values;
+    QStringList removed;
+    std::function<void()> meanwhile;
+    std::function<bool()> done;
+};
+
 class AdminViewTest : public ::testing::Test
 {
 protected:
-    std::unique_ptr<AdminView> makeView(const QUrl &address, bool probePages = true)
+    std::unique_ptr<AdminView> makeView(const QUrl &address, bool probePages = true, SecretStore *store = nullptr)
     {
         AdminView::Setup setup;
-        setup.client.secrets = &secrets;
+        setup.client.secrets = store ? store : &secrets;
         setup.client.passName = viewPassName;
         setup.client.accountKey = [this] { return key; };
         setup.client.serviceAddress = [address] { return address; };
@@ -158,6 +198,45 @@ TEST_F(AdminViewTest, AStoredPassOpensTheConsoleOnHomeAndForgettingItShowsTheLog
     EXPECT_TRUE(view->login()->isVisible());
     EXPECT_FALSE(secrets.read(viewPassName).has_value());
     EXPECT_EQ(menuEntries(*view).size(), 2);
+}
+
+TEST_F(AdminViewTest, AnotherPageChosenWhileTheKeyringForgetsThePassEndsItQuietly)
+{
+    KeyringLikeStore keyring;
+    keyring.values.insert(viewPassName, QStringLiteral("the.pass"));
+    auto view = makeView(QUrl(QStringLiteral("https://staff.example.net/")), true, &keyring);
+    // The toolbar the main window shows above the page, with the page's "More" menu.
+    std::unique_ptr<QWidget> toolbar(view->makeToolbar());
+    toolbar->show();
+    auto *more = toolbar->findChild<QToolButton *>(QStringLiteral("adminMore"));
+    ASSERT_TRUE(more);
+
+    // While the keyring is at work, another page is chosen: the console goes as the main window
+    // lets a page go.
+    QPointer<AdminView> console = view.get();
+    keyring.meanwhile = [&] { view.release()->deleteLater(); };
+    keyring.done = [&] { return console.isNull(); };
+    bool chosen = false;
+    QTimer::singleShot(0, [&] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu) {
+            return;
+        }
+        for (QAction *action : menu->actions()) {
+            if (action->text() == QStringLiteral("Forget this computer")) {
+                chosen = true;
+                QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+                return;
+            }
+        }
+        menu->close();
+    });
+    QTest::mouseClick(more, Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return console.isNull() && !QApplication::activePopupWidget(); }));
+
+    EXPECT_TRUE(chosen);
+    EXPECT_EQ(keyring.removed, QStringList {viewPassName});
+    EXPECT_FALSE(keyring.values.contains(viewPassName));
 }
 
 TEST_F(AdminViewTest, SectionsAreMadeAfreshAndAJumpShowsActivity)
