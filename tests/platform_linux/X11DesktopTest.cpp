@@ -113,7 +113,6 @@ TEST_F(X11DesktopTest, followsTheFrontApplicationAndItsWindowTitle)
     const Platform &facts = desktop->platform();
     ASSERT_TRUE(managed(*desktop, {alpha.get(), beta.get()}));
 
-    QSignalSpy frontChanges(facts.workspace, &Workspace::frontAppChanged);
     ASSERT_TRUE(activate(*alpha));
     ASSERT_TRUE(waitUntil([&] { return facts.workspace->frontApp() && facts.workspace->frontApp()->bundleID == QStringLiteral("WlAlpha"); }));
     EXPECT_EQ(facts.workspace->frontApp()->pid, alpha->pid());
@@ -131,11 +130,18 @@ TEST_F(X11DesktopTest, followsTheFrontApplicationAndItsWindowTitle)
     ASSERT_TRUE(titleChanges.wait(wl::test::patience));
     EXPECT_EQ(facts.windows->focusedWindow()->title, QStringLiteral("Report – final.odt"));
 
-    const auto changesBefore = frontChanges.count();
+    // The window manager may let the focus rest on nothing for a moment on the way; what
+    // matters is that the new application is announced once.
+    QStringList announced;
+    QObject::connect(facts.workspace, &Workspace::frontAppChanged, facts.workspace, [&] {
+        if (const auto front = facts.workspace->frontApp()) {
+            announced.append(front->bundleID);
+        }
+    });
     QSignalSpy focusChanges(facts.windows, &Windows::focusedWindowChanged);
     ASSERT_TRUE(activate(*beta));
     ASSERT_TRUE(waitUntil([&] { return facts.workspace->frontApp()->bundleID == QStringLiteral("WlBeta"); }));
-    EXPECT_EQ(frontChanges.count(), changesBefore + 1);
+    EXPECT_EQ(announced, QStringList {QStringLiteral("WlBeta")});
     EXPECT_GE(focusChanges.count(), 1);
     EXPECT_EQ(facts.windows->focusedWindow()->title, QStringLiteral("Inbox"));
 }

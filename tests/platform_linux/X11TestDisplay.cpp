@@ -22,6 +22,19 @@ namespace {
     return true;
 }();
 
+bool windowManagerRuns(wl::XcbConnection &x)
+{
+    const xcb_atom_t check = x.atom("_NET_SUPPORTING_WM_CHECK");
+    const auto window = wl::XcbConnection::cardinal(x.property(x.root(), check, 1));
+    // The check window goes with the window manager; the root's property may stay behind.
+    return window && wl::XcbConnection::cardinal(x.property(*window, check, 1)) == window;
+}
+
+bool managed(wl::XcbConnection &x, quint32 window)
+{
+    return wl::XcbConnection::cardinals(x.property(x.root(), x.atom("_NET_CLIENT_LIST"))).contains(window);
+}
+
 } // namespace
 
 namespace wl::test {
@@ -155,6 +168,7 @@ bool X11TestDisplay::xdotool(const QStringList &arguments) const
 }
 
 TestWindow::TestWindow(const X11TestDisplay &display, const QStringList &arguments)
+    : m_display(display.name())
 {
     m_process.setProcessEnvironment(display.environment());
     endWithTestProgram(m_process);
@@ -171,6 +185,12 @@ TestWindow::TestWindow(const X11TestDisplay &display, const QStringList &argumen
         output += m_process.readAllStandardOutput();
     }
     m_id = output.trimmed().toUInt();
+    // A window that goes before the window manager took it on leaves the manager working
+    // on its id, and the X server hands the same id to the next test's window: that one
+    // is then never managed. So a window counts as opened once it is managed.
+    if (const std::unique_ptr<XcbConnection> x = XcbConnection::open(m_display)) {
+        waitUntil([&] { return managed(*x, m_id) || !windowManagerRuns(*x); });
+    }
 }
 
 TestWindow::~TestWindow()
@@ -193,6 +213,14 @@ void TestWindow::quit()
     if (!m_process.waitForFinished(3000)) {
         m_process.kill();
         m_process.waitForFinished(3000);
+    }
+    // The X server gives the next client the same window id at once: the window manager
+    // must have let go of this window before the next test's window comes.
+    if (m_id == 0) {
+        return;
+    }
+    if (const std::unique_ptr<XcbConnection> x = XcbConnection::open(m_display)) {
+        waitUntil([&] { return !managed(*x, m_id) || !windowManagerRuns(*x); });
     }
 }
 

@@ -74,6 +74,7 @@ private:
     void send(const QByteArray &line);
 
     QProcess m_process;
+    QByteArray m_display;
     quint32 m_id = 0;
 };
 
