@@ -2,7 +2,10 @@
 // against a real service: the generated studio loaded alone (the program without sync), the
 // studio uploading it, and a new computer receiving it. Each is measured after its first pass
 // with its state written, and again after passes that follow counting ticks (the store changes
-// every tick); the peak is the process's high-water mark.
+// every tick), and once more between two passes, after the counting ticks that follow one (where
+// a running program spends most of its time); the peak is the process's high-water mark. Beside
+// the resident figure, the heap in use at that moment: what the program holds, without what the
+// allocator keeps for later.
 // Usage: wl_sync_memory [YEARS...]   (default: 1 5 10)
 #include "ServiceProcess.h"
 #include "TestSupport.h"
@@ -23,7 +26,10 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
+
+#include <malloc.h>
 
 namespace {
 
@@ -41,6 +47,12 @@ double statusMB(const char *field)
         }
     }
     return 0;
+}
+
+double heapInUseMB()
+{
+    const struct mallinfo2 heap = mallinfo2();
+    return double(heap.uordblks + heap.hblkhd) / (1024 * 1024);
 }
 
 const QDateTime benchNow(QDate(2026, 2, 27), QTime(16, 0), Qt::UTC);
@@ -91,8 +103,7 @@ int runComputer(const QString &role, const QString &folder, const QUrl &service,
     }
     pass();
     const double first = statusMB("VmRSS");
-    // Half an hour of counting with a pass every half minute.
-    for (int i = 0; i < 60; ++i) {
+    auto count = [&] {
         for (int tick = 0; tick < 6; ++tick) {
             clock.advance(5);
             if (!store.db().sessions.isEmpty()) {
@@ -100,10 +111,16 @@ int runComputer(const QString &role, const QString &folder, const QUrl &service,
             }
             QCoreApplication::processEvents();
         }
+    };
+    // Half an hour of counting with a pass every half minute.
+    for (int i = 0; i < 60; ++i) {
+        count();
         pass();
     }
     const double later = statusMB("VmRSS");
-    std::printf("%lld %.1f %.1f %.1f\n", static_cast<long long>(store.db().sessions.size()), first, later, statusMB("VmHWM"));
+    count();
+    std::printf("%lld %.1f %.1f %.1f %.1f %.1f\n", static_cast<long long>(store.db().sessions.size()), first, later, statusMB("VmRSS"),
+                heapInUseMB(), statusMB("VmHWM"));
     std::fflush(stdout);
     std::_Exit(0);
 }
@@ -113,6 +130,8 @@ struct Figures
     QString sessions;
     double first = 0;
     double later = 0;
+    double between = 0;
+    double heap = 0;
     double peak = 0;
 };
 
@@ -125,10 +144,11 @@ Figures runChild(const QString &role, const QString &folder, const QUrl &service
         qFatal("%s did not finish", qPrintable(role));
     }
     const QList<QByteArray> fields = child.readAllStandardOutput().trimmed().split(' ');
-    if (fields.size() != 4) {
+    if (fields.size() != 6) {
         qFatal("%s gave no figures", qPrintable(role));
     }
-    return {QString::fromLatin1(fields[0]), fields[1].toDouble(), fields[2].toDouble(), fields[3].toDouble()};
+    return {QString::fromLatin1(fields[0]), fields[1].toDouble(), fields[2].toDouble(), fields[3].toDouble(), fields[4].toDouble(),
+            fields[5].toDouble()};
 }
 
 void measure(int years)
@@ -157,11 +177,14 @@ void measure(int years)
     const Figures alone = runChild(QStringLiteral("alone"), copyOfData(aloneFolder));
     const Figures upload = runChild(QStringLiteral("upload"), copyOfData(studioFolder), service.baseAddress(), key);
     const Figures receive = runChild(QStringLiteral("receive"), newFolder.path(), service.baseAddress(), key);
-    std::printf("%2d years, %s sessions (MB: after the first pass / after half an hour / peak; sync's part of the later figure)\n",
-                years, qPrintable(alone.sessions));
+    double load[1] = {0};
+    std::printf("%2d years, %s sessions, load %.1f (MB resident: after the first pass / after half an hour / between two passes;"
+                " heap in use between passes; peak; sync's part of the resident figures after half an hour and between passes)\n",
+                years, qPrintable(alone.sessions), getloadavg(load, 1) == 1 ? load[0] : -1.0);
     for (const auto &[name, figures] : {std::pair {"without sync", alone}, std::pair {"uploading", upload}, std::pair {"receiving", receive}}) {
-        std::printf("  %-13s %7.1f %7.1f %7.1f  %+5.0f %%\n", name, figures.first, figures.later, figures.peak,
-                    (figures.later / alone.later - 1) * 100);
+        std::printf("  %-13s %7.1f %7.1f %7.1f   heap %6.1f   peak %7.1f  %+5.0f %% %+5.0f %%\n", name, figures.first, figures.later,
+                    figures.between, figures.heap, figures.peak, (figures.later / alone.later - 1) * 100,
+                    (figures.between / alone.between - 1) * 100);
     }
     std::fflush(stdout);
 }
