@@ -64,6 +64,9 @@ public:
     // Counts the writes that may have changed sessions other than as counting does (an
     // end moving, a session added after the others or the last one dropped).
     quint64 sessionsRevision() const { return m_sessionsRevision; }
+    // While dbAboutToChange is told: the write coming is plain counting, which changes sessions
+    // only by moving ends, adding them or removing them, and keeps their order.
+    bool countingWriteComing() const { return m_countingWriteComing; }
 
     // ---- undo ----
     EditHistory &history() { return m_history; }
@@ -287,7 +290,9 @@ private:
     template<typename Change>
     void countingWrite(Change &&change)
     {
+        m_countingWriteComing = true;
         Q_EMIT dbAboutToChange();
+        m_countingWriteComing = false;
         std::forward<Change>(change)(m_db);
         ++m_revision;
         scheduleJournal();
@@ -318,6 +323,7 @@ private:
     bool m_replaying = false;
     std::optional<Database> m_pendingBefore;
     quint64 m_revision = 0;
+    bool m_countingWriteComing = false;
     Haptics *m_haptics = nullptr;
 
     bool m_savePending = false;

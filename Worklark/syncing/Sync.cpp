@@ -42,6 +42,7 @@ Sync::Sync(Setup setup, QObject *parent)
     m_writer.setMaxThreadCount(1); // writes land in the order they were started
     m_worker.setMaxThreadCount(1);
     connect(m_setup.store, &Store::writeFinished, this, &Sync::dataWriteFinished);
+    connect(m_setup.store, &Store::dbAboutToChange, this, &Sync::storeAboutToChange);
     forgetLedgerOfASetAsideDataFile();
     findUnsent();
     if (m_behind) {
@@ -50,6 +51,7 @@ Sync::Sync(Setup setup, QObject *parent)
         // computer's edits and replace what other computers changed since. The first pass looks
         // only at what changes from here on; the pass after it, at everything.
         m_seen = m_setup.store->db();
+        m_seenRevision = m_setup.store->sessionsRevision();
         logLine(QStringLiteral("Sync: the sync state was older than the data file; received records are read again"));
     }
     m_timer.setInterval(intervalSeconds * 1000);
@@ -101,6 +103,40 @@ void Sync::forgetLedgerOfASetAsideDataFile()
     QFile::remove(m_files.ledgerPath);
     QFile::remove(m_files.progressPath);
     logLine(QStringLiteral("Sync: the data file was set aside, so this computer receives its records from the service again"));
+}
+
+void Sync::storeAboutToChange()
+{
+    if (!m_seen) {
+        return;
+    }
+    if (!m_setup.store->countingWriteComing()) {
+        takeSeenSessionsBack();
+        return;
+    }
+    // Counting moves an end every few seconds: the sessions seen would stay as a second copy of
+    // every session once the store changes its list. Between passes, while only counting changed
+    // the sessions since they were seen, a little of each tells what it changed.
+    const QList<Session> &sessions = m_setup.store->db().sessions;
+    const bool onlyCounted = m_seen->sessions.constData() == sessions.constData() || m_seenRevision == m_setup.store->sessionsRevision();
+    if (!m_running && !m_seenSessions && !m_seen->sessions.isEmpty() && onlyCounted) {
+        m_seenSessions = sync::seenSessions(m_seen->sessions);
+        m_seen->sessions = {};
+    }
+}
+
+void Sync::takeSeenSessionsBack()
+{
+    if (!m_seenSessions) {
+        return;
+    }
+    const QList<Session> &sessions = m_setup.store->db().sessions;
+    m_counted.unite(sync::countedChanges(*m_seenSessions, sessions));
+    m_seenSessions.reset();
+    if (m_seen) {
+        m_seen->sessions = sessions;
+        m_seenRevision = m_setup.store->sessionsRevision();
+    }
 }
 
 void Sync::waitForWrites()
@@ -171,7 +207,10 @@ void Sync::startPass(const QString &account, bool secondPass)
     // The ledger, the progress and the keys to send go to the worker with a snapshot of the
     // data set, and come back with the ledger brought up to it and the batches chosen.
     start->db = m_setup.store->db();
+    m_passStartRevision = m_setup.store->sessionsRevision();
+    takeSeenSessionsBack();
     start->seen = std::move(m_seen);
+    start->counted = std::exchange(m_counted, {});
     m_seen.reset();
     start->restored = pass->restored;
     start->now = m_setup.clock->now();
@@ -223,6 +262,7 @@ void Sync::takeBack(PassStart &start)
     }
     if (!m_seen) {
         m_seen = start.db;
+        m_seenRevision = m_passStartRevision;
     }
     // Every key sent gets its sent date: room for them all at once, not by doubling as replies come.
     if (m_progress) {
@@ -241,9 +281,17 @@ void Sync::onWorker(Work work, Then then)
 sync::RecordSet Sync::followStore(bool restored, std::optional<Database> &seen, QSet<QString> *changedKeys)
 {
     const Database &db = m_setup.store->db();
-    Followed followed = followData(m_ledger, db, seen, restored, m_setup.clock->now());
+    sync::RecordFilter counted;
+    if (&seen == &m_seen) {
+        takeSeenSessionsBack();
+        counted = std::exchange(m_counted, {});
+    }
+    Followed followed = followData(m_ledger, db, seen, restored, m_setup.clock->now(), counted);
     // Holding the data set keeps its lists shared until the store next changes one.
     seen = db;
+    if (&seen == &m_seen) {
+        m_seenRevision = m_setup.store->sessionsRevision();
+    }
     if (followed.changed.isEmpty()) {
         return std::move(followed.built);
     }
@@ -446,6 +494,8 @@ void Sync::finishReply(std::shared_ptr<Pass> pass)
         // this computer's own: the next pass looks at every record, and comes at once.
         m_behind = false;
         m_seen.reset();
+        m_seenSessions.reset();
+        m_counted = {};
     }
     saveState();
     setLastSync(m_setup.clock->now());

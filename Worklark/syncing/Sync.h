@@ -143,6 +143,10 @@ private:
     void noteUnsent(const QString &key);
     void findUnsent();
     void forgetLedgerOfASetAsideDataFile();
+    // Before the store writes: counting lets go of the sessions seen, anything else takes them back.
+    void storeAboutToChange();
+    // The sessions seen whole again, what counting changed since noted in m_counted.
+    void takeSeenSessionsBack();
     void setProblem(const std::optional<QString> &problem);
     void setLastSync(const QDateTime &when);
     // Whether an incoming version replaces what this computer holds.
@@ -191,6 +195,13 @@ private:
     quint64 m_knownRevision = 0;
     std::optional<Receiving> m_receiving;
     std::optional<Database> m_seen; // the data set the ledger was last brought up to
+    // Between passes, while only counting changes the sessions: what is kept of m_seen's sessions
+    // instead of them, and the records counting changed before they were last taken back.
+    std::optional<std::vector<sync::SeenSession>> m_seenSessions;
+    sync::RecordFilter m_counted;
+    // The store's sessions revision when m_seen's sessions were taken, and when the pass started.
+    quint64 m_seenRevision = 0;
+    quint64 m_passStartRevision = 0;
     // During a pass, the data set as the last reply left it: what differs is the user's.
     std::optional<Database> m_applied;
     QSet<QString> m_editedDuringPass;

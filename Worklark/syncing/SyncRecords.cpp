@@ -267,6 +267,18 @@ bool RecordFilter::isEmpty() const
         && phases.isEmpty() && rules.isEmpty() && !currency;
 }
 
+void RecordFilter::unite(const RecordFilter &other)
+{
+    sessions.unite(other.sessions);
+    projects.unite(other.projects);
+    phasings.unite(other.phasings);
+    clients.unite(other.clients);
+    groups.unite(other.groups);
+    phases.unite(other.phases);
+    rules.unite(other.rules);
+    currency = currency || other.currency;
+}
+
 QSet<QString> RecordFilter::keys() const
 {
     QSet<QString> result;
@@ -332,6 +344,73 @@ RecordFilter changedRecords(const Database &before, const Database &after)
     });
     markChanged(before.phases, after.phases, byId, both(changed.phases));
     changed.currency = before.preferences.currency != after.preferences.currency;
+    return changed;
+}
+
+std::vector<SeenSession> seenSessions(const QList<Session> &sessions)
+{
+    std::vector<SeenSession> seen;
+    seen.reserve(size_t(sessions.size()));
+    for (const Session &session : sessions) {
+        seen.push_back({session.id, session.projectID, session.end.toMSecsSinceEpoch(), session.phaseID.has_value()});
+    }
+    return seen;
+}
+
+RecordFilter countedChanges(const std::vector<SeenSession> &seen, const QList<Session> &now)
+{
+    RecordFilter changed;
+    auto markNow = [&](const Session &session) {
+        changed.sessions.insert(session.id);
+        if (session.phaseID) {
+            changed.phasings.insert(session.projectID);
+        }
+    };
+    auto markSeen = [&](const SeenSession &session) {
+        changed.sessions.insert(session.id);
+        if (session.phased) {
+            changed.phasings.insert(session.projectID);
+        }
+    };
+    // Told apart only where the lists part: a session seen that is still there later was not removed.
+    std::optional<QSet<QUuid>> present;
+    size_t i = 0;
+    qsizetype j = 0;
+    while (i < seen.size() && j < now.size()) {
+        const SeenSession &earlier = seen[i];
+        const Session &later = now.at(j);
+        if (earlier.id == later.id) {
+            if (earlier.projectID != later.projectID || earlier.phased != later.phaseID.has_value()) {
+                markSeen(earlier);
+                markNow(later);
+            } else if (earlier.endMilliseconds != later.end.toMSecsSinceEpoch()) {
+                changed.sessions.insert(later.id);
+            }
+            ++i;
+            ++j;
+            continue;
+        }
+        if (!present) {
+            present.emplace();
+            present->reserve(now.size());
+            for (const Session &session : now) {
+                present->insert(session.id);
+            }
+        }
+        if (present->contains(earlier.id)) {
+            markNow(later);
+            ++j;
+        } else {
+            markSeen(earlier);
+            ++i;
+        }
+    }
+    for (; i < seen.size(); ++i) {
+        markSeen(seen[i]);
+    }
+    for (; j < now.size(); ++j) {
+        markNow(now.at(j));
+    }
     return changed;
 }
 

@@ -126,7 +126,8 @@ QSet<QString> findUnsent(const Ledger &ledger, const std::optional<Progress> &pr
     return unsent;
 }
 
-Followed followData(Ledger &ledger, const Database &db, const std::optional<Database> &seen, bool restored, const QDateTime &now)
+Followed followData(Ledger &ledger, const Database &db, const std::optional<Database> &seen, bool restored, const QDateTime &now,
+                    const RecordFilter &counted)
 {
     Followed followed;
     if (restored || !seen) {
@@ -135,7 +136,8 @@ Followed followData(Ledger &ledger, const Database &db, const std::optional<Data
         updateLedger(ledger, followed.built, now, restored, &followed.changed);
         return followed;
     }
-    const RecordFilter changed = changedRecords(*seen, db);
+    RecordFilter changed = changedRecords(*seen, db);
+    changed.unite(counted);
     if (changed.isEmpty()) {
         return followed;
     }
@@ -167,9 +169,10 @@ QList<QJsonArray> splitBatches(const QList<QJsonObject> &records)
 
 void followPass(PassStart &start, bool chooseToo)
 {
-    Followed followed = followData(start.ledger, start.db, start.seen, start.restored, start.now);
+    Followed followed = followData(start.ledger, start.db, start.seen, start.restored, start.now, start.counted);
     // The snapshot the ledger was brought up to is the next one seen; the older one goes here.
     start.seen.reset();
+    start.counted = {};
     start.built = std::move(followed.built);
     start.changed = std::move(followed.changed);
     if (start.findUnsent || (followed.everything && !start.changed.isEmpty())) {

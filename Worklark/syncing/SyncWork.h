@@ -60,7 +60,9 @@ struct Followed
     QSet<QString> changed; // keys whose entries changed
     bool everything = false; // every record was looked at
 };
-Followed followData(Ledger &ledger, const Database &db, const std::optional<Database> &seen, bool restored, const QDateTime &now);
+// counted: records changed since seen that seen no longer shows (see countedChanges).
+Followed followData(Ledger &ledger, const Database &db, const std::optional<Database> &seen, bool restored, const QDateTime &now,
+                    const RecordFilter &counted = {});
 
 constexpr int maxBatchRecords = 2000;
 constexpr qint64 maxBatchBytes = 3'000'000;
@@ -76,6 +78,7 @@ struct PassStart
 {
     Database db;
     std::optional<Database> seen;
+    RecordFilter counted;
     bool restored = false;
     bool findUnsent = false; // the progress is new: every entry is looked at
     QDateTime now;

@@ -323,6 +323,49 @@ TEST_F(SyncPassTest, ReceivingAGrowingSessionOrAnEditLeavesTheSessionsAlone)
     EXPECT_NE(b.store->sessionsRevision(), revision);
 }
 
+// Between passes the sessions seen are not held whole while counting changes them: what
+// counting did (ends moved, sessions started and dropped) still goes up at the next pass, and so
+// does an edit made between two counting ticks.
+TEST_F(SyncPassTest, WhatCountingChangedBetweenPassesGoesUp)
+{
+    Computer a(service, clock, key, "A");
+    const QDateTime nine(QDate(2026, 3, 2), QTime(9, 0), Qt::UTC);
+    auto session = [&](int n) {
+        Session s;
+        s.id = numberedId(10 + n);
+        s.projectID = numberedId(20);
+        s.bundleID = "com.example.editor";
+        s.appName = "Editor";
+        s.start = nine.addSecs(3600 * n);
+        s.end = s.start.addSecs(600);
+        return s;
+    };
+    a.edit([&](Database &db) { db.sessions = {session(0), session(1)}; });
+    Store::Quiet counting(*a.store);
+    a.store->addCountedSession(session(2));
+    ASSERT_TRUE(a.pass());
+
+    clock.advance(5);
+    a.store->extendSession(0, nine.addSecs(900));
+    a.store->removeCountedSession(2);
+    a.store->addCountedSession(session(3));
+    clock.advance(5);
+    a.store->extendSession(2, session(3).end.addSecs(5));
+    ASSERT_TRUE(a.pass());
+
+    clock.advance(5);
+    a.store->extendSession(2, session(3).end.addSecs(10));
+    a.edit([](Database &db) { db.sessions[1].appName = "Sketch"; });
+    clock.advance(5);
+    a.store->extendSession(0, nine.addSecs(1000));
+    ASSERT_TRUE(a.pass());
+
+    Computer b(service, clock, key, "B");
+    ASSERT_TRUE(b.pass());
+    EXPECT_EQ(b.store->db().sessions, a.store->db().sessions);
+    EXPECT_EQ(a.store->db().sessions.size(), 3);
+}
+
 TEST_F(SyncPassTest, AComputerKilledRightAfterAPassDeletesNothingItReceived)
 {
     // The sync state names what the pass put into the data set: written before the data file

@@ -356,3 +356,65 @@ TEST(SyncLedger, ChangedRecordsAloneKeepTheLedgerAsAFullLookDoes)
     counted.sessions[1].end = at(5000); // its project has a phase plan, which counting leaves alone
     EXPECT_EQ(changedRecords(shared, counted).keys(), QSet<QString> {"session:" + idText(counted.sessions[1].id)});
 }
+
+// Between passes sync keeps little of the sessions it saw: whatever counting does to them, the
+// ledger must come out as a look at every record makes it. Edits counting never makes are named
+// too (more than changed, never less).
+TEST(SyncLedger, WhatCountingChangedIsFoundFromTheLittleKeptOfTheSessionsSeen)
+{
+    struct Case
+    {
+        const char *name;
+        std::function<void(Database &)> edit;
+    };
+    auto added = [](int n, int project, bool phased) {
+        Session session = richSample().sessions[0];
+        session.id = numberedId(n);
+        session.projectID = numberedId(project);
+        session.start = at(20000 + n);
+        session.end = at(20100 + n);
+        session.phaseID = phased ? std::optional(numberedId(9)) : std::nullopt;
+        return session;
+    };
+    const Case cases[] = {
+        {"nothing", [](Database &) {}},
+        {"the last end moves", [](Database &db) { db.sessions.last().end = db.sessions.last().end.addSecs(5); }},
+        {"an end in the middle moves", [](Database &db) { db.sessions[3].end = at(4400); }},
+        {"a session in a phase added", [&](Database &db) { db.sessions.append(added(50, 1, true)); }},
+        {"two added, the first grown", [&](Database &db) {
+             db.sessions.append(added(50, 4, false));
+             db.sessions.append(added(51, 1, true));
+             db.sessions[db.sessions.size() - 2].end = at(30000);
+         }},
+        {"the last removed", [](Database &db) { db.sessions.removeLast(); }},
+        {"a session in a phase removed from the middle", [](Database &db) { db.sessions.removeAt(1); }},
+        {"removed, added and grown at once", [&](Database &db) {
+             db.sessions.removeAt(4);
+             db.sessions.first().end = at(777);
+             db.sessions.append(added(52, 1, true));
+         }},
+        {"not counting: a session moved to a phase and another project", [](Database &db) {
+             db.sessions[2].phaseID = numberedId(9);
+             db.sessions[4].projectID = numberedId(1);
+         }},
+        {"not counting: sessions reversed", [](Database &db) { std::reverse(db.sessions.begin(), db.sessions.end()); }},
+    };
+    for (const Case &c : cases) {
+        const Database before = richSample();
+        Database after = before;
+        c.edit(after);
+        Ledger start;
+        updateLedger(start, localRecords(before), at(0), false);
+        Ledger full = start;
+        updateLedger(full, localRecords(after), at(10), false);
+
+        // The rest of what was seen stays whole; its sessions are the store's list again once looked at.
+        Database seen = before;
+        seen.sessions = after.sessions;
+        RecordFilter changed = changedRecords(seen, after);
+        changed.unite(countedChanges(seenSessions(before.sessions), after.sessions));
+        Ledger followed = start;
+        updateLedger(followed, localRecords(after, changed), changed.keys(), at(10));
+        EXPECT_EQ(followed, full) << c.name;
+    }
+}
