@@ -315,7 +315,15 @@ private:
     Steps walkPanels();
     Steps walkPrompt();
     Steps walkRest();
-    Steps walkWindow(Path path, QPointer<QWidget> window, Scope scope, int depth, QStringList only = {});
+    // What a click opened, walked later: the way there and what it opened.
+    struct Later
+    {
+        Path path;
+        int depth = 0;
+        bool page = false;
+        QString opened;
+    };
+    Steps walkWindow(Path path, QPointer<QWidget> window, Scope scope, int depth, QStringList only = {}, QList<Later> *laterOut = nullptr);
     Steps reach(Path path, bool *reached, std::optional<Step> target = std::nullopt);
     Steps raise(const QString &panel, bool *raised);
     Steps activate(Control control);
@@ -898,7 +906,7 @@ Steps Exerciser::reach(Path path, bool *reached, std::optional<Step> target)
     *reached = true;
 }
 
-Steps Exerciser::walkWindow(Path path, QPointer<QWidget> window, Scope scope, int depth, QStringList only)
+Steps Exerciser::walkWindow(Path path, QPointer<QWidget> window, Scope scope, int depth, QStringList only, QList<Later> *laterOut)
 {
     if (!window) {
         co_return;
@@ -920,6 +928,10 @@ Steps Exerciser::walkWindow(Path path, QPointer<QWidget> window, Scope scope, in
     }
     const bool isMain = window->inherits("wl::MainWindow");
     bool goBack = false;
+    // What a click opened (a sheet, a dialog, another page) is walked after this window's own
+    // controls and what they reveal in place, so that a window's folds get its time first.
+    QList<Later> ownLater;
+    QList<Later> &later = laterOut ? *laterOut : ownLater;
     for (const QString &controlKey : keys) {
         // A page's time covers the sheets and dialogs it opens too.
         if (m_activated >= activationBudget || (!m_fresh && m_clockStarted.elapsed() > m_pageUntil)) {
@@ -965,10 +977,15 @@ Steps Exerciser::walkWindow(Path path, QPointer<QWidget> window, Scope scope, in
             goBack = !path.isEmpty();
             if (depth < deepest && !m_pagesWalked.contains(int(pageAfter->kind))) {
                 m_pagesWalked.insert(int(pageAfter->kind));
-                co_await ticks(2);
                 Path deeper = path;
                 deeper.append(step);
-                co_await walkWindow(deeper, window, Scope::page, depth + 1);
+                if (!path.isEmpty()) {
+                    later.append({deeper, depth + 1, true, {}});
+                } else {
+                    // Nothing but this click leads back to a window the walk started in (the sidebar, a panel).
+                    co_await ticks(2);
+                    co_await walkWindow(deeper, window, Scope::page, depth + 1);
+                }
             }
             continue;
         }
@@ -988,14 +1005,11 @@ Steps Exerciser::walkWindow(Path path, QPointer<QWidget> window, Scope scope, in
                 co_await Pause {550};
                 Path deeper = path;
                 deeper.append(step);
-                co_await walkWindow(deeper, window, scope, depth + 1, fresh);
+                // What the revealed controls open waits with what this window's own controls open.
+                co_await walkWindow(deeper, window, scope, depth + 1, fresh, path.isEmpty() ? nullptr : &later);
             }
         }
-        if (!opened.isEmpty()) {
-            // Whatever opened stays open while time passes.
-            co_await ticks(2);
-            opened.removeAll(QPointer<QWidget>());
-        }
+        opened.removeAll(QPointer<QWidget>());
         if (!opened.isEmpty()) {
             // A window is walked once for each kind of control that opens it: the editor of
             // the first session row shows what the editor of every session row does.
@@ -1005,9 +1019,51 @@ Steps Exerciser::walkWindow(Path path, QPointer<QWidget> window, Scope scope, in
                 : windowKey(opened.last()) + QStringLiteral(" via ") + controlKey.section(QLatin1Char('#'), 0, 0);
             if (depth < deepest && !m_walkedVia.contains(via)) {
                 m_walkedVia.insert(via);
-                Path deeper = path;
-                deeper.append(step);
-                co_await walkWindow(deeper, opened.last(), Scope::whole, depth + 1);
+                if (!path.isEmpty()) {
+                    Path deeper = path;
+                    deeper.append(step);
+                    later.append({deeper, depth + 1, false, windowKey(opened.last())});
+                } else {
+                    co_await ticks(2);
+                    opened.removeAll(QPointer<QWidget>());
+                    if (!opened.isEmpty()) {
+                        Path deeper = path;
+                        deeper.append(step);
+                        co_await walkWindow(deeper, opened.last(), Scope::whole, depth + 1);
+                    }
+                }
+            }
+        }
+        co_await dismissAbove(window);
+    }
+    if (laterOut) {
+        co_return;
+    }
+    for (const Later &next : ownLater) {
+        if (m_activated >= activationBudget || (!m_fresh && m_clockStarted.elapsed() > m_pageUntil)) {
+            co_return;
+        }
+        const Path &deeper = next.path;
+        bool reached = false;
+        co_await reach(deeper, &reached);
+        if (!reached) {
+            continue;
+        }
+        // Whatever opened stays open while time passes.
+        co_await ticks(2);
+        if (next.page) {
+            if (QWidget *main = mainWindow()) {
+                co_await walkWindow(deeper, main, Scope::page, next.depth);
+            }
+        } else {
+            QPointer<QWidget> opened;
+            for (QWidget *shown : windows()) {
+                if (!isResident(shown) && windowKey(shown) == next.opened) {
+                    opened = shown;
+                }
+            }
+            if (opened) {
+                co_await walkWindow(deeper, opened, Scope::whole, next.depth);
             }
         }
         co_await dismissAbove(window);
