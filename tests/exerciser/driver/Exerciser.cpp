@@ -246,13 +246,13 @@ QRect shownRect(QWidget *widget)
 }
 
 // Controls that end the run or the program's data rather than exercising it: quitting,
-// signing out (of the staff console too: forgetting its pass), restarting, and the final
+// signing out, restarting, and the final
 // answers of removing the program and deleting the account (those are answered with Cancel
 // by leaving them alone).
 bool isLeftAlone(const Control &control, QWidget *window)
 {
     const QString text = control.label;
-    static const QRegularExpression ending(QStringLiteral("^(Quit|Sign Out|Log Out|Restart|Relaunch|Forget this)"),
+    static const QRegularExpression ending(QStringLiteral("^(Quit|Sign Out|Log Out|Restart|Relaunch)"),
                                            QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression final(QStringLiteral("^(Remove Worklark|Delete Account)"), QRegularExpression::CaseInsensitiveOption);
     if (ending.match(text).hasMatch()) {
