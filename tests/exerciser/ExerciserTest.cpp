@@ -339,11 +339,16 @@ QStringList expectedKinds()
         QStringLiteral("wl::MainWindow › apps"),
         QStringLiteral("wl::MainWindow › team"),
         QStringLiteral("wl::MainWindow › clients"),
+        QStringLiteral("wl::MainWindow › client"),
         QStringLiteral("wl::MainWindow › settings"),
         QStringLiteral("wl::MainWindow › admin"),
         QStringLiteral("wl::MainWindow › menu bar"),
         QStringLiteral("wl::MenuView"),
         QStringLiteral("wl::FloatingWindow › wl::PromptView"),
+        QStringLiteral("wl::FloatingWindow › wl::AskCard"),
+        QStringLiteral("wl::FloatingWindow › wl::RecapCard"),
+        QStringLiteral("wl::FloatingWindow › wl::BreakCard"),
+        QStringLiteral("wl::FloatingWindow › wl::ReviewCard"),
         QStringLiteral("wl::GreetingView › Welcome"),
     };
 }
