@@ -929,6 +929,15 @@ void Sync::noteApplied(const Record &record, const std::optional<RecordHash> &ha
     m_changedEntries.insert(found.key());
 }
 
+QString Sync::sharedText(const QString &text)
+{
+    auto found = m_sessionTexts.constFind(text);
+    if (found == m_sessionTexts.cend()) {
+        found = m_sessionTexts.insert(text);
+    }
+    return *found;
+}
+
 bool Sync::touchesEverySession(const Record &record) const
 {
     return record.key.startsWith(u"phasing:") || (record.key.startsWith(u"project:") && touchesSessions(record));
@@ -1168,6 +1177,9 @@ bool Sync::applyIncoming(Database &db, Sessions &sessions, const Incoming &incom
         }
         if (*value && !deleted) {
             Session session = **value;
+            // Each record brings its own texts: thousands of sessions of one application share one.
+            session.bundleID = sharedText(session.bundleID);
+            session.appName = sharedText(session.appName);
             if (oldPhase) {
                 session.phaseID = oldPhase;
             } else {

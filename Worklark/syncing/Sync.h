@@ -160,6 +160,8 @@ private:
     void noteApplied(const sync::Record &record, const std::optional<sync::RecordHash> &hash);
     void noteExchanged(const sync::Record &record);
     bool touchesSessions(const sync::Record &record) const;
+    // The one text of received sessions equal to this.
+    QString sharedText(const QString &text);
     // A phase plan goes through every session of the list.
     bool touchesEverySession(const sync::Record &record) const;
     // Applies records that only move the ends of sessions here; false (nothing done) for any other.
@@ -208,6 +210,7 @@ private:
     QList<sync::Record> m_held;
     QHash<QUuid, std::pair<sync::Phasing, QDateTime>> m_waitingProjects;
     QHash<QUuid, QUuid> m_waitingSessions;
+    QSet<QString> m_sessionTexts;
     QList<Other> m_others;
     std::optional<QDateTime> m_lastSync;
     std::optional<QString> m_problem;
