@@ -65,10 +65,10 @@ function(wl_folder_sources var)
     set(${var} ${found} PARENT_SCOPE)
 endfunction()
 
-# Precompiled headers. Qt's headers are most of what every file compiles, so three small
-# host libraries precompile them once (the model libraries' Qt Core and Network, the views'
-# Qt Widgets, and the tests' GoogleTest besides) and every other target of the
-# project reuses the one that fits what it compiles against.
+# Precompiled headers. Qt's headers are most of what every file compiles, so four small
+# host libraries precompile them once (the data libraries' Qt Core alone, the model libraries'
+# Qt Core and Network, the views' Qt Widgets, and the tests' GoogleTest besides) and every
+# other target of the project reuses the one that fits what it compiles against.
 option(WORKLARK_PRECOMPILED_HEADERS "Precompile the Qt and test headers most files include" ON)
 
 set(WL_PCH_CORE_HEADERS
@@ -83,12 +83,15 @@ set(WL_PCH_GUI_HEADERS ${WL_PCH_CORE_HEADERS}
 # folder, so no one precompiled copy made with it would fit them all.
 set(WL_PCH_TEST_HEADERS ${WL_PCH_GUI_HEADERS} <gmock/gmock.h> <gtest/gtest.h> <QTemporaryDir>)
 
-# wl_add_precompiled_header_hosts(): the three hosts; called once the packages are found.
+# wl_add_precompiled_header_hosts(): the four hosts; called once the packages are found.
 function(wl_add_precompiled_header_hosts)
     if(NOT WORKLARK_PRECOMPILED_HEADERS)
         return()
     endif()
     set(source ${PROJECT_SOURCE_DIR}/cmake/pch/Host.cpp)
+    add_library(wl_pch_qtcore STATIC ${source})
+    target_link_libraries(wl_pch_qtcore PRIVATE Qt6::Core wl_warnings)
+    target_precompile_headers(wl_pch_qtcore PRIVATE ${WL_PCH_CORE_HEADERS})
     add_library(wl_pch_core STATIC ${source})
     target_link_libraries(wl_pch_core PRIVATE Qt6::Core Qt6::Network wl_warnings)
     target_precompile_headers(wl_pch_core PRIVATE ${WL_PCH_CORE_HEADERS})
@@ -144,6 +147,9 @@ function(wl_use_precompiled_headers)
             continue()
         endif()
         wl_compiled_against(${target} libraries)
+        set(qt_modules ${libraries})
+        list(FILTER qt_modules INCLUDE REGEX "^Qt6::")
+        list(REMOVE_ITEM qt_modules Qt6::Platform)
         if(TARGET wl_pch_test AND "GTest::gtest" IN_LIST libraries AND "Qt6::Widgets" IN_LIST libraries)
             set(host wl_pch_test)
         elseif("Qt6::Widgets" IN_LIST libraries)
@@ -151,6 +157,8 @@ function(wl_use_precompiled_headers)
         elseif("Qt6::Core" IN_LIST libraries AND "Qt6::Network" IN_LIST libraries)
             # The host's header was compiled against Network too: gcc refuses it to what isn't.
             set(host wl_pch_core)
+        elseif(qt_modules STREQUAL "Qt6::Core")
+            set(host wl_pch_qtcore)
         else()
             continue()
         endif()
