@@ -750,7 +750,7 @@ Steps Exerciser::activate(Control control)
         co_await Pause {300};
         co_return;
     }
-    QTimer::singleShot(0, [at, where, button, kind] {
+    const auto send = [at, where, button, kind] {
         if (at && isClassNamed(at, "QSystemTrayIconSys")) {
             // The tray shows this window, not Qt: it takes the click as the tray passes it on.
             QTest::mouseClick(at, button, {}, where);
@@ -785,8 +785,24 @@ Steps Exerciser::activate(Control control)
             return;
         }
         QTest::mouseClick(window, button, {}, inWindow);
-    });
+    };
+    QTimer::singleShot(0, send);
     co_await Pause {90};
+    // A menu of the menu bar may show late on a busy machine, and a click that met another menu
+    // still open only closed that one: waited for, and clicked once more.
+    if (kind == Control::Kind::menuBarItem && control.action && control.action->menu()) {
+        QPointer<QMenu> menu = control.action->menu();
+        for (int attempt = 0; attempt < 2 && menu && !menu->isVisible(); ++attempt) {
+            for (int wait = 0; wait < 10 && menu && !menu->isVisible(); ++wait) {
+                co_await Pause {100};
+            }
+            if (attempt == 0 && menu && !menu->isVisible()) {
+                note(QStringLiteral("again %1").arg(control.key));
+                QTimer::singleShot(0, send);
+                co_await Pause {90};
+            }
+        }
+    }
 }
 
 // Closes, newest first, every window the walk opened after `keep`: Escape, and the
