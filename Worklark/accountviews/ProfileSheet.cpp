@@ -5,6 +5,7 @@
 #include "accounts/Account.h"
 #include "look/DiscardLater.h"
 #include "look/Palette.h"
+#include "look/PlainLabel.h"
 #include "look/SecondaryText.h"
 #include "pictures/TeamBadge.h"
 #include "platform/Settings.h"
@@ -24,10 +25,9 @@ namespace {
 
 constexpr auto userNameKey = "userName";
 
-QLabel *plainLabel(const QString &text, QWidget *parent, const QString &name = {})
+QLabel *namedLabel(const QString &text, QWidget *parent, const QString &name = {})
 {
-    auto *label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
+    auto *label = plainLabel(text, parent);
     if (!name.isEmpty()) {
         label->setObjectName(name);
     }
@@ -62,11 +62,11 @@ ProfileSheet::ProfileSheet(Account *account, Settings *settings, QWidget *parent
     layout->setContentsMargins(24, 24, 24, 24);
     layout->setSpacing(16);
 
-    QLabel *title = plainLabel(tr("Your profile"), this, QStringLiteral("title"));
+    QLabel *title = namedLabel(tr("Your profile"), this, QStringLiteral("title"));
     title->setFont(scaled(font(), 1.45, QFont::DemiBold));
     layout->addWidget(title);
 
-    m_lead = plainLabel(QString(), this, QStringLiteral("lead"));
+    m_lead = namedLabel(QString(), this, QStringLiteral("lead"));
     m_lead->setWordWrap(true);
     makeSecondary(m_lead);
     layout->addWidget(m_lead);
@@ -90,7 +90,7 @@ ProfileSheet::ProfileSheet(Account *account, Settings *settings, QWidget *parent
     details->addWidget(m_accountRows);
     layout->addLayout(details);
 
-    m_message = plainLabel(QString(), this, QStringLiteral("message"));
+    m_message = namedLabel(QString(), this, QStringLiteral("message"));
     m_message->setWordWrap(true);
     m_message->setFont(scaled(font(), 0.95));
     QPalette orange = m_message->palette();
@@ -163,7 +163,7 @@ void ProfileSheet::rebuildAccountRows()
     const std::optional<AccountInfo> &info = m_account ? m_account->info() : std::nullopt;
     const QFont callout = scaled(font(), 0.95);
     if (info) {
-        QLabel *email = plainLabel(info->email, m_accountRows, QStringLiteral("email"));
+        QLabel *email = namedLabel(info->email, m_accountRows, QStringLiteral("email"));
         email->setFont(callout);
         makeSecondary(email);
         m_accountLayout->addWidget(email);
@@ -192,8 +192,8 @@ void ProfileSheet::rebuildAccountRows()
         auto *badge = new QLabel(row);
         badge->setPixmap(TeamBadge::pixmap(team.name, team.id, 18));
         inside->addWidget(badge);
-        inside->addWidget(plainLabel(team.name, row));
-        QLabel *role = plainLabel(YouSection::roleWord(team.role), row, QStringLiteral("role"));
+        inside->addWidget(namedLabel(team.name, row));
+        QLabel *role = namedLabel(YouSection::roleWord(team.role), row, QStringLiteral("role"));
         role->setFont(caption);
         makeSecondary(role);
         inside->addWidget(role);

@@ -9,6 +9,7 @@
 #include "look/Card.h"
 #include "look/PageColumn.h"
 #include "look/Palette.h"
+#include "look/PlainLabel.h"
 #include "mainwindow/PeriodMenu.h"
 #include "look/SecondaryText.h"
 #include "platform/Clock.h"

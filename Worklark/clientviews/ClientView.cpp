@@ -13,6 +13,7 @@
 #include "look/DiscardLater.h"
 #include "look/PageColumn.h"
 #include "look/Divider.h"
+#include "look/PlainLabel.h"
 #include "mainwindow/PeriodMenu.h"
 #include "pictures/ProjectIcon.h"
 #include "look/SecondaryText.h"

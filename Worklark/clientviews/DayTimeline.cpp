@@ -5,6 +5,7 @@
 #include "datastore/DurationText.h"
 #include "datastore/Store.h"
 #include "look/Card.h"
+#include "look/PlainLabel.h"
 #include "panels/Popover.h"
 #include "look/SecondaryText.h"
 #include "sessionediting/ProjectList.h"

@@ -1,5 +1,6 @@
 #include "FinishSheet.h"
 
+#include "look/PlainLabel.h"
 #include "look/TextStyle.h"
 
 #include "datastore/DurationText.h"
@@ -28,13 +29,6 @@ namespace {
 QString dayAndMonth(const QDateTime &moment)
 {
     return QLocale().toString(moment.toLocalTime().date(), QStringLiteral("d MMM"));
-}
-
-QLabel *plainLabel(const QString &text)
-{
-    auto *label = new QLabel(text);
-    label->setTextFormat(Qt::PlainText);
-    return label;
 }
 
 // The table and the phases box stand on a faint rounded panel.

@@ -44,8 +44,7 @@ QFont cardFont(TextRole role, QFont::Weight weight, const QFont &base)
 
 QLabel *plainLabel(const QString &text, TextRole role, QWidget *parent, QFont::Weight weight, bool secondary)
 {
-    auto *label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
+    auto *label = plainLabel(text, parent);
     label->setFont(cardFont(role, weight, label->font()));
     if (secondary) {
         QPalette palette = label->palette();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "MenuText.h"
+#include "PlainLabel.h"
 #include "SecondaryText.h"
 
 #include <QColor>

@@ -77,12 +77,4 @@ void setGlassSymbol(QToolButton *button, const QString &symbol)
     button->setIcon(menuSymbol(symbol, button->palette().color(QPalette::WindowText)));
 }
 
-QLabel *plainLabel(const QString &text, QWidget *parent)
-{
-    auto *label = new QLabel(parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setText(text);
-    return label;
-}
-
 } // namespace wl

@@ -7,7 +7,6 @@
 
 #include <QString>
 
-class QLabel;
 class QToolButton;
 
 namespace wl {
@@ -20,10 +19,5 @@ CapsuleButton *symbolCapsule(const QString &text, const QString &symbol, bool fi
 // A round bordered button showing a symbol, with its tool tip.
 QToolButton *glassSymbolButton(const QString &symbol, const QString &toolTip, int size, QWidget *parent = nullptr);
 void setGlassSymbol(QToolButton *button, const QString &symbol);
-
-// A label for text from the data: never rich text, one line, elided at the end.
-QLabel *plainLabel(const QString &text, QWidget *parent = nullptr);
-
-
 
 } // namespace wl

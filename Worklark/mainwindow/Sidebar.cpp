@@ -12,6 +12,7 @@
 #include "look/GlassButtonStyle.h"
 #include "look/InSight.h"
 #include "look/Palette.h"
+#include "look/PlainLabel.h"
 #include "pictures/ProjectIcon.h"
 #include "look/SecondaryText.h"
 #include "look/Symbols.h"
@@ -56,11 +57,9 @@ void paintText(QLabel *label, const QColor &colour)
     label->setPalette(palette);
 }
 
-QLabel *plainLabel(const QString &text, QWidget *parent)
+QLabel *shrinkingLabel(const QString &text, QWidget *parent)
 {
-    auto *label = new QLabel(parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setText(text);
+    auto *label = plainLabel(text, parent);
     label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     label->setMinimumWidth(20);
     return label;
@@ -506,7 +505,7 @@ void Sidebar::addPageRow(const QString &title, const QString &symbol, Destinatio
     row->setTag(Destination::page(kind));
     row->content()->setSpacing(8);
     row->content()->addWidget(iconLabel(symbolPixmap(symbol, inkColour(), 16), row));
-    auto *label = plainLabel(title, row);
+    auto *label = shrinkingLabel(title, row);
     row->setLabel(label);
     row->content()->addWidget(label, 1);
 }
@@ -520,7 +519,7 @@ SidebarRow *Sidebar::addSectionHeader(const QString &title, Destination::Kind ki
     row->setAccessibleName(title);
     row->setAccessibleDescription(help);
     row->setContentsMargins(0, 10, 0, 0);
-    auto *label = plainLabel(title, row);
+    auto *label = shrinkingLabel(title, row);
     QFont font = label->font();
     font.setBold(true);
     font.setPointSizeF(font.pointSizeF() * 0.85);
@@ -535,7 +534,7 @@ void Sidebar::addTeamsSection(const AccountInfo &info)
     auto *title = addRow(new SidebarRow(this, SidebarRow::Kind::teamsTitle, m_list));
     title->setObjectName(QStringLiteral("section:Teams"));
     title->setContentsMargins(0, 10, 0, 0);
-    auto *label = plainLabel(tr("Teams"), title);
+    auto *label = shrinkingLabel(tr("Teams"), title);
     QFont font = label->font();
     font.setBold(true);
     font.setPointSizeF(font.pointSizeF() * 0.85);
@@ -568,7 +567,7 @@ void Sidebar::addTeamEntry(const AccountTeam &team)
     connect(fold, &FoldButton::clicked, this, [this, teamID] { toggleTeam(teamID); });
     row->content()->addWidget(fold);
     row->content()->addWidget(iconLabel(TeamBadge::pixmap(team.name, team.id, 18), row));
-    auto *label = plainLabel(team.name, row);
+    auto *label = shrinkingLabel(team.name, row);
     row->setLabel(label);
     row->content()->addWidget(label, 1);
     if (team.members >= 2) {
@@ -613,7 +612,7 @@ void Sidebar::addProjectsSection(const QList<Project> &looseProjects)
     if (looseProjects.isEmpty()) {
         auto *hint = addRow(new SidebarRow(this, SidebarRow::Kind::hint, m_list));
         hint->setDropTarget(DropTarget::loose());
-        auto *label = plainLabel(tr("Drag a project here to take it out of its group"), hint);
+        auto *label = shrinkingLabel(tr("Drag a project here to take it out of its group"), hint);
         label->setWordWrap(true);
         label->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
         QFont font = label->font();
@@ -638,7 +637,7 @@ void Sidebar::addGroupEntry(const ProjectGroup &group)
     row->content()->addWidget(fold);
     const QString symbol = hasSymbol(group.symbol) ? group.symbol : QStringLiteral("folder");
     row->content()->addWidget(iconLabel(symbolPixmap(symbol, inkColour(), 16), row));
-    auto *label = plainLabel(group.name, row);
+    auto *label = shrinkingLabel(group.name, row);
     row->setLabel(label);
     row->content()->addWidget(label, 1);
     row->setMenu([this, group](QWidget *parent) {
@@ -690,7 +689,7 @@ void Sidebar::addClientEntry(const Client &client)
     connect(fold, &FoldButton::clicked, this, [this, clientID] { toggleClient(clientID); });
     row->content()->addWidget(fold);
     row->content()->addWidget(new ClientAvatar(client, 18, row));
-    auto *label = plainLabel(client.name, row);
+    auto *label = shrinkingLabel(client.name, row);
     row->setLabel(label);
     row->content()->addWidget(label, 1);
     row->setMenu([this, client](QWidget *parent) {
@@ -738,7 +737,7 @@ SidebarRow *Sidebar::addProjectRow(const Project &project, int indent)
     row->setDragProject(project.id);
     row->content()->setSpacing(10);
     row->content()->addWidget(new ProjectIcon(m_services.store, project, 18, row));
-    auto *label = plainLabel(project.name, row);
+    auto *label = shrinkingLabel(project.name, row);
     row->setLabel(label);
     row->content()->addWidget(label, 1);
     if (project.archived) {

@@ -7,6 +7,7 @@
 #include "datastore/Store.h"
 #include "look/Card.h"
 #include "look/InSight.h"
+#include "look/PlainLabel.h"
 #include "pictures/ProjectIcon.h"
 #include "platform/HapticFeedback.h"
 #include "platform/Services.h"

@@ -6,6 +6,7 @@
 #include "datastore/DurationText.h"
 #include "datastore/Store.h"
 #include "look/InSight.h"
+#include "look/PlainLabel.h"
 #include "look/SteadyLabel.h"
 #include "look/AppMark.h"
 #include "look/Palette.h"

@@ -3,6 +3,7 @@
 #include "datastore/DurationText.h"
 #include "datastore/Store.h"
 #include "look/Palette.h"
+#include "look/PlainLabel.h"
 #include "pictures/ProjectIcon.h"
 #include "look/SteadyLabel.h"
 
@@ -22,13 +23,6 @@ QColor secondary(const QWidget *widget)
     QColor colour = widget->palette().color(QPalette::WindowText);
     colour.setAlphaF(0.55);
     return colour;
-}
-
-QLabel *plainLabel(const QString &text)
-{
-    auto *label = new QLabel(text);
-    label->setTextFormat(Qt::PlainText);
-    return label;
 }
 
 void setMedium(QLabel *label)

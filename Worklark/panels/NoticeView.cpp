@@ -4,6 +4,7 @@
 
 #include "datastore/Store.h"
 #include "look/CardBackground.h"
+#include "look/PlainLabel.h"
 #include "pictures/ProjectIcon.h"
 #include "look/SecondaryText.h"
 
@@ -27,12 +28,10 @@ QFont calloutFont(const QFont &base)
     return font;
 }
 
-QLabel *plainLabel(const QString &text, const QFont &font, QWidget *parent)
+QLabel *labelInFont(const QString &text, const QFont &font, QWidget *parent)
 {
-    auto *label = new QLabel(parent);
-    label->setTextFormat(Qt::PlainText);
+    auto *label = plainLabel(text, parent);
     label->setFont(font);
-    label->setText(text);
     return label;
 }
 
@@ -67,10 +66,10 @@ NoticeView::NoticeView(Store *store, const Notice &notice, std::function<void()>
 
     const std::optional<Project> project = notice.projectID ? store->project(*notice.projectID) : std::nullopt;
     row->addWidget(new ProjectIcon(store, project, 16, this), 0, Qt::AlignVCenter);
-    m_name = plainLabel(notice.project, semibold, this);
-    m_dot = plainLabel(tr("·"), callout, this);
+    m_name = labelInFont(notice.project, semibold, this);
+    m_dot = labelInFont(tr("·"), callout, this);
     makeSecondary(m_dot);
-    m_detail = plainLabel(notice.detail, callout, this);
+    m_detail = labelInFont(notice.detail, callout, this);
     makeSecondary(m_detail);
     row->addWidget(m_name, 0, Qt::AlignVCenter);
     row->addWidget(m_dot, 0, Qt::AlignVCenter);

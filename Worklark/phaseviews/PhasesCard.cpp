@@ -4,6 +4,7 @@
 
 #include "datastore/DurationText.h"
 #include "datastore/Store.h"
+#include "look/PlainLabel.h"
 #include "look/TextStyle.h"
 #include "look/Card.h"
 #include "look/CapsuleButton.h"
@@ -43,10 +44,9 @@ QColor withAlpha(QColor colour, qreal alpha)
     return colour;
 }
 
-QLabel *plainLabel(const QString &text, QWidget *parent)
+QLabel *passiveLabel(const QString &text, QWidget *parent)
 {
-    auto *label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
+    auto *label = plainLabel(text, parent);
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
     return label;
 }
@@ -351,7 +351,7 @@ QWidget *PhasesCard::makeExplanation()
     auto *layout = new QVBoxLayout(box);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(12);
-    QLabel *text = plainLabel(
+    QLabel *text = passiveLabel(
         tr("For productions with several parts, like pre-production, the shoot and the edit. Worklark sorts your time "
            "into each part by the apps you use, so afterwards you see what each part took. Most projects don't need "
            "this."),
@@ -382,7 +382,7 @@ QWidget *PhasesCard::makeHeader()
     auto *header = new QWidget(m_content);
     auto *layout = new QHBoxLayout(header);
     layout->setContentsMargins(0, 0, 0, 0);
-    QLabel *title = plainLabel(tr("Phases"), header);
+    QLabel *title = passiveLabel(tr("Phases"), header);
     applyTextStyle(title, TextStyle::Title3, true);
     layout->addWidget(title);
     layout->addStretch(1);
@@ -463,7 +463,7 @@ QWidget *PhasesCard::makeLine(const PhaseFigures &figures, const PhaseLine &line
     mark->setFixedSize(10, 10);
     layout->addWidget(mark, 0, Qt::AlignVCenter);
 
-    QLabel *name = plainLabel(line.phase.name, row);
+    QLabel *name = passiveLabel(line.phase.name, row);
     name->setObjectName(QStringLiteral("name"));
     if (!line.isSub) {
         QFont font = name->font();
@@ -477,7 +477,7 @@ QWidget *PhasesCard::makeLine(const PhaseFigures &figures, const PhaseLine &line
         badge->setObjectName(QStringLiteral("now"));
         auto *badgeLayout = new QHBoxLayout(badge);
         badgeLayout->setContentsMargins(7, 1, 7, 1);
-        QLabel *text = plainLabel(tr("Now"), badge);
+        QLabel *text = passiveLabel(tr("Now"), badge);
         applyTextStyle(text, TextStyle::Caption, true);
         setPageTextColour(text, onInkColour(appearanceOf(palette())));
         badgeLayout->addWidget(text);
@@ -488,7 +488,7 @@ QWidget *PhasesCard::makeLine(const PhaseFigures &figures, const PhaseLine &line
 
     auto *figuresBox = new QVBoxLayout;
     figuresBox->setSpacing(1);
-    QLabel *time = plainLabel(formatClock(line.seconds), row);
+    QLabel *time = passiveLabel(formatClock(line.seconds), row);
     time->setObjectName(QStringLiteral("time"));
     if (line.seconds <= 0) {
         makeSecondary(time);
@@ -496,7 +496,7 @@ QWidget *PhasesCard::makeLine(const PhaseFigures &figures, const PhaseLine &line
     figuresBox->addWidget(time, 0, Qt::AlignRight);
     const PhaseFigures::DayLine days = figures.dayLine(line);
     if (!days.text.isEmpty()) {
-        QLabel *daysLabel = plainLabel(days.text, row);
+        QLabel *daysLabel = passiveLabel(days.text, row);
         daysLabel->setObjectName(QStringLiteral("days"));
         applyTextStyle(daysLabel, TextStyle::Caption);
         daysLabel->setProperty("overPlan", days.overPlan);
@@ -509,7 +509,7 @@ QWidget *PhasesCard::makeLine(const PhaseFigures &figures, const PhaseLine &line
     }
     layout->addLayout(figuresBox);
 
-    auto *chevron = plainLabel(QString(), row);
+    auto *chevron = passiveLabel(QString(), row);
     chevron->setObjectName(QStringLiteral("chevron"));
     QColor faint = withAlpha(secondaryTextColour(palette()), 0.6);
     QPixmap arrow = symbolIcon(QStringLiteral("chevron.right"), faint).pixmap(10, 10, QIcon::Normal);
@@ -572,11 +572,11 @@ QWidget *PhasesCard::makeOutsideLine(double seconds)
     auto *circle = new Shape(withAlpha(secondaryTextColour(palette()), 0.6), 0, true, row);
     circle->setFixedSize(10, 10);
     layout->addWidget(circle, 0, Qt::AlignVCenter);
-    QLabel *label = plainLabel(tr("Not in a phase"), row);
+    QLabel *label = passiveLabel(tr("Not in a phase"), row);
     makeSecondary(label);
     layout->addWidget(label);
     layout->addStretch(1);
-    QLabel *time = plainLabel(formatClock(seconds), row);
+    QLabel *time = passiveLabel(formatClock(seconds), row);
     time->setObjectName(QStringLiteral("time"));
     makeSecondary(time);
     layout->addWidget(time);

@@ -14,6 +14,7 @@
 #include "look/Divider.h"
 #include "look/GlassButtonStyle.h"
 #include "look/MenuText.h"
+#include "look/PlainLabel.h"
 #include "pictures/ProjectIcon.h"
 #include "look/SecondaryText.h"
 #include "look/Symbols.h"
@@ -51,13 +52,6 @@ public:
 protected:
     void paintEvent(QPaintEvent *) override { paintChip(this); }
 };
-
-QLabel *plainLabel(const QString &text = QString())
-{
-    auto *label = new QLabel(text);
-    label->setTextFormat(Qt::PlainText);
-    return label;
-}
 
 QLabel *explanationLabel()
 {
