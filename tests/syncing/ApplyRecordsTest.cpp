@@ -259,5 +259,116 @@ TEST_F(ApplyRecordsTest, SessionsEndInOrderOfStart)
     }
 }
 
+// Whatever order a reply holds a key's versions in, the newest is what stays, a tombstone
+// included; a version no newer than the one taken changes nothing.
+TEST_F(ApplyRecordsTest, TheNewestVersionOfAKeyStaysWhateverTheOrder)
+{
+    struct Case
+    {
+        const char *what;
+        QList<std::pair<qint64, const char *>> versions; // modified, name; none: a tombstone
+        std::optional<QString> expected;                 // the project's name; none: gone
+    };
+    const QList<Case> cases {
+        {"newer after older", {{10, "A"}, {12, "B"}}, "B"},
+        {"older after newer", {{12, "B"}, {10, "A"}}, "B"},
+        {"a newer tombstone", {{10, "A"}, {12, nullptr}}, std::nullopt},
+        {"an older tombstone", {{12, "B"}, {10, nullptr}}, "B"},
+        {"made again after its tombstone", {{10, "A"}, {11, nullptr}, {12, "C"}}, "C"},
+    };
+    const QString key = "project:" + idText(numberedId(1));
+    for (const Case &c : cases) {
+        store.setDb({});
+        restart();
+        QList<Record> records;
+        for (const auto &[modified, name] : c.versions) {
+            records.append(name ? projectRecord(project(1, name), modified) : Record {key, at(modified), true, std::nullopt});
+        }
+        sync->applyRecords(records);
+        const QList<Project> &projects = store.db().projects;
+        ASSERT_EQ(projects.size(), c.expected ? 1 : 0) << c.what;
+        if (c.expected) {
+            EXPECT_EQ(projects[0].name, *c.expected) << c.what;
+        }
+    }
+}
+
+// Groups, phases and rules are replaced whole by a newer version and removed by a tombstone,
+// each found by its name in the key (a rule's: its project and application); the others stay.
+TEST_F(ApplyRecordsTest, GroupsPhasesAndRulesAreReplacedOrRemovedByTheirKey)
+{
+    auto group = [](int n, const QString &name) {
+        ProjectGroup g;
+        g.id = numberedId(n);
+        g.name = name;
+        return g;
+    };
+    auto phase = [](int n, const QString &name) {
+        Phase p;
+        p.id = numberedId(n);
+        p.name = name;
+        return p;
+    };
+    auto rule = [](const QString &bundleID, const QString &appName) {
+        AppRule r;
+        r.projectID = numberedId(1);
+        r.bundleID = bundleID;
+        r.appName = appName;
+        return r;
+    };
+    store.update([&](Database &db) {
+        db.groups = {group(5, "Films"), group(6, "Stills")};
+        db.phases = {phase(7, "Shoot"), phase(8, "Edit")};
+        db.rules = {rule("org.example.editor", "Editor"), rule("org.example.mail", "Mail")};
+    });
+    const QString ruleKey = "rule:" + idText(numberedId(1)) + "/org.example.editor";
+    sync->applyRecords({recordOf("group:" + idText(numberedId(5)), 10, DataCodec::encode(group(5, "Features"))),
+                        recordOf("phase:" + idText(numberedId(7)), 10, DataCodec::encode(phase(7, "Shooting"))),
+                        recordOf(ruleKey, 10, DataCodec::encode(rule("org.example.editor", "Editor Pro")))});
+    EXPECT_EQ(store.db().groups, (QList<ProjectGroup> {group(6, "Stills"), group(5, "Features")}));
+    EXPECT_EQ(store.db().phases, (QList<Phase> {phase(8, "Edit"), phase(7, "Shooting")}));
+    EXPECT_EQ(store.db().rules, (QList<AppRule> {rule("org.example.mail", "Mail"), rule("org.example.editor", "Editor Pro")}));
+
+    sync->applyRecords({{"group:" + idText(numberedId(6)), at(11), true, std::nullopt},
+                        {"phase:" + idText(numberedId(8)), at(11), true, std::nullopt},
+                        {ruleKey, at(11), true, std::nullopt}});
+    EXPECT_EQ(store.db().groups, (QList<ProjectGroup> {group(5, "Features")}));
+    EXPECT_EQ(store.db().phases, (QList<Phase> {phase(7, "Shooting")}));
+    EXPECT_EQ(store.db().rules, (QList<AppRule> {rule("org.example.mail", "Mail")}));
+}
+
+// A session still growing on another computer comes again with a later end: the end moves in
+// place and the phase given here stays; a version changed in more than its end replaces the
+// session, and the phase given here stays too.
+TEST_F(ApplyRecordsTest, AGrowingSessionMovesItsEndAndKeepsItsPhase)
+{
+    Session growing = session(20, 1, 100);
+    growing.phaseID = numberedId(50);
+    const Session other = session(21, 1, 0);
+    store.update([&](Database &db) {
+        db.projects = {project(1, "Harbour")};
+        db.sessions = {other, growing};
+    });
+    const QString key = "session:" + idText(growing.id);
+
+    Session grown = session(20, 1, 100);
+    grown.end = at(400);
+    sync->applyRecords({sessionRecord(grown, 10)});
+    Session expected = growing;
+    expected.end = at(400);
+    EXPECT_EQ(store.db().sessions, (QList<Session> {other, expected}));
+    ASSERT_TRUE(sync->ledger().contains(key));
+    EXPECT_EQ(sync->ledger().value(key).modified, at(10));
+
+    Session moved = grown;
+    moved.appName = "Other editor";
+    moved.end = at(500);
+    sync->applyRecords({sessionRecord(moved, 11)});
+    expected.appName = "Other editor";
+    expected.end = at(500);
+    EXPECT_EQ(store.db().sessions, (QList<Session> {other, expected}));
+    EXPECT_EQ(sync->ledger().value(key).modified, at(11));
+}
+
 } // namespace
 } // namespace wl::test
