@@ -50,7 +50,8 @@ class Tracker;
 class Updates;
 
 // The program's real parts: each subsystem's objects, made and called as the
-// delegate orders.
+// delegate orders. Defined by area: the store and counting here in ProgramParts.cpp,
+// the rest in ProgramPartsOnline, -Panels, -Nudges and -Backups.
 class ProgramParts final : public AppParts
 {
 public:
