@@ -105,7 +105,7 @@ void ExportMenu::copySummary()
     QClipboard *clipboard = QGuiApplication::clipboard();
     clipboard->clear();
     clipboard->setText(summaryText(*m_services.store, summary));
-    m_services.performAlignment();
+    m_services.alignmentHaptic();
 }
 
 void ExportMenu::initStyleOption(QStyleOptionToolButton *option) const

@@ -190,7 +190,7 @@ void SummarySheet::copyText()
     QClipboard *clipboard = QGuiApplication::clipboard();
     clipboard->clear();
     clipboard->setText(summaryText(*m_services.store, m_summary));
-    m_services.performAlignment();
+    m_services.alignmentHaptic();
 }
 
 void SummarySheet::email(const QString &address)

@@ -201,7 +201,7 @@ void BugReportSheet::finished(bool accepted)
 {
     if (accepted) {
         m_sent = true;
-        m_services.performAlignment();
+        m_services.alignmentHaptic();
         m_thanks->start();
     } else {
         m_failed = true;

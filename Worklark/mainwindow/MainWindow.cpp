@@ -169,7 +169,7 @@ void MainWindow::createProject(const std::optional<QUuid> &groupID)
 {
     const Project project = m_services.store->addProject(groupID);
     m_services.navigator->setSelection(Destination::project(project.id));
-    m_services.performAlignment();
+    m_services.alignmentHaptic();
 }
 
 void MainWindow::showOverview()

@@ -99,7 +99,7 @@ void ProjectMenu::addArchive()
     if (m_project.archived) {
         addAction(tr("Unarchive"), this, [services = m_services, id = m_project.id] {
             services.store->unarchive(id);
-            services.performAlignment();
+            services.alignmentHaptic();
         });
     } else {
         addAction(tr("Archive"), this, &ProjectMenu::archiveProject);
@@ -112,7 +112,7 @@ void ProjectMenu::archiveProject()
         m_services.tracker->stop(Tracker::StopMode::silent);
     }
     m_services.store->archive(m_project.id);
-    m_services.performAlignment();
+    m_services.alignmentHaptic();
 }
 
 void ProjectMenu::addSharing()

@@ -235,7 +235,7 @@ void Sidebar::newProjectForClient(const QUuid &clientID)
     });
     m_openClients.insert(clientID);
     select(Destination::project(project.id));
-    m_services.performAlignment();
+    m_services.alignmentHaptic();
     scheduleRebuild();
 }
 
@@ -243,7 +243,7 @@ void Sidebar::newGroup(const QString &name)
 {
     const ProjectGroup group = m_services.store->addGroup(name);
     select(Destination::group(group.id));
-    m_services.performAlignment();
+    m_services.alignmentHaptic();
 }
 
 void Sidebar::renameGroup(const QUuid &groupID, const QString &name)

@@ -72,7 +72,7 @@ bool SidebarDrops::acceptDrop(const QStringList &texts, const DropTarget &target
         return false;
     }
     moveProjects(ids, target);
-    m_services.performAlignment();
+    m_services.alignmentHaptic();
     return true;
 }
 

@@ -244,7 +244,7 @@ void QuestionCard::pick(const Project &project)
 {
     const PanelContext context = m_context;
     context.tracker->answerPrompt(project.id);
-    context.answerHaptic();
+    context.levelChangeHaptic();
 }
 
 void QuestionCard::submitName()
@@ -273,7 +273,7 @@ void QuestionCard::createProject()
     context.store->renameProject(project.id, name);
     context.store->addRule(app, project.id, AppRole::Work);
     context.tracker->answerPrompt(project.id);
-    context.answerHaptic();
+    context.levelChangeHaptic();
 }
 
 } // namespace wl

@@ -74,7 +74,7 @@ void RoundCard::answer(bool start)
     } else {
         context.tracker->setRoundAsk(std::nullopt);
     }
-    context.answerHaptic();
+    context.levelChangeHaptic();
 }
 
 } // namespace wl

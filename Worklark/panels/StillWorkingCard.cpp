@@ -83,7 +83,7 @@ void StillWorkingCard::answer(int code)
 {
     const PanelContext context = m_context;
     context.tracker->answerStillWorking(code);
-    context.answerHaptic();
+    context.levelChangeHaptic();
 }
 
 } // namespace wl

@@ -235,7 +235,7 @@ void SwitchCard::answer(const QUuid &project)
 {
     const PanelContext context = m_context;
     context.tracker->answerSwitch(project);
-    context.answerHaptic();
+    context.levelChangeHaptic();
 }
 
 void SwitchCard::startNamed()
@@ -268,7 +268,7 @@ void SwitchCard::startNamed()
         }
     }
     context.tracker->answerSwitch(project.id);
-    context.answerHaptic();
+    context.levelChangeHaptic();
 }
 
 } // namespace wl

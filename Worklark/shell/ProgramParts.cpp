@@ -186,15 +186,15 @@ void ProgramParts::logNow(const QString &line)
     placesLogNow(line);
 }
 
+ViewServices ProgramParts::viewServices() const
+{
+    return {m_store.get(), m_tracker.get(), m_settings, m_clock, m_platform.haptics};
+}
+
 MainWindowServices ProgramParts::mainWindowServices() const
 {
-    MainWindowServices services;
-    services.store = m_store.get();
+    MainWindowServices services {viewServices()};
     services.account = m_account.get();
-    services.tracker = m_tracker.get();
-    services.settings = m_settings;
-    services.clock = m_clock;
-    services.haptics = m_platform.haptics;
     services.machine = m_platform.machine;
     services.teamSync = m_teamSync.get();
     return services;

@@ -7,6 +7,7 @@
 #include "backups/Uninstaller.h"
 #include "platform/Platform.h"
 #include "platform/sim/SimServices.h"
+#include "tracking/ViewServices.h"
 
 #include <QNetworkAccessManager>
 
@@ -152,6 +153,8 @@ public:
     void keepCardsClearOf(MainWindow *window) override;
 
 private:
+    // The objects the main window's views and the panels' cards both work with.
+    ViewServices viewServices() const;
     Uninstaller::Tools removalTools(Action quit);
     Uninstaller::Places removalPlaces() const;
 

@@ -95,13 +95,7 @@ bool ProgramParts::wasInCall(const QDateTime &start, const QDateTime &end)
 
 void ProgramParts::createPromptPanel(Action openApp)
 {
-    PanelContext context;
-    context.store = m_store.get();
-    context.tracker = m_tracker.get();
-    context.haptics = m_platform.haptics;
-    context.settings = m_settings;
-    context.clock = m_clock;
-    context.openApp = std::move(openApp);
+    PanelContext context {viewServices(), std::move(openApp)};
     m_promptPanel = std::make_unique<PromptPanel>(context, m_platform.screens);
 }
 
