@@ -4,7 +4,7 @@
 
 #include "datastore/Store.h"
 #include "look/TextStyle.h"
-#include "look/InSight.h"
+#include "look/RefreshWhenSeen.h"
 #include "look/Symbols.h"
 #include "platform/Clock.h"
 
@@ -79,7 +79,8 @@ MonthlyChart::MonthlyChart(Store *store, Clock *clock, const std::optional<QSet<
     // A card as tall as its content, however much room the page offers.
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Maximum);
     buildContent();
-    connect(m_store, &Store::dbChanged, new InSight(this, [this] { refresh(); }, true), &InSight::request);
+    auto *sight = new RefreshWhenSeen(this, [this] { refresh(); }, true);
+    connect(m_store, &Store::dbChanged, sight, &RefreshWhenSeen::request);
     refresh();
 }
 

@@ -5,7 +5,7 @@
 
 #include "datastore/Store.h"
 #include "look/ElidingLabel.h"
-#include "look/InSight.h"
+#include "look/RefreshWhenSeen.h"
 #include "look/Palette.h"
 
 #include <QHBoxLayout>
@@ -49,7 +49,8 @@ JobsCard::JobsCard(Store *store, const QList<QUuid> &projectIDs, QWidget *parent
 {
     // A card as tall as its content, however much room the page offers.
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Maximum);
-    connect(m_store, &Store::dbChanged, new InSight(this, [this] { refresh(); }, true), &InSight::request);
+    auto *sight = new RefreshWhenSeen(this, [this] { refresh(); }, true);
+    connect(m_store, &Store::dbChanged, sight, &RefreshWhenSeen::request);
     refresh();
 }
 

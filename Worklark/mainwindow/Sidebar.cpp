@@ -10,7 +10,7 @@
 #include "datastore/Period.h"
 #include "datastore/Store.h"
 #include "look/GlassButtonStyle.h"
-#include "look/InSight.h"
+#include "look/RefreshWhenSeen.h"
 #include "look/Palette.h"
 #include "look/PlainLabel.h"
 #include "pictures/ProjectIcon.h"
@@ -88,7 +88,7 @@ Sidebar::Sidebar(const MainWindowServices &services, Naming naming, Create onCre
     , m_drops(services)
 {
     setObjectName(QStringLiteral("sidebar"));
-    m_sight = new InSight(this, [this] {
+    m_sight = new RefreshWhenSeen(this, [this] {
         if (m_rebuildScheduled) {
             refresh();
         }
@@ -335,7 +335,7 @@ void Sidebar::scheduleRefresh()
     }
     m_rebuildScheduled = true;
     // Once the event that asked is over; out of sight, once the window is back.
-    QTimer::singleShot(0, m_sight, &InSight::request);
+    QTimer::singleShot(0, m_sight, &RefreshWhenSeen::request);
 }
 
 size_t Sidebar::structure() const

@@ -27,7 +27,7 @@ class QVBoxLayout;
 
 namespace wl {
 
-class InSight;
+class RefreshWhenSeen;
 class SidebarRow;
 
 // The main window's left column: one list that leads to every page, with the
@@ -126,7 +126,7 @@ private:
     QList<SidebarRow *> m_rows;
     bool m_rebuildScheduled = false;
     // While the window is minimised or closed, a scheduled refresh waits for its return.
-    InSight *m_sight = nullptr;
+    RefreshWhenSeen *m_sight = nullptr;
     bool m_rebuildWanted = false;
     bool m_dragging = false;
     bool m_refreshAfterDrag = false;

@@ -6,7 +6,7 @@
 #include "datastore/DurationText.h"
 #include "datastore/Store.h"
 #include "look/Card.h"
-#include "look/InSight.h"
+#include "look/RefreshWhenSeen.h"
 #include "look/PlainLabel.h"
 #include "pictures/ProjectIcon.h"
 #include "platform/HapticFeedback.h"
@@ -124,12 +124,12 @@ MenuView::MenuView(Store *store, Tracker *tracker, MenuActions actions, NowCardP
 
     // The menu stays made once opened: while it is closed, ticks and counting writes leave it
     // alone and it catches up when it opens.
-    auto *projectsSight = new InSight(this, [this] { rebuildProjects(); });
-    auto *todaySight = new InSight(this, [this] { rebuildToday(); });
-    connect(m_tracker, &Tracker::activeProjectIDChanged, projectsSight, &InSight::request);
-    connect(m_tracker, &Tracker::nowChanged, todaySight, &InSight::request);
-    connect(m_store, &Store::dbChanged, projectsSight, &InSight::request);
-    connect(m_store, &Store::dbChanged, todaySight, &InSight::request);
+    auto *projectsSight = new RefreshWhenSeen(this, [this] { rebuildProjects(); });
+    auto *todaySight = new RefreshWhenSeen(this, [this] { rebuildToday(); });
+    connect(m_tracker, &Tracker::activeProjectIDChanged, projectsSight, &RefreshWhenSeen::request);
+    connect(m_tracker, &Tracker::nowChanged, todaySight, &RefreshWhenSeen::request);
+    connect(m_store, &Store::dbChanged, projectsSight, &RefreshWhenSeen::request);
+    connect(m_store, &Store::dbChanged, todaySight, &RefreshWhenSeen::request);
     rebuildProjects();
     rebuildToday();
 }

@@ -5,7 +5,7 @@
 
 #include "datastore/DurationText.h"
 #include "datastore/Store.h"
-#include "look/InSight.h"
+#include "look/RefreshWhenSeen.h"
 #include "look/PlainLabel.h"
 #include "look/SteadyLabel.h"
 #include "look/AppMark.h"
@@ -77,13 +77,13 @@ NowCard::NowCard(Store *store, Tracker *tracker, bool compact, NowCardParts part
     m_layout->setSpacing(10);
     m_timeline.setInterval(1000);
     // The running figure moves each second, but only a card that can be seen is redrawn.
-    m_sight = new InSight(this, [this] { refreshTexts(); });
-    connect(&m_timeline, &QTimer::timeout, m_sight, &InSight::request);
+    m_sight = new RefreshWhenSeen(this, [this] { refreshTexts(); });
+    connect(&m_timeline, &QTimer::timeout, m_sight, &RefreshWhenSeen::request);
 
     connect(m_tracker, &Tracker::activeProjectIDChanged, this, &NowCard::rebuild);
     connect(m_tracker, &Tracker::currentSessionIDChanged, this, &NowCard::rebuild);
     connect(m_tracker, &Tracker::pausedChanged, this, &NowCard::rebuild);
-    connect(m_tracker, &Tracker::nowChanged, m_sight, &InSight::request);
+    connect(m_tracker, &Tracker::nowChanged, m_sight, &RefreshWhenSeen::request);
     connect(m_store, &Store::dbChanged, this, &NowCard::rebuildIfChanged);
     if (m_parts.focus) {
         connect(m_parts.focus, &FocusState::changed, this, &NowCard::rebuild);

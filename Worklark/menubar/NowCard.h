@@ -19,7 +19,7 @@ class QVBoxLayout;
 namespace wl {
 
 class AppCatalog;
-class InSight;
+class RefreshWhenSeen;
 class SteadyLabel;
 class Clock;
 class Haptics;
@@ -98,7 +98,7 @@ private:
     SteadyLabel *m_figure = nullptr;
     SteadyLabel *m_money = nullptr;
     QTimer m_timeline;
-    InSight *m_sight = nullptr;
+    RefreshWhenSeen *m_sight = nullptr;
     QStringList m_signature;
 };
 

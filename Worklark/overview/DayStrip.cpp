@@ -4,7 +4,7 @@
 
 #include "datastore/DurationText.h"
 #include "datastore/Store.h"
-#include "look/InSight.h"
+#include "look/RefreshWhenSeen.h"
 #include "look/Palette.h"
 #include "panels/AskCardText.h"
 #include "look/CardText.h"
@@ -81,10 +81,10 @@ DayStrip::DayStrip(Store *store, Tracker *tracker, std::function<QDateTime()> no
     , m_now(std::move(now))
 {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    auto *sight = new InSight(this, [this] { refresh(); });
-    connect(m_store, &Store::dbChanged, sight, &InSight::request);
+    auto *sight = new RefreshWhenSeen(this, [this] { refresh(); });
+    connect(m_store, &Store::dbChanged, sight, &RefreshWhenSeen::request);
     if (m_tracker) {
-        connect(m_tracker, &Tracker::nowChanged, sight, &InSight::request);
+        connect(m_tracker, &Tracker::nowChanged, sight, &RefreshWhenSeen::request);
     }
     refresh();
 }

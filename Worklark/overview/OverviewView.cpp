@@ -13,7 +13,7 @@
 #include "look/Card.h"
 #include "look/DiscardLater.h"
 #include "look/Divider.h"
-#include "look/InSight.h"
+#include "look/RefreshWhenSeen.h"
 #include "look/PageColumn.h"
 #include "look/SecondaryText.h"
 #include "mainwindow/Navigator.h"
@@ -69,10 +69,10 @@ OverviewView::OverviewView(const PageContext &context, const OverviewParts &part
     m_sessionList->hide();
     m_column->addStretch(1);
 
-    auto *sight = new InSight(this, [this] { refresh(); });
-    connect(m_context.services.store, &Store::dbChanged, sight, &InSight::request);
+    auto *sight = new RefreshWhenSeen(this, [this] { refresh(); });
+    connect(m_context.services.store, &Store::dbChanged, sight, &RefreshWhenSeen::request);
     if (m_context.services.tracker) {
-        connect(m_context.services.tracker, &Tracker::nowChanged, sight, &InSight::request);
+        connect(m_context.services.tracker, &Tracker::nowChanged, sight, &RefreshWhenSeen::request);
     }
     refresh();
 }

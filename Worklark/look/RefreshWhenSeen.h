@@ -12,19 +12,19 @@ namespace wl {
 // tick ask for a refresh every few seconds; a view that is hidden, or whose window is
 // hidden or minimised, is refreshed once when it shows again instead. A view whose
 // window was never put on screen (built to be read, as the tests do) always refreshes.
-class InSight : public QObject
+class RefreshWhenSeen : public QObject
 {
     Q_OBJECT
 public:
     // hidesItself: the view hides while it has nothing to show, and its refresh brings
     // it back, so what counts is whether its parent can be seen.
-    InSight(QWidget *view, std::function<void()> refresh, bool hidesItself = false);
+    RefreshWhenSeen(QWidget *view, std::function<void()> refresh, bool hidesItself = false);
 
     // Refreshes if the view can be seen, else once it can. A view on screen refreshes once
     // the event that asked is over, however often it asked meanwhile; one never put on
     // screen refreshes at once.
     void request();
-    bool inSight() const;
+    bool canBeSeen() const;
     bool pending() const { return m_pending; }
 
 protected:

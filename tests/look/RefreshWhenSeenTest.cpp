@@ -1,4 +1,4 @@
-#include "look/InSight.h"
+#include "look/RefreshWhenSeen.h"
 
 #include <QCoreApplication>
 #include <QVBoxLayout>
@@ -8,7 +8,7 @@
 
 using namespace wl;
 
-TEST(InSight, RefreshesOnlyWhileSeenAndCatchesUpOnceOnReturn)
+TEST(RefreshWhenSeen, RefreshesOnlyWhileSeenAndCatchesUpOnceOnReturn)
 {
     QWidget window;
     auto *layout = new QVBoxLayout(&window);
@@ -18,8 +18,8 @@ TEST(InSight, RefreshesOnlyWhileSeenAndCatchesUpOnceOnReturn)
     layout->addWidget(selfHiding);
     int refreshes = 0;
     int selfHidingRefreshes = 0;
-    auto *sight = new InSight(view, [&] { ++refreshes; });
-    auto *selfHidingSight = new InSight(selfHiding, [&] { ++selfHidingRefreshes; }, true);
+    auto *sight = new RefreshWhenSeen(view, [&] { ++refreshes; });
+    auto *selfHidingSight = new RefreshWhenSeen(selfHiding, [&] { ++selfHidingRefreshes; }, true);
     selfHiding->hide();
 
     // Built and read without ever being on screen: always refreshed.

@@ -1,10 +1,10 @@
-#include "InSight.h"
+#include "RefreshWhenSeen.h"
 
 #include <QEvent>
 
 namespace wl {
 
-InSight::InSight(QWidget *view, std::function<void()> refresh, bool hidesItself)
+RefreshWhenSeen::RefreshWhenSeen(QWidget *view, std::function<void()> refresh, bool hidesItself)
     : QObject(view)
     , m_view(view)
     , m_refresh(std::move(refresh))
@@ -13,7 +13,7 @@ InSight::InSight(QWidget *view, std::function<void()> refresh, bool hidesItself)
     m_view->installEventFilter(this);
 }
 
-bool InSight::inSight() const
+bool RefreshWhenSeen::canBeSeen() const
 {
     const QWidget *window = m_view->window();
     // Never shown nor hidden: built to be read. A window closed to the tray may have lost its
@@ -24,14 +24,14 @@ bool InSight::inSight() const
     return seen()->isVisible() && !window->isMinimized();
 }
 
-QWidget *InSight::seen() const
+QWidget *RefreshWhenSeen::seen() const
 {
     return m_hidesItself && m_view->parentWidget() ? m_view->parentWidget() : m_view;
 }
 
-void InSight::request()
+void RefreshWhenSeen::request()
 {
-    if (!inSight()) {
+    if (!canBeSeen()) {
         m_pending = true;
         follow();
         return;
@@ -45,19 +45,19 @@ void InSight::request()
     // screen follows them once, when the tick is over.
     if (!m_queued) {
         m_queued = true;
-        QMetaObject::invokeMethod(this, &InSight::refreshQueued, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, &RefreshWhenSeen::refreshQueued, Qt::QueuedConnection);
     }
 }
 
-bool InSight::onScreen() const
+bool RefreshWhenSeen::onScreen() const
 {
     return m_view->window()->testAttribute(Qt::WA_WState_Created);
 }
 
-void InSight::refreshQueued()
+void RefreshWhenSeen::refreshQueued()
 {
     m_queued = false;
-    if (inSight()) {
+    if (canBeSeen()) {
         m_refresh();
     } else {
         m_pending = true;
@@ -65,7 +65,7 @@ void InSight::refreshQueued()
     }
 }
 
-void InSight::follow()
+void RefreshWhenSeen::follow()
 {
     // The view may have moved since (pages are made, then placed).
     const auto watch = [this](QPointer<QWidget> &watched, QWidget *now) {
@@ -82,15 +82,15 @@ void InSight::follow()
     watch(m_parent, seen());
 }
 
-void InSight::catchUp()
+void RefreshWhenSeen::catchUp()
 {
-    if (m_pending && inSight()) {
+    if (m_pending && canBeSeen()) {
         m_pending = false;
         m_refresh();
     }
 }
 
-bool InSight::eventFilter(QObject *watched, QEvent *event)
+bool RefreshWhenSeen::eventFilter(QObject *watched, QEvent *event)
 {
     switch (event->type()) {
     case QEvent::Show:
