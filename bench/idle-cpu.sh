@@ -6,6 +6,11 @@
 # and closed to the tray (a tray of our own takes the program's icon; without it, closing the
 # main window minimises it). Also shows what the program wrote meanwhile, as bytes an hour.
 # The first measure starts once the program's start-up checks are over (SETTLE seconds).
+# Each state also gives the program's wake-ups a second: the times its main thread, and all its
+# threads together, went to sleep and were woken (voluntary context switches), with each other
+# thread that woke by its name. CAUSES=folder preloads a probe (wl_wakeup_probe.so) that counts
+# what the main thread was woken for (timers by their owner, sockets, queued calls, paints and
+# layouts) and writes them for each state to the folder.
 # Usage: bash bench/idle-cpu.sh [build folder] [seconds]
 set -euo pipefail
 seconds=${2:-60}
@@ -14,7 +19,12 @@ source "$(dirname "$0")/counting-desktop.sh" "${1:-build}"
 exec 5< <("${TRAY_BUILD:-$build}/bench/wl_tray_host")
 pids+=($!)
 read -r _ <&5
-"$build/bin/worklark" >/dev/null 2>&1 &
+if [[ -n "${CAUSES:-}" ]]; then
+    mkdir -p "$CAUSES"
+    LD_PRELOAD="$build/bench/wl_wakeup_probe.so" WORKLARK_BENCH_WAKEUPS="$CAUSES/counts" "$build/bin/worklark" >/dev/null 2>&1 &
+else
+    "$build/bin/worklark" >/dev/null 2>&1 &
+fi
 program=$!
 pids+=("$program")
 timeout 60 xdotool search --sync --pid "$program" --name '^Worklark$' >/dev/null
@@ -42,8 +52,27 @@ ticks=$(getconf CLK_TCK)
 used() { awk '{print $14 + $15}' "/proc/$program/stat"; }
 # Bytes the program caused to be written to storage (its X11 and socket traffic left out).
 written() { awk '/^write_bytes/ {print $2}' "/proc/$program/io"; }
+# Each thread's name and voluntary context switches, the main thread first.
+switches() {
+    for task in "/proc/$program/task/$program" /proc/"$program"/task/*; do
+        [[ -r "$task/status" ]] || continue
+        awk -v id="${task##*/}" '/^Name:/ {name = $2} /^voluntary_ctxt_switches/ {print id, name, $2}' "$task/status"
+    done
+}
+# The wake-ups a second between two lists of switches (threads that came or went are left out).
+wake_ups() {
+    awk -v s="$seconds" -v main="$program" 'NR == FNR {before[$1] = $3; next}
+        ($1 in before) && !seen[$1]++ {
+            d = $3 - before[$1]
+            if ($1 == main) { mainThread = d } else if (d > 0) { others = others sprintf(", %s %.2f", $2, d / s) }
+            all += d
+        }
+        END { printf "    wake-ups a second: main thread %.2f, all threads %.2f%s\n", mainThread / s, all / s, others }' "$1" "$2"
+}
 measure() {
     local before after wroteBefore wroteAfter
+    switches >"$work/switches-before"
+    [[ -n "${CAUSES:-}" ]] && kill -USR1 "$program"
     before=$(used)
     wroteBefore=$(written)
     if [[ -n "${PROFILE:-}" ]]; then
@@ -57,6 +86,13 @@ measure() {
     wroteAfter=$(written)
     awk -v b="$before" -v a="$after" -v t="$ticks" -v s="$seconds" -v what="$1" -v w=$((wroteAfter - wroteBefore)) \
         'BEGIN { printf "%-32s %.2f %% of a core, %.2f MB written an hour\n", what, 100 * (a - b) / t / s, w * 3600 / s / 1e6 }'
+    switches >"$work/switches-after"
+    wake_ups "$work/switches-before" "$work/switches-after"
+    if [[ -n "${CAUSES:-}" ]]; then
+        kill -USR1 "$program"
+        sleep 1
+        cp "$CAUSES/counts" "$CAUSES/${1%%:*}.txt"
+    fi
 }
 
 measure "main window open:"
