@@ -47,8 +47,9 @@ FloatingTimer::FloatingTimer(Store *store, Tracker *tracker, Settings *settings,
 
     connect(m_recheckTimer, &QTimer::timeout, this, &FloatingTimer::recheck);
     m_recheckTimer->start(2000);
+    // Runs only while the pill shows its clock: a hidden timer must not wake the program each second.
+    m_clockTimer->setInterval(1000);
     connect(m_clockTimer, &QTimer::timeout, this, &FloatingTimer::tick);
-    m_clockTimer->start(1000);
     // Starts, stops, switches and every stored change (a rename, a tick) lay the timer out again.
     connect(m_tracker, &Tracker::activeProjectIDChanged, this, &FloatingTimer::layoutSoon);
     connect(m_tracker, &Tracker::currentSessionIDChanged, this, &FloatingTimer::layoutSoon);
@@ -100,6 +101,7 @@ void FloatingTimer::layout()
     const QList<ScreenInfo> screens = m_screens ? m_screens->screens() : QList<ScreenInfo>();
     const std::optional<ScreenInfo> screen = mainScreen(screens);
     if (!m_shown || !screen) {
+        m_clockTimer->stop();
         m_window->orderOut();
         discardLater(m_form);
         m_form = nullptr;
@@ -110,6 +112,11 @@ void FloatingTimer::layout()
         form = new TimerBall(m_store, m_tracker, m_clock, [this] { setCollapsed(false); });
     } else {
         form = new TimerPill(m_store, m_tracker, m_clock, m_haptics, m_openApp, [this] { setCollapsed(true); });
+    }
+    if (m_collapsed) {
+        m_clockTimer->stop();
+    } else if (!m_clockTimer->isActive()) {
+        m_clockTimer->start();
     }
     form->installEventFilter(this);
     discardLater(m_form);

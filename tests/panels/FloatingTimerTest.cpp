@@ -10,7 +10,10 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
+
+#include <algorithm>
 
 namespace wl::test {
 namespace {
@@ -54,6 +57,39 @@ TEST_F(FloatingTimerTest, ShowsWhileCountingAsTheModeAndTheTraySay)
     tracker->stop(Tracker::StopMode::user);
     settle();
     EXPECT_FALSE(timer->window()->isVisible());
+}
+
+// The pill's clock is the only thing that needs a second's timer; hidden, or as the ball, the
+// program is not woken for it.
+TEST_F(FloatingTimerTest, TheSecondsTimerRunsOnlyWhileThePillShows)
+{
+    setMode("always");
+    auto timer = makeTimer();
+    auto secondsTimerRuns = [&timer] {
+        const auto timers = timer->findChildren<QTimer *>();
+        return std::any_of(timers.begin(), timers.end(), [](const QTimer *each) {
+            return each->isActive() && each->interval() == 1000;
+        });
+    };
+    EXPECT_FALSE(secondsTimerRuns()); // nothing counted, nothing shown
+    tracker->start(poster);
+    settle();
+    ASSERT_NE(qobject_cast<TimerPill *>(timer->form()), nullptr);
+    EXPECT_TRUE(secondsTimerRuns());
+
+    const auto buttons = timer->form()->findChildren<QToolButton *>();
+    const auto fold = std::find_if(buttons.begin(), buttons.end(), [](const QToolButton *button) {
+        return button->accessibleName() == QStringLiteral("Fold timer");
+    });
+    ASSERT_NE(fold, buttons.end());
+    QTest::mouseClick(*fold, Qt::LeftButton);
+    settle();
+    ASSERT_NE(qobject_cast<TimerBall *>(timer->form()), nullptr);
+    EXPECT_FALSE(secondsTimerRuns());
+
+    tracker->stop(Tracker::StopMode::user);
+    settle();
+    EXPECT_FALSE(secondsTimerRuns());
 }
 
 // Both sit at the top centre of the screen; the timer comes back to the front every two
