@@ -15,7 +15,9 @@
 #include <cmath>
 #include <string_view>
 
+// Only the decoder includes this: its functions stay internal to it, as inlining there expects.
 namespace wl::DataCodec::decoding {
+namespace {
 
 enum class Kind {
     Null,
@@ -224,4 +226,5 @@ struct CursorAdapter
     static qsizetype count(const Value &) { return 0; }
 };
 
+} // namespace
 } // namespace wl::DataCodec::decoding

@@ -15,14 +15,16 @@
 #include <string_view>
 #include <vector>
 
+// Only the decoder includes this: its functions stay internal to it, as inlining there expects.
 namespace wl::DataCodec::decoding {
+namespace {
 
 struct DecodeError
 {
     QString message;
 };
 
-[[noreturn]] inline void fail(const char *record, const char *key, const char *problem)
+[[noreturn]] void fail(const char *record, const char *key, const char *problem)
 {
     throw DecodeError{QString::fromLatin1(record) + QLatin1Char('.') + QString::fromLatin1(key) + QStringLiteral(": ")
                       + QString::fromLatin1(problem)};
@@ -642,4 +644,5 @@ private:
     LastDay m_lastDay;
 };
 
+} // namespace
 } // namespace wl::DataCodec::decoding

@@ -14,7 +14,9 @@
 #include <string_view>
 #include <vector>
 
+// Only the decoder includes this: its functions stay internal to it, as inlining there expects.
 namespace wl::DataCodec::decoding {
+namespace {
 
 // Equal bytes, compared a word at a time: the texts compared here are short.
 inline bool sameBytes(const char *a, const char *b, size_t size)
@@ -137,4 +139,5 @@ private:
     QHash<QString, QString> m_utf16;
 };
 
+} // namespace
 } // namespace wl::DataCodec::decoding

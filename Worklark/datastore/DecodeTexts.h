@@ -15,11 +15,13 @@
 #include <string_view>
 #include <type_traits>
 
+// Only the decoder includes this: its functions stay internal to it, as inlining there expects.
 namespace wl::DataCodec::decoding {
+namespace {
 
 // A table in place of comparisons: identifiers are random hex, so the branches of a
 // digit-or-letter test mispredict on every other character.
-inline constexpr auto hexTable = [] {
+constexpr auto hexTable = [] {
     std::array<signed char, 256> table{};
     for (int c = 0; c < 256; ++c) {
         table[size_t(c)] = static_cast<signed char>(c >= '0' && c <= '9'   ? c - '0'
@@ -84,7 +86,7 @@ Q_ALWAYS_INLINE bool hexWord(quint64 w, quint32 &out)
 
 // The file's own texts are read eight digits at a time; the same digits as the table above.
 template<>
-inline bool parseUuid<char>(const char *s, size_t size, QUuid &out)
+bool parseUuid<char>(const char *s, size_t size, QUuid &out)
 {
     if (size != 36 || s[8] != '-' || s[13] != '-' || s[18] != '-' || s[23] != '-') {
         return false;
@@ -107,7 +109,7 @@ inline bool parseUuid<char>(const char *s, size_t size, QUuid &out)
     return true;
 }
 
-inline qint64 daysFromCivil(qint64 year, int month, int day)
+qint64 daysFromCivil(qint64 year, int month, int day)
 {
     year -= month <= 2 ? 1 : 0;
     const qint64 era = (year >= 0 ? year : year - 399) / 400;
@@ -117,7 +119,7 @@ inline qint64 daysFromCivil(qint64 year, int month, int day)
     return era * 146097 + dayOfEra - 719468;
 }
 
-inline int daysInMonth(qint64 year, int month)
+int daysInMonth(qint64 year, int month)
 {
     static constexpr int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     if (month == 2 && ((year % 4 == 0 && year % 100 != 0) || year % 400 == 0)) {
@@ -210,39 +212,40 @@ inline bool keyIs(std::string_view key, std::string_view name)
     return key.size() == name.size() && std::memcmp(key.data(), name.data(), name.size()) == 0;
 }
 
-inline bool keyIs(const QString &key, std::string_view name)
+bool keyIs(const QString &key, std::string_view name)
 {
     return key == QLatin1StringView(name.data(), qsizetype(name.size()));
 }
 
-inline bool parseUuidText(std::string_view text, QUuid &out)
+bool parseUuidText(std::string_view text, QUuid &out)
 {
     return parseUuid(text.data(), text.size(), out);
 }
 
-inline bool parseUuidText(const QString &text, QUuid &out)
+bool parseUuidText(const QString &text, QUuid &out)
 {
     return parseUuid(reinterpret_cast<const char16_t *>(text.utf16()), size_t(text.size()), out);
 }
 
-inline bool parseDateText(std::string_view text, QDateTime &out, LastDay *lastDay)
+bool parseDateText(std::string_view text, QDateTime &out, LastDay *lastDay)
 {
     return parseDate(text.data(), text.size(), out, lastDay);
 }
 
-inline bool parseDateText(const QString &text, QDateTime &out, LastDay *)
+bool parseDateText(const QString &text, QDateTime &out, LastDay *)
 {
     return parseDate(reinterpret_cast<const char16_t *>(text.utf16()), size_t(text.size()), out);
 }
 
-inline QString plainText(std::string_view text)
+QString plainText(std::string_view text)
 {
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
-inline QString plainText(const QString &text)
+QString plainText(const QString &text)
 {
     return text;
 }
 
+} // namespace
 } // namespace wl::DataCodec::decoding
