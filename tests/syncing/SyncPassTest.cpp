@@ -172,8 +172,12 @@ TEST_F(SyncPassTest, TwoComputersConvergeThroughEditsDeletionsAndARestart)
     const int before = syncRequests();
     ASSERT_TRUE(a.pass());
     EXPECT_EQ(syncRequests(), before + 1);
-    a.sync->waitForWrites();
-    EXPECT_TRUE(a.sync->ledger() == savedState(a).first);
+    // The state files wait for the data file's write.
+    EXPECT_TRUE(waitUntil([&] {
+        a.store->waitForWrites();
+        a.sync->waitForWrites();
+        return a.sync->ledger() == savedState(a).first;
+    }));
 }
 
 TEST_F(SyncPassTest, APassThatChangesLittleAppendsItAndARestartReadsTheSameState)
