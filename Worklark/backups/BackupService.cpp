@@ -204,9 +204,9 @@ WriteRequest Service::request(const Snapshot &snapshot, const QString &suffix, c
 
 void Service::backUp(bool automatic, const QString &suffix, const QString &explicitFolder, const Done &done)
 {
-    const auto give = [done](std::optional<QString> result) {
+    const auto give = [done](const std::optional<QString> &result) {
         if (done)
-            done(std::move(result));
+            done(result);
     };
     if (m_busy || writesFrozen())
         return give(std::nullopt);
