@@ -19,14 +19,8 @@
 namespace wl::DataCodec::decoding {
 namespace {
 
-enum class Kind {
-    Null,
-    Bool,
-    Number,
-    Text,
-    List,
-    Object,
-};
+// The cursor's kinds are the decoder's: every adapter answers in them.
+using Kind = JsonCursor::Kind;
 
 struct SimdAdapter
 {
@@ -164,21 +158,7 @@ struct CursorAdapter
 
     static Kind kind(const Value &v)
     {
-        switch (v.cursor->kind()) {
-        case JsonCursor::Kind::List:
-            return Kind::List;
-        case JsonCursor::Kind::Object:
-            return Kind::Object;
-        case JsonCursor::Kind::Text:
-            return Kind::Text;
-        case JsonCursor::Kind::Bool:
-            return Kind::Bool;
-        case JsonCursor::Kind::Number:
-            return Kind::Number;
-        case JsonCursor::Kind::Null:
-            break;
-        }
-        return Kind::Null;
+        return v.cursor->kind();
     }
     static bool boolean(const Value &v) { return v.cursor->readBool(); }
     static double number(const Value &v) { return v.cursor->readNumber(); }
