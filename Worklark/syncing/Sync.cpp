@@ -27,9 +27,6 @@ Sync::Sync(Setup setup, QObject *parent)
     , m_progress(loadProgress(m_files.progressPath))
     , m_journalBytes(replayJournal(m_files.journalPath, m_ledger, m_progress))
 {
-    if (m_progress) {
-        shareKeys(m_ledger, *m_progress);
-    }
     if (!m_setup.serviceAddress) {
         m_setup.serviceAddress = [account = m_setup.account] { return account->serviceAddress(); };
     }
@@ -372,12 +369,11 @@ void Sync::handleReply(std::shared_ptr<Pass> pass, ReadReply reply)
     for (const QJsonValue &value : pass->batches.at(pass->next)) {
         // The date the batch carried: the entry may have moved on since it was built.
         const QJsonObject record = value.toObject();
-        const auto entry = m_ledger.constFind(record.value(QLatin1String("key")).toString());
+        const QString key = record.value(QLatin1String("key")).toString();
+        const RecordKey held = RecordKey::of(key);
         const QDateTime sentDate = dateFromSeconds(record.value(QLatin1String("modified")).toDouble());
-        if (entry != m_ledger.cend() && m_progress->sent.value(entry.key()) != sentDate) {
-            // The ledger's own key: one text of it for every map that names the record.
-            const QString &key = entry.key();
-            m_progress->sent.insert(key, sentDate);
+        if (m_ledger.contains(held) && m_progress->sent.value(held) != sentDate) {
+            m_progress->sent.insert(held, sentDate);
             m_changedSent.insert(key);
             m_stateChanged = true;
             noteUnsent(key);

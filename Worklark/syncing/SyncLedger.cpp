@@ -271,17 +271,6 @@ void beginProgress(JsonTextWriter &writer, const Progress &progress)
 
 } // namespace
 
-void shareKeys(const Ledger &ledger, Progress &progress)
-{
-    QHash<QString, QDateTime> sent;
-    sent.reserve(progress.sent.size());
-    for (auto it = progress.sent.cbegin(); it != progress.sent.cend(); ++it) {
-        const auto entry = ledger.constFind(it.key());
-        sent.insert(entry != ledger.cend() ? entry.key() : it.key(), it.value());
-    }
-    progress.sent = std::move(sent);
-}
-
 QByteArray journalLine(const Ledger &ledger, const Progress &progress, const QSet<QString> &entries, const QSet<QString> &sent)
 {
     std::string out;
@@ -405,9 +394,7 @@ bool updateEntry(Ledger &ledger, const QString &key, const QByteArray *data, con
                                : fresh || restored                                ? stamp
                                                                                   : datedAfter(stamp, found->modified);
     if (fresh) {
-        // A text of its own: the key the records were built with sits among their data, and would
-        // keep that memory from going back to the system once the records are let go.
-        ledger.insert(QString(key.constData(), key.size()), {hash, modified, false});
+        ledger.insert(key, {hash, modified, false});
     } else {
         *found = {hash, modified, false};
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "RecordKey.h"
 #include "SyncRecords.h"
 
 #include <QDateTime>
@@ -20,14 +21,14 @@ struct Entry
     friend bool operator==(const Entry &, const Entry &) = default;
 };
 
-using Ledger = QHash<QString, Entry>;
+using Ledger = RecordMap<Entry>;
 
 // How far this computer has read the account's change stream.
 struct Progress
 {
     QString account;
     qint64 cursor = 0;
-    QHash<QString, QDateTime> sent;
+    RecordMap<QDateTime> sent;
     // Received records held back for the next pass: the cursor has passed them.
     QList<Record> held;
 };
@@ -83,10 +84,6 @@ std::optional<Progress> loadProgress(const QString &path);
 bool saveLedger(const QString &path, const Ledger &ledger);
 QByteArray ledgerJson(const Ledger &ledger);
 bool saveProgress(const QString &path, const Progress &progress);
-
-// The sent dates keyed by the ledger's own texts of the keys, instead of copies read from
-// another file: a key is held once however many maps name it.
-void shareKeys(const Ledger &ledger, Progress &progress);
 
 // One journal line: the named entries of the ledger and dates of sent, the whole of the
 // rest of the progress. Replaying the lines in order over the files gives the state.

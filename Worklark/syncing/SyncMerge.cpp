@@ -275,28 +275,18 @@ void Sync::keepKnownSessions(bool wasCurrent, const QSet<QUuid> &added, const QS
 
 void Sync::noteExchanged(const Record &record)
 {
-    // The ledger's own text of the key, where it has one.
-    const auto entry = m_ledger.constFind(record.key);
-    const QString &key = entry != m_ledger.cend() ? entry.key() : record.key;
     if (m_progress) {
-        m_progress->sent.insert(key, record.modified);
-        m_changedSent.insert(key);
+        m_progress->sent.insert(record.key, record.modified);
+        m_changedSent.insert(record.key);
     }
-    noteUnsent(key);
+    noteUnsent(record.key);
 }
 
 void Sync::noteApplied(const Record &record, const std::optional<RecordHash> &hash)
 {
     const Entry entry {hash, record.modified, record.deleted};
-    auto found = m_ledger.find(record.key);
-    if (found != m_ledger.end()) {
-        *found = entry;
-    } else {
-        // A text of its own: the reply's key sits among the records' data, and would keep that
-        // memory from going back to the system once the reply is let go.
-        found = m_ledger.insert(QString(record.key.constData(), record.key.size()), entry);
-    }
-    m_changedEntries.insert(found.key());
+    m_ledger.insert(record.key, entry);
+    m_changedEntries.insert(record.key);
 }
 
 QString Sync::sharedText(const QString &text)

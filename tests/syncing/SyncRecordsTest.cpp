@@ -166,6 +166,37 @@ TEST(SyncLedger, FollowsLocalChanges)
     EXPECT_EQ(ledger.value("setting:currency").modified, at(50));
 }
 
+// The ledger holds keys of the usual form as a kind and an id: every other text must come back
+// as it was, or a record would go up again under a key that no other computer has.
+TEST(SyncLedger, KeysComeBackAsTheirTexts)
+{
+    const QString id = "0A1B2C3D-4E5F-4A6B-8C7D-9E0F1A2B3C4D";
+    const QStringList texts {"session:" + id,
+                             "phasing:" + id,
+                             "session:" + id.toLower(),
+                             "session:{" + id + "}",
+                             "unknown:" + id,
+                             "rule:" + id + "/org.example.editor",
+                             "setting:currency",
+                             "session:00000000-0000-0000-0000-000000000000",
+                             "session:",
+                             ""};
+    Ledger ledger;
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+        EXPECT_EQ(RecordKey::of(texts[i]).text(), texts[i]);
+        ledger.insert(texts[i], Entry {std::nullopt, at(i), true});
+    }
+    ASSERT_EQ(ledger.size(), texts.size());
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+        EXPECT_EQ(ledger.value(texts[i]).modified, at(i)) << texts[i].toStdString();
+    }
+    QStringList keys = ledger.keys();
+    keys.sort();
+    QStringList sorted = texts;
+    sorted.sort();
+    EXPECT_EQ(keys, sorted);
+}
+
 TEST(SyncLedger, StampsWholeSecondsSoAReloadMatches)
 {
     QTemporaryDir dir;
