@@ -3,6 +3,7 @@
 #include "StaffCommand.h"
 #include "SystemdReadiness.h"
 #include "WorkerProcesses.h"
+#include "http/EpollEventDispatcher.h"
 
 #include <QCoreApplication>
 #include <QSocketNotifier>
@@ -49,6 +50,7 @@ int main(int argc, char *argv[])
     // The database holds sign-in codes' hashes and the outbox the codes themselves:
     // whatever the caller's umask, what the service makes is for its own user only.
     ::umask(077);
+    QCoreApplication::setEventDispatcher(new wls::EpollEventDispatcher);
     QCoreApplication application(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("worklark-service"));
     QCoreApplication::setApplicationVersion(QStringLiteral(WORKLARK_VERSION_TEXT));
