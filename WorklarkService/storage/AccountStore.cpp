@@ -104,13 +104,19 @@ namespace {
 // texts t1 to t5, flags f1 to f3 (0, 1 or null) and a count. An invitation is named by
 // its token's stored hash (the token itself isn't kept): join takes that from the
 // account the invitation went to, and from nobody else.
+// The account's own row (kind 0) of the statement below.
+QByteArray accountRow(const char *digest)
+{
+    return "SELECT 0, 0, '', " + QByteArray(digest) + ", a.id, a.email, a.name, a.photo,"
+           " CASE WHEN a.apple THEN 1 ELSE 0 END, CASE WHEN a.news IS NULL THEN NULL WHEN a.news THEN 1 ELSE 0 END,"
+           " CASE WHEN a.admin THEN 1 ELSE 0 END, NULL";
+}
+
 QByteArray accountRowsStatement(const char *source, const char *found, const char *digest)
 {
     const QByteArray from = QByteArray(source);
     const QByteArray where = QByteArray(" WHERE ") + found;
-    return "SELECT 0, 0, '', " + QByteArray(digest) + ", a.id, a.email, a.name, a.photo,"
-           " CASE WHEN a.apple THEN 1 ELSE 0 END, CASE WHEN a.news IS NULL THEN NULL WHEN a.news THEN 1 ELSE 0 END,"
-           " CASE WHEN a.admin THEN 1 ELSE 0 END, NULL FROM " + from + where +
+    return accountRow(digest) + " FROM " + from + where +
            " UNION ALL SELECT 1, t.created, t.id, t.id, t.name, m.role, NULL, NULL, NULL,"
            " CASE WHEN t.open_hours IS NULL THEN NULL WHEN t.open_hours THEN 1 ELSE 0 END, NULL,"
            " (SELECT COUNT(*) FROM team_members c WHERE c.team_id = t.id)"
@@ -122,6 +128,21 @@ QByteArray accountRowsStatement(const char *source, const char *found, const cha
            " ORDER BY 1, 2, 3";
 }
 
+AccountStore::KeyedAccount accountOfRow(const QSqlQuery &row)
+{
+    AccountStore::KeyedAccount found {row.value(3).toString(), row.value(4).toString(), {}};
+    found.account = {
+        {QStringLiteral("id"), row.value(4).toString()},
+        {QStringLiteral("email"), row.value(5).toString()},
+        {QStringLiteral("name"), textOrNull(row.value(6))},
+        {QStringLiteral("apple"), row.value(8).toInt() != 0},
+        {QStringLiteral("photo"), textOrNull(row.value(7))},
+        {QStringLiteral("news"), boolOrNull(row.value(9))},
+        {QStringLiteral("admin"), row.value(10).toInt() != 0},
+    };
+    return found;
+}
+
 std::optional<AccountStore::KeyedAccount> readAccountRows(QSqlQuery &rows)
 {
     std::optional<AccountStore::KeyedAccount> found;
@@ -130,16 +151,7 @@ std::optional<AccountStore::KeyedAccount> readAccountRows(QSqlQuery &rows)
     while (rows.next()) {
         const int kind = rows.value(0).toInt();
         if (kind == 0) {
-            found = AccountStore::KeyedAccount {rows.value(3).toString(), rows.value(4).toString(), {}};
-            found->account = {
-                {QStringLiteral("id"), rows.value(4).toString()},
-                {QStringLiteral("email"), rows.value(5).toString()},
-                {QStringLiteral("name"), textOrNull(rows.value(6))},
-                {QStringLiteral("apple"), rows.value(8).toInt() != 0},
-                {QStringLiteral("photo"), textOrNull(rows.value(7))},
-                {QStringLiteral("news"), boolOrNull(rows.value(9))},
-                {QStringLiteral("admin"), rows.value(10).toInt() != 0},
-            };
+            found = accountOfRow(rows);
         } else if (kind == 1) {
             teams.append(QJsonObject {
                 {QStringLiteral("id"), rows.value(3).toString()},
@@ -175,6 +187,27 @@ std::optional<QJsonObject> AccountStore::accountJson(const QString &accountID)
 
 std::optional<AccountStore::KeyedAccount> AccountStore::accountForKey(const QString &selector)
 {
+    // Most accounts are in no team and have no invitation waiting. Their own row says so,
+    // and only the others pay for gathering teams and invitations, which costs the database
+    // more than the rest of the request; that statement reads everything again, so what is
+    // answered is still one consistent state.
+    static const QByteArray own = accountRow("k.secret_hash")
+        + ", EXISTS (SELECT 1 FROM team_members m WHERE m.account_id = a.id)"
+          " OR EXISTS (SELECT 1 FROM team_invites i WHERE i.email = a.email AND i.used IS NULL)"
+          " FROM account_keys k JOIN accounts a ON a.id = k.account_id WHERE k.selector = ?";
+    QSqlQuery &row = m_db.exec(own.constData(), {selector});
+    if (!row.next()) {
+        row.finish();
+        return std::nullopt;
+    }
+    if (!row.value(12).toBool()) {
+        KeyedAccount found = accountOfRow(row);
+        row.finish();
+        found.account.insert(QStringLiteral("teams"), QJsonArray());
+        found.account.insert(QStringLiteral("invites"), QJsonArray());
+        return found;
+    }
+    row.finish();
     static const QByteArray statement = accountRowsStatement("account_keys k JOIN accounts a ON a.id = k.account_id", "k.selector = ?", "k.secret_hash");
     return readAccountRows(m_db.exec(statement.constData(), {selector, selector, selector}));
 }
