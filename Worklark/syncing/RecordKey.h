@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QUuid>
@@ -33,6 +34,9 @@ private:
     QUuid m_id;
     quint32 m_kind = 0; // 0: a text of another form, its number in m_id.data1
 };
+
+// Keys of records, each held as RecordKey.
+using KeySet = QSet<RecordKey>;
 
 // A hash of records by key that holds the keys as RecordKey, answering by the key's text as a
 // QHash<QString, T> would.

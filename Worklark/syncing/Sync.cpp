@@ -139,7 +139,7 @@ void Sync::waitForWrites()
     m_writer.waitForDone();
 }
 
-void Sync::noteUnsent(const QString &key)
+void Sync::noteUnsent(const RecordKey &key)
 {
     sync::noteUnsent(m_unsent, m_ledger, m_progress, key);
 }
@@ -248,10 +248,9 @@ void Sync::takeBack(PassStart &start)
     if (!start.changed.isEmpty()) {
         m_stateChanged = true;
         m_wholeState = m_wholeState || start.restored;
-        if (m_changedEntries.isEmpty()) {
-            m_changedEntries = std::move(start.changed);
-        } else {
-            m_changedEntries.unite(start.changed);
+        m_changedEntries.reserve(m_changedEntries.size() + start.changed.size());
+        for (const QString &key : std::as_const(start.changed)) {
+            m_changedEntries.insert(RecordKey::of(key));
         }
         start.changed = {};
     }
@@ -299,10 +298,12 @@ sync::RecordSet Sync::followStore(bool restored, std::optional<Database> &seen, 
             noteUnsent(key);
         }
     }
+    for (const QString &key : std::as_const(followed.changed)) {
+        m_changedEntries.insert(RecordKey::of(key));
+    }
     if (changedKeys) {
         changedKeys->unite(followed.changed);
     }
-    m_changedEntries.unite(followed.changed);
     return std::move(followed.built);
 }
 
@@ -369,11 +370,10 @@ void Sync::handleReply(std::shared_ptr<Pass> pass, ReadReply reply)
     for (const QJsonValue &value : pass->batches.at(pass->next)) {
         // The date the batch carried: the entry may have moved on since it was built.
         const QJsonObject record = value.toObject();
-        const QString key = record.value(QLatin1String("key")).toString();
-        const RecordKey held = RecordKey::of(key);
+        const RecordKey key = RecordKey::of(record.value(QLatin1String("key")).toString());
         const QDateTime sentDate = dateFromSeconds(record.value(QLatin1String("modified")).toDouble());
-        if (m_ledger.contains(held) && m_progress->sent.value(held) != sentDate) {
-            m_progress->sent.insert(held, sentDate);
+        if (m_ledger.contains(key) && m_progress->sent.value(key) != sentDate) {
+            m_progress->sent.insert(key, sentDate);
             m_changedSent.insert(key);
             m_stateChanged = true;
             noteUnsent(key);
@@ -601,7 +601,7 @@ void Sync::writeState()
     m_wholeState = false;
     m_journalBytes = 0;
     // After a pass that received much these are large: they are let go on the writer.
-    auto letGo = std::make_shared<std::pair<QSet<QString>, QSet<QString>>>(std::exchange(m_changedEntries, {}),
+    auto letGo = std::make_shared<std::pair<KeySet, KeySet>>(std::exchange(m_changedEntries, {}),
                                                                            std::exchange(m_changedSent, {}));
     // The copies share their data with ours until the next pass changes an entry, by when the write is done.
     // The journal goes first: a crash before the files are written whole reads them as they

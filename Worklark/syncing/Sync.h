@@ -140,7 +140,8 @@ private:
     void dataWriteFinished(bool succeeded);
     void writeState();
     // Keeps the keys to send (ledger entry newer than its sent date) without a look at every entry.
-    void noteUnsent(const QString &key);
+    void noteUnsent(const sync::RecordKey &key);
+    void noteUnsent(const QString &key) { noteUnsent(sync::RecordKey::of(key)); }
     void findUnsent();
     void forgetLedgerOfASetAsideDataFile();
     // Before the store writes: counting lets go of the sessions seen, anything else takes them back.
@@ -186,10 +187,10 @@ private:
     bool m_stateChanged = false; // since the state files were last written
     // What the next write appends to the journal, unless it writes the files whole.
     bool m_wholeState = false;
-    QSet<QString> m_changedEntries;
-    QSet<QString> m_changedSent;
+    sync::KeySet m_changedEntries;
+    sync::KeySet m_changedSent;
     std::optional<quint64> m_stateAwaitsWrite; // the data file write the state files wait for
-    QSet<QString> m_unsent;
+    sync::KeySet m_unsent;
     QThreadPool m_writer;
     QThreadPool m_worker; // one thread: a pass's steps run in order
     bool m_ledgerAway = false; // the ledger, progress and unsent keys are with the worker

@@ -271,7 +271,7 @@ void beginProgress(JsonTextWriter &writer, const Progress &progress)
 
 } // namespace
 
-QByteArray journalLine(const Ledger &ledger, const Progress &progress, const QSet<QString> &entries, const QSet<QString> &sent)
+QByteArray journalLine(const Ledger &ledger, const Progress &progress, const KeySet &entries, const KeySet &sent)
 {
     std::string out;
     JsonTextWriter writer(out);
@@ -280,18 +280,18 @@ QByteArray journalLine(const Ledger &ledger, const Progress &progress, const QSe
     writeHeld(writer, progress.held);
     writer.key("ledger");
     writer.beginObject();
-    for (const QString &key : entries) {
+    for (const RecordKey &key : entries) {
         if (const auto entry = ledger.constFind(key); entry != ledger.cend()) {
-            writer.textKey(key);
+            writer.textKey(key.text());
             writeEntry(writer, *entry);
         }
     }
     writer.endObject();
     writer.key("sent");
     writer.beginObject();
-    for (const QString &key : sent) {
+    for (const RecordKey &key : sent) {
         if (const auto date = progress.sent.constFind(key); date != progress.sent.cend()) {
-            writer.textKey(key);
+            writer.textKey(key.text());
             writer.date(*date);
         }
     }

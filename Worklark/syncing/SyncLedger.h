@@ -87,7 +87,7 @@ bool saveProgress(const QString &path, const Progress &progress);
 
 // One journal line: the named entries of the ledger and dates of sent, the whole of the
 // rest of the progress. Replaying the lines in order over the files gives the state.
-QByteArray journalLine(const Ledger &ledger, const Progress &progress, const QSet<QString> &entries, const QSet<QString> &sent);
+QByteArray journalLine(const Ledger &ledger, const Progress &progress, const KeySet &entries, const KeySet &sent);
 bool appendJournal(const QString &path, const QByteArray &line);
 // Applies the journal's complete lines, up to a damaged one; returns the journal's size.
 qint64 replayJournal(const QString &path, Ledger &ledger, std::optional<Progress> &progress);

@@ -168,7 +168,7 @@ bool Sync::wins(const Incoming &incoming) const
     // computer, and sends it back to a computer whose version lost. Once this computer's
     // version has gone up, what comes for that second is the one the service kept; before
     // that, this computer's version goes up first and the service judges.
-    if (m_unsent.contains(record.key)) {
+    if (m_unsent.contains(RecordKey::of(record.key))) {
         return false;
     }
     const std::optional<RecordHash> theirs = record.deleted ? std::nullopt : incoming.hash;
@@ -275,18 +275,20 @@ void Sync::keepKnownSessions(bool wasCurrent, const QSet<QUuid> &added, const QS
 
 void Sync::noteExchanged(const Record &record)
 {
+    const RecordKey key = RecordKey::of(record.key);
     if (m_progress) {
-        m_progress->sent.insert(record.key, record.modified);
-        m_changedSent.insert(record.key);
+        m_progress->sent.insert(key, record.modified);
+        m_changedSent.insert(key);
     }
-    noteUnsent(record.key);
+    noteUnsent(key);
 }
 
 void Sync::noteApplied(const Record &record, const std::optional<RecordHash> &hash)
 {
     const Entry entry {hash, record.modified, record.deleted};
-    m_ledger.insert(record.key, entry);
-    m_changedEntries.insert(record.key);
+    const RecordKey key = RecordKey::of(record.key);
+    m_ledger.insert(key, entry);
+    m_changedEntries.insert(key);
 }
 
 QString Sync::sharedText(const QString &text)

@@ -93,7 +93,7 @@ std::optional<ReadReply> readReply(int status, const QByteArray &body)
     return read;
 }
 
-bool isUnsent(const Ledger &ledger, const std::optional<Progress> &progress, const QString &key)
+bool isUnsent(const Ledger &ledger, const std::optional<Progress> &progress, const RecordKey &key)
 {
     const auto entry = ledger.constFind(key);
     if (entry == ledger.cend()) {
@@ -106,7 +106,7 @@ bool isUnsent(const Ledger &ledger, const std::optional<Progress> &progress, con
     return sent == progress->sent.cend() || *sent < entry->modified;
 }
 
-void noteUnsent(QSet<QString> &unsent, const Ledger &ledger, const std::optional<Progress> &progress, const QString &key)
+void noteUnsent(KeySet &unsent, const Ledger &ledger, const std::optional<Progress> &progress, const RecordKey &key)
 {
     if (isUnsent(ledger, progress, key)) {
         unsent.insert(key);
@@ -115,12 +115,12 @@ void noteUnsent(QSet<QString> &unsent, const Ledger &ledger, const std::optional
     }
 }
 
-QSet<QString> findUnsent(const Ledger &ledger, const std::optional<Progress> &progress)
+KeySet findUnsent(const Ledger &ledger, const std::optional<Progress> &progress)
 {
-    QSet<QString> unsent;
+    KeySet unsent;
     for (auto it = ledger.cbegin(); it != ledger.cend(); ++it) {
-        if (isUnsent(ledger, progress, it.key())) {
-            unsent.insert(it.key());
+        if (isUnsent(ledger, progress, it.recordKey())) {
+            unsent.insert(it.recordKey());
         }
     }
     return unsent;
@@ -146,25 +146,29 @@ Followed followData(Ledger &ledger, const Database &db, const std::optional<Data
     return followed;
 }
 
+void BatchBuilder::add(const QJsonObject &record)
+{
+    const qint64 bytes = record.value(QLatin1String("data")).toString().toUtf8().size();
+    if (bytes > maxRecordBytes) {
+        return;
+    }
+    QJsonArray &current = m_batches.last();
+    if (current.size() < maxBatchRecords && (current.isEmpty() || m_size + bytes <= maxBatchBytes)) {
+        current.append(record);
+        m_size += bytes;
+    } else {
+        m_batches.append(QJsonArray {record});
+        m_size = bytes;
+    }
+}
+
 QList<QJsonArray> splitBatches(const QList<QJsonObject> &records)
 {
-    QList<QJsonArray> result {QJsonArray {}};
-    qint64 size = 0;
+    BatchBuilder batches;
     for (const QJsonObject &record : records) {
-        const qint64 bytes = record.value(QLatin1String("data")).toString().toUtf8().size();
-        if (bytes > maxRecordBytes) {
-            continue;
-        }
-        QJsonArray &current = result.last();
-        if (current.size() < maxBatchRecords && (current.isEmpty() || size + bytes <= maxBatchBytes)) {
-            current.append(record);
-            size += bytes;
-        } else {
-            result.append(QJsonArray {record});
-            size = bytes;
-        }
+        batches.add(record);
     }
-    return result;
+    return batches.take();
 }
 
 void followPass(PassStart &start, bool chooseToo)
@@ -179,7 +183,7 @@ void followPass(PassStart &start, bool chooseToo)
         start.unsent = findUnsent(start.ledger, start.progress);
     } else {
         for (const QString &key : std::as_const(start.changed)) {
-            noteUnsent(start.unsent, start.ledger, start.progress, key);
+            noteUnsent(start.unsent, start.ledger, start.progress, RecordKey::of(key));
         }
     }
     if (chooseToo) {
@@ -189,30 +193,42 @@ void followPass(PassStart &start, bool chooseToo)
 
 void choosePass(PassStart &start)
 {
-    const QList<QString> keys = start.unsent.values();
     QSet<QString> unbuilt;
-    for (const QString &key : keys) {
-        if (!start.ledger.value(key).deleted && !start.built.contains(key)) {
-            unbuilt.insert(key);
-        }
-    }
-    const RecordSet more = unbuilt.isEmpty() ? RecordSet {} : localRecords(start.db, RecordFilter::fromKeys(unbuilt));
-    QList<QJsonObject> chosen;
-    chosen.reserve(keys.size());
-    for (const QString &key : keys) {
-        const Entry &entry = start.ledger.value(key);
-        std::optional<QByteArray> data;
-        if (!entry.deleted) {
-            if (const auto found = start.built.constFind(key); found != start.built.cend()) {
-                data = *found;
-            } else if (const auto other = more.constFind(key); other != more.cend()) {
-                data = *other;
+    for (const RecordKey &key : std::as_const(start.unsent)) {
+        if (!start.ledger.value(key).deleted) {
+            if (QString text = key.text(); !start.built.contains(text)) {
+                unbuilt.insert(std::move(text));
             }
         }
-        chosen.append(wireRecord(key, entry.modified, entry.deleted, data));
+    }
+    RecordSet more = unbuilt.isEmpty() ? RecordSet {} : localRecords(start.db, RecordFilter::fromKeys(unbuilt));
+    unbuilt = {};
+    // Each record's data goes as soon as a batch holds it: the first upload would otherwise hold
+    // every record three times over (built, chosen and batched) at once.
+    auto take = [](RecordSet &records, const QString &key) -> std::optional<QByteArray> {
+        const auto found = records.find(key);
+        if (found == records.end()) {
+            return std::nullopt;
+        }
+        QByteArray data = std::move(*found);
+        records.erase(found);
+        return data;
+    };
+    BatchBuilder batches;
+    for (const RecordKey &key : std::as_const(start.unsent)) {
+        const QString text = key.text();
+        const Entry entry = start.ledger.value(key);
+        std::optional<QByteArray> data;
+        if (!entry.deleted) {
+            data = take(start.built, text);
+            if (!data) {
+                data = take(more, text);
+            }
+        }
+        batches.add(wireRecord(text, entry.modified, entry.deleted, data));
     }
     start.built.clear();
-    start.batches = splitBatches(chosen);
+    start.batches = batches.take();
 }
 
 } // namespace wl::sync

@@ -48,9 +48,9 @@ struct ReadReply
 std::optional<ReadReply> readReply(int status, const QByteArray &body);
 
 // The keys whose ledger entry is newer than what was last exchanged.
-bool isUnsent(const Ledger &ledger, const std::optional<Progress> &progress, const QString &key);
-void noteUnsent(QSet<QString> &unsent, const Ledger &ledger, const std::optional<Progress> &progress, const QString &key);
-QSet<QString> findUnsent(const Ledger &ledger, const std::optional<Progress> &progress);
+bool isUnsent(const Ledger &ledger, const std::optional<Progress> &progress, const RecordKey &key);
+void noteUnsent(KeySet &unsent, const Ledger &ledger, const std::optional<Progress> &progress, const RecordKey &key);
+KeySet findUnsent(const Ledger &ledger, const std::optional<Progress> &progress);
 
 // The ledger brought up to db. seen: the data set it was last brought up to, whose unchanged
 // records are not built again; none (or restored): every record is built.
@@ -72,6 +72,18 @@ constexpr qint64 maxRecordBytes = 2'000'000;
 // maxRecordBytes always fits an empty one; a larger one is left out); always at least one.
 QList<QJsonArray> splitBatches(const QList<QJsonObject> &records);
 
+// The same split, a record at a time, so that records need not be held in a list of their own first.
+class BatchBuilder
+{
+public:
+    void add(const QJsonObject &record);
+    QList<QJsonArray> take() { return std::exchange(m_batches, {QJsonArray {}}); }
+
+private:
+    QList<QJsonArray> m_batches {QJsonArray {}};
+    qint64 m_size = 0; // of the last batch's data
+};
+
 // The start of a pass: the ledger brought up to the data set (followPass), then the records
 // to send chosen and split into batches (choosePass).
 struct PassStart
@@ -84,7 +96,7 @@ struct PassStart
     QDateTime now;
     Ledger ledger;
     std::optional<Progress> progress;
-    QSet<QString> unsent;
+    KeySet unsent;
 
     RecordSet built; // the records the ledger update built
     QSet<QString> changed; // keys whose entries changed
