@@ -309,7 +309,7 @@ sync::RecordSet Sync::followStore(bool restored, std::optional<Database> &seen, 
 
 void Sync::sendNext(std::shared_ptr<Pass> pass)
 {
-    const QJsonArray batch = pass->batches.at(pass->next);
+    const QJsonArray batch = wireBatch(pass->batches.at(pass->next));
     QPointer<Sync> self(this);
     m_setup.account->postSyncForBody(m_setup.macID, m_setup.macName, m_progress ? m_progress->cursor : 0, batch,
                                      [self, pass](int status, const QByteArray &body) {
@@ -367,11 +367,10 @@ void Sync::readReplyOnWorker(std::shared_ptr<Pass> pass, int status, const QByte
 
 void Sync::handleReply(std::shared_ptr<Pass> pass, ReadReply reply)
 {
-    for (const QJsonValue &value : pass->batches.at(pass->next)) {
-        // The date the batch carried: the entry may have moved on since it was built.
-        const QJsonObject record = value.toObject();
-        const RecordKey key = RecordKey::of(record.value(QLatin1String("key")).toString());
-        const QDateTime sentDate = dateFromSeconds(record.value(QLatin1String("modified")).toDouble());
+    for (const Outgoing &record : std::as_const(pass->batches.at(pass->next))) {
+        // The date the batch carried, as the wire carried it: the entry may have moved on since it was built.
+        const RecordKey &key = record.key;
+        const QDateTime sentDate = dateFromSeconds(secondsSince1970(record.modified));
         if (m_ledger.contains(key) && m_progress->sent.value(key) != sentDate) {
             m_progress->sent.insert(key, sentDate);
             m_changedSent.insert(key);
@@ -380,7 +379,7 @@ void Sync::handleReply(std::shared_ptr<Pass> pass, ReadReply reply)
         }
     }
     // Let go of the batch now: all of them at the pass's end would hold the window that long.
-    pass->batches[pass->next] = QJsonArray();
+    pass->batches[pass->next] = {};
     // Edits made while the pass waited get their date now, so that no older incoming version replaces them.
     // What earlier replies applied is looked at by the next pass, all at once.
     followStore(false, m_applied ? m_applied : m_seen, &m_editedDuringPass);
@@ -478,7 +477,7 @@ void Sync::finishReply(std::shared_ptr<Pass> pass)
     // The service hands out its changes a page at a time: ask for the next one while
     // it says more are waiting and the cursor moves on.
     if (more && advanced) {
-        pass->batches.append(QJsonArray {});
+        pass->batches.append(Batch {});
         sendNext(pass);
         return;
     }

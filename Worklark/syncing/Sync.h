@@ -107,7 +107,7 @@ private:
     {
         QString account;
         bool restored = false;
-        QList<QJsonArray> batches;
+        QList<sync::Batch> batches;
         int next = 0;
         bool secondPass = false;
         // The first pass after a start that found the state behind the data: what the data set

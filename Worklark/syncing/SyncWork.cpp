@@ -127,7 +127,7 @@ KeySet findUnsent(const Ledger &ledger, const std::optional<Progress> &progress)
 }
 
 Followed followData(Ledger &ledger, const Database &db, const std::optional<Database> &seen, bool restored, const QDateTime &now,
-                    const RecordFilter &counted)
+                    const RecordFilter &counted, qsizetype sliceSessions)
 {
     Followed followed;
     if (restored || !seen) {
@@ -141,34 +141,55 @@ Followed followData(Ledger &ledger, const Database &db, const std::optional<Data
     if (changed.isEmpty()) {
         return followed;
     }
-    followed.built = localRecords(db, changed);
-    followed.changed = updateLedger(ledger, followed.built, changed.keys(), now);
+    // After a pass that received the history every session is looked at again, and built all at
+    // once they would hold the data set encoded beside it: a slice of sessions at a time, keeping
+    // only the records whose entries changed (the records to send are built again where needed).
+    QSet<QUuid> sessions = std::exchange(changed.sessions, {});
+    auto followSlice = [&](const RecordFilter &slice) {
+        RecordSet built = localRecords(db, slice);
+        const QSet<QString> keys = updateLedger(ledger, built, slice.keys(), now);
+        for (const QString &key : keys) {
+            if (const auto found = built.find(key); found != built.end()) {
+                followed.built.insert(key, std::move(*found));
+            }
+        }
+        followed.changed.unite(keys);
+    };
+    if (sessions.size() <= sliceSessions) {
+        changed.sessions = std::move(sessions);
+        followSlice(changed);
+        return followed;
+    }
+    followSlice(changed);
+    RecordFilter slice;
+    for (auto it = sessions.cbegin(); it != sessions.cend(); ++it) {
+        slice.sessions.insert(*it);
+        if (slice.sessions.size() == sliceSessions) {
+            followSlice(std::exchange(slice, {}));
+        }
+    }
+    if (!slice.isEmpty()) {
+        followSlice(slice);
+    }
     return followed;
-}
-
-void BatchBuilder::add(const QJsonObject &record)
-{
-    const qint64 bytes = record.value(QLatin1String("data")).toString().toUtf8().size();
-    if (bytes > maxRecordBytes) {
-        return;
-    }
-    QJsonArray &current = m_batches.last();
-    if (current.size() < maxBatchRecords && (current.isEmpty() || m_size + bytes <= maxBatchBytes)) {
-        current.append(record);
-        m_size += bytes;
-    } else {
-        m_batches.append(QJsonArray {record});
-        m_size = bytes;
-    }
 }
 
 QList<QJsonArray> splitBatches(const QList<QJsonObject> &records)
 {
-    BatchBuilder batches;
+    BatchBuilder<QJsonArray> batches;
     for (const QJsonObject &record : records) {
-        batches.add(record);
+        batches.add(record, record.value(QLatin1String("data")).toString().toUtf8().size());
     }
     return batches.take();
+}
+
+QJsonArray wireBatch(const Batch &batch)
+{
+    QJsonArray records;
+    for (const Outgoing &record : batch) {
+        records.append(wireRecord(record.key.text(), record.modified, record.deleted, record.data));
+    }
+    return records;
 }
 
 void followPass(PassStart &start, bool chooseToo)
@@ -203,8 +224,8 @@ void choosePass(PassStart &start)
     }
     RecordSet more = unbuilt.isEmpty() ? RecordSet {} : localRecords(start.db, RecordFilter::fromKeys(unbuilt));
     unbuilt = {};
-    // Each record's data goes as soon as a batch holds it: the first upload would otherwise hold
-    // every record three times over (built, chosen and batched) at once.
+    // Each record's data leaves the records built as a batch takes it: the first upload would
+    // otherwise hold every record twice over at once.
     auto take = [](RecordSet &records, const QString &key) -> std::optional<QByteArray> {
         const auto found = records.find(key);
         if (found == records.end()) {
@@ -214,18 +235,19 @@ void choosePass(PassStart &start)
         records.erase(found);
         return data;
     };
-    BatchBuilder batches;
+    BatchBuilder<Batch> batches;
     for (const RecordKey &key : std::as_const(start.unsent)) {
-        const QString text = key.text();
         const Entry entry = start.ledger.value(key);
         std::optional<QByteArray> data;
         if (!entry.deleted) {
+            const QString text = key.text();
             data = take(start.built, text);
             if (!data) {
                 data = take(more, text);
             }
         }
-        batches.add(wireRecord(text, entry.modified, entry.deleted, data));
+        const qint64 bytes = data ? data->size() : 0;
+        batches.add(Outgoing {key, entry.modified, entry.deleted, std::move(data)}, bytes);
     }
     start.built.clear();
     start.batches = batches.take();

@@ -61,8 +61,9 @@ struct Followed
     bool everything = false; // every record was looked at
 };
 // counted: records changed since seen that seen no longer shows (see countedChanges).
+// sliceSessions: how many changed sessions are built at a time.
 Followed followData(Ledger &ledger, const Database &db, const std::optional<Database> &seen, bool restored, const QDateTime &now,
-                    const RecordFilter &counted = {});
+                    const RecordFilter &counted = {}, qsizetype sliceSessions = 25'000);
 
 constexpr int maxBatchRecords = 2000;
 constexpr qint64 maxBatchBytes = 3'000'000;
@@ -72,15 +73,41 @@ constexpr qint64 maxRecordBytes = 2'000'000;
 // maxRecordBytes always fits an empty one; a larger one is left out); always at least one.
 QList<QJsonArray> splitBatches(const QList<QJsonObject> &records);
 
+// A record chosen to go up, as its batch holds it until it is sent: in the wire's form it would
+// take almost three times the room, for every record of a first upload at once.
+struct Outgoing
+{
+    RecordKey key;
+    QDateTime modified;
+    bool deleted = false;
+    std::optional<QByteArray> data;
+};
+using Batch = QList<Outgoing>;
+QJsonArray wireBatch(const Batch &batch);
+
 // The same split, a record at a time, so that records need not be held in a list of their own first.
+template<typename Batch>
 class BatchBuilder
 {
 public:
-    void add(const QJsonObject &record);
-    QList<QJsonArray> take() { return std::exchange(m_batches, {QJsonArray {}}); }
+    // bytes: of the record's data.
+    template<typename Record>
+    void add(Record &&record, qint64 bytes)
+    {
+        if (bytes > maxRecordBytes) {
+            return;
+        }
+        if (m_batches.last().size() >= maxBatchRecords || (!m_batches.last().isEmpty() && m_size + bytes > maxBatchBytes)) {
+            m_batches.append(Batch {});
+            m_size = 0;
+        }
+        m_batches.last().append(std::forward<Record>(record));
+        m_size += bytes;
+    }
+    QList<Batch> take() { return std::exchange(m_batches, QList<Batch>(1)); }
 
 private:
-    QList<QJsonArray> m_batches {QJsonArray {}};
+    QList<Batch> m_batches = QList<Batch>(1);
     qint64 m_size = 0; // of the last batch's data
 };
 
@@ -100,7 +127,7 @@ struct PassStart
 
     RecordSet built; // the records the ledger update built
     QSet<QString> changed; // keys whose entries changed
-    QList<QJsonArray> batches;
+    QList<Batch> batches;
 };
 void followPass(PassStart &start, bool chooseToo);
 void choosePass(PassStart &start);

@@ -1,5 +1,6 @@
 #include "syncing/SyncLedger.h"
 #include "syncing/SyncRecords.h"
+#include "syncing/SyncWork.h"
 
 #include "TestSupport.h"
 
@@ -386,6 +387,54 @@ TEST(SyncLedger, ChangedRecordsAloneKeepTheLedgerAsAFullLookDoes)
     EXPECT_TRUE(changedRecords(shared, counted).isEmpty());
     counted.sessions[1].end = at(5000); // its project has a phase plan, which counting leaves alone
     EXPECT_EQ(changedRecords(shared, counted).keys(), QSet<QString> {"session:" + idText(counted.sessions[1].id)});
+}
+
+// Many changed sessions are built a slice at a time: the ledger, the changed keys and the records
+// kept must come out as a look at every record makes them.
+TEST(SyncLedger, ChangedSessionsFollowedASliceAtATimeGiveWhatALookAtEveryRecordGives)
+{
+    struct Case
+    {
+        const char *name;
+        std::function<void(Database &)> edit;
+    };
+    const QList<Case> cases {
+        {"every end moved", [](Database &db) {
+             for (Session &session : db.sessions) {
+                 session.end = session.end.addSecs(60);
+             }
+         }},
+        {"sessions removed and added, a phase plan changed", [](Database &db) {
+             db.sessions.removeAt(3);
+             db.sessions.removeAt(0);
+             Session session = db.sessions[1];
+             session.id = numberedId(40);
+             session.phaseID = numberedId(9);
+             db.sessions.append(session);
+             db.projects[0].name = "Harbour 2";
+         }},
+        {"the repeated session changed", [](Database &db) { db.sessions.last().end = at(20000); }},
+    };
+    for (const Case &c : cases) {
+        const Database before = richSample();
+        Database after = before;
+        c.edit(after);
+        Ledger start;
+        updateLedger(start, localRecords(before), at(0), false);
+        Ledger full = start;
+        QSet<QString> changed;
+        updateLedger(full, localRecords(after), at(10), false, &changed);
+
+        Ledger sliced = start;
+        const Followed followed = followData(sliced, after, before, false, at(10), {}, 2);
+        EXPECT_EQ(sliced, full) << c.name;
+        EXPECT_EQ(followed.changed, changed) << c.name;
+        const RecordSet every = localRecords(after);
+        for (auto it = followed.built.cbegin(); it != followed.built.cend(); ++it) {
+            EXPECT_TRUE(changed.contains(it.key())) << c.name << " " << it.key().toStdString();
+            EXPECT_EQ(*it, every.value(it.key())) << c.name << " " << it.key().toStdString();
+        }
+    }
 }
 
 // Between passes sync keeps little of the sessions it saw: whatever counting does to them, the
