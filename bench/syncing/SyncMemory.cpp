@@ -7,6 +7,8 @@
 // the resident figure, the heap in use at that moment: what the program holds, without what the
 // allocator keeps for later.
 // Usage: wl_sync_memory [YEARS...]   (default: 1 5 10)
+// WRAP="heaptrack -o /tmp/sync" runs each computer under that program, its last argument ending in
+// the computer's role (-alone, -upload, -receive).
 #include "ServiceProcess.h"
 #include "TestSupport.h"
 #include "common/StudioData.h"
@@ -25,6 +27,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -139,11 +142,25 @@ Figures runChild(const QString &role, const QString &folder, const QUrl &service
 {
     QProcess child;
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--computer"), role, folder, service.toString(), key});
+    QStringList arguments {QStringLiteral("--computer"), role, folder, service.toString(), key};
+    QStringList wrap = QProcess::splitCommand(qEnvironmentVariable("WRAP"));
+    if (!wrap.isEmpty()) {
+        wrap.last() += QLatin1Char('-') + role;
+        arguments = wrap.mid(1) + QStringList {QCoreApplication::applicationFilePath()} + arguments;
+        child.start(wrap.first(), arguments);
+    } else {
+        child.start(QCoreApplication::applicationFilePath(), arguments);
+    }
     if (!child.waitForFinished(-1) || child.exitCode() != 0) {
         qFatal("%s did not finish", qPrintable(role));
     }
-    const QList<QByteArray> fields = child.readAllStandardOutput().trimmed().split(' ');
+    // The line of six figures: a program it runs under may write lines of its own around it.
+    QList<QByteArray> fields;
+    for (const QByteArray &line : child.readAllStandardOutput().split('\n')) {
+        if (const QList<QByteArray> words = line.trimmed().split(' '); words.size() == 6 && !words[0].isEmpty() && std::isdigit(static_cast<unsigned char>(words[0][0]))) {
+            fields = words;
+        }
+    }
     if (fields.size() != 6) {
         qFatal("%s gave no figures", qPrintable(role));
     }
