@@ -600,8 +600,7 @@ void Sync::writeState()
     m_wholeState = false;
     m_journalBytes = 0;
     // After a pass that received much these are large: they are let go on the writer.
-    auto letGo = std::make_shared<std::pair<KeySet, KeySet>>(std::exchange(m_changedEntries, {}),
-                                                                           std::exchange(m_changedSent, {}));
+    auto letGo = std::make_shared<std::pair<KeySet, KeySet>>(std::exchange(m_changedEntries, {}), std::exchange(m_changedSent, {}));
     // The copies share their data with ours until the next pass changes an entry, by when the write is done.
     // The journal goes first: a crash before the files are written whole reads them as they
     // were, an older state that the next passes bring up to date again.
