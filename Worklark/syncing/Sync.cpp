@@ -8,7 +8,6 @@
 
 #include <QFile>
 #include <QJsonDocument>
-#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 #include <malloc.h>
@@ -268,8 +267,14 @@ void Sync::takeBack(PassStart &start)
 template<typename Work, typename Then>
 void Sync::onWorker(Work work, Then then)
 {
-    // The continuation runs on this object's thread, and not at all once this object is gone.
-    QtConcurrent::run(&m_worker, std::move(work)).then(this, std::move(then));
+    // The continuation runs on this object's thread, and not at all once this object is gone: it
+    // waits for the worker, and what the worker posted to it goes with it. Not a future's
+    // continuation: this Qt can run one twice when the work ends while it is being attached, and
+    // the second run starts a promise the first took, which crashes.
+    m_worker.start([this, work = std::move(work), then = std::move(then)]() mutable {
+        work();
+        QMetaObject::invokeMethod(this, std::move(then), Qt::QueuedConnection);
+    });
 }
 
 sync::RecordSet Sync::followStore(bool restored, std::optional<Database> &seen, QSet<QString> *changedKeys)
