@@ -1,7 +1,7 @@
 #include "TodayView.h"
 
 #include "FittingLabel.h"
-#include "widgetshared/HoursMinutes.h"
+#include "texts/HoursMinutes.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,13 +1,13 @@
 #include "Account.h"
 #include "AccountInternal.h"
 
-#include "datastore/Blanks.h"
 #include "platform/Clock.h"
 #include "platform/Log.h"
 #include "platform/PrivateFiles.h"
 #include "platform/Services.h"
 #include "platform/Settings.h"
 #include "program/ServiceAddress.h"
+#include "texts/Blanks.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "AccountRecords.h"
 
-#include "datastore/Blanks.h"
+#include "texts/Blanks.h"
 
 #include <QHash>
 #include <QJsonArray>

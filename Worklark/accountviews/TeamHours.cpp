@@ -1,6 +1,7 @@
 #include "TeamHours.h"
 
 #include "summaries/SessionsCsv.h"
+#include "texts/CountedText.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -12,11 +13,11 @@ namespace wl::teamhours {
 
 namespace {
 
-// The rest is a plural message, so each translation brings the forms its language needs.
+// These singular texts name their count with %1.
 QString counted(const char *one, const char *many, qint64 n)
 {
-    return n == 1 ? QCoreApplication::translate("TeamView", one).arg(n)
-                  : QCoreApplication::translate("TeamView", many, nullptr, int(n));
+    const QString text = countedText("TeamView", n, one, many);
+    return n == 1 ? text.arg(n) : text;
 }
 
 double lengthOf(const QDateTime &start, const QDateTime &end)

@@ -5,21 +5,21 @@
 #include "YouSection.h"
 
 #include "accounts/Account.h"
-#include "datastore/DurationText.h"
 #include "datastore/Store.h"
 #include "exports/SaveFile.h"
-#include "look/DiscardLater.h"
-#include "pictures/ProjectIcon.h"
 #include "look/CapsuleButton.h"
+#include "look/DiscardLater.h"
 #include "look/MoreInfo.h"
 #include "look/PageColumn.h"
 #include "look/Palette.h"
 #include "look/SecondaryText.h"
 #include "look/Symbols.h"
 #include "pictures/Avatar.h"
+#include "pictures/ProjectIcon.h"
 #include "pictures/TeamBadge.h"
 #include "platform/Clock.h"
 #include "syncing/TeamSync.h"
+#include "texts/DurationText.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -3,7 +3,6 @@
 #include "PropertyList.h"
 #include "Relaunch.h"
 #include "datastore/DataCodec.h"
-#include "datastore/DurationText.h"
 #include "datastore/RunningJournal.h"
 #include "datastore/Store.h"
 #include "datastore/WritesFrozen.h"
@@ -11,6 +10,8 @@
 #include "platform/PrivateFiles.h"
 #include "platform/Settings.h"
 #include "syncing/SyncLedger.h"
+#include "texts/CountedText.h"
+#include "texts/DurationText.h"
 #include "tracking/Tracker.h"
 
 #include <QCoreApplication>
@@ -55,16 +56,11 @@ QString restoreQuestion(const QDateTime &created)
 
 QString restoreDetails(const Database &backup, bool replacesLocalData, bool otherComputersToo)
 {
-    // "1 projects" read wrong: one of each has its own text.
-    const auto counted = [](qsizetype count, const char *one, const char *many) {
-        return count == 1 ? QCoreApplication::translate("Backups", one)
-                          : QCoreApplication::translate("Backups", many, nullptr, int(count));
-    };
     QString text = QCoreApplication::translate("Backups", "It has %1, %2 and %3 of work.")
-                       .arg(counted(backup.projects.size(), QT_TRANSLATE_NOOP("Backups", "1 project"),
-                                    QT_TRANSLATE_N_NOOP("Backups", "%n projects")),
-                            counted(backup.clients.size(), QT_TRANSLATE_NOOP("Backups", "1 client"),
-                                    QT_TRANSLATE_N_NOOP("Backups", "%n clients")),
+                       .arg(countedText("Backups", backup.projects.size(), QT_TRANSLATE_NOOP("Backups", "1 project"),
+                                        QT_TRANSLATE_N_NOOP("Backups", "%n projects")),
+                            countedText("Backups", backup.clients.size(), QT_TRANSLATE_NOOP("Backups", "1 client"),
+                                        QT_TRANSLATE_N_NOOP("Backups", "%n clients")),
                             formatHours(double(sessionSeconds(backup))));
     if (replacesLocalData)
         text += QCoreApplication::translate("Backups", " It replaces what's in Worklark on this computer now; a backup of that is made first.");

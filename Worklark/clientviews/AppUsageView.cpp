@@ -3,16 +3,16 @@
 #include "DayTimeline.h"
 #include "PlainText.h"
 
-#include "datastore/DurationText.h"
 #include "datastore/OwnBundle.h"
 #include "datastore/Store.h"
 #include "look/Card.h"
 #include "look/PageColumn.h"
 #include "look/Palette.h"
 #include "look/PlainLabel.h"
-#include "mainwindow/PeriodMenu.h"
 #include "look/SecondaryText.h"
+#include "mainwindow/PeriodMenu.h"
 #include "platform/Clock.h"
+#include "texts/DurationText.h"
 #include "tracking/Tracker.h"
 #include "watchers/AppCatalog.h"
 

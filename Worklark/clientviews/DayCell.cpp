@@ -2,10 +2,10 @@
 
 #include "PlainText.h"
 
-#include "datastore/DurationText.h"
 #include "datastore/Store.h"
 #include "look/Palette.h"
 #include "look/SecondaryText.h"
+#include "texts/DurationText.h"
 
 #include <QLocale>
 #include <QPainter>

@@ -1,14 +1,14 @@
 #include "DayDetail.h"
 
-#include "datastore/DurationText.h"
 #include "datastore/Store.h"
 #include "look/Card.h"
 #include "look/DiscardLater.h"
 #include "look/Divider.h"
 #include "look/Palette.h"
-#include "pictures/ProjectIcon.h"
 #include "look/SecondaryText.h"
+#include "pictures/ProjectIcon.h"
 #include "sessionediting/SessionRow.h"
+#include "texts/DurationText.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -2,13 +2,13 @@
 
 #include "PlainText.h"
 
-#include "datastore/DurationText.h"
 #include "datastore/Store.h"
 #include "look/Card.h"
 #include "look/PlainLabel.h"
-#include "panels/Popover.h"
 #include "look/SecondaryText.h"
+#include "panels/Popover.h"
 #include "sessionediting/ProjectList.h"
+#include "texts/DurationText.h"
 #include "tracking/Tracker.h"
 #include "watchers/AppCatalog.h"
 

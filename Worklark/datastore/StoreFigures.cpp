@@ -1,10 +1,11 @@
 #include "Store.h"
 
 #include "DayKey.h"
-#include "MoneyText.h"
 #include "OwnBundle.h"
 #include "PayTerms.h"
 #include "UntrackedActivity.h"
+
+#include "texts/MoneyText.h"
 
 #include <algorithm>
 #include <limits>

@@ -1,6 +1,6 @@
 #include "SummaryPage.h"
 
-#include "datastore/DurationText.h"
+#include "texts/DurationText.h"
 
 #include <QCoreApplication>
 #include <QFontMetricsF>

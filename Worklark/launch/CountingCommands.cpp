@@ -1,6 +1,6 @@
 #include "CountingCommands.h"
 
-#include "platform/SafeText.h"
+#include "texts/SafeText.h"
 
 #include <QCoreApplication>
 #include <QTextStream>

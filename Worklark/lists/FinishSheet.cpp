@@ -3,7 +3,6 @@
 #include "look/PlainLabel.h"
 #include "look/TextStyle.h"
 
-#include "datastore/DurationText.h"
 #include "datastore/Store.h"
 #include "look/CapsuleButton.h"
 #include "look/DiscardLater.h"
@@ -13,6 +12,7 @@
 #include "phases/PhaseOperations.h"
 #include "platform/HapticFeedback.h"
 #include "platform/Services.h"
+#include "texts/DurationText.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

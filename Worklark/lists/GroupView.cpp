@@ -3,7 +3,6 @@
 #include "Chevron.h"
 #include "look/TextStyle.h"
 
-#include "datastore/DurationText.h"
 #include "datastore/Store.h"
 #include "exports/ExportMenu.h"
 #include "look/Card.h"
@@ -12,15 +11,16 @@
 #include "look/ElidingLabel.h"
 #include "look/GlassButtonStyle.h"
 #include "look/PageColumn.h"
-#include "mainwindow/PeriodMenu.h"
-#include "panels/Popover.h"
-#include "pictures/ProjectIcon.h"
 #include "look/Symbols.h"
 #include "mainwindow/Navigator.h"
+#include "mainwindow/PeriodMenu.h"
+#include "panels/Popover.h"
 #include "pictures/GroupIcon.h"
 #include "pictures/GroupIconPicker.h"
 #include "pictures/ImageReading.h"
+#include "pictures/ProjectIcon.h"
 #include "platform/Clock.h"
+#include "texts/DurationText.h"
 #include "tracking/Tracker.h"
 
 #include <QAbstractButton>

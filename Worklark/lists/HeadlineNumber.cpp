@@ -3,9 +3,9 @@
 #include "look/SegmentedPicker.h"
 #include "look/TextStyle.h"
 
-#include "datastore/DurationText.h"
 #include "look/SecondaryText.h"
 #include "platform/Settings.h"
+#include "texts/DurationText.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -4,9 +4,9 @@
 #include "Chevron.h"
 #include "look/TextStyle.h"
 
-#include "datastore/DurationText.h"
 #include "look/Card.h"
 #include "look/ElidingLabel.h"
+#include "texts/DurationText.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -4,14 +4,14 @@
 #include "ItemCollection.h"
 #include "look/SegmentedPicker.h"
 
-#include "datastore/DurationText.h"
 #include "datastore/Store.h"
 #include "look/PageColumn.h"
-#include "mainwindow/PeriodMenu.h"
 #include "look/Symbols.h"
 #include "mainwindow/Navigator.h"
+#include "mainwindow/PeriodMenu.h"
 #include "platform/Clock.h"
 #include "platform/Settings.h"
+#include "texts/DurationText.h"
 #include "tracking/Tracker.h"
 
 #include <QApplication>

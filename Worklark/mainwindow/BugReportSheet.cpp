@@ -1,12 +1,12 @@
 #include "BugReportSheet.h"
 
-#include "datastore/DurationText.h"
 #include "look/CapsuleButton.h"
 #include "look/Palette.h"
 #include "platform/Paths.h"
 #include "platform/Services.h"
 #include "program/MachineIdentifier.h"
 #include "program/VersionTexts.h"
+#include "texts/DurationText.h"
 #include "watchers/PlacesLog.h"
 #include "weblinks/Support.h"
 

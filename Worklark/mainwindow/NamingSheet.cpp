@@ -1,6 +1,6 @@
 #include "NamingSheet.h"
 
-#include "datastore/Blanks.h"
+#include "texts/Blanks.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "datastore/Blanks.h"
+#include "texts/Blanks.h"
 
 #include "NameRequest.h"
 

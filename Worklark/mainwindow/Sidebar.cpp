@@ -6,19 +6,19 @@
 #include "SidebarRow.h"
 #include "WaveformMark.h"
 
-#include "datastore/DurationText.h"
 #include "datastore/Period.h"
 #include "datastore/Store.h"
 #include "look/GlassButtonStyle.h"
-#include "look/RefreshWhenSeen.h"
 #include "look/Palette.h"
 #include "look/PlainLabel.h"
-#include "pictures/ProjectIcon.h"
+#include "look/RefreshWhenSeen.h"
 #include "look/SecondaryText.h"
 #include "look/Symbols.h"
 #include "pictures/ClientAvatar.h"
+#include "pictures/ProjectIcon.h"
 #include "pictures/TeamBadge.h"
 #include "platform/Clock.h"
+#include "texts/DurationText.h"
 #include "tracking/Tracker.h"
 
 #include <QHBoxLayout>

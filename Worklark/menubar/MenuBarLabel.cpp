@@ -2,9 +2,9 @@
 
 #include "look/MenuSymbols.h"
 
-#include "datastore/DurationText.h"
 #include "datastore/Store.h"
 #include "look/AppMark.h"
+#include "texts/DurationText.h"
 #include "tracking/Tracker.h"
 
 #include <QApplication>

@@ -3,14 +3,14 @@
 #include "look/MenuButtons.h"
 #include "look/MenuSymbols.h"
 
-#include "datastore/DurationText.h"
 #include "datastore/Store.h"
 #include "look/Card.h"
-#include "look/RefreshWhenSeen.h"
 #include "look/PlainLabel.h"
+#include "look/RefreshWhenSeen.h"
 #include "pictures/ProjectIcon.h"
 #include "platform/HapticFeedback.h"
 #include "platform/Services.h"
+#include "texts/DurationText.h"
 #include "tracking/Tracker.h"
 #include "watcherviews/AccessibilityRow.h"
 

@@ -2,12 +2,12 @@
 
 #include "OverviewFigures.h"
 
-#include "datastore/DurationText.h"
 #include "datastore/Store.h"
-#include "look/RefreshWhenSeen.h"
-#include "look/Palette.h"
-#include "panels/AskCardText.h"
 #include "look/CardText.h"
+#include "look/Palette.h"
+#include "look/RefreshWhenSeen.h"
+#include "panels/AskCardText.h"
+#include "texts/DurationText.h"
 #include "tracking/Tracker.h"
 #include "tracking/TrackerNow.h"
 

@@ -1,11 +1,11 @@
 #include "ProjectLine.h"
 
-#include "datastore/DurationText.h"
 #include "datastore/Store.h"
 #include "look/Palette.h"
 #include "look/PlainLabel.h"
-#include "pictures/ProjectIcon.h"
 #include "look/SteadyLabel.h"
+#include "pictures/ProjectIcon.h"
+#include "texts/DurationText.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -2,12 +2,12 @@
 
 #include "OverviewFigures.h"
 
-#include "datastore/DurationText.h"
 #include "look/Card.h"
+#include "look/CardText.h"
 #include "look/DiscardLater.h"
 #include "look/Divider.h"
-#include "look/CardText.h"
 #include "sessionediting/SessionRow.h"
+#include "texts/DurationText.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

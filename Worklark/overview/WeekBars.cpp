@@ -2,9 +2,9 @@
 
 #include "OverviewFigures.h"
 
-#include "datastore/DurationText.h"
 #include "datastore/Store.h"
 #include "look/Palette.h"
+#include "texts/DurationText.h"
 
 #include <QHelpEvent>
 #include <QLocale>

@@ -1,7 +1,7 @@
 #include "AskCardText.h"
 
-#include "datastore/DurationText.h"
 #include "datastore/Project.h"
+#include "texts/DurationText.h"
 
 #include <QCoreApplication>
 #include <QLocale>

@@ -4,10 +4,10 @@
 #include "look/CardText.h"
 #include "CornerCardFrame.h"
 
-#include "datastore/DurationText.h"
 #include "datastore/Store.h"
 #include "look/CapsuleButton.h"
 #include "pictures/ProjectIcon.h"
+#include "texts/DurationText.h"
 #include "tracking/Tracker.h"
 
 #include <QHBoxLayout>

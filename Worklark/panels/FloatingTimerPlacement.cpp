@@ -1,6 +1,6 @@
 #include "FloatingTimerPlacement.h"
 
-#include "datastore/DurationText.h"
+#include "texts/DurationText.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>

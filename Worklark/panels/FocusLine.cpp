@@ -2,16 +2,16 @@
 
 #include "look/CardText.h"
 
-#include "datastore/DurationText.h"
 #include "look/DiscardLater.h"
-#include "look/Palette.h"
-#include "look/SecondaryText.h"
 #include "look/MenuButtons.h"
 #include "look/MenuSymbols.h"
+#include "look/Palette.h"
+#include "look/SecondaryText.h"
 #include "platform/Clock.h"
 #include "platform/HapticFeedback.h"
 #include "platform/Services.h"
 #include "summaries/Focus.h"
+#include "texts/DurationText.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>

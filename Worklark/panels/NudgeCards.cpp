@@ -3,12 +3,12 @@
 #include "look/CardText.h"
 #include "CornerCardFrame.h"
 
-#include "datastore/DurationText.h"
 #include "look/CapsuleButton.h"
-#include "look/Palette.h"
 #include "look/MenuSymbols.h"
+#include "look/Palette.h"
 #include "platform/Clock.h"
 #include "summaries/ReviewAsk.h"
+#include "texts/DurationText.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

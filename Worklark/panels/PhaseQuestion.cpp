@@ -1,6 +1,5 @@
 #include "PhaseQuestion.h"
 
-#include "datastore/DurationText.h"
 #include "datastore/Store.h"
 #include "look/CardText.h"
 #include "look/FlowLayout.h"
@@ -8,6 +7,7 @@
 #include "look/Palette.h"
 #include "look/Symbols.h"
 #include "phases/PhaseOperations.h"
+#include "texts/DurationText.h"
 #include "tracking/Tracker.h"
 
 #include <QLabel>

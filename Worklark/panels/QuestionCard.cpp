@@ -4,11 +4,11 @@
 #include "FieldCapsule.h"
 #include "RowButton.h"
 
-#include "datastore/DurationText.h"
 #include "datastore/Store.h"
+#include "look/Symbols.h"
 #include "pictures/ProjectIcon.h"
 #include "platform/Clock.h"
-#include "look/Symbols.h"
+#include "texts/DurationText.h"
 #include "tracking/Tracker.h"
 #include "watchers/AppCatalog.h"
 

@@ -2,7 +2,7 @@
 
 #include "AskCardText.h"
 
-#include "datastore/DurationText.h"
+#include "texts/DurationText.h"
 
 #include <QCoreApplication>
 

@@ -2,10 +2,10 @@
 
 #include "look/CardText.h"
 
-#include "datastore/DurationText.h"
 #include "datastore/PayTerms.h"
 #include "datastore/Store.h"
 #include "pictures/ProjectIcon.h"
+#include "texts/DurationText.h"
 
 #include <QFrame>
 #include <QGridLayout>

@@ -1,10 +1,10 @@
 #include "TimerBall.h"
 
-#include "datastore/DurationText.h"
 #include "datastore/Store.h"
 #include "look/CardBackground.h"
 #include "look/Palette.h"
 #include "platform/Clock.h"
+#include "texts/DurationText.h"
 #include "tracking/Tracker.h"
 
 #include <QPainter>

@@ -1,8 +1,8 @@
 #include "PhaseFigures.h"
 
-#include "datastore/DurationText.h"
 #include "datastore/Store.h"
 #include "phases/PhaseOperations.h"
+#include "texts/DurationText.h"
 
 #include <QLocale>
 #include <QSet>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "datastore/DurationText.h"
 #include "datastore/PhaseLine.h"
 #include "datastore/Project.h"
+#include "texts/DurationText.h"
 
 #include <QCoreApplication>
 #include <QList>

@@ -1,6 +1,7 @@
 #include "Greeting.h"
 
 #include "platform/Settings.h"
+#include "texts/Blanks.h"
 
 #include <QCoreApplication>
 
@@ -17,26 +18,12 @@ bool hasUserName(const Settings *settings)
     return settings && !settings->stringValue(userNameKey).isEmpty();
 }
 
-QString trimmedBlanks(const QString &text)
-{
-    auto blank = [](QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); };
-    qsizetype start = 0;
-    qsizetype end = text.size();
-    while (start < end && blank(text.at(start))) {
-        ++start;
-    }
-    while (end > start && blank(text.at(end - 1))) {
-        --end;
-    }
-    return text.mid(start, end - start);
-}
-
 std::optional<QString> firstName(const Settings *settings)
 {
     if (!settings) {
         return std::nullopt;
     }
-    const QStringList words = trimmedBlanks(settings->stringValue(userNameKey)).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    const QStringList words = trimBlanks(settings->stringValue(userNameKey)).split(QLatin1Char(' '), Qt::SkipEmptyParts);
     if (words.isEmpty()) {
         return std::nullopt;
     }

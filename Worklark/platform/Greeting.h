@@ -8,9 +8,6 @@ namespace wl {
 
 class Settings;
 
-// The text with blanks (spaces and tabs, not line breaks) taken off both ends.
-QString trimmedBlanks(const QString &text);
-
 // The first word of the "userName" setting (words are split at spaces), or none
 // when it holds none.
 std::optional<QString> firstName(const Settings *settings);

@@ -1,7 +1,7 @@
 #include "PayCardFigures.h"
 
-#include "datastore/MoneyText.h"
 #include "datastore/PayTerms.h"
+#include "texts/MoneyText.h"
 
 #include <QCoreApplication>
 #include <QLocale>

@@ -1,10 +1,10 @@
 #include "ProjectPageTexts.h"
 
-#include "datastore/DurationText.h"
 #include "datastore/PayTerms.h"
 #include "datastore/Period.h"
 #include "datastore/Store.h"
 #include "phases/PhaseRules.h"
+#include "texts/DurationText.h"
 
 #include <QCoreApplication>
 

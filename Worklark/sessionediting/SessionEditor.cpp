@@ -4,14 +4,14 @@
 #include "ProjectChooser.h"
 #include "SessionEditorChip.h"
 
-#include "datastore/DurationText.h"
 #include "datastore/Store.h"
 #include "look/CapsuleButton.h"
-#include "look/Symbols.h"
 #include "look/CardText.h"
+#include "look/Symbols.h"
 #include "platform/Clock.h"
 #include "platform/HapticFeedback.h"
 #include "platform/Services.h"
+#include "texts/DurationText.h"
 
 #include <QCalendarWidget>
 #include <QHBoxLayout>

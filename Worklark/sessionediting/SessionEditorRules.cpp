@@ -1,7 +1,7 @@
 #include "SessionEditorRules.h"
 
-#include "datastore/DurationText.h"
 #include "datastore/Store.h"
+#include "texts/DurationText.h"
 
 #include <QCoreApplication>
 

@@ -2,13 +2,13 @@
 
 #include "EditorPopover.h"
 
-#include "datastore/DurationText.h"
 #include "datastore/Store.h"
+#include "look/CardText.h"
 #include "look/Symbols.h"
 #include "panels/AskCardText.h"
-#include "look/CardText.h"
 #include "panels/QuickAddKind.h"
 #include "phases/PhaseOperations.h"
+#include "texts/DurationText.h"
 #include "tracking/Tracker.h"
 #include "watchers/AppCatalog.h"
 

@@ -11,6 +11,7 @@
 #include "look/SecondaryText.h"
 #include "platform/Greeting.h"
 #include "platform/Settings.h"
+#include "texts/Blanks.h"
 
 #include <QGraphicsOpacityEffect>
 #include <QKeyEvent>
@@ -146,7 +147,7 @@ QWidget *GreetingView::nameStep()
     m_continue->setObjectName(QStringLiteral("greetingContinue"));
     m_continue->setControlSize(ControlSize::Large);
     layout->addWidget(m_continue, 0, Qt::AlignHCenter);
-    auto enable = [this] { m_continue->setEnabled(!trimmedBlanks(m_name->text()).isEmpty()); };
+    auto enable = [this] { m_continue->setEnabled(!trimBlanks(m_name->text()).isEmpty()); };
     enable();
     connect(m_name, &QLineEdit::textChanged, this, enable);
     connect(m_continue, &CapsuleButton::clicked, this, &GreetingView::continueFromName);

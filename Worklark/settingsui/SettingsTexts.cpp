@@ -1,6 +1,7 @@
 #include "SettingsTexts.h"
 
-#include "datastore/DurationText.h"
+#include "texts/CountedText.h"
+#include "texts/DurationText.h"
 #include "weblinks/EuroCents.h"
 
 #include <QCoreApplication>
@@ -11,12 +12,9 @@ namespace SettingsTexts {
 
 namespace {
 
-// English has one text for one and another for the rest; the rest is a plural
-// message, so each translation brings the forms its language needs.
 QString counted(qint64 count, const char *one, const char *many)
 {
-    return count == 1 ? QCoreApplication::translate("wl::SettingsTexts", one)
-                      : QCoreApplication::translate("wl::SettingsTexts", many, nullptr, int(count));
+    return countedText("wl::SettingsTexts", count, one, many);
 }
 
 } // namespace

@@ -2,8 +2,8 @@
 
 #include "ShortcutActions.h"
 
-#include "datastore/DurationText.h"
 #include "launch/CountingCommands.h"
+#include "texts/DurationText.h"
 
 #include <QCoreApplication>
 

@@ -1,10 +1,10 @@
 #include "ShortcutActions.h"
 
 #include "WidgetFeed.h"
-#include "datastore/DurationText.h"
 #include "datastore/Store.h"
 #include "menubar/MenuView.h"
 #include "platform/Clock.h"
+#include "texts/DurationText.h"
 #include "tracking/Tracker.h"
 
 #include <QCoreApplication>

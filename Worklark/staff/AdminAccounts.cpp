@@ -5,8 +5,8 @@
 #include "AdminViews.h"
 #include "StaffForm.h"
 #include "StaffPageTexts.h"
-#include "platform/Greeting.h"
 #include "look/SecondaryText.h"
+#include "texts/Blanks.h"
 
 #include <QClipboard>
 #include <QCoreApplication>
@@ -128,7 +128,7 @@ void AdminAccounts::load()
     if (m_call != 0) {
         m_admin->cancel(m_call);
     }
-    m_call = m_admin->request(QStringLiteral("accounts"), {{QStringLiteral("search"), trimmedBlanks(m_search)}}, this,
+    m_call = m_admin->request(QStringLiteral("accounts"), {{QStringLiteral("search"), trimBlanks(m_search)}}, this,
                               [this](const AdminClient::Outcome &outcome) {
                                   m_call = 0;
                                   if (outcome.ok()) {

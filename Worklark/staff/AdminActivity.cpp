@@ -5,8 +5,8 @@
 #include "AdminViews.h"
 #include "StaffForm.h"
 #include "StaffPageTexts.h"
-#include "platform/Greeting.h"
 #include "look/SecondaryText.h"
+#include "texts/Blanks.h"
 
 #include <QCoreApplication>
 #include <QGraphicsOpacityEffect>
@@ -107,7 +107,7 @@ void AdminActivity::backToProblems()
 
 void AdminActivity::load(const QString &text)
 {
-    const QString trimmed = trimmedBlanks(text);
+    const QString trimmed = trimBlanks(text);
     if (trimmed.size() > 2) {
         m_admin->request(QStringLiteral("person"), {{QStringLiteral("search"), trimmed}}, this, [this, trimmed](const AdminClient::Outcome &outcome) {
             if (outcome.ok()) {

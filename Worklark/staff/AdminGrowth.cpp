@@ -5,10 +5,10 @@
 #include "AdminViews.h"
 #include "StaffForm.h"
 #include "StaffPageTexts.h"
-#include "platform/Greeting.h"
 #include "look/Palette.h"
 #include "look/SecondaryText.h"
 #include "platform/Clock.h"
+#include "texts/Blanks.h"
 
 #include <QClipboard>
 #include <QComboBox>
@@ -245,7 +245,7 @@ void AdminGrowth::searchTick()
     if (m_searchCall != 0) {
         m_admin->cancel(m_searchCall);
     }
-    m_searchCall = m_admin->request(QStringLiteral("people"), {{QStringLiteral("search"), trimmedBlanks(m_peopleSearch)}}, this,
+    m_searchCall = m_admin->request(QStringLiteral("people"), {{QStringLiteral("search"), trimBlanks(m_peopleSearch)}}, this,
                                     [this](const AdminClient::Outcome &outcome) {
                                         m_searchCall = 0;
                                         m_people = outcome.ok() ? std::optional<QList<J>>(outcome.value["people"].array()) : std::nullopt;

@@ -1,6 +1,7 @@
 #include "StaffPageTexts.h"
 
 #include "summaries/SessionsCsv.h"
+#include "texts/CountedText.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>
@@ -111,9 +112,7 @@ QString payoutMoney(qint64 cents)
 
 QString countText(qint64 count, const char *one, const char *many)
 {
-    // English has no translation file, so its singular is a message of its own.
-    return count == 1 ? QCoreApplication::translate("wl::StaffCounts", one)
-                      : QCoreApplication::translate("wl::StaffCounts", many, nullptr, int(count));
+    return countedText("wl::StaffCounts", count, one, many);
 }
 
 } // namespace wl

@@ -2,8 +2,8 @@
 
 #include "SummaryData.h"
 
-#include "datastore/DurationText.h"
 #include "datastore/Store.h"
+#include "texts/DurationText.h"
 
 #include <QCoreApplication>
 

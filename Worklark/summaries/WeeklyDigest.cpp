@@ -2,12 +2,12 @@
 
 #include "SummaryData.h"
 
-#include "datastore/DurationText.h"
 #include "datastore/Store.h"
 #include "platform/Clock.h"
 #include "platform/Greeting.h"
 #include "platform/Services.h"
 #include "platform/Settings.h"
+#include "texts/DurationText.h"
 
 #include <QCoreApplication>
 

@@ -3,12 +3,12 @@
 #include "Focus.h"
 
 #include "datastore/DayKey.h"
-#include "datastore/DurationText.h"
 #include "platform/Clock.h"
 #include "platform/Greeting.h"
 #include "platform/Services.h"
 #include "platform/Settings.h"
 #include "platform/Workspace.h"
+#include "texts/DurationText.h"
 
 #include <QCoreApplication>
 #include <QVariantMap>

@@ -2,12 +2,12 @@
 
 #include "datastore/AppUsageIgnored.h"
 #include "datastore/DayKey.h"
-#include "datastore/DurationText.h"
 #include "datastore/OwnBundle.h"
 #include "datastore/Store.h"
 #include "platform/Clock.h"
 #include "platform/Greeting.h"
 #include "platform/Settings.h"
+#include "texts/DurationText.h"
 
 #include <QCoreApplication>
 #include <QLocale>

@@ -1,6 +1,6 @@
 #include "Asks.h"
 
-#include "datastore/Blanks.h"
+#include "texts/Blanks.h"
 
 #include "platform/Settings.h"
 

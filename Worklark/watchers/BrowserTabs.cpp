@@ -1,6 +1,6 @@
 #include "BrowserTabs.h"
 
-#include "datastore/Blanks.h"
+#include "texts/Blanks.h"
 
 #include "platform/Services.h"
 #include "platform/Workspace.h"

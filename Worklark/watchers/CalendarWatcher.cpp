@@ -2,7 +2,7 @@
 
 #include <QCoreApplication>
 
-#include "datastore/Blanks.h"
+#include "texts/Blanks.h"
 
 #include "Asks.h"
 #include "platform/Clock.h"

@@ -4,7 +4,7 @@
 #include "platform/Log.h"
 #include "platform/Paths.h"
 #include "platform/PrivateFiles.h"
-#include "platform/SafeText.h"
+#include "texts/SafeText.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "WindowPlace.h"
 
-#include "datastore/Blanks.h"
+#include "texts/Blanks.h"
 
 #include "watchers/FrontWindow.h"
 

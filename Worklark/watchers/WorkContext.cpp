@@ -1,6 +1,6 @@
 #include "WorkContext.h"
 
-#include "datastore/Blanks.h"
+#include "texts/Blanks.h"
 
 #include "Asks.h"
 #include "platform/linux/AppIdentities.h"

@@ -1,6 +1,6 @@
 #include "AppPicker.h"
 
-#include "datastore/Blanks.h"
+#include "texts/Blanks.h"
 
 #include "AppPickerRow.h"
 #include "datastore/Store.h"

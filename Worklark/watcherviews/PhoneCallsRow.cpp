@@ -1,7 +1,7 @@
 #include "PhoneCallsRow.h"
 
-#include "datastore/DurationText.h"
 #include "platform/Settings.h"
+#include "texts/DurationText.h"
 
 #include <QLabel>
 #include <QToolButton>

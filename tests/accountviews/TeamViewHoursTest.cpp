@@ -2,9 +2,9 @@
 
 #include "accountviews/TeamView.h"
 #include "datastore/DataCodec.h"
-#include "datastore/DurationText.h"
 #include "datastore/Store.h"
 #include "syncing/TeamSync.h"
+#include "texts/DurationText.h"
 
 #include <QAbstractButton>
 #include <QDir>

@@ -1,17 +1,17 @@
 #include "ChartFixture.h"
 #include "PageShots.h"
 
+#include "TestSupport.h"
 #include "clientviews/AppUsageView.h"
 #include "clientviews/DayTimeline.h"
 #include "datastore/DayKey.h"
-#include "datastore/DurationText.h"
 #include "datastore/OwnBundle.h"
 #include "platform/Settings.h"
 #include "platform/sim/SimPlatform.h"
 #include "sessionediting/ProjectList.h"
 #include "sessionediting/ProjectListRow.h"
+#include "texts/DurationText.h"
 #include "tracking/Tracker.h"
-#include "TestSupport.h"
 #include "watchers/AppCatalog.h"
 
 #include <QLabel>

@@ -5,9 +5,9 @@
 #include "clientviews/CalendarView.h"
 #include "clientviews/DayCell.h"
 #include "clientviews/DayDetail.h"
-#include "datastore/DurationText.h"
 #include "mainwindow/Navigator.h"
 #include "sessionediting/SessionRow.h"
+#include "texts/DurationText.h"
 
 #include <QLabel>
 #include <QLocale>

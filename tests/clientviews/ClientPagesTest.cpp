@@ -5,17 +5,17 @@
 #include "clientviews/ClientsView.h"
 #include "clientviews/LogoButton.h"
 #include "clientviews/MonthlyChart.h"
-#include "datastore/DurationText.h"
 #include "exports/ExportMenu.h"
-#include "look/ElidingLabel.h"
 #include "lists/ItemCollection.h"
 #include "lists/ItemRow.h"
 #include "lists/JobsCard.h"
-#include "mainwindow/PeriodMenu.h"
+#include "look/ElidingLabel.h"
+#include "look/NumberField.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/Navigator.h"
+#include "mainwindow/PeriodMenu.h"
 #include "platform/Settings.h"
-#include "look/NumberField.h"
+#include "texts/DurationText.h"
 
 #include <QCheckBox>
 #include <QLabel>

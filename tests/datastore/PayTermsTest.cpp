@@ -1,8 +1,8 @@
-#include "datastore/MoneyText.h"
 #include "datastore/PayTerms.h"
 #include "datastore/Project.h"
 #include "datastore/ProjectPeople.h"
 #include "datastore/SiteCoverage.h"
+#include "texts/MoneyText.h"
 
 #include <QLocale>
 

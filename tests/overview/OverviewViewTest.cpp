@@ -8,10 +8,10 @@
 #include "overview/TodayTile.h"
 #include "overview/WeekBars.h"
 
-#include "datastore/DurationText.h"
 #include "exports/ExportMenu.h"
 #include "platform/Settings.h"
 #include "sessionediting/AddTimeButton.h"
+#include "texts/DurationText.h"
 
 #include "TestSupport.h"
 

@@ -2,9 +2,9 @@
 
 #include "phaseviews/PhaseFigures.h"
 
-#include "datastore/DurationText.h"
 #include "phases/PhaseOperations.h"
 #include "phases/PhaseRules.h"
+#include "texts/DurationText.h"
 
 namespace wl::test {
 namespace {

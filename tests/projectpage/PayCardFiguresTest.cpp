@@ -1,6 +1,6 @@
 #include "projectpage/PayCardFigures.h"
 
-#include "datastore/MoneyText.h"
+#include "texts/MoneyText.h"
 
 #include <QLocale>
 

@@ -4,10 +4,10 @@
 #include "projectpage/RoundsCard.h"
 #include "projectpage/RoundsLine.h"
 
-#include "datastore/DurationText.h"
 #include "datastore/Store.h"
 #include "look/Palette.h"
 #include "platform/Clock.h"
+#include "texts/DurationText.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "projectpage/RoundsText.h"
 
-#include "datastore/DurationText.h"
+#include "texts/DurationText.h"
 
 #include <QLocale>
 

@@ -1,14 +1,14 @@
 #include "TestSupport.h"
-#include "platform/Settings.h"
-#include "settingsui/SettingsTexts.h"
-#include "launch/Language.h"
-#include "shell/LanguageRestart.h"
-#include "datastore/MoneyText.h"
 #include "datastore/Period.h"
 #include "datastore/Store.h"
-#include "platform/Clock.h"
+#include "launch/Language.h"
 #include "overview/SessionList.h"
 #include "overview/WeekBars.h"
+#include "platform/Clock.h"
+#include "platform/Settings.h"
+#include "settingsui/SettingsTexts.h"
+#include "shell/LanguageRestart.h"
+#include "texts/MoneyText.h"
 
 #include <QApplication>
 #include <QDir>

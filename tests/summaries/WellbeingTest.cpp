@@ -4,7 +4,7 @@
 #include "summaries/Wellbeing.h"
 
 #include "datastore/DayKey.h"
-#include "datastore/DurationText.h"
+#include "texts/DurationText.h"
 
 namespace wl::test {
 

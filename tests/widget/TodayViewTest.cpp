@@ -1,6 +1,6 @@
 #include "FittingLabel.h"
-#include "widgetshared/HoursMinutes.h"
 #include "TodayView.h"
+#include "texts/HoursMinutes.h"
 
 #include <QLabel>
 

@@ -1,6 +1,6 @@
 #include "DurationText.h"
 
-#include "widgetshared/HoursMinutes.h"
+#include "HoursMinutes.h"
 
 #include <QCoreApplication>
 #include <QLocale>

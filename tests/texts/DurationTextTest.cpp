@@ -1,4 +1,4 @@
-#include "datastore/DurationText.h"
+#include "texts/DurationText.h"
 
 #include <QLocale>
 #include <QTime>
