@@ -1,9 +1,9 @@
 #include "TodayWidget.h"
 
 #include "SnapshotFile.h"
-#include "StickyWindow.h"
 
-#include "panels/WindowShape.h"
+#include "platform/linux/StickyWindow.h"
+#include "platform/linux/WindowShape.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>

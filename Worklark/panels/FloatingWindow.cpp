@@ -1,10 +1,10 @@
 #include "FloatingWindow.h"
 
-#include "WindowShape.h"
 #include "platform/linux/CompositorWatch.h"
 #include "platform/linux/StickyWindow.h"
-#include "platform/linux/WindowActivation.h"
 #include "platform/linux/SwayPlacement.h"
+#include "platform/linux/WindowActivation.h"
+#include "platform/linux/WindowShape.h"
 
 #include <QApplication>
 #include <QMouseEvent>

@@ -1,6 +1,6 @@
 #include "Popover.h"
 
-#include "WindowShape.h"
+#include "platform/linux/WindowShape.h"
 
 #include <QGuiApplication>
 #include <QPainter>

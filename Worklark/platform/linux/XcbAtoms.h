@@ -8,7 +8,7 @@
 namespace wl {
 
 // The atom of the name on the connection, asked of the server; XCB_NONE when it does not answer.
-// Inline: the widget program compiles the files that use it without the platform library.
+// Inline: the platform library and the one for our own windows both use it.
 inline xcb_atom_t internAtom(xcb_connection_t *connection, const char *name)
 {
     xcb_intern_atom_reply_t *reply =

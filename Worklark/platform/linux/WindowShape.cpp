@@ -1,6 +1,6 @@
 #include "WindowShape.h"
 
-#include "platform/linux/CompositorWatch.h"
+#include "CompositorWatch.h"
 
 #include <QBitmap>
 #include <QEvent>
