@@ -63,45 +63,64 @@ EpollEventDispatcher::~EpollEventDispatcher()
     ::close(m_epoll);
 }
 
-void EpollEventDispatcher::watch(int fd, const Watched &watched, bool known)
+namespace {
+
+quint32 wantedEvents(const QSocketNotifier *const kinds[3])
 {
-    epoll_event event {};
-    event.data.fd = fd;
-    if (watched.kinds[0]) {
-        event.events |= EPOLLIN;
-    }
-    if (watched.kinds[1]) {
-        event.events |= EPOLLOUT;
-    }
-    if (watched.kinds[2]) {
-        event.events |= EPOLLPRI;
-    }
-    if (event.events == 0) {
-        ::epoll_ctl(m_epoll, EPOLL_CTL_DEL, fd, nullptr);
-        m_watched.remove(fd);
+    return (kinds[0] ? quint32(EPOLLIN) : 0u) | (kinds[1] ? quint32(EPOLLOUT) : 0u) | (kinds[2] ? quint32(EPOLLPRI) : 0u);
+}
+
+} // namespace
+
+void EpollEventDispatcher::changed(int fd, Watched &watched)
+{
+    if (wantedEvents(watched.kinds) != 0) {
+        if (!watched.changed) {
+            watched.changed = true;
+            m_changed.push_back(fd);
+        }
         return;
     }
-    if (::epoll_ctl(m_epoll, known ? EPOLL_CTL_MOD : EPOLL_CTL_ADD, fd, &event) != 0) {
-        // A file closed and opened again under the same number while its notifier stayed.
-        if (errno == ENOENT) {
-            ::epoll_ctl(m_epoll, EPOLL_CTL_ADD, fd, &event);
-        } else if (errno == EEXIST) {
-            ::epoll_ctl(m_epoll, EPOLL_CTL_MOD, fd, &event);
-        } else {
-            qWarning("Can't watch file %d: %s", fd, std::strerror(errno));
+    if (watched.told != 0) {
+        ::epoll_ctl(m_epoll, EPOLL_CTL_DEL, fd, nullptr);
+    }
+    m_watched.remove(fd);
+}
+
+void EpollEventDispatcher::tellKernel()
+{
+    for (const int fd : std::exchange(m_changed, {})) {
+        const auto found = m_watched.find(fd);
+        if (found == m_watched.end() || !found->changed) {
+            continue;
         }
+        found->changed = false;
+        epoll_event event {};
+        event.data.fd = fd;
+        event.events = wantedEvents(found->kinds);
+        if (event.events == found->told) {
+            continue;
+        }
+        if (::epoll_ctl(m_epoll, found->told != 0 ? EPOLL_CTL_MOD : EPOLL_CTL_ADD, fd, &event) != 0) {
+            // A file closed and opened again under the same number while its notifier stayed.
+            if (errno == ENOENT) {
+                ::epoll_ctl(m_epoll, EPOLL_CTL_ADD, fd, &event);
+            } else if (errno == EEXIST) {
+                ::epoll_ctl(m_epoll, EPOLL_CTL_MOD, fd, &event);
+            } else {
+                qWarning("Can't watch file %d: %s", fd, std::strerror(errno));
+            }
+        }
+        found->told = event.events;
     }
 }
 
 void EpollEventDispatcher::registerSocketNotifier(QSocketNotifier *notifier)
 {
     const int fd = int(notifier->socket());
-    const auto found = m_watched.constFind(fd);
-    const bool known = found != m_watched.cend();
-    Watched watched = known ? *found : Watched {};
+    Watched &watched = m_watched[fd];
     watched.kinds[kindIndex(notifier->type())] = notifier;
-    m_watched.insert(fd, watched);
-    watch(fd, watched, known);
+    changed(fd, watched);
 }
 
 void EpollEventDispatcher::unregisterSocketNotifier(QSocketNotifier *notifier)
@@ -119,7 +138,7 @@ void EpollEventDispatcher::unregisterSocketNotifier(QSocketNotifier *notifier)
         return;
     }
     slot = nullptr;
-    watch(fd, *found, true);
+    changed(fd, *found);
 }
 
 void EpollEventDispatcher::registerTimer(int timerId, qint64 interval, Qt::TimerType timerType, QObject *object)
@@ -222,6 +241,7 @@ bool EpollEventDispatcher::processEvents(QEventLoop::ProcessEventsFlags flags)
     if (canWait) {
         timeout = timers ? msecsToNextTimer() : -1;
     }
+    tellKernel();
     epoll_event events[eventsPerWakeUp];
     const int ready = ::epoll_wait(m_epoll, events, eventsPerWakeUp, timeout);
     if (ready < 0 && errno != EINTR) {

@@ -39,6 +39,9 @@ private:
     struct Watched
     {
         QSocketNotifier *kinds[3] = {nullptr, nullptr, nullptr};
+        // What the kernel was last told to watch for; 0 while it doesn't know the file.
+        quint32 told = 0;
+        bool changed = false;
     };
     struct Timer
     {
@@ -50,7 +53,12 @@ private:
         bool running = false;
     };
 
-    void watch(int fd, const Watched &watched, bool known);
+    // A file that keeps a notifier is told to the kernel just before the loop waits: a socket's
+    // writer enabled for an answer and disabled once it went (or a reader paused and resumed)
+    // within one round costs no system call. A file left without notifiers is forgotten at once,
+    // before its number can be reused.
+    void changed(int fd, Watched &watched);
+    void tellKernel();
     int activateNotifiers(int ready);
     int activateTimers();
     // Milliseconds to the first deadline, rounded up; -1 without timers.
@@ -61,6 +69,7 @@ private:
     QAtomicInt m_wakeUpSent;
     QAtomicInt m_interrupted;
     QHash<int, Watched> m_watched;
+    std::vector<int> m_changed;
     // The ready notifiers of each wake-up being handled (a handler may run a loop of its
     // own); one unregistered meanwhile is taken out of them.
     std::vector<std::vector<QSocketNotifier *> *> m_pending;

@@ -488,6 +488,7 @@ bool HttpFront::handleRequest(const QHttpServerRequest &request, QTcpSocket *soc
                 logged.method = method;
                 logged.path = path;
                 writeReply(*responder, logged, answer, timer);
+                alive->flush();
             }
         });
         return true;
@@ -501,12 +502,14 @@ bool HttpFront::handleRequest(const QHttpServerRequest &request, QTcpSocket *soc
         later([responder, alive, incoming, timer](const ApiReply &answer) {
             if (alive) {
                 writeReply(*responder, incoming, answer, timer);
+                alive->flush();
             }
         });
         return true;
     }
     QHttpServerResponder responder = makeResponder(request, socket);
     writeReply(responder, incoming, reply, timer);
+    socket->flush();
     return true;
 }
 

@@ -69,6 +69,8 @@ private:
     void guardNewConnections();
     void checkRequestStart(QTcpSocket *socket);
     void refuseConnection(QTcpSocket *socket);
+    // The caller flushes the socket after it: the answer goes out at once, rather than in a
+    // round of the loop of its own once the socket says it is writable.
     static void writeReply(QHttpServerResponder &responder, const Router::Incoming &incoming, const ApiReply &reply,
                            const QElapsedTimer &timer);
     // requestBytes: how long the whole request is, when known; that much is read and dropped.
