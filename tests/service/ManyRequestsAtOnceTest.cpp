@@ -154,8 +154,14 @@ TEST(ManyRequestsAtOnce, ARequestWaitingForTheDatabaseHoldsUpNoOther)
         db.close();
     }
     QSqlDatabase::removeDatabase(QStringLiteral("holder"));
-    EXPECT_EQ(keysOf(*service.post(QStringLiteral("api/sync"), syncBody({}), ann.key).body),
-              (QSet<QString> {QStringLiteral("client:0"), QStringLiteral("client:1")}));
+    // The closed connection's action goes on after the lock on its own thread, and may end
+    // after the other was answered.
+    const QSet<QString> both {QStringLiteral("client:0"), QStringLiteral("client:1")};
+    QSet<QString> stored;
+    EXPECT_TRUE(waitUntil([&] {
+        stored = keysOf(*service.post(QStringLiteral("api/sync"), syncBody({}), ann.key).body);
+        return stored == both;
+    })) << QStringList(stored.values()).join(u' ').toStdString();
 }
 
 } // namespace
