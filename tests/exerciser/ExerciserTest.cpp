@@ -110,6 +110,8 @@ Database generateWork(const QString &teamID)
         // The application the walk brings to the front: two projects count it, so its question offers both.
         if (i < 2) {
             db.rules.append(AppRule {QStringLiteral("WlAlpha"), QStringLiteral("WlAlpha"), project.id, AppRole::Work, {}});
+            // Open beside it, it keeps the project going once WlAlpha quits, and the program asks.
+            db.rules.append(AppRule {QStringLiteral("WlBeta"), QStringLiteral("WlBeta"), project.id, AppRole::Helper, {}});
         }
     }
 
@@ -146,6 +148,8 @@ Database generateWork(const QString &teamID)
         db.activity.append(ActivityBlock {apps[daysAgo % apps.size()], start.toUTC(), start.addSecs(40 * 60).toUTC()});
     }
     db.preferences.askBeforeStarting = true;
+    // A document that shows in a project's application is acted on after the shortest wait.
+    db.preferences.switchDelay = 0;
     return db;
 }
 
@@ -349,7 +353,13 @@ QStringList expectedKinds()
         QStringLiteral("wl::FloatingWindow › wl::RecapCard"),
         QStringLiteral("wl::FloatingWindow › wl::BreakCard"),
         QStringLiteral("wl::FloatingWindow › wl::ReviewCard"),
+        QStringLiteral("wl::FloatingWindow › wl::AwayCard"),
+        QStringLiteral("wl::FloatingWindow › wl::PromptView › wl::StillWorkingCard"),
+        QStringLiteral("wl::FloatingWindow › wl::PromptView › wl::SwitchCard"),
+        QStringLiteral("wl::FloatingWindow › wl::TimerPill"),
         QStringLiteral("wl::GreetingView › Welcome"),
+        QStringLiteral("wl::SignInDialog › Sign in"),
+        QStringLiteral("QDialog › New in Worklark"),
     };
 }
 
@@ -436,27 +446,71 @@ TEST(Exerciser, EveryControlOfTheRealProgramLeavesItRunningAndItsDataWhole)
     ASSERT_TRUE(second.start());
 
     // First starts, one after the other on the first desktop once its lane is done: one that
-    // must sign in first (the greeting, then the sign-in step), one that may go on without (the
-    // greeting, the tour and the welcome page).
+    // must sign in first (the greeting, then the sign-in step, the tour), one that may go on
+    // without (the greeting, the tour and the welcome page), and a start after an update that
+    // asks for an account (the sign-in sheet over the window, then what is new).
     QTemporaryDir signInHome;
     QTemporaryDir welcomeHome;
-    ASSERT_TRUE(signInHome.isValid() && welcomeHome.isValid());
+    QTemporaryDir returningHome;
+    QTemporaryDir mail;
+    ASSERT_TRUE(signInHome.isValid() && welcomeHome.isValid() && returningHome.isValid() && mail.isValid());
+    // The code the service mails to each first start's address, for the walk to type.
+    const QString codes = mail.filePath(QStringLiteral("code"));
+    auto passCode = [&](const QString &email) {
+        const QString code = service.latestCode(email).value_or(QString());
+        if (!code.isEmpty() && readAll(codes) != code) {
+            QFile file(codes);
+            if (file.open(QIODevice::WriteOnly)) {
+                file.write(code.toUtf8());
+            }
+        }
+    };
+    auto signsIn = [&](Walk &walk, const QString &email) {
+        walk.set(QStringLiteral("WORKLARK_API"), service.baseAddress().toString());
+        walk.set(QStringLiteral("WORKLARK_REQUIRE_ACCOUNT"), QStringLiteral("1"));
+        walk.set(QStringLiteral("WORKLARK_EXERCISE_FRESH"), QStringLiteral("1"));
+        walk.set(QStringLiteral("WORKLARK_EXERCISE_EMAIL"), email);
+        walk.set(QStringLiteral("WORKLARK_EXERCISE_CODES"), codes);
+        // The window and the tray behind are the welcome start's to walk.
+        walk.set(QStringLiteral("WORKLARK_EXERCISE_SHEETS_ONLY"), QStringLiteral("1"));
+        // No session bus at all, rather than one that starts a keyring that never answers: the
+        // account key goes to the file beside the data at once, not after the keyring's wait.
+        walk.set(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("disabled:"));
+    };
+    const QString cyEmail = QStringLiteral("cy@example.org");
+    const QString deeEmail = QStringLiteral("dee@example.org");
     Walk signIn(display, QDir::cleanPath(signInHome.path()), QStringLiteral("-sign-in"));
-    signIn.set(QStringLiteral("WORKLARK_API"), service.baseAddress().toString());
-    signIn.set(QStringLiteral("WORKLARK_REQUIRE_ACCOUNT"), QStringLiteral("1"));
-    signIn.set(QStringLiteral("WORKLARK_EXERCISE_FRESH"), QStringLiteral("1"));
+    signsIn(signIn, cyEmail);
     Walk welcome(display, QDir::cleanPath(welcomeHome.path()), QStringLiteral("-welcome"));
     welcome.set(QStringLiteral("WORKLARK_API"), service.baseAddress().toString());
     welcome.set(QStringLiteral("WORKLARK_EXERCISE_FRESH"), QStringLiteral("1"));
+    {
+        Settings settings(returningHome.filePath(QStringLiteral("settings.ini")));
+        settings.setValue(QStringLiteral("greetingCompleted"), true);
+        settings.setValue(QStringLiteral("userName"), QStringLiteral("Dee"));
+        settings.sync();
+    }
+    Walk returning(display, QDir::cleanPath(returningHome.path()), QStringLiteral("-returning"));
+    signsIn(returning, deeEmail);
 
     EXPECT_TRUE(waitUntil([&] { return first.done(); }, walkMilliseconds));
     QStringList lines = first.finish();
     ASSERT_TRUE(signIn.start());
-    EXPECT_TRUE(waitUntil([&] { return signIn.done(); }, walkMilliseconds));
+    EXPECT_TRUE(waitUntil([&] {
+        passCode(cyEmail);
+        return signIn.done();
+    }, walkMilliseconds));
     lines += signIn.finish();
     ASSERT_TRUE(welcome.start());
     EXPECT_TRUE(waitUntil([&] { return welcome.done(); }, walkMilliseconds));
     lines += welcome.finish();
+    QFile::remove(codes);
+    ASSERT_TRUE(returning.start());
+    EXPECT_TRUE(waitUntil([&] {
+        passCode(deeEmail);
+        return returning.done();
+    }, walkMilliseconds));
+    lines += returning.finish();
 
     EXPECT_TRUE(waitUntil([&] { return second.done(); }, walkMilliseconds));
     lines += second.finish();

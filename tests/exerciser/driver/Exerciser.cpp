@@ -11,6 +11,8 @@
 #include "mainwindow/SidebarRow.h"
 #include "shell/AppDelegate.h"
 #include "shell/AppParts.h"
+#include "shell/ProgramParts.h"
+#include "tracking/Tracker.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -20,6 +22,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
@@ -65,15 +68,18 @@ constexpr qint64 pagesMilliseconds = 330 * 1000;
 constexpr qint64 pagesMillisecondsInLane[] = {pagesMilliseconds, 150 * 1000, 120 * 1000};
 // And each page at most this long, so that every kind of page gets its turn.
 constexpr qint64 pageMilliseconds = 30 * 1000;
+// The second lane's four kinds of page, after its prompt and cards.
+constexpr qint64 pagesAfterCardsMilliseconds = 75 * 1000;
 
 // Two copies of the program may walk side by side (WORKLARK_EXERCISE_LANE): the first takes
-// the pages of the work itself, the second the pages around it (settings, apps, clients, the
-// team, the staff console) and then the sidebar, the menu bar, the tray and the panels.
+// the pages of the work itself and its clients, the second the prompt and the cards, the pages
+// around the work (settings, apps, the team, the staff console) and then the sidebar, the menu
+// bar, the tray and the panels.
 bool isFirstLanePage(int kind)
 {
     using K = Destination::Kind;
     static const std::set<int> first {-1, int(K::overview), int(K::calendar), int(K::project), int(K::group),
-                                      int(K::projects), int(K::groups), int(K::archived)};
+                                      int(K::projects), int(K::groups), int(K::archived), int(K::clients), int(K::client)};
     return first.count(kind) > 0;
 }
 
@@ -105,6 +111,15 @@ struct Step
 using Path = QList<Step>;
 const QString raiseStep = QStringLiteral("raise");
 const QString promptPanel = QStringLiteral("prompt");
+// The cards the program raises on what happens on the desktop, each with what it shows.
+const QString awayPanel = QStringLiteral("away");
+const QString stillWorkingPanel = QStringLiteral("still working");
+const QString switchPanel = QStringLiteral("switch");
+const QString timerPanel = QStringLiteral("timer");
+// Each of those cards gets this long.
+constexpr qint64 cardMilliseconds = 12 * 1000;
+// The away minutes (one in the generated data) and a little more.
+constexpr qint64 awayWaitMilliseconds = 65 * 1000;
 
 // The menu bar and its shortcuts are the same on every page: counted apart from the pages.
 const QString menuBarKind = QStringLiteral("wl::MainWindow › menu bar");
@@ -292,6 +307,9 @@ public:
         , m_frontAppProgram(qEnvironmentVariable("WORKLARK_EXERCISE_APP"))
         , m_fresh(qEnvironmentVariableIsSet("WORKLARK_EXERCISE_FRESH"))
         , m_lane(std::clamp(qEnvironmentVariableIntValue("WORKLARK_EXERCISE_LANE"), 0, 2))
+        , m_email(qEnvironmentVariable("WORKLARK_EXERCISE_EMAIL"))
+        , m_codeFile(qEnvironmentVariable("WORKLARK_EXERCISE_CODES"))
+        , m_sheetsOnly(qEnvironmentVariableIsSet("WORKLARK_EXERCISE_SHEETS_ONLY"))
     {
         m_report.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text);
     }
@@ -314,6 +332,8 @@ private:
     Steps walkFresh();
     Steps walkPanels();
     Steps walkPrompt();
+    Steps walkCards();
+    Steps finish();
     Steps walkRest();
     // What a click opened, walked later: the way there and what it opened.
     struct Later
@@ -326,10 +346,17 @@ private:
     Steps walkWindow(Path path, QPointer<QWidget> window, Scope scope, int depth, QStringList only = {}, QList<Later> *laterOut = nullptr);
     Steps reach(Path path, bool *reached, std::optional<Step> target = std::nullopt);
     Steps raise(const QString &panel, bool *raised);
+    Steps raisePrompt(bool *raised);
+    Steps startCounting(bool *counting);
+    Steps waitForPanel(const QString &content, int milliseconds);
     Steps activate(Control control);
     Steps dismissAbove(QPointer<QWidget> keep);
     Steps ticks(int count);
     void endFrontApp();
+    static void backAtTheDesktop();
+    static void endApp(std::unique_ptr<QProcess> &app);
+    std::unique_ptr<QProcess> startApp(const QString &name, const QString &title);
+    Tracker *tracker() const;
     void writeCoverage();
 
     QList<QWidget *> windows();
@@ -359,9 +386,17 @@ private:
     QList<QPointer<QWidget>> m_launchWindows;
     QString m_frontAppProgram;
     std::unique_ptr<QProcess> m_frontApp;
+    // An application of the same projects that keeps on after the one in front quits.
+    std::unique_ptr<QProcess> m_helperApp;
+    int m_documents = 0;
+    bool m_awayRaised = false;
     bool m_fresh = false;
     // 0: the whole walk; 1 or 2: that lane's share of it.
     int m_lane = 0;
+    QString m_email;
+    QString m_codeFile;
+    // A first start whose window and tray another first start walks: only its sheets.
+    bool m_sheetsOnly = false;
     int m_activated = 0;
     qint64 m_pageUntil = std::numeric_limits<qint64>::max();
 };
@@ -444,7 +479,18 @@ QString Exerciser::windowKind(QWidget *window)
         for (QWidget *child : window->findChildren<QWidget *>()) {
             const QString name = QString::fromLatin1(child->metaObject()->className());
             if (child->isVisible() && content.match(name).hasMatch()) {
-                return kind + QStringLiteral(" › ") + name;
+                QString shown = kind + QStringLiteral(" › ") + name;
+                // The prompt panel shows other cards than its question: each is a kind of its own.
+                if (isClassNamed(child, "wl::PromptView")) {
+                    for (QWidget *card : child->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+                        const QString cardName = QString::fromLatin1(card->metaObject()->className());
+                        if (card->isVisible() && cardName.endsWith(QStringLiteral("Card")) && cardName != QStringLiteral("wl::QuestionCard")) {
+                            shown += QStringLiteral(" › ") + cardName;
+                            break;
+                        }
+                    }
+                }
+                return shown;
             }
         }
         return kind;
@@ -518,8 +564,8 @@ QList<Control> Exerciser::controlsOf(QWidget *window, Scope scope)
         m_shown[windowKind(window)].insert(found.last().key);
         return found;
     }
-    std::set<QString> &shown = m_shown[windowKind(window)];
-    std::set<QString> &menuBarShown = m_shown[menuBarKind];
+    // A window with nothing in it (a panel between two cards) is no kind of its own.
+    const QString kind = windowKind(window);
     auto add = [&](Control control) {
         control.label = steady(control.label);
         const QString base = kindName(control.kind) + QLatin1Char('|')
@@ -529,7 +575,7 @@ QList<Control> Exerciser::controlsOf(QWidget *window, Scope scope)
         if (isLeftAlone(control, window)) {
             return;
         }
-        (isMenuBarControl(control.kind) ? menuBarShown : shown).insert(control.key);
+        m_shown[isMenuBarControl(control.kind) ? menuBarKind : kind].insert(control.key);
         if (ordinal < repeatsTried) {
             found.append(control);
         }
@@ -673,6 +719,19 @@ Steps Exerciser::activate(Control control)
     const QString usedKind = isMenuBarControl(control.kind) ? menuBarKind : windowKind(widget->window());
     m_used[usedKind].insert(control.key);
     note(QStringLiteral("activate %1 :: %2").arg(windowKey(widget->window()), control.key));
+    // A menu still open (one that showed late, after the walk had closed what it opened) takes
+    // the click on a menu-bar title and only closes: it is closed first.
+    if (control.kind == Control::Kind::menuBarItem) {
+        for (int round = 0; round < 4 && QApplication::activePopupWidget(); ++round) {
+            QPointer<QWidget> popup = QApplication::activePopupWidget();
+            note(QStringLiteral("closed %1").arg(windowKey(popup)));
+            popup->close();
+            co_await Pause {60};
+        }
+        if (!widget || !widget->isVisible()) {
+            co_return;
+        }
+    }
     QPoint where;
     QWidget *receiver = widget;
     if (control.kind == Control::Kind::row) {
@@ -750,7 +809,25 @@ Steps Exerciser::activate(Control control)
         co_await Pause {300};
         co_return;
     }
-    const auto send = [at, where, button, kind] {
+    // A first start signs in for real: the address the test gave, and the code the service mailed to it.
+    if (widget->accessibleName() == QStringLiteral("Code") && !m_codeFile.isEmpty()) {
+        for (int wait = 0; wait < 50 && QFileInfo(m_codeFile).size() == 0; ++wait) {
+            co_await Pause {100};
+        }
+        if (!widget || !widget->isVisible()) {
+            co_return;
+        }
+    }
+    QString typed = QStringLiteral("Ex 12");
+    if (widget->accessibleName() == QStringLiteral("Email") && !m_email.isEmpty()) {
+        typed = m_email;
+    } else if (widget->accessibleName() == QStringLiteral("Code") && !m_codeFile.isEmpty()) {
+        QFile codes(m_codeFile);
+        if (codes.open(QIODevice::ReadOnly)) {
+            typed = QString::fromUtf8(codes.readAll()).trimmed();
+        }
+    }
+    const auto send = [at, where, button, kind, typed] {
         if (at && isClassNamed(at, "QSystemTrayIconSys")) {
             // The tray shows this window, not Qt: it takes the click as the tray passes it on.
             QTest::mouseClick(at, button, {}, where);
@@ -775,7 +852,7 @@ Steps Exerciser::activate(Control control)
             // a name answered with Return stays the name it was.
             auto *field = qobject_cast<QLineEdit *>(at);
             if (kind == Control::Kind::textReturn && field && field->text().isEmpty()) {
-                QTest::keyClicks(at, QStringLiteral("Ex 12"));
+                QTest::keyClicks(at, typed);
             }
             if (kind == Control::Kind::textReturn) {
                 QTest::keyClick(window, Qt::Key_Return);
@@ -854,40 +931,186 @@ Steps Exerciser::dismissAbove(QPointer<QWidget> keep)
     }
 }
 
+// Input the X server takes as a person's: its idle time starts again.
+void Exerciser::backAtTheDesktop()
+{
+    QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("mousemove_relative"), QStringLiteral("--"), QStringLiteral("1"), QStringLiteral("1")});
+}
+
 void Exerciser::endFrontApp()
 {
-    if (m_frontApp) {
+    endApp(m_frontApp);
+    endApp(m_helperApp);
+}
+
+void Exerciser::endApp(std::unique_ptr<QProcess> &app)
+{
+    if (app) {
         // The test window ends when its input ends.
-        m_frontApp->closeWriteChannel();
-        if (!m_frontApp->waitForFinished(3000)) {
-            m_frontApp->kill();
-            m_frontApp->waitForFinished(3000);
+        app->closeWriteChannel();
+        if (!app->waitForFinished(3000)) {
+            app->kill();
+            app->waitForFinished(3000);
         }
-        m_frontApp.reset();
+        app.reset();
+    }
+}
+
+std::unique_ptr<QProcess> Exerciser::startApp(const QString &name, const QString &title)
+{
+    auto app = std::make_unique<QProcess>();
+    app->start(m_frontAppProgram, {QStringLiteral("--class"), name.toLower() + QLatin1Char(',') + name, QStringLiteral("--title"), title});
+    return app;
+}
+
+Tracker *Exerciser::tracker() const
+{
+    AppDelegate *delegate = AppDelegate::current();
+    auto *parts = delegate ? dynamic_cast<ProgramParts *>(delegate->parts()) : nullptr;
+    return parts ? parts->tracker() : nullptr;
+}
+
+Steps Exerciser::waitForPanel(const QString &content, int milliseconds)
+{
+    for (int waited = 0; waited < milliseconds && !panelShowing(content); waited += 100) {
+        co_await ticks(1);
+        co_await Pause {60};
+    }
+}
+
+// Answers the prompt that shows with its first project: counting starts, as after a person's answer.
+Steps Exerciser::startCounting(bool *counting)
+{
+    *counting = false;
+    QWidget *panel = panelShowing(QStringLiteral("wl::PromptView"));
+    if (!panel) {
+        co_return;
+    }
+    for (const Control &control : controlsOf(panel, Scope::whole)) {
+        if (control.widget && isClassNamed(control.widget, "wl::RowButton")) {
+            co_await activate(control);
+            break;
+        }
+    }
+    for (int wait = 0; wait < 50 && tracker() && !tracker()->activeProjectID(); ++wait) {
+        co_await ticks(1);
+    }
+    *counting = tracker() && tracker()->activeProjectID();
+    if (!*counting) {
+        note(QStringLiteral("the answer started no counting"));
     }
 }
 
 // Raises a floating panel the way a user meets it. The prompt: counting stops, and an
 // application that a project counts comes to the front (a new one each time, so what the
 // last answer declined is forgotten as that application quits).
-Steps Exerciser::raise(const QString &panel, bool *raised)
+Steps Exerciser::raisePrompt(bool *raised)
 {
     *raised = false;
-    if (panel != promptPanel || m_frontAppProgram.isEmpty()) {
-        co_return;
-    }
     if (AppDelegate *delegate = AppDelegate::current()) {
         delegate->parts()->stopCounting();
     }
-    endFrontApp();
-    co_await Pause {200};
-    m_frontApp = std::make_unique<QProcess>();
-    m_frontApp->start(m_frontAppProgram, {QStringLiteral("--class"), QStringLiteral("wlalpha,WlAlpha"), QStringLiteral("--title"),
-                                          QStringLiteral("Report.odt")});
-    for (int wait = 0; wait < 150 && !panelShowing(QStringLiteral("wl::PromptView")); ++wait) {
-        co_await Pause {100};
+    // An application that quit while its project counted and comes back within a minute counts
+    // again without asking: then it is stopped and brought once more.
+    for (int attempt = 0; attempt < 2 && !*raised; ++attempt) {
+        endFrontApp();
+        co_await Pause {200};
+        m_frontApp = startApp(QStringLiteral("WlAlpha"), QStringLiteral("Report.odt"));
+        for (int wait = 0; wait < 150 && !panelShowing(QStringLiteral("wl::PromptView")) && !(tracker() && tracker()->activeProjectID());
+             ++wait) {
+            co_await Pause {100};
+        }
+        *raised = panelShowing(QStringLiteral("wl::PromptView")) != nullptr;
+        if (!*raised && tracker() && tracker()->activeProjectID()) {
+            note(QStringLiteral("counting went on by itself"));
+            if (AppDelegate *delegate = AppDelegate::current()) {
+                delegate->parts()->stopCounting();
+            }
+        }
     }
-    *raised = panelShowing(QStringLiteral("wl::PromptView")) != nullptr;
+}
+
+// The prompt as above. The other cards start from counting that the prompt's answer began:
+// - away: no input reaches the desktop for the away minutes, then some does;
+// - still working: another application of the project opens, and the one in front quits;
+// - switch: the application in front shows a document no project knows;
+// - timer: the floating timer shows while a project counts.
+Steps Exerciser::raise(const QString &panel, bool *raised)
+{
+    *raised = false;
+    if (m_frontAppProgram.isEmpty()) {
+        co_return;
+    }
+    if (panel == awayPanel && (m_awayRaised || !tracker())) {
+        // The desktop's idle time runs from its last real input, and the walk's own events are
+        // none: once the away minutes have passed, they pass again only after that long.
+        note(QStringLiteral("the away minutes cannot pass again"));
+        co_return;
+    }
+    if (panel == awayPanel && tracker()->isIdle()) {
+        // Already past them (a slow start): they start again from here.
+        note(QStringLiteral("the desktop was idle already"));
+        backAtTheDesktop();
+        co_await ticks(2);
+    }
+    if (panel != awayPanel && panel != promptPanel && tracker() && tracker()->isIdle()) {
+        // A person at the desktop: an idle one counts nothing and is asked nothing.
+        backAtTheDesktop();
+        co_await ticks(2);
+    }
+    bool prompted = false;
+    co_await raisePrompt(&prompted);
+    if (panel == promptPanel || !prompted) {
+        *raised = prompted;
+        co_return;
+    }
+    bool counting = false;
+    co_await startCounting(&counting);
+    if (!counting) {
+        co_return;
+    }
+    QString content;
+    if (panel == awayPanel) {
+        content = QStringLiteral("wl::AwayCard");
+        m_awayRaised = true;
+        QElapsedTimer waited;
+        waited.start();
+        while (waited.elapsed() < awayWaitMilliseconds && tracker() && !tracker()->isIdle()) {
+            co_await ticks(1);
+        }
+        if (!tracker() || !tracker()->isIdle()) {
+            note(QStringLiteral("the desktop did not go idle"));
+            co_return;
+        }
+        backAtTheDesktop();
+    } else if (panel == stillWorkingPanel) {
+        content = QStringLiteral("wl::StillWorkingCard");
+        m_helperApp = startApp(QStringLiteral("WlBeta"), QStringLiteral("Notes"));
+        // Open once the program has seen it come to the front.
+        for (int wait = 0; wait < 100 && tracker() && tracker()->frontBundleID() != QStringLiteral("WlBeta"); ++wait) {
+            co_await ticks(1);
+        }
+        // Only the application in front quits; the other stays open.
+        endApp(m_frontApp);
+    } else if (panel == timerPanel) {
+        content = QStringLiteral("wl::TimerPill");
+    } else if (panel == switchPanel) {
+        content = QStringLiteral("wl::SwitchCard");
+        // The first document seen after an answer is the answer's; the next one is asked about.
+        for (int shown = 0; shown < 2 && m_frontApp && !panelShowing(content); ++shown) {
+            const QString title = QStringLiteral("title Draft - Chapter %1.blend\n").arg(++m_documents);
+            m_frontApp->write(title.toUtf8());
+            co_await waitForPanel(content, 2500);
+        }
+    }
+    co_await waitForPanel(content, panel == switchPanel ? 3000 : 8000);
+    *raised = panelShowing(content) != nullptr;
+    if (!*raised && tracker()) {
+        const Tracker *now = tracker();
+        note(QStringLiteral("no %1 card: front %2, counting %3, places %4, idle %5")
+                 .arg(panel, now->frontBundleID().value_or(QStringLiteral("none")), now->activeProjectID() ? QStringLiteral("yes") : QStringLiteral("no"),
+                      QStringList(now->openPlaces().keys()).join(QLatin1Char(',')), now->isIdle() ? QStringLiteral("yes") : QStringLiteral("no")));
+    }
 }
 
 // Back to the start of the path (nothing open but the resident windows), then along it. A
@@ -978,7 +1201,18 @@ Steps Exerciser::walkWindow(Path path, QPointer<QWidget> window, Scope scope, in
         }
         const QList<QWidget *> before = windows();
         const std::optional<Destination> pageBefore = selection();
+        const Control::Kind activated = control->kind;
         co_await activate(*control);
+        // A first start's forms answer from the service: what they show next comes a little later.
+        if (m_fresh && activated == Control::Kind::textReturn) {
+            auto showsMore = [&] {
+                const QList<Control> now = window ? controlsOf(window, scope) : QList<Control>();
+                return std::any_of(now.begin(), now.end(), [&](const Control &shown) { return !known.contains(shown.key); });
+            };
+            for (int wait = 0; wait < 30 && window && window->isVisible() && !showsMore(); ++wait) {
+                co_await Pause {100};
+            }
+        }
         // Guarded: a window that opened may go while time passes (a dialog taken with its page).
         QList<QPointer<QWidget>> opened;
         for (QWidget *shown : windows()) {
@@ -1140,6 +1374,38 @@ Steps Exerciser::walkPrompt()
     endFrontApp();
 }
 
+// The cards the program raises on what happens on the desktop, each raised again for each of
+// its controls that answers it.
+Steps Exerciser::walkCards()
+{
+    // The away card first: the desktop has had no input since the walk began, so the away
+    // minutes end soon.
+    const std::pair<QString, QString> cards[] = {{awayPanel, QStringLiteral("wl::AwayCard")},
+                                                 {stillWorkingPanel, QStringLiteral("wl::StillWorkingCard")},
+                                                 {switchPanel, QStringLiteral("wl::SwitchCard")},
+                                                 {timerPanel, QStringLiteral("wl::TimerPill")}};
+    for (const auto &[panel, content] : cards) {
+        co_await dismissAbove(nullptr);
+        bool raised = false;
+        co_await raise(panel, &raised);
+        if (!raised) {
+            note(QStringLiteral("the %1 card did not show").arg(panel));
+            endFrontApp();
+            continue;
+        }
+        note(QStringLiteral("panel %1").arg(windowKind(panelShowing(content))));
+        Path path;
+        path.append(Step {raiseStep, panel});
+        m_pageUntil = m_clockStarted.elapsed() + cardMilliseconds;
+        co_await walkWindow(path, panelShowing(content), Scope::whole, 1);
+        m_pageUntil = std::numeric_limits<qint64>::max();
+        co_await dismissAbove(nullptr);
+        endFrontApp();
+        // The program's own panels that came meanwhile (a recap, a nudge), before they time out.
+        co_await walkPanels();
+    }
+}
+
 // A first start: what the program shows by itself (the greeting, its tour, the sign-in step,
 // the welcome page) is walked as it comes; nothing leads back to it once it is gone.
 Steps Exerciser::walkFresh()
@@ -1166,6 +1432,24 @@ Steps Exerciser::walkFresh()
             }
         }
         if (sheets.isEmpty()) {
+            // What a finished sheet leads to may come a moment later (the tour after signing in).
+            for (int wait = 0; wait < 30 && round > 0; ++wait) {
+                co_await Pause {100};
+                const QList<QWidget *> shown = windows();
+                if (std::any_of(shown.begin(), shown.end(), [this](QWidget *window) {
+                        return !isResident(window) && !qobject_cast<QMenu *>(window)
+                            && !m_walkedVia.contains(QStringLiteral("launch ") + windowKind(window));
+                    })) {
+                    break;
+                }
+            }
+            for (QWidget *window : windows()) {
+                if (!isResident(window) && !qobject_cast<QMenu *>(window) && !m_walkedVia.contains(QStringLiteral("launch ") + windowKind(window))) {
+                    sheets.append(window);
+                }
+            }
+        }
+        if (sheets.isEmpty()) {
             break;
         }
         for (const QPointer<QWidget> &sheet : sheets) {
@@ -1182,7 +1466,7 @@ Steps Exerciser::walkFresh()
         }
     }
     // The page behind the sheets, once they are gone (the welcome page).
-    if (QWidget *main = mainWindow(); main && !QGuiApplication::modalWindow()) {
+    if (QWidget *main = mainWindow(); main && !m_sheetsOnly && !QGuiApplication::modalWindow()) {
         note(QStringLiteral("page %1").arg(windowKind(main)));
         co_await walkWindow(Path(), main, Scope::page, 0);
     }
@@ -1225,6 +1509,10 @@ Steps Exerciser::walkRest()
 Steps Exerciser::run()
 {
     note(QStringLiteral("started"));
+    if (m_lane != 1 && !m_fresh) {
+        // The away minutes of the away card run from here, however long the desktop stood before.
+        backAtTheDesktop();
+    }
     // The program comes up and shows its tray icon.
     for (int wait = 0; wait < 600 && !trayIcon(); ++wait) {
         co_await Pause {100};
@@ -1238,6 +1526,10 @@ Steps Exerciser::run()
     co_await Pause {500};
     if (m_fresh) {
         co_await walkFresh();
+    }
+    if (m_sheetsOnly) {
+        co_await finish();
+        co_return;
     }
     // The main window from the tray's "Open Worklark"; the tray's menu is walked after the pages.
     const Step trayStep {windowKey(tray), controlsOf(tray, Scope::whole).value(0).key};
@@ -1267,11 +1559,13 @@ Steps Exerciser::run()
     // generated rules that make it ask still stand (the pages may change them).
     if (m_lane == 2) {
         co_await walkPrompt();
+        co_await walkCards();
     }
     // Each page of the sidebar, in the sidebar's order; the pages are read again after each,
     // since what the walk does adds and removes projects, clients and teams.
     QSet<QString> pagesDone;
-    const qint64 pagesUntil = pagesMillisecondsInLane[m_lane];
+    // However long the prompt and the cards took, each of the lane's pages gets its turn.
+    const qint64 pagesUntil = std::max(pagesMillisecondsInLane[m_lane], m_clockStarted.elapsed() + pagesAfterCardsMilliseconds);
     auto inLane = [this](int kind) { return m_lane == 0 || isFirstLanePage(kind) == (m_lane == 1); };
     // The other lane's kinds of page count as walked: a click that leads to one goes no deeper.
     for (int kind = 0; kind <= int(Destination::Kind::archived); ++kind) {
@@ -1352,7 +1646,13 @@ Steps Exerciser::run()
     // In the whole walk the prompt comes last; the second lane raised it before its pages.
     if (m_lane == 0 && !m_fresh) {
         co_await walkPrompt();
+        co_await walkCards();
     }
+    co_await finish();
+}
+
+Steps Exerciser::finish()
+{
     co_await ticks(3);
     writeCoverage();
     note(QStringLiteral("windows %1").arg(m_windowsVisited.size()));
