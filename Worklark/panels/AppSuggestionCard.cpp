@@ -19,12 +19,7 @@ AppSuggestionCard::AppSuggestionCard(Store *store, Tracker *tracker, const AppSu
                                      QWidget *parent)
     : QWidget(parent)
 {
-    setAttribute(Qt::WA_TranslucentBackground);
-    auto *outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->setSizeConstraint(QLayout::SetFixedSize);
-    auto *frame = new CornerCardFrame(this);
-    outer->addWidget(frame);
+    CornerCardFrame *frame = CornerCardFrame::fill(this);
 
     const std::optional<Project> project = store->project(offer.projectID);
     const QString projectName = project ? project->name : tr("this project");
@@ -57,14 +52,9 @@ AppSuggestionCard::AppSuggestionCard(Store *store, Tracker *tracker, const AppSu
     top->addLayout(texts, 1);
     frame->content()->addLayout(top);
 
-    auto *buttons = new QHBoxLayout;
-    buttons->setSpacing(8);
     m_dismiss = new CapsuleButton(tr("Dismiss"), false, frame);
     m_add = new CapsuleButton(tr("Add %1").arg(offer.app.name), true, frame);
-    buttons->addWidget(m_dismiss);
-    buttons->addStretch(1);
-    buttons->addWidget(m_add);
-    frame->content()->addLayout(buttons);
+    frame->addButtons(m_dismiss, m_add);
 
     connect(m_dismiss, &CapsuleButton::clicked, tracker, [tracker] { tracker->declineSuggestion(); });
     connect(m_add, &CapsuleButton::clicked, tracker, [tracker] { tracker->acceptSuggestion(); });

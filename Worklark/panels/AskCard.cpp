@@ -53,12 +53,7 @@ void fillProjectButton(CapsuleButton *button, Store *store, const Project &proje
 AskCard::AskCard(Store *store, Asks *asks, const Asks::Ask &ask, const QDate &today, QWidget *parent)
     : QWidget(parent)
 {
-    setAttribute(Qt::WA_TranslucentBackground);
-    auto *outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->setSizeConstraint(QLayout::SetFixedSize);
-    auto *frame = new CornerCardFrame(this);
-    outer->addWidget(frame);
+    CornerCardFrame *frame = CornerCardFrame::fill(this);
     QVBoxLayout *content = frame->content();
     const QUuid id = ask.id;
 

@@ -20,12 +20,7 @@ namespace wl {
 AwayCard::AwayCard(Store *store, Tracker *tracker, const AwayReturn &away, QWidget *parent)
     : QWidget(parent)
 {
-    setAttribute(Qt::WA_TranslucentBackground);
-    auto *outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->setSizeConstraint(QLayout::SetFixedSize);
-    auto *frame = new CornerCardFrame(this);
-    outer->addWidget(frame);
+    CornerCardFrame *frame = CornerCardFrame::fill(this);
 
     const std::optional<Project> project = store->project(away.projectID);
     auto *top = new QHBoxLayout;
@@ -42,14 +37,9 @@ AwayCard::AwayCard(Store *store, Tracker *tracker, const AwayReturn &away, QWidg
     top->addLayout(texts, 1);
     frame->content()->addLayout(top);
 
-    auto *buttons = new QHBoxLayout;
-    buttons->setSpacing(8);
     m_no = new CapsuleButton(tr("No"), false, frame);
     m_yes = new CapsuleButton(tr("Yes, count it"), true, frame);
-    buttons->addWidget(m_no);
-    buttons->addStretch(1);
-    buttons->addWidget(m_yes);
-    frame->content()->addLayout(buttons);
+    frame->addButtons(m_no, m_yes);
 
     connect(m_no, &CapsuleButton::clicked, tracker, [tracker] { tracker->setAwayReturn(std::nullopt); });
     connect(m_yes, &CapsuleButton::clicked, tracker, [tracker] { tracker->countAway(); });

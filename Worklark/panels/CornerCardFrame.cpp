@@ -2,6 +2,7 @@
 
 #include "look/CardBackground.h"
 
+#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 namespace wl {
@@ -20,6 +21,27 @@ CornerCardFrame::CornerCardFrame(QWidget *parent)
     m_content->setContentsMargins(padding, padding, padding, padding);
     m_content->setSpacing(12);
     m_content->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+CornerCardFrame *CornerCardFrame::fill(QWidget *card)
+{
+    card->setAttribute(Qt::WA_TranslucentBackground);
+    auto *outer = new QVBoxLayout(card);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSizeConstraint(QLayout::SetFixedSize);
+    auto *frame = new CornerCardFrame(card);
+    outer->addWidget(frame);
+    return frame;
+}
+
+void CornerCardFrame::addButtons(QWidget *leading, QWidget *trailing)
+{
+    auto *buttons = new QHBoxLayout;
+    buttons->setSpacing(8);
+    buttons->addWidget(leading);
+    buttons->addStretch(1);
+    buttons->addWidget(trailing);
+    m_content->addLayout(buttons);
 }
 
 } // namespace wl

@@ -14,6 +14,13 @@ class CornerCardFrame : public QWidget
 public:
     explicit CornerCardFrame(QWidget *parent = nullptr);
 
+    // Fills a card with a frame that sets the card's size; the card itself stays
+    // see-through so that only the rounded background shows.
+    static CornerCardFrame *fill(QWidget *card);
+
+    // The card's last row: the way out on the leading edge, the main answer on the trailing one.
+    void addButtons(QWidget *leading, QWidget *trailing);
+
     // Rows, 12 apart, aligned to the leading edge.
     QVBoxLayout *content() const { return m_content; }
 

@@ -22,17 +22,6 @@ namespace {
 // The texts beside a card's symbol line up this far from the card's leading edge.
 constexpr int textIndent = 34;
 
-CornerCardFrame *addFrame(QWidget *card)
-{
-    card->setAttribute(Qt::WA_TranslucentBackground);
-    auto *outer = new QVBoxLayout(card);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->setSizeConstraint(QLayout::SetFixedSize);
-    auto *frame = new CornerCardFrame(card);
-    outer->addWidget(frame);
-    return frame;
-}
-
 // The first row of a nudge card: its symbol in a 24 pt square, then the title over the line.
 void addHeader(CornerCardFrame *frame, const QString &symbol, const QColor &colour, int symbolSize, QLabel *title,
                QLabel *line)
@@ -70,19 +59,14 @@ QLabel *secondaryLine(const QString &text, QWidget *parent, TextRole role = Text
 BreakCard::BreakCard(const Wellbeing::BreakNudge &nudge, Wellbeing *wellbeing, QWidget *parent)
     : QWidget(parent)
 {
-    CornerCardFrame *frame = addFrame(this);
+    CornerCardFrame *frame = CornerCardFrame::fill(this);
     m_line = headline(nudge.line, frame);
     m_stretch = secondaryLine(breakStretchText(nudge), frame);
     addHeader(frame, QStringLiteral("cup.and.saucer.fill"), systemGreen(), 17, m_line, m_stretch);
 
-    auto *buttons = new QHBoxLayout;
-    buttons->setSpacing(8);
     m_later = new CapsuleButton(tr("Later"), false, frame);
     m_takingOne = new CapsuleButton(tr("Taking one"), true, frame);
-    buttons->addWidget(m_later);
-    buttons->addStretch(1);
-    buttons->addWidget(m_takingOne);
-    frame->content()->addLayout(buttons);
+    frame->addButtons(m_later, m_takingOne);
     connect(m_later, &CapsuleButton::clicked, wellbeing, &Wellbeing::remindLater);
     connect(m_takingOne, &CapsuleButton::clicked, wellbeing, &Wellbeing::takeBreak);
 }
@@ -90,7 +74,7 @@ BreakCard::BreakCard(const Wellbeing::BreakNudge &nudge, Wellbeing *wellbeing, Q
 RecapCard::RecapCard(const Wellbeing::Recap &recap, Wellbeing *wellbeing, Clock *clock, QWidget *parent)
     : QWidget(parent)
 {
-    CornerCardFrame *frame = addFrame(this);
+    CornerCardFrame *frame = CornerCardFrame::fill(this);
     m_title = headline(recapTitle(recap, clock->now()), frame);
     m_subtitle = secondaryLine(recapSubtitle(recap), frame);
     addHeader(frame, QStringLiteral("sun.max.fill"), systemOrange(), 18, m_title, m_subtitle);
@@ -123,14 +107,9 @@ RecapCard::RecapCard(const Wellbeing::Recap &recap, Wellbeing *wellbeing, Clock 
         frame->content()->addWidget(m_details);
     }
 
-    auto *buttons = new QHBoxLayout;
-    buttons->setSpacing(8);
     m_more = borderlessButton(expanded ? tr("Less") : tr("More info"), frame);
     m_gotIt = new CapsuleButton(tr("Got it"), true, frame);
-    buttons->addWidget(m_more);
-    buttons->addStretch(1);
-    buttons->addWidget(m_gotIt);
-    frame->content()->addLayout(buttons);
+    frame->addButtons(m_more, m_gotIt);
     connect(m_more, &QPushButton::clicked, wellbeing, [wellbeing] { wellbeing->setRecapExpanded(!wellbeing->recapExpanded()); });
     connect(m_gotIt, &CapsuleButton::clicked, wellbeing, &Wellbeing::dismissRecap);
 }
@@ -138,18 +117,13 @@ RecapCard::RecapCard(const Wellbeing::Recap &recap, Wellbeing *wellbeing, Clock 
 ReviewCard::ReviewCard(ReviewAsk *ask, Actions actions, QWidget *parent)
     : QWidget(parent)
 {
-    CornerCardFrame *frame = addFrame(this);
+    CornerCardFrame *frame = CornerCardFrame::fill(this);
     addHeader(frame, QStringLiteral("star.fill"), systemGreen(), 17, headline(tr("Enjoying Worklark?"), frame),
               secondaryLine(tr("A short review on Trustpilot helps other creatives find it."), frame));
 
-    auto *buttons = new QHBoxLayout;
-    buttons->setSpacing(8);
     m_notNow = borderlessButton(tr("Not now"), frame);
     m_review = new CapsuleButton(tr("Leave a review"), true, frame);
-    buttons->addWidget(m_notNow);
-    buttons->addStretch(1);
-    buttons->addWidget(m_review);
-    frame->content()->addLayout(buttons);
+    frame->addButtons(m_notNow, m_review);
 
     auto *last = new QHBoxLayout;
     last->setContentsMargins(textIndent, 0, 0, 0);
