@@ -1,71 +1,38 @@
 #include "LinuxPlatform.h"
 
 #include "AppResolver.h"
-#include "AutostartLoginItem.h"
-#include "DesktopFileManager.h"
-#include "DBusNotifications.h"
 #include "EdsCalendarSource.h"
-#include "KdeConnectRelay.h"
 #include "ExtensionTabs.h"
-#include "GuiScreens.h"
 #include "KeptOpenFiles.h"
-#include "KeychainSecretStore.h"
-#include "MachineIdFile.h"
-#include "SoundServerMicrophone.h"
-#include "ProcOpenFiles.h"
-#include "ReloadFileWidgetReloader.h"
+#include "LinuxDesktopParts.h"
 #include "SessionEvents.h"
-#include "WindowDocuments.h"
 #include "X11WindowList.h"
 #include "X11Windows.h"
 #include "X11Workspace.h"
 #include "XScreenSaverIdleTime.h"
 #include "XcbConnection.h"
 #include "platform/Log.h"
-#include "platform/sim/SimServices.h"
-#include "widgetshared/WidgetSnapshot.h"
 
 #include <QCoreApplication>
 
 namespace wl {
 
 // Everything but the X11 objects, which need the connection first.
-struct LinuxPlatformParts
+struct LinuxPlatformParts : LinuxDesktopParts
 {
     LinuxPlatformParts(XcbConnection *connection, Workspace *workspace, Clock *clock, const LinuxPlatform::Options &options)
-        : idle(connection)
+        : LinuxDesktopParts({options.sessionBus, options.ownBundleID, options.autostartFile, options.widgetFolder})
+        , idle(connection)
         , keptOpenFiles(&openFiles, clock)
         , browserTabs(workspace, clock, options.browserHostProgram)
         , calendar(options.sessionBus)
-        , phoneRelay(options.sessionBus)
-        , notifications(options.sessionBus, options.ownBundleID)
-        , loginItem(options.autostartFile.isEmpty() ? AutostartLoginItem::standardEntryFile(options.ownBundleID) : options.autostartFile,
-                    QCoreApplication::applicationFilePath())
-        , files(options.sessionBus)
-        , secrets(options.ownBundleID)
-        , widgetReloader(options.widgetFolder.isEmpty() ? WidgetSnapshot::folder() : options.widgetFolder)
-        , documents(WindowDocuments::Sources {&openFiles, RecentFiles::standardFile(), QStringLiteral("/proc"), {}})
     {
     }
 
     XScreenSaverIdleTime idle;
-    ProcOpenFiles openFiles;
     KeptOpenFiles keptOpenFiles;
     ExtensionTabs browserTabs;
-    SoundServerMicrophone microphone;
     EdsCalendarSource calendar;
-    KdeConnectRelay phoneRelay;
-    SimContacts contacts;
-    DBusNotifications notifications;
-    AutostartLoginItem loginItem;
-    DesktopFileManager files;
-    MachineIdFile machine;
-    KeychainSecretStore secrets;
-    SimHaptics haptics;
-    GuiScreens screens;
-    ReloadFileWidgetReloader widgetReloader;
-    SimTray tray;
-    WindowDocuments documents;
 };
 
 std::unique_ptr<LinuxPlatform> LinuxPlatform::create(Clock *clock, const Options &options)
@@ -87,12 +54,7 @@ LinuxPlatform::LinuxPlatform(Clock *clock, std::unique_ptr<XcbConnection> connec
     m_workspace = new X11Workspace(m_connection.get(), m_windowList, m_resolver.get(), m_connection.get());
     m_windows = new X11Windows(m_connection.get(), m_windowList, m_resolver.get(), m_connection.get());
     m_sessionEvents = new SessionEvents(options.systemBus, options.sessionBus, ownPid, m_connection.get());
-    QObject::connect(m_sessionEvents, &SessionEvents::willSleep, m_workspace, &Workspace::willSleep);
-    QObject::connect(m_sessionEvents, &SessionEvents::didWake, m_workspace, &Workspace::didWake);
-    QObject::connect(m_sessionEvents, &SessionEvents::screensDidSleep, m_workspace, &Workspace::screensDidSleep);
-    QObject::connect(m_sessionEvents, &SessionEvents::screensDidWake, m_workspace, &Workspace::screensDidWake);
-    QObject::connect(m_sessionEvents, &SessionEvents::sessionDidBecomeActive, m_workspace, &Workspace::sessionDidBecomeActive);
-    QObject::connect(m_sessionEvents, &SessionEvents::sessionDidResignActive, m_workspace, &Workspace::sessionDidResignActive);
+    m_sessionEvents->forwardTo(m_workspace);
     m_parts = std::make_unique<LinuxPlatformParts>(m_connection.get(), m_workspace, clock, options);
     m_windows->setDocumentReader(&m_parts->documents);
     // A program shows another document in another window or under another title.
@@ -114,19 +76,8 @@ LinuxPlatform::LinuxPlatform(Clock *clock, std::unique_ptr<XcbConnection> connec
     m_platform.idle = &m_parts->idle;
     m_platform.openFiles = &m_parts->keptOpenFiles;
     m_platform.scripting = &m_parts->browserTabs;
-    m_platform.microphone = &m_parts->microphone;
     m_platform.calendar = &m_parts->calendar;
-    m_platform.contacts = &m_parts->contacts;
-    m_platform.notifications = &m_parts->notifications;
-    m_platform.loginItem = &m_parts->loginItem;
-    m_platform.files = &m_parts->files;
-    m_platform.machine = &m_parts->machine;
-    m_platform.secrets = &m_parts->secrets;
-    m_platform.haptics = &m_parts->haptics;
-    m_platform.screens = &m_parts->screens;
-    m_platform.widgetReloader = &m_parts->widgetReloader;
-    m_platform.tray = &m_parts->tray;
-    m_platform.phoneRelay = &m_parts->phoneRelay;
+    m_parts->lendTo(m_platform);
     m_platform.tabReports = &m_parts->browserTabs;
 }
 

@@ -1,6 +1,7 @@
 #include "SessionEvents.h"
 
 #include "platform/Log.h"
+#include "platform/Workspace.h"
 
 #include <QDBusMessage>
 #include <QDBusObjectPath>
@@ -62,6 +63,16 @@ SessionEvents::SessionEvents(const QDBusConnection &systemBus, const QDBusConnec
     } else {
         logLine(QStringLiteral("No session bus; the screen lock is not followed"));
     }
+}
+
+void SessionEvents::forwardTo(Workspace *workspace)
+{
+    connect(this, &SessionEvents::willSleep, workspace, &Workspace::willSleep);
+    connect(this, &SessionEvents::didWake, workspace, &Workspace::didWake);
+    connect(this, &SessionEvents::screensDidSleep, workspace, &Workspace::screensDidSleep);
+    connect(this, &SessionEvents::screensDidWake, workspace, &Workspace::screensDidWake);
+    connect(this, &SessionEvents::sessionDidBecomeActive, workspace, &Workspace::sessionDidBecomeActive);
+    connect(this, &SessionEvents::sessionDidResignActive, workspace, &Workspace::sessionDidResignActive);
 }
 
 void SessionEvents::followSession(const QString &path)

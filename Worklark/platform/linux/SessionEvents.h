@@ -9,6 +9,8 @@
 
 namespace wl {
 
+class Workspace;
+
 // The session's sleep, screen-lock and active-session changes, heard on D-Bus:
 // logind's PrepareForSleep and its session's Active property on the system bus,
 // the screen saver's ActiveChanged on the session bus. Missing buses and services
@@ -20,6 +22,9 @@ class SessionEvents final : public QObject
     Q_OBJECT
 public:
     SessionEvents(const QDBusConnection &systemBus, const QDBusConnection &sessionBus, qint64 pid, QObject *parent = nullptr);
+
+    // Passes each change on to the workspace the platform hands out.
+    void forwardTo(Workspace *workspace);
 
     // Whether a sleep delay lock is held right now.
     bool holdsSleepDelay() const { return m_sleepDelay.isValid(); }

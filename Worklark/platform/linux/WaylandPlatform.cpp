@@ -1,31 +1,19 @@
 #include "WaylandPlatform.h"
 
 #include "AppResolver.h"
-#include "AutostartLoginItem.h"
-#include "DesktopFileManager.h"
-#include "KdeConnectRelay.h"
-#include "DBusNotifications.h"
 #include "GnomeShellWindows.h"
-#include "GuiScreens.h"
 #include "KWinScript.h"
-#include "KeychainSecretStore.h"
-#include "MachineIdFile.h"
+#include "LinuxDesktopParts.h"
 #include "MutterIdleTime.h"
-#include "ProcOpenFiles.h"
-#include "ReloadFileWidgetReloader.h"
 #include "SessionEvents.h"
-#include "SoundServerMicrophone.h"
 #include "ToplevelWindows.h"
 #include "ToplevelWorkspace.h"
 #include "Toplevels.h"
 #include "UnavailableScripting.h"
 #include "WaylandConnection.h"
 #include "WaylandIdleTime.h"
-#include "WindowDocuments.h"
 #include "WlrForeignToplevels.h"
 #include "platform/Log.h"
-#include "platform/sim/SimServices.h"
-#include "widgetshared/WidgetSnapshot.h"
 
 #include <QCoreApplication>
 #include <QStandardPaths>
@@ -57,37 +45,16 @@ ToplevelWorkspace::Identify identifyWith(AppResolver *resolver, qint64 ownPid)
 } // namespace
 
 // The services that do not depend on the window source.
-struct WaylandPlatformParts
+struct WaylandPlatformParts : LinuxDesktopParts
 {
     explicit WaylandPlatformParts(const WaylandPlatform::Options &options)
-        : phoneRelay(options.sessionBus)
-        , notifications(options.sessionBus, options.ownBundleID)
-        , loginItem(options.autostartFile.isEmpty() ? AutostartLoginItem::standardEntryFile(options.ownBundleID) : options.autostartFile,
-                    QCoreApplication::applicationFilePath())
-        , files(options.sessionBus)
-        , secrets(options.ownBundleID)
-        , widgetReloader(options.widgetFolder.isEmpty() ? WidgetSnapshot::folder() : options.widgetFolder)
-        , documents(WindowDocuments::Sources {&openFiles, RecentFiles::standardFile(), QStringLiteral("/proc"), {}})
+        : LinuxDesktopParts({options.sessionBus, options.ownBundleID, options.autostartFile, options.widgetFolder})
     {
     }
 
     std::unique_ptr<IdleTime> idle;
-    ProcOpenFiles openFiles;
     UnavailableScripting scripting;
-    SoundServerMicrophone microphone;
     SimCalendarSource calendar;
-    KdeConnectRelay phoneRelay;
-    SimContacts contacts;
-    DBusNotifications notifications;
-    AutostartLoginItem loginItem;
-    DesktopFileManager files;
-    MachineIdFile machine;
-    KeychainSecretStore secrets;
-    SimHaptics haptics;
-    GuiScreens screens;
-    ReloadFileWidgetReloader widgetReloader;
-    SimTray tray;
-    WindowDocuments documents;
 };
 
 namespace {
@@ -115,12 +82,7 @@ WaylandPlatform::WaylandPlatform(Clock *clock, DesktopFamily family, std::unique
     m_workspace = new ToplevelWorkspace(m_toplevels, identify, m_owner.get());
     m_windows = new ToplevelWindows(m_toplevels, identify, options.ownBundleID, m_owner.get());
     m_sessionEvents = new SessionEvents(options.systemBus, options.sessionBus, ownPid, m_owner.get());
-    QObject::connect(m_sessionEvents, &SessionEvents::willSleep, m_workspace, &Workspace::willSleep);
-    QObject::connect(m_sessionEvents, &SessionEvents::didWake, m_workspace, &Workspace::didWake);
-    QObject::connect(m_sessionEvents, &SessionEvents::screensDidSleep, m_workspace, &Workspace::screensDidSleep);
-    QObject::connect(m_sessionEvents, &SessionEvents::screensDidWake, m_workspace, &Workspace::screensDidWake);
-    QObject::connect(m_sessionEvents, &SessionEvents::sessionDidBecomeActive, m_workspace, &Workspace::sessionDidBecomeActive);
-    QObject::connect(m_sessionEvents, &SessionEvents::sessionDidResignActive, m_workspace, &Workspace::sessionDidResignActive);
+    m_sessionEvents->forwardTo(m_workspace);
     m_parts = std::make_unique<WaylandPlatformParts>(options);
     m_windows->setDocumentReader(&m_parts->documents);
 
@@ -165,19 +127,8 @@ WaylandPlatform::WaylandPlatform(Clock *clock, DesktopFamily family, std::unique
     m_platform.idle = m_parts->idle.get();
     m_platform.openFiles = &m_parts->openFiles;
     m_platform.scripting = &m_parts->scripting;
-    m_platform.microphone = &m_parts->microphone;
     m_platform.calendar = &m_parts->calendar;
-    m_platform.contacts = &m_parts->contacts;
-    m_platform.notifications = &m_parts->notifications;
-    m_platform.loginItem = &m_parts->loginItem;
-    m_platform.files = &m_parts->files;
-    m_platform.machine = &m_parts->machine;
-    m_platform.secrets = &m_parts->secrets;
-    m_platform.haptics = &m_parts->haptics;
-    m_platform.screens = &m_parts->screens;
-    m_platform.widgetReloader = &m_parts->widgetReloader;
-    m_platform.tray = &m_parts->tray;
-    m_platform.phoneRelay = &m_parts->phoneRelay;
+    m_parts->lendTo(m_platform);
 }
 
 WaylandPlatform::~WaylandPlatform()
