@@ -902,14 +902,17 @@ TEST_F(ProgramOnDesktopTest, RestoreFromTheWelcomePageReplacesTheDataAndEndsTheP
     ASSERT_TRUE(waitUntil([&] { return pickerUp() && activeTitle() == chooser; }, startMilliseconds))
         << "clicked at " << link->x() << "," << link->y() << "; active: " << activeTitle().toStdString();
     picture(QStringLiteral("restore-picker"));
-    ASSERT_TRUE(s_display->xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("5"), *made}));
+    // The pointer leaves the picker first: the completion list that opens under the field while
+    // the path is typed would otherwise lie under it and take the Return for the entry it points at.
+    ASSERT_TRUE(s_display->xdotool({QStringLiteral("mousemove"), QStringLiteral("0"), QStringLiteral("0")}));
+    ASSERT_TRUE(s_display->xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("5"), *made},
+                                   wl::test::patience));
+    // One Return only: the window manager may list the picker for a while after it closed, and a
+    // second Return sent then lands on the question and answers it.
+    ASSERT_TRUE(key(QStringLiteral("Return")));
     const QString question = QStringLiteral("Restore the backup from ");
-    ASSERT_TRUE(waitUntil([&] {
-        if (pickerUp()) {
-            key(QStringLiteral("Return")); // a completion list may take the first one
-        }
-        return titled(question).has_value();
-    }, startMilliseconds));
+    ASSERT_TRUE(waitUntil([&] { return titled(question).has_value(); }, startMilliseconds))
+        << "picker " << (pickerUp() ? "still up" : "gone") << "; active: " << activeTitle().toStdString();
     picture(QStringLiteral("restore-question"));
     ASSERT_TRUE(waitUntil([&] { return activeTitle().startsWith(question); }));
     ASSERT_TRUE(key(QStringLiteral("Return")));

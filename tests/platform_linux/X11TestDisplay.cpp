@@ -154,12 +154,12 @@ bool X11TestDisplay::startWindowManager()
     return ready;
 }
 
-bool X11TestDisplay::xdotool(const QStringList &arguments) const
+bool X11TestDisplay::xdotool(const QStringList &arguments, int timeoutMilliseconds) const
 {
     QProcess process;
     process.setProcessEnvironment(environment());
     process.start(QStringLiteral("xdotool"), arguments);
-    if (!process.waitForFinished(5000)) {
+    if (!process.waitForFinished(timeoutMilliseconds)) {
         process.kill();
         process.waitForFinished(1000);
         return false;

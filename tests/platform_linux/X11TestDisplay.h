@@ -34,8 +34,9 @@ public:
     QByteArray name() const { return m_name; }
     QProcessEnvironment environment() const;
 
-    // Runs xdotool with the arguments; false when it fails or takes longer than five seconds.
-    bool xdotool(const QStringList &arguments) const;
+    // Runs xdotool with the arguments; false when it fails or takes longer than the time
+    // given (a long text typed on a busy machine needs more than the five seconds of a key).
+    bool xdotool(const QStringList &arguments, int timeoutMilliseconds = 5000) const;
 
 private:
     bool startServer();
