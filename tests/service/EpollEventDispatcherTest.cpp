@@ -48,11 +48,11 @@ private:
 };
 
 // Two ends of a socket pair; the first is watched, the second written to.
-struct Pair
+struct SocketPair
 {
     int ends[2] = {-1, -1};
-    Pair() { EXPECT_EQ(::socketpair(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK, 0, ends), 0); }
-    ~Pair()
+    SocketPair() { EXPECT_EQ(::socketpair(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK, 0, ends), 0); }
+    ~SocketPair()
     {
         ::close(ends[0]);
         ::close(ends[1]);
@@ -91,8 +91,8 @@ TEST(EpollEventDispatcher, PostsFromOtherThreadsReachAnIdleLoop)
 TEST(EpollEventDispatcher, SocketNotifiersFollowTheirFilesAndANotifierGoneMidRoundIsNotCalled)
 {
     EpollThread loop;
-    Pair first;
-    Pair second;
+    SocketPair first;
+    SocketPair second;
     QAtomicInt reads;
     QAtomicInt writable;
     QSocketNotifier *readers[2] = {};
