@@ -11,6 +11,8 @@
 
 namespace wl {
 
+class SessionIndex;
+
 // The data file's JSON form: one compact object, keys sorted in every object,
 // "/" escaped, identifiers in upper case, whole-second UTC dates ending in "Z",
 // absent optional keys left out. Other programs compare these bytes, so the
@@ -39,7 +41,10 @@ bool encodeDatabase(const Database &db, const std::function<bool(std::string_vie
 std::optional<Database> decodeDatabase(const QByteArray &bytes, QString *error = nullptr, Parser parser = Parser::Direct);
 // The same for bytes that map a file nobody changes while it is read (the store's data
 // file, only ever replaced by a rename): the pages read are released as the read goes on.
-std::optional<Database> decodeMappedDatabase(const QByteArray &bytes, QString *error = nullptr);
+// With sessionIndex, the sessions' index is built in the same pass; it holds every session
+// read only when they were stored in start order (and is empty otherwise).
+std::optional<Database> decodeMappedDatabase(const QByteArray &bytes, QString *error = nullptr,
+                                             SessionIndex *sessionIndex = nullptr);
 
 // Single records in the same form as inside the data file.
 QByteArray encode(const Project &record);

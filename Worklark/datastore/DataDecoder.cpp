@@ -88,11 +88,12 @@ std::optional<Database> decodeDatabase(const QByteArray &bytes, QString *error, 
     });
 }
 
-std::optional<Database> decodeMappedDatabase(const QByteArray &bytes, QString *error)
+std::optional<Database> decodeMappedDatabase(const QByteArray &bytes, QString *error, SessionIndex *sessionIndex)
 {
     return parseAndRead<Database>(
         bytes, error, Parser::Direct,
-        [](auto &reader, const auto &root) {
+        [sessionIndex](auto &reader, const auto &root) {
+            reader.sessionIndex = sessionIndex;
             return reader.database(root);
         },
         true);

@@ -8,6 +8,7 @@
 #include "DecodeTextPool.h"
 #include "DecodeTexts.h"
 #include "LargeArrays.h"
+#include "SessionIndex.h"
 
 #include <QString>
 
@@ -35,6 +36,10 @@ class Reader
 {
 public:
     using Value = typename A::Value;
+
+    // When set, the sessions read are also put in start order here, while their times are at
+    // hand; left empty when they were not stored in that order (the owner then builds it).
+    SessionIndex *sessionIndex = nullptr;
 
     // ---- typed values; each names the record and key on failure ----
 
@@ -467,6 +472,11 @@ public:
             constexpr size_t shortestWritten = 170;
             result.reserve(qsizetype(cursor.remaining() / shortestWritten));
             preferHugePages(result.constData(), size_t(result.capacity()) * sizeof(Session));
+            SessionIndex *index = sessionIndex;
+            if (index) {
+                index->clear();
+                index->reserve(size_t(result.capacity()));
+            }
             cursor.beginList();
             while (cursor.nextElement()) {
                 Session &s = result.emplaceBack();
@@ -474,6 +484,10 @@ public:
                 if (!sessionAsWritten(cursor, s)) {
                     cursor.rewind(start);
                     s = session(v);
+                }
+                if (index && !index->append(s.start.toMSecsSinceEpoch(), s.end.toMSecsSinceEpoch())) {
+                    index->clear();
+                    index = nullptr;
                 }
             }
             return result;

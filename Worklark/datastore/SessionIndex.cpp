@@ -12,10 +12,7 @@ void SessionIndex::rebuild(const QList<Session> &sessions)
     const size_t count = static_cast<size_t>(sessions.size());
     // The first build is the load's.
     if (m_entries.capacity() == 0) {
-        m_entries.reserve(count);
-        m_latestEndSoFar.reserve(count);
-        preferHugePages(m_entries.data(), count * sizeof(Entry));
-        preferHugePages(m_latestEndSoFar.data(), count * sizeof(qint64));
+        reserve(count);
     }
     m_entries.resize(count);
     m_latestEndSoFar.resize(count);
@@ -48,6 +45,17 @@ void SessionIndex::rebuild(const QList<Session> &sessions)
         latest = std::max(latest, m_entries[i].end);
         m_latestEndSoFar[i] = latest;
     }
+}
+
+void SessionIndex::reserve(size_t count)
+{
+    if (m_entries.capacity() >= count) {
+        return;
+    }
+    m_entries.reserve(count);
+    m_latestEndSoFar.reserve(count);
+    preferHugePages(m_entries.data(), count * sizeof(Entry));
+    preferHugePages(m_latestEndSoFar.data(), count * sizeof(qint64));
 }
 
 void SessionIndex::clear()

@@ -17,6 +17,8 @@ class SessionIndex
 public:
     void rebuild(const QList<Session> &sessions);
     void clear();
+    // Room for this many sessions, asked for at once so the pages can be huge ones.
+    void reserve(size_t count);
 
     // The session at this position (in the list) now ends at endMs.
     void setEnd(qsizetype position, qint64 endMs);

@@ -167,15 +167,24 @@ void Store::load()
         return;
     }
     QString error;
-    std::optional<Database> decoded = mapped ? DataCodec::decodeMappedDatabase(*bytes, &error)
+    // The index is made in the decoder's pass over the sessions, while their times are at hand,
+    // so the first figures after the start do not walk the whole history again.
+    std::optional<Database> decoded = mapped ? DataCodec::decodeMappedDatabase(*bytes, &error, &m_sessionIndex)
                                              : DataCodec::decodeDatabase(*bytes, &error);
     bytes.reset();
     file.close();
     if (!decoded) {
+        m_sessionIndex.clear();
         setAside(error);
         return;
     }
     m_db = std::move(*decoded);
+    if (m_sessionIndex.size() == m_db.sessions.size() && !m_db.sessions.isEmpty()) {
+        m_sessionIndexBuilt = true;
+        m_sessionIndexRevision = m_sessionsRevision;
+    } else {
+        m_sessionIndex.clear();
+    }
     foldJournal();
     fixMissingColours();
 }

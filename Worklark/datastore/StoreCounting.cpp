@@ -296,6 +296,8 @@ void Store::foldJournal()
         return;
     }
     journal->foldInto(m_db);
+    // The figures made while reading the file do not hold what was folded in.
+    ++m_sessionsRevision;
     // Kept until the data file holds it.
     scheduleSave();
 }

@@ -127,6 +127,21 @@ TEST_F(CountingJournalTest, TheNextStartSavesWhatItFoldedInAndDropsTheJournal)
     EXPECT_EQ(onDisk->activity, next.db().activity);
 }
 
+TEST_F(CountingJournalTest, TheNextStartsFiguresHoldWhatItFoldedIn)
+{
+    count(40);
+    startCounted();
+    count(40);
+    ASSERT_TRUE(QFile::exists(store().journalPath()));
+    const TimeSpan today{at(2, 0), at(3, 0)};
+
+    Store next(&m_clock, dataFile());
+    const QList<Session> &read = next.db().sessions;
+    ASSERT_EQ(read.size(), 3);
+    EXPECT_DOUBLE_EQ(next.secondsByProject(today).value(m_project.id), read.at(1).start.secsTo(read.last().end));
+    EXPECT_EQ(next.sessionsIn(today).size(), 2);
+}
+
 TEST_F(CountingJournalTest, AnEditSavesTheWholeFileAndAJournalOfAnOlderFileIsLeftOut)
 {
     count(40);

@@ -159,6 +159,54 @@ TEST_F(StoreFiguresTest, figuresFollowEveryWriteOfTheSessions)
     EXPECT_EQ(store().sessionsIn(day).size(), 2);
 }
 
+TEST_F(StoreFiguresTest, figuresAfterAStartFollowTheStoredSessionsInAnyOrder)
+{
+    const TimeSpan day = localDay(3, 10);
+    for (const bool inStartOrder : {true, false}) {
+        const QString file = m_folder.filePath(inStartOrder ? QStringLiteral("ordered.json") : QStringLiteral("mixed.json"));
+        Session late;
+        QUuid a;
+        {
+            Store written(&m_clock, file);
+            Project project;
+            project.id = a = QUuid::createUuid();
+            project.name = QStringLiteral("A");
+            project.color = 1;
+            const auto session = [&](const QDateTime &start, const QDateTime &end) {
+                return Session{QUuid::createUuid(), a, QStringLiteral("com.example.editor"), QString(), start, end, std::nullopt};
+            };
+            // A long session from the day before reaches into the day.
+            QList<Session> sessions{session(local(3, 9, 20), local(3, 10, 1)), session(local(3, 10, 9), local(3, 10, 10)),
+                                    session(local(3, 10, 14), local(3, 10, 15))};
+            if (!inStartOrder) {
+                std::swap(sessions[0], sessions[2]);
+            }
+            late = sessions.last();
+            written.update([&](Database &db) {
+                db.projects.append(project);
+                db.sessions = sessions;
+            });
+            written.saveNow();
+            written.waitForWrites();
+        }
+        Store read(&m_clock, file);
+        EXPECT_DOUBLE_EQ(read.secondsByProject(day).value(a), 3 * 3600.0) << inStartOrder;
+        EXPECT_EQ(read.sessionsIn(day).size(), 3) << inStartOrder;
+        EXPECT_EQ(read.sessionsIn(localDay(3, 9)).size(), 1) << inStartOrder;
+
+        // Counting goes on from there.
+        const qsizetype last = read.db().sessions.size() - 1;
+        read.extendSession(last, read.db().sessions.at(last).end.addSecs(1800));
+        Session next = late;
+        next.id = QUuid::createUuid();
+        next.start = local(3, 10, 17);
+        next.end = local(3, 10, 18);
+        read.addCountedSession(next);
+        EXPECT_DOUBLE_EQ(read.secondsByProject(day).value(a), 4.5 * 3600.0) << inStartOrder;
+        EXPECT_EQ(read.latestSessionsIn(day, 1), QList<Session>{next}) << inStartOrder;
+    }
+}
+
 TEST_F(StoreFiguresTest, appUsageCountsWholeDaysWhoseMidnightFallsInThePeriod)
 {
     store().update([](Database &db) {
