@@ -8,6 +8,7 @@
 #include "look/DiscardLater.h"
 #include "platform/HapticFeedback.h"
 #include "platform/Settings.h"
+#include "platform/WholeSecondTimer.h"
 #include "tracking/Tracker.h"
 
 #include <QApplication>
@@ -46,7 +47,8 @@ FloatingTimer::FloatingTimer(Store *store, Tracker *tracker, Settings *settings,
     column->setContentsMargins(0, 0, 0, 0);
 
     connect(m_recheckTimer, &QTimer::timeout, this, &FloatingTimer::recheck);
-    m_recheckTimer->start(2000);
+    m_recheckTimer->setInterval(2000);
+    fireOnWholeSeconds(*m_recheckTimer);
     // Runs only while the pill shows its clock: a hidden timer must not wake the program each second.
     m_clockTimer->setInterval(1000);
     connect(m_clockTimer, &QTimer::timeout, this, &FloatingTimer::tick);
@@ -98,6 +100,13 @@ void FloatingTimer::layoutSoon()
 void FloatingTimer::layout()
 {
     m_shown = shouldShow();
+    // Nothing shows while no project counts, and the tracker says when one starts: until
+    // then the re-check has nothing to look for and need not wake the program.
+    if (!m_tracker->activeProjectID()) {
+        m_recheckTimer->stop();
+    } else if (!m_recheckTimer->isActive()) {
+        m_recheckTimer->start();
+    }
     const QList<ScreenInfo> screens = m_screens ? m_screens->screens() : QList<ScreenInfo>();
     const std::optional<ScreenInfo> screen = mainScreen(screens);
     if (!m_shown || !screen) {

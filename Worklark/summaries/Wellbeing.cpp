@@ -7,6 +7,7 @@
 #include "platform/Greeting.h"
 #include "platform/Services.h"
 #include "platform/Settings.h"
+#include "platform/WholeSecondTimer.h"
 #include "platform/Workspace.h"
 #include "texts/DurationText.h"
 
@@ -62,6 +63,7 @@ Wellbeing::Wellbeing(Settings *settings, Clock *clock, IdleTime *idle, Microphon
     , m_lastTick(clock->now())
 {
     m_timer.setInterval(intervalSeconds * 1000);
+    fireOnWholeSeconds(m_timer);
     connect(&m_timer, &QTimer::timeout, this, &Wellbeing::tick);
 }
 

@@ -4,6 +4,7 @@
 
 #include "datastore/Store.h"
 #include "platform/Clock.h"
+#include "platform/WholeSecondTimer.h"
 #include "watchers/AppCatalogScan.h"
 #include "watchers/Places.h"
 #include "watchers/ResolveLog.h"
@@ -62,6 +63,7 @@ Tracker::Tracker(Store *store, const Platform &platform, Settings *settings, QOb
     connectWorkspace();
     m_timer = new QTimer(this);
     m_timer->setInterval(tickMilliseconds);
+    fireOnWholeSeconds(*m_timer);
     connect(m_timer, &QTimer::timeout, this, &Tracker::quietTick);
     m_timer->start();
     if (front) {

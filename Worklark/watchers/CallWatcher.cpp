@@ -3,6 +3,7 @@
 #include "BrowserTabs.h"
 #include "platform/Clock.h"
 #include "platform/Services.h"
+#include "platform/WholeSecondTimer.h"
 #include "platform/Workspace.h"
 #include "platform/linux/AppIdentities.h"
 
@@ -27,6 +28,7 @@ CallWatcher::CallWatcher(Asks *asks, const Clock *clock, const Workspace *worksp
     m_callAppOrder = callApps().keys();
     std::sort(m_callAppOrder.begin(), m_callAppOrder.end());
     m_timer.setInterval(tickMilliseconds);
+    fireOnWholeSeconds(m_timer);
     connect(&m_timer, &QTimer::timeout, this, &CallWatcher::tick);
     m_timer.start();
 }

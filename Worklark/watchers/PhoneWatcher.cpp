@@ -5,6 +5,7 @@
 #include "platform/Clock.h"
 #include "platform/Services.h"
 #include "platform/Settings.h"
+#include "platform/WholeSecondTimer.h"
 #include "platform/Workspace.h"
 
 #include <QPointer>
@@ -59,6 +60,7 @@ PhoneWatcher::PhoneWatcher(Asks *asks, Settings *settings, const Contacts *conta
     const QStringList stored = m_settings->value(askedCallsKey).toStringList();
     m_asked = QSet<QString>(stored.cbegin(), stored.cend());
     m_timer.setInterval(checkMilliseconds);
+    fireOnWholeSeconds(m_timer);
     connect(&m_timer, &QTimer::timeout, this, &PhoneWatcher::check);
     m_timer.start();
     if (workspace) {

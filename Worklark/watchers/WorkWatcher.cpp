@@ -5,6 +5,7 @@
 #include "FrontWindow.h"
 #include "platform/Clock.h"
 #include "platform/Services.h"
+#include "platform/WholeSecondTimer.h"
 #include "platform/Windows.h"
 #include "platform/Workspace.h"
 
@@ -24,6 +25,7 @@ WorkWatcher::WorkWatcher(Asks *asks, const Clock *clock, const Workspace *worksp
     , m_hooks(std::move(hooks))
 {
     m_timer.setInterval(tickMilliseconds);
+    fireOnWholeSeconds(m_timer);
     connect(&m_timer, &QTimer::timeout, this, &WorkWatcher::tick);
     m_timer.start();
 }

@@ -92,6 +92,34 @@ TEST_F(FloatingTimerTest, TheSecondsTimerRunsOnlyWhileThePillShows)
     EXPECT_FALSE(secondsTimerRuns());
 }
 
+TEST_F(FloatingTimerTest, TheRecheckRunsOnlyWhileAProjectCounts)
+{
+    setMode("always");
+    auto timer = makeTimer();
+    auto recheckRuns = [&timer] {
+        const auto timers = timer->findChildren<QTimer *>();
+        return std::any_of(timers.begin(), timers.end(), [](const QTimer *each) {
+            return each->isActive() && each->interval() == 2000;
+        });
+    };
+    EXPECT_FALSE(recheckRuns());
+    tracker->start(poster);
+    settle();
+    EXPECT_TRUE(recheckRuns());
+    // Counting but kept out of sight by the mode: a change of mode still shows it.
+    setMode("never");
+    timer->recheck();
+    ASSERT_EQ(timer->form(), nullptr);
+    EXPECT_TRUE(recheckRuns());
+    setMode("always");
+    timer->recheck();
+    EXPECT_NE(timer->form(), nullptr);
+
+    tracker->stop(Tracker::StopMode::user);
+    settle();
+    EXPECT_FALSE(recheckRuns());
+}
+
 // Both sit at the top centre of the screen; the timer comes back to the front every two
 // seconds, so a notice under it could never be read or answered.
 TEST_F(FloatingTimerTest, NoticesStayClearOfTheTimer)

@@ -3,6 +3,7 @@
 #include "AppResolver.h"
 #include "X11WindowList.h"
 #include "XcbConnection.h"
+#include "platform/WholeSecondTimer.h"
 
 #include <QFile>
 
@@ -17,6 +18,7 @@ X11Workspace::X11Workspace(XcbConnection *connection, X11WindowList *list, AppRe
     , m_resolver(resolver)
 {
     m_processTimer.setInterval(2000);
+    fireOnWholeSeconds(m_processTimer);
     connect(&m_processTimer, &QTimer::timeout, this, &X11Workspace::checkProcesses);
     connect(list, &X11WindowList::propertyChanged, this, &X11Workspace::propertyChanged);
     updateRunning(false);
