@@ -20,6 +20,9 @@
 
 namespace wl::test {
 
+// Where the build keeps the staff console's screenshots.
+QString screenshotFolder();
+
 // A staff console's page against the real service: a staff account logged in on
 // this computer, the service's clock and the test's clock both standing at noon
 // UTC on 15 December 2026, and the dialogs answered by the test.
@@ -86,7 +89,7 @@ protected:
         for (int turn = 0; turn < 3; ++turn) {
             QCoreApplication::processEvents();
         }
-        const QString folder = QStringLiteral(WORKLARK_SCREENSHOT_DIR);
+        const QString folder = screenshotFolder();
         QDir().mkpath(folder);
         page.grab().save(folder + u'/' + name + QStringLiteral(".png"));
     }
