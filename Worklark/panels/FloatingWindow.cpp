@@ -249,9 +249,25 @@ void ModalDialogs::settle()
     }
 }
 
+namespace {
+
+// Whether the window may map now: on Sway a managed window first waits for its rule to
+// leave the keyboard where it is.
+bool readyToMap(QWidget *window, NoFocusOnSway *noFocus)
+{
+    if (!window->isWindow() || window->isVisible() || !drawnThroughXWaylandOnSway()) {
+        return true;
+    }
+    window->winId();
+    return noFocus->mayMap(window->windowHandle());
+}
+
+} // namespace
+
 FloatingWindow::FloatingWindow(bool takesFocus, QWidget *parent)
     : QWidget(parent)
     , m_takesFocus(takesFocus)
+    , m_noFocus(new NoFocusOnSway(this, [this] { show(); }))
 {
     Qt::WindowFlags flags = Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::NoDropShadowWindowHint;
     if (!takesFocus) {
@@ -276,7 +292,11 @@ void FloatingWindow::setVisible(bool visible)
     }
     if (visible) {
         m_shape->matchCompositor();
+        if (!readyToMap(this, m_noFocus)) {
+            return;
+        }
     } else {
+        m_noFocus->cancel();
         ModalDialogs::forProgram()->hidden(this);
     }
     QWidget::setVisible(visible);
@@ -307,7 +327,6 @@ void FloatingWindow::showEvent(QShowEvent *event)
             window->removeEventFilter(this);
             window->installEventFilter(this);
         }
-        showWithoutKeyboardOnSway(windowHandle());
         keepPlaceOnSway(windowHandle());
     }
 }
@@ -361,6 +380,7 @@ void FloatingWindow::orderOut()
 Backdrop::Backdrop(QWidget *parent)
     : QWidget(parent)
     , m_animation(new QVariantAnimation(this))
+    , m_noFocus(new NoFocusOnSway(this, [this] { show(); }))
 {
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus
                    | Qt::NoDropShadowWindowHint);
@@ -382,7 +402,11 @@ void Backdrop::setVisible(bool visible)
     if (visible && isWindow() && !ModalDialogs::forProgram()->mayShow(this)) {
         return;
     }
+    if (visible && !readyToMap(this, m_noFocus)) {
+        return;
+    }
     if (!visible) {
+        m_noFocus->cancel();
         ModalDialogs::forProgram()->hidden(this);
     }
     QWidget::setVisible(visible);
@@ -416,9 +440,6 @@ void Backdrop::showEvent(QShowEvent *event)
     if (isWindow()) {
         makeStickyOnAllDesktops(winId());
         keepOutOfTaskbar(winId());
-        // Sway hands the keyboard to a window it maps; the backdrop must leave it where it is as
-        // the panel over it does.
-        showWithoutKeyboardOnSway(windowHandle());
         keepPlaceOnSway(windowHandle());
     }
 }

@@ -15,6 +15,7 @@
 class QVariantAnimation;
 
 namespace wl {
+class NoFocusOnSway;
 class WindowShape;
 }
 
@@ -153,6 +154,7 @@ private:
     void askForActivation();
 
     bool m_takesFocus;
+    NoFocusOnSway *m_noFocus;
     bool m_activateWhenExposed = false; // a click asked for the keyboard before the window was mapped
     // Translucent (an ARGB visual) only while a compositor runs: without one, the window
     // manager's frame around a translucent window stays black outside the shape.
@@ -192,6 +194,9 @@ public:
 private:
     qreal m_fade = 0;
     QVariantAnimation *m_animation;
+    // Sway hands the keyboard to a window it maps; the backdrop leaves it where it is, as
+    // the panel over it does.
+    NoFocusOnSway *m_noFocus;
 };
 
 } // namespace wl

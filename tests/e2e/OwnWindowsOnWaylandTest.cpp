@@ -128,4 +128,39 @@ TEST(OwnWindowsOnWayland, floatingWindowsStandWhereTheyArePlacedAndLeaveTheKeybo
     }
 }
 
+// Sway is too busy to answer when the prompt panel comes up: the panel waits for Sway to take
+// its rule before it maps, and the terminal keeps the keyboard. A program that stopped waiting
+// had its rule dropped by Sway, and the panel mapped with the keyboard.
+TEST(OwnWindowsOnWayland, thePromptPanelLeavesTheKeyboardWhereItIsWhenSwayAnswersLate)
+{
+    SwayTestSession session(true);
+    if (!session.running()) {
+        GTEST_SKIP() << session.failure().toStdString();
+    }
+    wl::test::FootWindow work(session, QStringLiteral("WlWork"), QStringLiteral("work"));
+    ASSERT_TRUE(work.opened());
+    ASSERT_TRUE(waitUntil([&] { return session.focusedTitle() == QStringLiteral("work"); }));
+
+    QProcess panel;
+    session.startX11Client(panel, QStringLiteral(WL_FLOATING_PROBE),
+                           {QStringLiteral("400"), QStringLiteral("170"), QStringLiteral("480"), QStringLiteral("300"),
+                            QStringLiteral("focus"), QStringLiteral("prompt panel"), QStringLiteral("later")});
+    ASSERT_TRUE(panel.waitForStarted(5000));
+    const auto said = [&](const QByteArray &line) {
+        return waitUntil([&] { return panel.canReadLine() && panel.readLine().trimmed() == line; });
+    };
+    ASSERT_TRUE(said("xcb")) << panel.readAllStandardError().toStdString();
+
+    session.pause();
+    panel.write("show\n");
+    const bool asked = said("shown");
+    session.resume();
+    ASSERT_TRUE(asked);
+    ASSERT_TRUE(waitUntil([&] { return frameOf(QJsonDocument::fromJson(session.tree()).object(), QStringLiteral("prompt panel")).has_value(); }));
+    EXPECT_EQ(session.focusedTitle().toStdString(), "work");
+
+    panel.closeWriteChannel();
+    panel.waitForFinished(3000);
+}
+
 } // namespace

@@ -10,6 +10,9 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 
+#include <csignal>
+#include <utility>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -31,6 +34,7 @@ SwayTestSession::SwayTestSession(bool withXWayland)
 
 SwayTestSession::~SwayTestSession()
 {
+    resume();
     stopProcess(m_sway);
 }
 
@@ -209,6 +213,18 @@ bool SwayTestSession::swaymsg(const QStringList &arguments) const
 bool SwayTestSession::type(const QString &text) const
 {
     return run(QStringLiteral("wtype"), {text});
+}
+
+void SwayTestSession::pause()
+{
+    m_paused = m_sway.state() == QProcess::Running && ::kill(pid_t(m_sway.processId()), SIGSTOP) == 0;
+}
+
+void SwayTestSession::resume()
+{
+    if (std::exchange(m_paused, false)) {
+        ::kill(pid_t(m_sway.processId()), SIGCONT);
+    }
 }
 
 FootWindow::FootWindow(const SwayTestSession &session, const QString &appId, const QString &title)

@@ -60,6 +60,10 @@ public:
                         const QProcessEnvironment &extra = {}) const;
     // Types the text on a virtual keyboard, as input from the person at the computer.
     bool type(const QString &text) const;
+    // Stops the compositor, as a machine too busy to run it would, and lets it go on: in
+    // between it answers nothing, on any of its sockets.
+    void pause();
+    void resume();
 
 private:
     bool start(bool withXWayland);
@@ -70,6 +74,7 @@ private:
     QString m_socketName;
     QString m_ipcSocket;
     bool m_running = false;
+    bool m_paused = false;
     QString m_failure;
 };
 

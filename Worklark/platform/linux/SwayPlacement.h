@@ -1,5 +1,10 @@
 #pragma once
 
+#include <QObject>
+#include <QtGui/qwindowdefs.h>
+
+#include <functional>
+
 class QWindow;
 
 namespace wl {
@@ -19,9 +24,29 @@ void keepPlaceOnSway(QWindow *window);
 // gives the keyboard neither when they show nor when they are clicked.
 bool drawnThroughXWaylandOnSway();
 
-// Sway gives a managed window the keyboard as it maps it. This tells Sway, before the
-// window is first shown, to leave the keyboard where it is; a click still gives it the
-// keyboard. Elsewhere it does nothing; calling it again for the same window changes nothing.
-void showWithoutKeyboardOnSway(QWindow *window);
+// Sway gives a managed window the keyboard as it maps it, unless a rule for that window
+// told it not to. A window that must leave the keyboard where it is waits here before
+// it first maps until Sway has answered the rule for its native window: a busy Sway
+// reads the rule late, after the window has mapped, and drops it altogether when the
+// program stops waiting for the answer. A click still gives the window the keyboard.
+// Elsewhere, and for windows Sway does not manage, every window maps at once.
+class NoFocusOnSway : public QObject
+{
+public:
+    // `show` is called to show the window once Sway has answered.
+    NoFocusOnSway(QObject *parent, std::function<void()> show);
+
+    // Whether the window may map now; if not, the rule is asked for and `show` follows.
+    bool mayMap(QWindow *window);
+    // The window was hidden again before Sway answered: it stays hidden.
+    void cancel() { m_wanted = false; }
+
+private:
+    std::function<void()> m_show;
+    WId m_ruled = 0;
+    WId m_asking = 0;
+    bool m_wanted = false;
+    bool m_mapping = false;
+};
 
 } // namespace wl
