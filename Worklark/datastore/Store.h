@@ -67,6 +67,10 @@ public:
     // While dbAboutToChange is told: the write coming is plain counting, which changes sessions
     // only by moving ends, adding them or removing them, and keeps their order.
     bool countingWriteComing() const { return m_countingWriteComing; }
+    // With it: the session the write changes, as it is before the write (the one it adds, when
+    // it adds one), or none (a write of the day's application times); and whether only its end moves.
+    const Session *countedSessionComing() const { return m_countedSessionComing; }
+    bool countedEndOnlyComing() const { return m_countedEndOnlyComing; }
 
     // ---- undo ----
     EditHistory &history() { return m_history; }
@@ -288,11 +292,14 @@ private:
     // A write of plain counting: observers are told as for any write, no undo step is
     // made, and only the journal is scheduled.
     template<typename Change>
-    void countingWrite(Change &&change)
+    void countingWrite(Change &&change, const Session *session = nullptr, bool endOnly = false)
     {
         m_countingWriteComing = true;
+        m_countedSessionComing = session;
+        m_countedEndOnlyComing = endOnly;
         Q_EMIT dbAboutToChange();
         m_countingWriteComing = false;
+        m_countedSessionComing = nullptr;
         std::forward<Change>(change)(m_db);
         ++m_revision;
         scheduleJournal();
@@ -324,6 +331,8 @@ private:
     std::optional<Database> m_pendingBefore;
     quint64 m_revision = 0;
     bool m_countingWriteComing = false;
+    const Session *m_countedSessionComing = nullptr;
+    bool m_countedEndOnlyComing = false;
     Haptics *m_haptics = nullptr;
 
     bool m_savePending = false;

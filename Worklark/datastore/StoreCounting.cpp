@@ -39,10 +39,12 @@ void Store::extendSession(qsizetype index, const QDateTime &end)
     }
     m_countedSessions.insert(m_db.sessions.at(index).id);
     const qint64 oldEnd = m_db.sessions.at(index).end.toMSecsSinceEpoch();
-    countingWrite([&](Database &db) {
-        db.sessions[index].end = end;
-        followSessionEnd(index, oldEnd);
-    });
+    countingWrite(
+        [&](Database &db) {
+            db.sessions[index].end = end;
+            followSessionEnd(index, oldEnd);
+        },
+        &m_db.sessions.at(index), true);
 }
 
 void Store::setSessionEnd(qsizetype index, const QDateTime &end)
@@ -67,10 +69,12 @@ void Store::addCountedSession(const Session &session)
     }
     m_countedSessions.insert(session.id);
     m_addedSessions.insert(session.id);
-    countingWrite([&](Database &db) {
-        db.sessions.append(session);
-        followAddedSession();
-    });
+    countingWrite(
+        [&](Database &db) {
+            db.sessions.append(session);
+            followAddedSession();
+        },
+        &session);
 }
 
 void Store::removeCountedSession(qsizetype index)
@@ -86,14 +90,16 @@ void Store::removeCountedSession(qsizetype index)
     }
     m_countedSessions.remove(removed.id);
     m_addedSessions.remove(removed.id);
-    countingWrite([&](Database &db) {
-        db.sessions.removeAt(index);
-        if (index == db.sessions.size()) {
-            followRemovedSession(removed);
-        } else {
-            ++m_sessionsRevision;
-        }
-    });
+    countingWrite(
+        [&](Database &db) {
+            db.sessions.removeAt(index);
+            if (index == db.sessions.size()) {
+                followRemovedSession(removed);
+            } else {
+                ++m_sessionsRevision;
+            }
+        },
+        &removed);
     // A journal on disk that holds the session would bring it back after a crash: the
     // next one, without it, is written at once.
     if (m_journaledSessions.contains(removed.id)) {

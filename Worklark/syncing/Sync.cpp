@@ -110,25 +110,37 @@ void Sync::storeAboutToChange()
     }
     // Counting moves an end every few seconds: the sessions seen would stay as a second copy of
     // every session once the store changes its list. Between passes, while only counting changed
-    // the sessions since they were seen, a little of each tells what it changed.
-    const QList<Session> &sessions = m_setup.store->db().sessions;
-    const bool onlyCounted = m_seen->sessions.constData() == sessions.constData() || m_seenRevision == m_setup.store->sessionsRevision();
-    if (!m_running && !m_seenSessions && !m_seen->sessions.isEmpty() && onlyCounted) {
-        m_seenSessions = sync::seenSessions(m_seen->sessions);
+    // the sessions since they were seen, they are let go and each counting write notes the
+    // session it changes instead.
+    if (!m_seenSessionsLetGo) {
+        const QList<Session> &sessions = m_setup.store->db().sessions;
+        const bool same = m_seen->sessions.constData() == sessions.constData();
+        const bool onlyCounted = same || m_seenRevision == m_setup.store->sessionsRevision();
+        if (m_running || m_seen->sessions.isEmpty() || !onlyCounted) {
+            return;
+        }
+        if (!same) {
+            m_counted.unite(sync::countedChanges(m_seen->sessions, sessions));
+        }
         m_seen->sessions = {};
+        m_seenSessionsLetGo = true;
+    }
+    if (const Session *session = m_setup.store->countedSessionComing()) {
+        m_counted.sessions.insert(session->id);
+        // A session added or dropped changes its project's phase plan, when it is in a phase.
+        if (!m_setup.store->countedEndOnlyComing() && session->phaseID) {
+            m_counted.phasings.insert(session->projectID);
+        }
     }
 }
 
 void Sync::takeSeenSessionsBack()
 {
-    if (!m_seenSessions) {
+    if (!std::exchange(m_seenSessionsLetGo, false)) {
         return;
     }
-    const QList<Session> &sessions = m_setup.store->db().sessions;
-    m_counted.unite(sync::countedChanges(*m_seenSessions, sessions));
-    m_seenSessions.reset();
     if (m_seen) {
-        m_seen->sessions = sessions;
+        m_seen->sessions = m_setup.store->db().sessions;
         m_seenRevision = m_setup.store->sessionsRevision();
     }
 }
@@ -492,7 +504,7 @@ void Sync::finishReply(std::shared_ptr<Pass> pass)
         // this computer's own: the next pass looks at every record, and comes at once.
         m_behind = false;
         m_seen.reset();
-        m_seenSessions.reset();
+        m_seenSessionsLetGo = false;
         m_counted = {};
     }
     saveState();

@@ -146,7 +146,7 @@ private:
     void forgetLedgerOfASetAsideDataFile();
     // Before the store writes: counting lets go of the sessions seen, anything else takes them back.
     void storeAboutToChange();
-    // The sessions seen whole again, what counting changed since noted in m_counted.
+    // The sessions seen whole again (the store's), what counting changed since noted in m_counted.
     void takeSeenSessionsBack();
     void setProblem(const std::optional<QString> &problem);
     void setLastSync(const QDateTime &when);
@@ -198,9 +198,9 @@ private:
     quint64 m_knownRevision = 0;
     std::optional<Receiving> m_receiving;
     std::optional<Database> m_seen; // the data set the ledger was last brought up to
-    // Between passes, while only counting changes the sessions: what is kept of m_seen's sessions
-    // instead of them, and the records counting changed before they were last taken back.
-    std::optional<std::vector<sync::SeenSession>> m_seenSessions;
+    // Between passes, while only counting changes the sessions: m_seen's sessions are let go, and
+    // the records counting changed since they were seen are noted instead.
+    bool m_seenSessionsLetGo = false;
     sync::RecordFilter m_counted;
     // The store's sessions revision when m_seen's sessions were taken, and when the pass started.
     quint64 m_seenRevision = 0;

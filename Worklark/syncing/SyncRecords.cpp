@@ -347,43 +347,27 @@ RecordFilter changedRecords(const Database &before, const Database &after)
     return changed;
 }
 
-std::vector<SeenSession> seenSessions(const QList<Session> &sessions)
-{
-    std::vector<SeenSession> seen;
-    seen.reserve(size_t(sessions.size()));
-    for (const Session &session : sessions) {
-        seen.push_back({session.id, session.projectID, session.end.toMSecsSinceEpoch(), session.phaseID.has_value()});
-    }
-    return seen;
-}
-
-RecordFilter countedChanges(const std::vector<SeenSession> &seen, const QList<Session> &now)
+RecordFilter countedChanges(const QList<Session> &seen, const QList<Session> &now)
 {
     RecordFilter changed;
-    auto markNow = [&](const Session &session) {
+    auto mark = [&](const Session &session) {
         changed.sessions.insert(session.id);
         if (session.phaseID) {
             changed.phasings.insert(session.projectID);
         }
     };
-    auto markSeen = [&](const SeenSession &session) {
-        changed.sessions.insert(session.id);
-        if (session.phased) {
-            changed.phasings.insert(session.projectID);
-        }
-    };
     // Told apart only where the lists part: a session seen that is still there later was not removed.
     std::optional<QSet<QUuid>> present;
-    size_t i = 0;
+    qsizetype i = 0;
     qsizetype j = 0;
     while (i < seen.size() && j < now.size()) {
-        const SeenSession &earlier = seen[i];
+        const Session &earlier = seen.at(i);
         const Session &later = now.at(j);
         if (earlier.id == later.id) {
-            if (earlier.projectID != later.projectID || earlier.phased != later.phaseID.has_value()) {
-                markSeen(earlier);
-                markNow(later);
-            } else if (earlier.endMilliseconds != later.end.toMSecsSinceEpoch()) {
+            if (earlier.projectID != later.projectID || earlier.phaseID.has_value() != later.phaseID.has_value()) {
+                mark(earlier);
+                mark(later);
+            } else if (earlier.end != later.end) {
                 changed.sessions.insert(later.id);
             }
             ++i;
@@ -398,18 +382,18 @@ RecordFilter countedChanges(const std::vector<SeenSession> &seen, const QList<Se
             }
         }
         if (present->contains(earlier.id)) {
-            markNow(later);
+            mark(later);
             ++j;
         } else {
-            markSeen(earlier);
+            mark(earlier);
             ++i;
         }
     }
     for (; i < seen.size(); ++i) {
-        markSeen(seen[i]);
+        mark(seen.at(i));
     }
     for (; j < now.size(); ++j) {
-        markNow(now.at(j));
+        mark(now.at(j));
     }
     return changed;
 }

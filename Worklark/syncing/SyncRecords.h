@@ -11,7 +11,6 @@
 #include <QUuid>
 
 #include <array>
-#include <vector>
 #include <optional>
 
 namespace wl::sync {
@@ -64,21 +63,10 @@ RecordSet localRecords(const Database &db, const RecordFilter &only);
 // phasing records of the projects those sessions belong to.
 RecordFilter changedRecords(const Database &before, const Database &after);
 
-// What is kept of a session seen while only counting changes the sessions: enough to tell
-// which records counting changed, in a third of the room of the session itself.
-struct SeenSession
-{
-    QUuid id;
-    QUuid projectID;
-    qint64 endMilliseconds = 0;
-    bool phased = false;
-};
-std::vector<SeenSession> seenSessions(const QList<Session> &sessions);
-
 // The records counting may have changed since the sessions were seen (ends moved, sessions
 // added or removed, and the phasings of those in a phase), as changedRecords names them.
 // Counting keeps the order of the sessions; anything else is named whole, never left out.
-RecordFilter countedChanges(const std::vector<SeenSession> &seen, const QList<Session> &now);
+RecordFilter countedChanges(const QList<Session> &seen, const QList<Session> &now);
 
 // The first 12 bytes of a record's SHA-256: notices changes only. Held as the bytes (a ledger
 // holds one for every record); the state files keep them as 24 lower-case hex digits.

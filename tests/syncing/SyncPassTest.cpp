@@ -328,8 +328,8 @@ TEST_F(SyncPassTest, ReceivingAGrowingSessionOrAnEditLeavesTheSessionsAlone)
 }
 
 // Between passes the sessions seen are not held whole while counting changes them: what
-// counting did (ends moved, sessions started and dropped) still goes up at the next pass, and so
-// does an edit made between two counting ticks.
+// counting did (ends moved, sessions started and dropped, with the phase plan of those in a
+// phase) still goes up at the next pass, and so does an edit made between two counting ticks.
 TEST_F(SyncPassTest, WhatCountingChangedBetweenPassesGoesUp)
 {
     Computer a(service, clock, key, "A");
@@ -344,15 +344,27 @@ TEST_F(SyncPassTest, WhatCountingChangedBetweenPassesGoesUp)
         s.end = s.start.addSecs(600);
         return s;
     };
-    a.edit([&](Database &db) { db.sessions = {session(0), session(1)}; });
+    auto phased = [&](int n) {
+        Session s = session(n);
+        s.phaseID = numberedId(30);
+        return s;
+    };
+    a.edit([&](Database &db) {
+        Project project;
+        project.id = numberedId(20);
+        project.name = "Harbour";
+        project.phases = {ProjectPhase {numberedId(30), 2}};
+        db.projects = {project};
+        db.sessions = {session(0), session(1)};
+    });
     Store::Quiet counting(*a.store);
     a.store->addCountedSession(session(2));
     ASSERT_TRUE(a.pass());
 
     clock.advance(5);
     a.store->extendSession(0, nine.addSecs(900));
+    a.store->addCountedSession(phased(3));
     a.store->removeCountedSession(2);
-    a.store->addCountedSession(session(3));
     clock.advance(5);
     a.store->extendSession(2, session(3).end.addSecs(5));
     ASSERT_TRUE(a.pass());

@@ -492,7 +492,7 @@ TEST(SyncLedger, WhatCountingChangedIsFoundFromTheLittleKeptOfTheSessionsSeen)
         Database seen = before;
         seen.sessions = after.sessions;
         RecordFilter changed = changedRecords(seen, after);
-        changed.unite(countedChanges(seenSessions(before.sessions), after.sessions));
+        changed.unite(countedChanges(before.sessions, after.sessions));
         Ledger followed = start;
         updateLedger(followed, localRecords(after, changed), changed.keys(), at(10));
         EXPECT_EQ(followed, full) << c.name;
