@@ -17,6 +17,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+
 #include <sys/stat.h>
 
 namespace wls {
@@ -50,12 +52,16 @@ void closeOldFilesToOthers(const ServiceOptions &options)
 
 // On PostgreSQL each request waits for its statements' round trips over the network;
 // a few connections on threads of their own answer while the front goes on with others.
-// SQLite answers from memory and takes one writer at a time: its requests stay on the front's thread.
+// SQLite answers from memory and takes one writer at a time: its requests stay on the main thread.
 constexpr int requestThreads = 4;
+// Reading requests and writing answers is work of its own: with hundreds of connections one
+// thread can't keep up with the pool, so a process spreads its connections over a few, and
+// the processes of a service with workers over about as many together.
+constexpr int frontThreads = 4;
 
 // The areas whose actions only reach the database, each thread with its own
 // connection. The staff console and browser sign-in wait for other servers and for
-// slow digests and keep to the front's thread.
+// slow digests and keep to the main thread.
 const QStringList pooledAreas {QStringLiteral("api/account"), QStringLiteral("api/team"), QStringLiteral("api/report"),
                                QStringLiteral("api/sync")};
 
@@ -113,10 +119,14 @@ Service::Service(ServiceOptions options)
 
 Service::~Service()
 {
-    // The pool's threads end first (their answers go to the front), then the front, so no
-    // request reaches an area that is gone.
-    m_pool.reset();
+    // The pool's threads end first (their answers go to the fronts), then the fronts, so no
+    // request reaches an area that is gone; the pool itself goes last, as the fronts'
+    // threads may hand it requests until they end.
+    if (m_pool) {
+        m_pool->stop();
+    }
     m_front.reset();
+    m_pool.reset();
 }
 
 bool Service::start(QString *error)
@@ -171,11 +181,12 @@ bool Service::start(QString *error)
                 return nullptr;
             }
             return areas;
-        });
+        }, m_mailQueue.get());
         if (!m_pool->start(error)) {
             return false;
         }
         m_front->usePool(m_pool.get(), pooledAreas);
+        m_front->serveOnThreads(std::max(1, frontThreads / std::max(1, m_options.workers)));
     }
     if (!m_options.certificateFile.isEmpty() && !m_front->useTls(m_options.certificateFile, m_options.keyFile, error)) {
         return false;

@@ -1,5 +1,6 @@
 #include "HttpFront.h"
 
+#include "EpollEventDispatcher.h"
 #include "RequestPool.h"
 #include "Router.h"
 #include "ServiceLog.h"
@@ -18,14 +19,17 @@
 #include <QSslSocket>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QThread>
 #include <QTimer>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <mutex>
 #include <optional>
 #include <utility>
 
+#include <fcntl.h>
 #include <netinet/in.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
@@ -132,16 +136,42 @@ QByteArray methodName(QHttpServerRequest::Method method)
 
 } // namespace
 
+// Shared by the fronts of all threads of the process.
 struct HttpFront::Counts
 {
+    std::mutex mutex;
     int open = 0;
     QHash<QString, int> perCaller;
     // Refusals not logged yet, by status, and when the last line went out.
     QMap<int, int> unlogged;
     QElapsedTimer lastLogged;
 
+    // Counts a new connection in, unless that would pass a bound; caller is empty for a trusted proxy.
+    bool admit(const QString &caller, const Limits &limits)
+    {
+        const std::lock_guard lock(mutex);
+        if (open >= limits.maxConnections || (!caller.isEmpty() && perCaller.value(caller) >= limits.maxPerAddress)) {
+            return false;
+        }
+        ++open;
+        if (!caller.isEmpty()) {
+            ++perCaller[caller];
+        }
+        return true;
+    }
+
+    void leave(const QString &caller)
+    {
+        const std::lock_guard lock(mutex);
+        --open;
+        if (!caller.isEmpty() && --perCaller[caller] <= 0) {
+            perCaller.remove(caller);
+        }
+    }
+
     void noteRefusal(int status, const QHostAddress &from)
     {
+        const std::lock_guard lock(mutex);
         if (lastLogged.isValid() && lastLogged.elapsed() < refusalLogMilliseconds) {
             ++unlogged[status];
             return;
@@ -173,25 +203,16 @@ public:
         return static_cast<Connection *>(socket->findChild<QObject *>(QLatin1String(name), Qt::FindDirectChildrenOnly));
     }
 
+    // The connection was admitted into counts already.
     Connection(QTcpSocket *socket, std::shared_ptr<Counts> counts, QString caller)
         : QObject(socket)
         , m_counts(std::move(counts))
         , m_caller(std::move(caller))
     {
-        ++m_counts->open;
-        if (!m_caller.isEmpty()) {
-            ++m_counts->perCaller[m_caller];
-        }
         setObjectName(QLatin1String(name));
         head.setSingleShot(true);
     }
-    ~Connection() override
-    {
-        --m_counts->open;
-        if (!m_caller.isEmpty() && --m_counts->perCaller[m_caller] <= 0) {
-            m_counts->perCaller.remove(m_caller);
-        }
-    }
+    ~Connection() override { m_counts->leave(m_caller); }
 
     QTimer head;
     int matched = 0;
@@ -214,14 +235,32 @@ HttpFront::HttpFront(const Router *router, Limits limits, QObject *parent)
     }
 }
 
+HttpFront::~HttpFront()
+{
+    // Each helper ends on its thread, its connections with it.
+    for (const Helper &helper : m_helpers) {
+        QMetaObject::invokeMethod(helper.anchor, [front = helper.front] { delete front; }, Qt::BlockingQueuedConnection);
+        helper.thread->quit();
+        helper.thread->wait();
+        delete helper.anchor;
+        delete helper.thread;
+    }
+}
+
 void HttpFront::usePool(RequestPool *pool, QStringList areaPaths)
 {
     m_pool = pool;
     m_pooledAreas = std::move(areaPaths);
 }
 
+void HttpFront::serveOnThreads(int count)
+{
+    m_threadCount = std::max(1, count);
+}
+
 int HttpFront::openConnections() const
 {
+    const std::lock_guard lock(m_counts->mutex);
     return m_counts->open;
 }
 
@@ -254,16 +293,19 @@ bool HttpFront::useTls(const QString &certificateFile, const QString &keyFile, Q
     return true;
 }
 
-quint16 HttpFront::start(const QHostAddress &address, quint16 port, QString *error, bool sharePort)
+QTcpServer *HttpFront::newServer()
 {
-    QTcpServer *server = nullptr;
     if (m_tls) {
         auto *sslServer = new QSslServer(this);
         sslServer->setSslConfiguration(m_sslConfiguration);
-        server = sslServer;
-    } else {
-        server = new QTcpServer(this);
+        return sslServer;
     }
+    return new QTcpServer(this);
+}
+
+quint16 HttpFront::start(const QHostAddress &address, quint16 port, QString *error, bool sharePort)
+{
+    QTcpServer *server = newServer();
     // Qt's queue of 50 connections not yet taken would overflow in a burst (slow clients all
     // cut at once and coming back), and a caller whose connection drops out waits seconds to try again.
     server->setListenBacklogSize(SOMAXCONN);
@@ -284,13 +326,67 @@ quint16 HttpFront::start(const QHostAddress &address, quint16 port, QString *err
         delete server;
         return 0;
     }
+    serve(server);
+    for (int helper = 1; helper < m_threadCount; ++helper) {
+        if (!startHelper(int(server->socketDescriptor()), error)) {
+            return 0;
+        }
+    }
+    return server->serverPort();
+}
+
+void HttpFront::serve(QTcpServer *server)
+{
     // Connected before bind(), so the guard sees each socket before the server reads from it.
     // Each new socket is noted as the server makes it; looking through all of its sockets for
     // the new ones took as long as there are connections, for every one that came.
     server->installEventFilter(this);
     connect(server, &QTcpServer::pendingConnectionAvailable, this, [this] { guardNewConnections(); });
     bind(server);
-    return server->serverPort();
+}
+
+bool HttpFront::startHelper(int listening, QString *error)
+{
+    // Every helper accepts from the same listening socket (a copy of it), so the port stays
+    // this process's alone; whichever thread is free first takes a new connection.
+    Helper helper;
+    helper.thread = new QThread;
+    helper.thread->setObjectName(QStringLiteral("front-") + QString::number(m_helpers.size() + 1));
+    helper.thread->setEventDispatcher(new EpollEventDispatcher);
+    helper.anchor = new QObject;
+    helper.anchor->moveToThread(helper.thread);
+    helper.thread->start();
+    m_helpers.push_back(helper);
+    QString problem;
+    // Made on its thread: what the server keeps of its own belongs to that thread then.
+    QMetaObject::invokeMethod(
+        helper.anchor,
+        [this, listening, &problem, &made = m_helpers.back().front] {
+            auto *front = new HttpFront(m_router, m_limits);
+            made = front;
+            front->m_counts = m_counts;
+            front->m_pool = m_pool;
+            front->m_pooledAreas = m_pooledAreas;
+            front->m_tls = m_tls;
+            front->m_sslConfiguration = m_sslConfiguration;
+            front->m_main = this;
+            QTcpServer *server = front->newServer();
+            const int copy = ::fcntl(listening, F_DUPFD_CLOEXEC, 0);
+            if (copy < 0 || !server->setSocketDescriptor(copy)) {
+                problem = copy < 0 ? QString::fromLocal8Bit(std::strerror(errno)) : server->errorString();
+                if (copy >= 0) {
+                    ::close(copy);
+                }
+                return;
+            }
+            front->serve(server);
+        },
+        Qt::BlockingQueuedConnection);
+    if (!problem.isEmpty()) {
+        *error = QStringLiteral("Can't serve on another thread: ") + problem;
+        return false;
+    }
+    return true;
 }
 
 bool HttpFront::eventFilter(QObject *watched, QEvent *event)
@@ -328,7 +424,7 @@ void HttpFront::guardNewConnections()
         const QHostAddress peer = socket->peerAddress();
         const bool proxy = m_limits.trustedProxies.contains(peer);
         const QString caller = proxy ? QString() : callerKey(peer);
-        if (m_counts->open >= m_limits.maxConnections || (!proxy && m_counts->perCaller.value(caller) >= m_limits.maxPerAddress)) {
+        if (!m_counts->admit(caller, m_limits)) {
             refuseConnection(socket);
             continue;
         }
@@ -493,6 +589,32 @@ bool HttpFront::handleRequest(const QHttpServerRequest &request, QTcpSocket *soc
         });
         return true;
     }
+    if (m_main) {
+        // Answered on the main front's thread, where the areas that are not pooled live; the
+        // answer is written here, where the socket is.
+        const quint64 id = m_nextHanded++;
+        m_handed.insert(id, {std::make_shared<QHttpServerResponder>(makeResponder(request, socket)), socket, incoming.method,
+                             incoming.path, timer});
+        QMetaObject::invokeMethod(
+            m_main,
+            [router = m_router, helper = QPointer<HttpFront>(this), id, incoming = std::move(incoming)] {
+                auto answer = [helper, id](const ApiReply &reply) {
+                    if (helper) {
+                        QMetaObject::invokeMethod(helper.data(), [helper = helper.data(), id, reply] { helper->answerHanded(id, reply); },
+                                                  Qt::QueuedConnection);
+                    }
+                };
+                ApiReply reply = router->route(incoming);
+                if (reply.later) {
+                    auto later = std::move(reply.later);
+                    later(answer);
+                } else {
+                    answer(reply);
+                }
+            },
+            Qt::QueuedConnection);
+        return true;
+    }
     ApiReply reply = m_router->route(incoming);
     if (reply.later) {
         // The socket may close before the answer is known; then nothing is written.
@@ -511,6 +633,18 @@ bool HttpFront::handleRequest(const QHttpServerRequest &request, QTcpSocket *soc
     writeReply(responder, incoming, reply, timer);
     socket->flush();
     return true;
+}
+
+void HttpFront::answerHanded(quint64 id, const ApiReply &reply)
+{
+    const Handed handed = m_handed.take(id);
+    if (handed.socket && handed.socket->state() == QAbstractSocket::ConnectedState) {
+        Router::Incoming logged;
+        logged.method = handed.method;
+        logged.path = handed.path;
+        writeReply(*handed.responder, logged, reply, handed.timer);
+        handed.socket->flush();
+    }
 }
 
 void HttpFront::writeReply(QHttpServerResponder &responder, const Router::Incoming &incoming, const ApiReply &reply,

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QAbstractHttpServer>
+#include <QElapsedTimer>
+#include <QHash>
 #include <QHostAddress>
 #include <QPointer>
 #include <QSslConfiguration>
@@ -8,11 +10,12 @@
 #include <QTcpServer>
 
 #include <memory>
+#include <vector>
 
 #include "Router.h"
 
-class QElapsedTimer;
 class QHttpServerResponder;
+class QThread;
 
 
 namespace wls {
@@ -26,7 +29,9 @@ class RequestPool;
 // never buffered; idle connections are closed after a minute. A request's head
 // has a deadline of its own, and the connections one address and all callers hold
 // are bounded: past the bound a new connection is answered 503 at once, so slow
-// clients can't take every connection the process may have.
+// clients can't take every connection the process may have. It may serve on a few
+// threads: fronts of its own on the others take connections from the same listening
+// socket, and the bounds count them all.
 class HttpFront final : public QAbstractHttpServer
 {
 public:
@@ -41,10 +46,15 @@ public:
     };
 
     HttpFront(const Router *router, Limits limits, QObject *parent = nullptr);
+    ~HttpFront() override;
 
     // Requests for these areas are answered by the pool's threads, the others here.
     // The pool must outlive the front's last event.
     void usePool(RequestPool *pool, QStringList areaPaths);
+
+    // Connections are served on this many threads in all, this one's among them (set before
+    // start()). Requests for the areas the pool doesn't answer still go to this thread.
+    void serveOnThreads(int count);
 
     // How many connections are open (refused ones aside).
     int openConnections() const;
@@ -65,6 +75,26 @@ protected:
     class Connection;
 
 private:
+    struct Helper
+    {
+        QThread *thread = nullptr;
+        // Lives on the thread, to run what the front is made and ended with there.
+        QObject *anchor = nullptr;
+        HttpFront *front = nullptr;
+    };
+    struct Handed
+    {
+        std::shared_ptr<QHttpServerResponder> responder;
+        QPointer<QTcpSocket> socket;
+        QByteArray method;
+        QString path;
+        QElapsedTimer timer;
+    };
+    QTcpServer *newServer();
+    void serve(QTcpServer *server);
+    bool startHelper(int listening, QString *error);
+    // On a helper's thread: writes the answer the main front's thread found for a request.
+    void answerHanded(quint64 id, const ApiReply &reply);
     bool eventFilter(QObject *watched, QEvent *event) override;
     void guardNewConnections();
     void checkRequestStart(QTcpSocket *socket);
@@ -89,6 +119,13 @@ private:
     QList<QPointer<QObject>> m_newChildren;
     bool m_tls = false;
     QSslConfiguration m_sslConfiguration;
+    int m_threadCount = 1;
+    std::vector<Helper> m_helpers;
+    // On a helper: the front whose thread answers the areas not pooled, and the requests
+    // waiting for it.
+    HttpFront *m_main = nullptr;
+    QHash<quint64, Handed> m_handed;
+    quint64 m_nextHanded = 0;
 };
 
 } // namespace wls

@@ -2,17 +2,24 @@
 
 #include "ServiceLog.h"
 
+#include <QPointer>
 #include <QThread>
 
 namespace wls {
 
-RequestPool::RequestPool(int threads, MakeWorker makeWorker)
+RequestPool::RequestPool(int threads, MakeWorker makeWorker, QObject *home)
     : m_threadCount(threads)
     , m_makeWorker(std::move(makeWorker))
+    , m_home(home)
 {
 }
 
 RequestPool::~RequestPool()
+{
+    stop();
+}
+
+void RequestPool::stop()
 {
     {
         std::lock_guard lock(m_mutex);
@@ -24,6 +31,7 @@ RequestPool::~RequestPool()
         thread->wait();
         delete thread;
     }
+    m_threads.clear();
 }
 
 bool RequestPool::start(QString *error)
@@ -47,6 +55,9 @@ void RequestPool::post(Router::Incoming request, QObject *receiver, std::functio
 {
     {
         std::lock_guard lock(m_mutex);
+        if (m_stopping) {
+            return;
+        }
         m_tasks.push_back({std::move(request), receiver, std::move(done)});
     }
     m_wake.notify_one();
@@ -87,13 +98,19 @@ void RequestPool::serve()
             ServiceLog::line(QStringLiteral("Failure on ") + task.request.path + QStringLiteral(": ") + QString::fromStdString(failure.what()));
             reply = ApiReply::refusal(500, QStringLiteral("error"));
         }
+        auto answer = [done = std::move(task.done), reply = std::move(reply)] { done(reply); };
+        if (!then) {
+            QMetaObject::invokeMethod(task.receiver, std::move(answer), Qt::QueuedConnection);
+            continue;
+        }
+        // The answer follows what then does on the home thread, which the receiver's may not be.
         QMetaObject::invokeMethod(
-            task.receiver,
-            [done = std::move(task.done), then = std::move(then), reply = std::move(reply)] {
-                if (then) {
-                    then();
+            m_home,
+            [then = std::move(then), receiver = QPointer<QObject>(task.receiver), answer = std::move(answer)]() mutable {
+                then();
+                if (receiver) {
+                    QMetaObject::invokeMethod(receiver.data(), std::move(answer), Qt::QueuedConnection);
                 }
-                done(reply);
             },
             Qt::QueuedConnection);
     }

@@ -16,10 +16,10 @@ class QThread;
 namespace wls {
 
 // A few threads, each with its own database connection and its own API areas,
-// that answer requests off the HTTP front's thread: the front goes on reading and
+// that answer requests off the HTTP fronts' threads: a front goes on reading and
 // writing other connections while a request waits for the database. Requests wait
 // in one queue and go to whichever thread is free; each answer is handed back on
-// the front's thread.
+// the thread of the front that asked.
 class RequestPool
 {
 public:
@@ -28,14 +28,15 @@ public:
     {
     public:
         virtual ~Worker() = default;
-        // Runs on the worker's thread. then (may be empty) runs on the front's thread
+        // Runs on the worker's thread. then (may be empty) runs on the pool's home thread
         // once the action is over, before the answer is written.
         virtual ApiReply route(const Router::Incoming &request, std::function<void()> &then) = 0;
     };
     using MakeWorker = std::function<std::unique_ptr<Worker>(QString *error)>;
 
-    RequestPool(int threads, MakeWorker makeWorker);
-    // Waits for the request each thread is on; those still queued are dropped unanswered.
+    // home: the object on whose thread the workers' then runs; it must outlive the pool.
+    RequestPool(int threads, MakeWorker makeWorker, QObject *home);
+    // Stops the pool.
     ~RequestPool();
     RequestPool(const RequestPool &) = delete;
     RequestPool &operator=(const RequestPool &) = delete;
@@ -43,8 +44,13 @@ public:
     // Starts the threads and waits until each made its worker; false with error set when one couldn't.
     bool start(QString *error);
 
-    // done is called on receiver's thread; the receiver must outlive the pool.
+    // done is called on receiver's thread; the receiver must outlive the pool's threads
+    // (stop()). Once the pool is stopped the request is dropped unanswered.
     void post(Router::Incoming request, QObject *receiver, std::function<void(const ApiReply &)> done);
+
+    // Waits for the request each thread is on; those still queued are dropped unanswered.
+    // Requests may still be posted (from other threads) until the pool is destroyed.
+    void stop();
 
 private:
     struct Task
@@ -57,6 +63,7 @@ private:
 
     int m_threadCount;
     MakeWorker m_makeWorker;
+    QObject *m_home;
     std::vector<QThread *> m_threads;
     std::mutex m_mutex;
     std::condition_variable m_wake;

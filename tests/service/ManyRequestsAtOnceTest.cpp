@@ -40,7 +40,8 @@ QSet<QString> keysOf(const QJsonObject &answer)
 // Many requests of two accounts at one moment: each answer goes to the connection that
 // asked (the "me" of each names its own account), and the writes of one account take
 // turns, so each sync answer holds its own record and every one written before it: no
-// two answers hold as many records.
+// two answers hold as many records. Among them, requests that only the main thread
+// answers (the browser sign-in's providers), whichever thread took their connection.
 TEST(ManyRequestsAtOnce, EachAnswerIsItsOwnAndWritesOfOneAccountTakeTurns)
 {
     ServiceProcess service;
@@ -63,12 +64,20 @@ TEST(ManyRequestsAtOnce, EachAnswerIsItsOwnAndWritesOfOneAccountTakeTurns)
                                                         annAsks ? ann.key : bob.key)});
         expected.append(annAsks ? QStringLiteral("ann@example.org") : QStringLiteral("bob@example.org"));
     }
+    // From another address, which has a bound of its own.
+    constexpr int providerAsks = 12;
+    for (int i = 0; i < providerAsks; ++i) {
+        requests.append({service.baseAddress(), "GET /api/oauth?providers HTTP/1.1\r\nHost: x\r\n\r\n", QHostAddress(QStringLiteral("127.0.0.2"))});
+    }
     const QList<QByteArray> answers = answersTogether(requests);
     QSet<qsizetype> recordCounts;
     for (qsizetype i = 0; i < answers.size(); ++i) {
         ASSERT_EQ(rawStatus(answers.at(i)), 200) << "request " << i << ": " << answers.at(i).toStdString();
         const QJsonObject body = rawBody(answers.at(i));
-        if (i % 2 == 0) {
+        if (i >= 2 * writes) {
+            EXPECT_TRUE(body.contains(QLatin1String("google")) && body.contains(QLatin1String("apple")))
+                << "request " << i << ": " << answers.at(i).toStdString();
+        } else if (i % 2 == 0) {
             const QSet<QString> keys = keysOf(body);
             EXPECT_TRUE(keys.contains(expected.at(i))) << "request " << i;
             recordCounts.insert(keys.size());
