@@ -1,6 +1,7 @@
 #include "LoadDriver.h"
 
 #include <QHostAddress>
+#include <QList>
 
 #include <algorithm>
 #include <atomic>
@@ -11,6 +12,7 @@
 #include <thread>
 
 #include <arpa/inet.h>
+#include <sched.h>
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
@@ -220,13 +222,49 @@ LoadDriver::LoadDriver(const QString &host, quint16 port, int connections, int t
 
 LoadDriver::~LoadDriver() = default;
 
+namespace {
+
+// WORKLARK_BENCH_CLIENT_CPUS ("4-5", "4,5"): the client's threads keep to these cores, so
+// the service and the client don't take each other's and runs compare. Empty: no such wish.
+cpu_set_t clientCores(bool *given)
+{
+    cpu_set_t cores;
+    CPU_ZERO(&cores);
+    *given = false;
+    const QByteArray wish = qgetenv("WORKLARK_BENCH_CLIENT_CPUS");
+    for (const QByteArray &part : wish.split(',')) {
+        const QList<QByteArray> ends = part.trimmed().split('-');
+        bool firstOk = false;
+        bool lastOk = false;
+        const int first = ends.first().toInt(&firstOk);
+        const int last = ends.size() == 2 ? ends.last().toInt(&lastOk) : first;
+        if (!firstOk || (ends.size() == 2 && !lastOk) || ends.size() > 2) {
+            continue;
+        }
+        for (int core = first; core <= last && core < CPU_SETSIZE; ++core) {
+            CPU_SET(core, &cores);
+            *given = true;
+        }
+    }
+    return cores;
+}
+
+} // namespace
+
 LoadDriver::Run LoadDriver::run(int requests)
 {
     std::atomic<int> left {requests};
     const auto start = Clock::now();
     std::vector<std::thread> threads;
+    bool pinned = false;
+    const cpu_set_t cores = clientCores(&pinned);
     for (auto &lane : m_lanes) {
-        threads.emplace_back([&lane, &left] { lane->run(left); });
+        threads.emplace_back([&lane, &left, &cores, pinned] {
+            if (pinned) {
+                ::sched_setaffinity(0, sizeof cores, &cores);
+            }
+            lane->run(left);
+        });
     }
     for (std::thread &thread : threads) {
         thread.join();
