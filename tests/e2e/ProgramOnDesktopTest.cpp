@@ -48,6 +48,9 @@ struct ClientWindow
     bool utility = false;
 };
 
+// The program's "What are you working on?" panel.
+bool isPanel(const ClientWindow &window);
+
 // The built program, started on the test display with a data folder of its own and
 // driven as a user would: through the window manager and xdotool.
 class ProgramOnDesktopTest : public ::testing::Test
@@ -229,6 +232,22 @@ protected:
     }
 
     bool key(const QString &name) { return s_display->xdotool({QStringLiteral("key"), name}); }
+
+    // Brings the window forward until "What are you working on?" is up, and again whenever the
+    // program's start takes the keyboard back: its window asks for the keyboard once it is
+    // mapped, which on a busy machine comes after the test's own window has opened.
+    bool inFrontUntilAsked(xcb_window_t window)
+    {
+        return waitUntil([&] {
+            if (ours(isPanel)) {
+                return true;
+            }
+            if (activeWindow() != window) {
+                s_display->xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), QString::number(window)});
+            }
+            return false;
+        });
+    }
 
     bool compositing()
     {
@@ -504,6 +523,12 @@ TEST_F(ProgramOnDesktopTest, PromptLeavesTheKeyboardWithTheAppInFrontUntilClicke
     start({{QStringLiteral("XDG_DATA_DIRS"), dataPath(QStringLiteral("no-entries"))},
            {QStringLiteral("XDG_DATA_HOME"), dataPath(QStringLiteral("no-entries"))}});
     ASSERT_TRUE(waitUntil([&] { return mainWindow().has_value(); }, startMilliseconds));
+    // The program has brought its window forward before the person turns to the terminal, so
+    // that it takes the keyboard from no key typed there.
+    ASSERT_TRUE(waitUntil([&] {
+        const std::optional<ClientWindow> main = mainWindow();
+        return main && activeWindow() == main->id;
+    }, startMilliseconds)) << "active: " << activeTitle().toStdString();
 
     // A real application to type into: a terminal whose input goes to a file.
     const QString typed = dataPath(QStringLiteral("typed.txt"));
@@ -637,8 +662,7 @@ TEST_F(ProgramOnDesktopTest, TheQuestionStaysOpaqueUnderACompositorThatDimsWindo
         openTerminal(terminal, dataPath(QStringLiteral("typed.txt")), {QStringLiteral("-bg"), QStringLiteral("red"),
                                                                         QStringLiteral("-geometry"), QStringLiteral("220x70+0+0")});
     ASSERT_TRUE(work);
-    ASSERT_TRUE(s_display->xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), QString::number(work->id)}));
-    ASSERT_TRUE(waitUntil([&] { return ours(isPanel).has_value(); }, promptMilliseconds));
+    ASSERT_TRUE(inFrontUntilAsked(work->id)) << "active: " << activeTitle().toStdString();
     const QRect card = ours(isPanel)->frame.adjusted(24, 24, -24, -24);
     const auto redShare = [&] {
         const QImage shown = test::screenImage(*s_display, card);
@@ -670,10 +694,7 @@ TEST_F(ProgramOnDesktopTest, TheQuitQuestionOpensAboveThePromptPanel)
     TestWindow alpha(*s_display, {QStringLiteral("--class"), QStringLiteral("wlalpha,WlAlpha"), QStringLiteral("--title"),
                                   QStringLiteral("Report.odt")});
     ASSERT_TRUE(alpha.opened());
-    if (!waitUntil([&] { return activeWindow() == alpha.id() || ours(isPanel); }, 2000)) {
-        ASSERT_TRUE(s_display->xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), alpha.idText()}));
-    }
-    ASSERT_TRUE(waitUntil([&] { return ours(isPanel).has_value(); }, promptMilliseconds));
+    ASSERT_TRUE(inFrontUntilAsked(alpha.id())) << "active: " << activeTitle().toStdString();
     const xcb_window_t panel = ours(isPanel)->id;
 
     // The main window's Quit, as from its menu.
@@ -715,10 +736,7 @@ TEST_F(ProgramOnDesktopTest, TheExportSaveDialogOpensAboveThePromptPanel)
     TestWindow alpha(*s_display, {QStringLiteral("--class"), QStringLiteral("wlalpha,WlAlpha"), QStringLiteral("--title"),
                                   QStringLiteral("Report.odt")});
     ASSERT_TRUE(alpha.opened());
-    if (!waitUntil([&] { return activeWindow() == alpha.id() || ours(isPanel); }, 2000)) {
-        ASSERT_TRUE(s_display->xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), alpha.idText()}));
-    }
-    ASSERT_TRUE(waitUntil([&] { return ours(isPanel).has_value(); }, promptMilliseconds));
+    ASSERT_TRUE(inFrontUntilAsked(alpha.id())) << "active: " << activeTitle().toStdString();
     const xcb_window_t panel = ours(isPanel)->id;
 
     // The overview's Export button sits at the top right of the main window; its second item
@@ -774,9 +792,7 @@ TEST_F(ProgramOnDesktopTest, TheWidgetLeavesTheKeyboardWhereItIsAndStaysOutOfThe
     TestWindow front(*s_display, {QStringLiteral("--class"), QStringLiteral("wlalpha,WlAlpha"), QStringLiteral("--title"),
                                   QStringLiteral("Report.odt")});
     ASSERT_TRUE(front.opened());
-    if (!waitUntil([&] { return activeWindow() == front.id(); }, 2000)) {
-        ASSERT_TRUE(s_display->xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), front.idText()}));
-    }
+    ASSERT_TRUE(s_display->xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), front.idText()}));
 
     QProcess widget;
     QProcessEnvironment environment = s_display->environment();
