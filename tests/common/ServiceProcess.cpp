@@ -61,15 +61,84 @@ bool runOnPostgres(const QString &address, const QString &statement, QString *er
     return ok;
 }
 
+QString databaseAddress(const QString &admin, const QString &database)
+{
+    QUrl url(admin);
+    url.setPath(u'/' + database);
+    return url.toString();
+}
+
+// The databases this test program made on the server and no service uses now. Making and
+// dropping a database takes the server a second or more each on a busy machine; emptying one
+// takes a fraction of that. They are dropped as the program ends.
+struct FreeDatabases
+{
+    QString admin;
+    QStringList names;
+};
+
+FreeDatabases &freeDatabases()
+{
+    static FreeDatabases free;
+    return free;
+}
+
+void dropFreeDatabases()
+{
+    FreeDatabases &free = freeDatabases();
+    QString error;
+    for (const QString &name : std::exchange(free.names, {})) {
+        runOnPostgres(free.admin, QStringLiteral("DROP DATABASE IF EXISTS ") + name + QStringLiteral(" WITH (FORCE)"), &error);
+    }
+}
+
+std::optional<QString> takeDatabase(const QString &admin, QString *error)
+{
+    FreeDatabases &free = freeDatabases();
+    if (free.admin == admin && !free.names.isEmpty()) {
+        return free.names.takeLast();
+    }
+    const QString name = QStringLiteral("wltest_") + QUuid::createUuid().toString(QUuid::Id128);
+    if (!runOnPostgres(admin, QStringLiteral("CREATE DATABASE ") + name, error)) {
+        return std::nullopt;
+    }
+    return name;
+}
+
+// Empties the database as a new one is (an empty public schema: the next service sets up its
+// tables again) and keeps it for the next test; drops it when it cannot be emptied.
+void giveBackDatabase(const QString &admin, const QString &name)
+{
+    QString error;
+    // Connections a test left open would hold their tables.
+    const bool emptied =
+        runOnPostgres(admin, QStringLiteral("SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE datname = '%1'").arg(name), &error)
+        && runOnPostgres(databaseAddress(admin, name), QStringLiteral("DROP SCHEMA public CASCADE"), &error)
+        && runOnPostgres(databaseAddress(admin, name), QStringLiteral("CREATE SCHEMA public"), &error);
+    FreeDatabases &free = freeDatabases();
+    if (!emptied || (!free.admin.isEmpty() && free.admin != admin)) {
+        runOnPostgres(admin, QStringLiteral("DROP DATABASE IF EXISTS ") + name + QStringLiteral(" WITH (FORCE)"), &error);
+        return;
+    }
+    if (free.admin.isEmpty()) {
+        free.admin = admin;
+        qAddPostRoutine(dropFreeDatabases);
+    }
+    free.names.append(name);
+}
+
 } // namespace
 
 ServiceProcess::ServiceProcess()
 {
     m_postgresAdmin = qEnvironmentVariable("WORKLARK_TEST_POSTGRES");
     if (!m_postgresAdmin.isEmpty()) {
-        m_postgresDatabase = QStringLiteral("wltest_") + QUuid::createUuid().toString(QUuid::Id128);
         QString error;
-        if (!runOnPostgres(m_postgresAdmin, QStringLiteral("CREATE DATABASE ") + m_postgresDatabase, &error)) {
+        if (const std::optional<QString> name = takeDatabase(m_postgresAdmin, &error)) {
+            m_postgresDatabase = *name;
+        } else {
+            // Still named, so that the service is seen to use PostgreSQL and fails as the test expects.
+            m_postgresDatabase = QStringLiteral("wltest_unmade");
             m_problem = QStringLiteral("Can't make a test database: ") + error;
         }
     }
@@ -88,9 +157,7 @@ ServiceProcess::~ServiceProcess()
 {
     stop();
     if (usesPostgres() && !m_sharedDatabase) {
-        QString error;
-        runOnPostgres(m_postgresAdmin, QStringLiteral("DROP DATABASE IF EXISTS ") + m_postgresDatabase + QStringLiteral(" WITH (FORCE)"),
-                      &error);
+        giveBackDatabase(m_postgresAdmin, m_postgresDatabase);
     }
 }
 
@@ -99,9 +166,7 @@ QString ServiceProcess::databaseArgument() const
     if (!usesPostgres()) {
         return m_sqliteFile.isEmpty() ? m_folder.filePath(QStringLiteral("service.sqlite")) : m_sqliteFile;
     }
-    QUrl url(m_postgresAdmin);
-    url.setPath(u'/' + m_postgresDatabase);
-    return url.toString();
+    return databaseAddress(m_postgresAdmin, m_postgresDatabase);
 }
 
 QString ServiceProcess::outbox() const
@@ -382,9 +447,7 @@ bool ServiceProcess::execSql(const QString &statement) const
 {
     QString error;
     if (usesPostgres()) {
-        QUrl url(m_postgresAdmin);
-        url.setPath(u'/' + m_postgresDatabase);
-        return runOnPostgres(url.toString(), statement, &error);
+        return runOnPostgres(databaseArgument(), statement, &error);
     }
     const QString name = QStringLiteral("service-test-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
     bool ok = false;
