@@ -22,10 +22,18 @@ Sync::Sync(Setup setup, QObject *parent)
     , m_files(m_setup.folder)
     , m_behindMarker(std::make_shared<BehindMarker>(m_files.behindMarkerPath))
     , m_behind(m_behindMarker->found())
-    , m_ledger(loadLedger(m_files.ledgerPath))
-    , m_progress(loadProgress(m_files.progressPath))
-    , m_journalBytes(replayJournal(m_files.journalPath, m_ledger, m_progress))
 {
+    // Reading the state files and every pass that sends or receives much allocate and let go of
+    // blocks the size of the history, on this thread and the worker and writer threads. By
+    // default the allocator then raises its thresholds to the largest such block, after which a
+    // block that size no longer goes back to the system when freed, and the free end of a
+    // thread's heap stays resident up to twice that: tens of megabytes kept for good after one
+    // pass. Fixed thresholds, at the allocator's own starting values, give them back.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 128 * 1024);
+    m_ledger = loadLedger(m_files.ledgerPath);
+    m_progress = loadProgress(m_files.progressPath);
+    m_journalBytes = replayJournal(m_files.journalPath, m_ledger, m_progress);
     if (!m_setup.serviceAddress) {
         m_setup.serviceAddress = [account = m_setup.account] { return account->serviceAddress(); };
     }
