@@ -14,8 +14,17 @@ namespace wl::sync {
 
 struct Entry
 {
-    std::optional<RecordHash> hash;
+    Entry() = default;
+    Entry(const std::optional<RecordHash> &hash, const QDateTime &modified, bool deleted)
+        : modified(modified)
+        , hash(hash)
+        , deleted(deleted)
+    {
+    }
+
+    // The date first: with its key, the entry of a record then takes 48 bytes instead of 56.
     QDateTime modified;
+    std::optional<RecordHash> hash;
     bool deleted = false;
 
     friend bool operator==(const Entry &, const Entry &) = default;
