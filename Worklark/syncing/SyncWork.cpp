@@ -130,15 +130,39 @@ Followed followData(Ledger &ledger, const Database &db, const std::optional<Data
                     const RecordFilter &counted, qsizetype sliceSessions)
 {
     Followed followed;
-    if (restored || !seen) {
+    if (restored) {
         followed.built = localRecords(db);
         followed.everything = true;
         updateLedger(ledger, followed.built, now, restored, &followed.changed);
         return followed;
     }
-    RecordFilter changed = changedRecords(*seen, db);
+    // The first pass after a start looks at every record, as changes since an empty data set,
+    // a slice of sessions at a time like the changes below; what the ledger holds beyond them the
+    // data set no longer has.
+    const bool everything = !seen;
+    RecordFilter changed = changedRecords(everything ? Database {} : *seen, db);
     changed.unite(counted);
+    changed.currency = changed.currency || everything;
+    std::optional<KeySet> named;
+    if (everything) {
+        followed.everything = true;
+        named.emplace();
+        named->reserve(ledger.size());
+    }
+    auto sweep = [&] {
+        if (!named) {
+            return;
+        }
+        const QDateTime stamp = wholeSecond(now);
+        for (auto it = ledger.begin(); it != ledger.end(); ++it) {
+            if (!it->deleted && !named->contains(it.recordKey())) {
+                *it = {std::nullopt, datedAfter(stamp, it->modified), true};
+                followed.changed.insert(it.key());
+            }
+        }
+    };
     if (changed.isEmpty()) {
+        sweep();
         return followed;
     }
     // After a pass that received the history every session is looked at again, and built all at
@@ -147,7 +171,13 @@ Followed followData(Ledger &ledger, const Database &db, const std::optional<Data
     QSet<QUuid> sessions = std::exchange(changed.sessions, {});
     auto followSlice = [&](const RecordFilter &slice) {
         RecordSet built = localRecords(db, slice);
-        const QSet<QString> keys = updateLedger(ledger, built, slice.keys(), now);
+        const QSet<QString> sliceKeys = slice.keys();
+        if (named) {
+            for (const QString &key : sliceKeys) {
+                named->insert(RecordKey::of(key));
+            }
+        }
+        const QSet<QString> keys = updateLedger(ledger, built, sliceKeys, now);
         for (const QString &key : keys) {
             if (const auto found = built.find(key); found != built.end()) {
                 followed.built.insert(key, std::move(*found));
@@ -158,6 +188,7 @@ Followed followData(Ledger &ledger, const Database &db, const std::optional<Data
     if (sessions.size() <= sliceSessions) {
         changed.sessions = std::move(sessions);
         followSlice(changed);
+        sweep();
         return followed;
     }
     followSlice(changed);
@@ -171,6 +202,7 @@ Followed followData(Ledger &ledger, const Database &db, const std::optional<Data
     if (!slice.isEmpty()) {
         followSlice(slice);
     }
+    sweep();
     return followed;
 }
 

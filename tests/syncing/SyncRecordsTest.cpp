@@ -414,6 +414,11 @@ TEST(SyncLedger, ChangedSessionsFollowedASliceAtATimeGiveWhatALookAtEveryRecordG
              db.projects[0].name = "Harbour 2";
          }},
         {"the repeated session changed", [](Database &db) { db.sessions.last().end = at(20000); }},
+        {"a group, a rule and the currency gone or changed", [](Database &db) {
+             db.groups.clear();
+             db.rules.removeLast();
+             db.preferences.currency = "NOK";
+         }},
     };
     for (const Case &c : cases) {
         const Database before = richSample();
@@ -425,14 +430,18 @@ TEST(SyncLedger, ChangedSessionsFollowedASliceAtATimeGiveWhatALookAtEveryRecordG
         QSet<QString> changed;
         updateLedger(full, localRecords(after), at(10), false, &changed);
 
-        Ledger sliced = start;
-        const Followed followed = followData(sliced, after, before, false, at(10), {}, 2);
-        EXPECT_EQ(sliced, full) << c.name;
-        EXPECT_EQ(followed.changed, changed) << c.name;
-        const RecordSet every = localRecords(after);
-        for (auto it = followed.built.cbegin(); it != followed.built.cend(); ++it) {
-            EXPECT_TRUE(changed.contains(it.key())) << c.name << " " << it.key().toStdString();
-            EXPECT_EQ(*it, every.value(it.key())) << c.name << " " << it.key().toStdString();
+        // Against the data set seen, and as the first pass after a start, which has seen none.
+        for (const std::optional<Database> &seen : {std::optional(before), std::optional<Database>()}) {
+            const std::string name = std::string(c.name) + (seen ? "" : ", nothing seen");
+            Ledger sliced = start;
+            const Followed followed = followData(sliced, after, seen, false, at(10), {}, 2);
+            EXPECT_EQ(sliced, full) << name;
+            EXPECT_EQ(followed.changed, changed) << name;
+            const RecordSet every = localRecords(after);
+            for (auto it = followed.built.cbegin(); it != followed.built.cend(); ++it) {
+                EXPECT_TRUE(changed.contains(it.key())) << name << " " << it.key().toStdString();
+                EXPECT_EQ(*it, every.value(it.key())) << name << " " << it.key().toStdString();
+            }
         }
     }
 }
