@@ -1,6 +1,7 @@
 // What account sync adds to the program's memory, each computer in a fresh process of its own
 // against a real service: the generated studio loaded alone (the program without sync), the
-// studio uploading it, and a new computer receiving it. Each is measured after its first pass
+// studio uploading it, a new computer receiving it, and the studio started again once it has
+// uploaded (its first pass looks at every record). Each is measured after its first pass
 // with its state written, and again after passes that follow counting ticks (the store changes
 // every tick), and once more between two passes, after the counting ticks that follow one (where
 // a running program spends most of its time); the peak is the process's high-water mark. Beside
@@ -8,7 +9,7 @@
 // allocator keeps for later.
 // Usage: wl_sync_memory [YEARS...]   (default: 1 5 10)
 // WRAP="heaptrack -o /tmp/sync" runs each computer under that program, its last argument ending in
-// the computer's role (-alone, -upload, -receive).
+// the computer's role (-alone, -upload, -receive, -restart).
 #include "ServiceProcess.h"
 #include "TestSupport.h"
 #include "common/StudioData.h"
@@ -98,8 +99,10 @@ int runComputer(const QString &role, const QString &folder, const QUrl &service,
         setup.account = account.get();
         setup.clock = &clock;
         setup.folder = folder;
-        setup.macID = role;
-        setup.macName = role;
+        // A restart is the uploading computer started again on its folder.
+        const QString mac = role == QLatin1String("restart") ? QStringLiteral("upload") : role;
+        setup.macID = mac;
+        setup.macName = mac;
         setup.startTimer = false;
         setup.serviceAddress = [service] { return service; };
         sync = std::make_unique<wl::Sync>(setup);
@@ -194,11 +197,13 @@ void measure(int years)
     const Figures alone = runChild(QStringLiteral("alone"), copyOfData(aloneFolder));
     const Figures upload = runChild(QStringLiteral("upload"), copyOfData(studioFolder), service.baseAddress(), key);
     const Figures receive = runChild(QStringLiteral("receive"), newFolder.path(), service.baseAddress(), key);
+    const Figures restart = runChild(QStringLiteral("restart"), studioFolder.path(), service.baseAddress(), key);
     double load[1] = {0};
     std::printf("%2d years, %s sessions, load %.1f (MB resident: after the first pass / after half an hour / between two passes;"
                 " heap in use between passes; peak; sync's part of the resident figures after half an hour and between passes)\n",
                 years, qPrintable(alone.sessions), getloadavg(load, 1) == 1 ? load[0] : -1.0);
-    for (const auto &[name, figures] : {std::pair {"without sync", alone}, std::pair {"uploading", upload}, std::pair {"receiving", receive}}) {
+    for (const auto &[name, figures] : {std::pair {"without sync", alone}, std::pair {"uploading", upload}, std::pair {"receiving", receive},
+                                   std::pair {"restarted", restart}}) {
         std::printf("  %-13s %7.1f %7.1f %7.1f   heap %6.1f   peak %7.1f  %+5.0f %% %+5.0f %%\n", name, figures.first, figures.later,
                     figures.between, figures.heap, figures.peak, (figures.later / alone.later - 1) * 100,
                     (figures.between / alone.between - 1) * 100);
