@@ -28,9 +28,11 @@ Sync::Sync(Setup setup, QObject *parent)
     // default the allocator then raises its thresholds to the largest such block, after which a
     // block that size no longer goes back to the system when freed, and the free end of a
     // thread's heap stays resident up to twice that: tens of megabytes kept for good after one
-    // pass. Fixed thresholds, at the allocator's own starting values, give them back.
-    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
-    mallopt(M_TRIM_THRESHOLD, 128 * 1024);
+    // pass. Fixed thresholds give them back. At the allocator's starting values (128 KiB) a
+    // receiving pass spent half as much CPU again on fresh pages; at 1 and 4 MiB about as much
+    // memory goes back.
+    mallopt(M_MMAP_THRESHOLD, 1024 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 4 * 1024 * 1024);
     m_ledger = loadLedger(m_files.ledgerPath);
     m_progress = loadProgress(m_files.progressPath);
     m_journalBytes = replayJournal(m_files.journalPath, m_ledger, m_progress);
