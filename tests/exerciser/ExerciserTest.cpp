@@ -14,13 +14,18 @@
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
 #include <xcb/xcb.h>
 
 #include <iostream>
+
+#include <unistd.h>
 
 using namespace wl;
 using wl::test::ServiceProcess;
@@ -207,6 +212,83 @@ void writeStubs(const QString &tools)
     }
 }
 
+// Whether this process holds the end of a loopback TCP connection that has `port` on its side.
+bool holdsConnection(qint64 pid, quint16 port)
+{
+    QFile table(QStringLiteral("/proc/net/tcp"));
+    if (pid <= 0 || !table.open(QIODevice::ReadOnly)) {
+        return false;
+    }
+    // Each row: number, local address:port, remote address:port, state, queues, timers, uid, timeouts, inode.
+    QString inode;
+    const QString local = QStringLiteral(":%1").arg(port, 4, 16, QLatin1Char('0')).toUpper();
+    for (const QByteArray &row : table.readAll().split('\n')) {
+        const QStringList fields = QString::fromLatin1(row).simplified().split(QLatin1Char(' '));
+        if (fields.size() > 9 && fields[1].endsWith(local)) {
+            inode = fields[9];
+        }
+    }
+    if (inode.isEmpty()) {
+        return false;
+    }
+    const QByteArray socket = "socket:[" + inode.toLatin1() + ']';
+    const QDir descriptors(QStringLiteral("/proc/%1/fd").arg(pid));
+    for (const QString &descriptor : descriptors.entryList(QDir::System | QDir::NoDotAndDotDot)) {
+        // Qt would read the link's text as a path; it is a name.
+        char target[64] = {};
+        const ssize_t length = ::readlink(QFile::encodeName(descriptors.filePath(descriptor)).constData(), target, sizeof(target));
+        if (length > 0 && QByteArray(target, length) == socket) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The update feed the build names, served on this computer. Each copy of the program checks it
+// by itself a moment after it starts: that check hears of nothing newer, so no window comes up
+// unasked in the middle of a walk (a check that fails shows nothing either). The checks a click
+// asks for later hear of a newer version in the copy named by offerTo(), and of none in the others.
+class UpdateFeed
+{
+public:
+    UpdateFeed()
+    {
+        const QUrl feed(QStringLiteral(WL_UPDATE_FEED));
+        if (feed.isEmpty() || !m_server.listen(QHostAddress::LocalHost, quint16(feed.port()))) {
+            return;
+        }
+        QObject::connect(&m_server, &QTcpServer::newConnection, [this] {
+            while (QTcpSocket *socket = m_server.nextPendingConnection()) {
+                bool offered = false;
+                if (m_offeredTo > 0 && holdsConnection(m_offeredTo, socket->peerPort())) {
+                    offered = m_offeredAsked;
+                    m_offeredAsked = true;
+                }
+                QObject::connect(socket, &QTcpSocket::readyRead, socket, [socket, offered] {
+                    if (!socket->readAll().contains("\r\n\r\n")) {
+                        return;
+                    }
+                    const QByteArray version = offered ? "<version>999999</version><shortVersion>99.0</shortVersion>" : "<version>0</version>";
+                    const QByteArray body = "<rss><channel><item>" + version
+                        + "<downloadPage>http://127.0.0.1/download</downloadPage></item></channel></rss>";
+                    socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/xml\r\nConnection: close\r\nContent-Length: "
+                                  + QByteArray::number(body.size()) + "\r\n\r\n" + body);
+                    socket->disconnectFromHost();
+                });
+                QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+            }
+        });
+    }
+
+    bool served() const { return m_server.isListening(); }
+    void offerTo(qint64 pid) { m_offeredTo = pid; }
+
+private:
+    QTcpServer m_server;
+    qint64 m_offeredTo = 0;
+    bool m_offeredAsked = false;
+};
+
 // The real program with the exerciser walking it, on a display of its own, with its data in `folder`.
 class Walk
 {
@@ -255,6 +337,8 @@ public:
         m_program.start(QStringLiteral(WL_PROGRAM), {});
         return m_program.waitForStarted(20000);
     }
+
+    qint64 processId() const { return m_program.processId(); }
 
     bool done() const
     {
@@ -357,6 +441,7 @@ QStringList expectedKinds()
         QStringLiteral("wl::FloatingWindow › wl::PromptView › wl::StillWorkingCard"),
         QStringLiteral("wl::FloatingWindow › wl::PromptView › wl::SwitchCard"),
         QStringLiteral("wl::FloatingWindow › wl::TimerPill"),
+        QStringLiteral("wl::FloatingWindow › wl::AppSuggestionCard"),
         QStringLiteral("wl::GreetingView › Welcome"),
         QStringLiteral("wl::SignInDialog › Sign in"),
         QStringLiteral("QDialog › New in Worklark"),
@@ -376,6 +461,7 @@ TEST(Exerciser, EveryControlOfTheRealProgramLeavesItRunningAndItsDataWhole)
     ASSERT_TRUE(tray.taken());
     TraySelection freshTray(freshDisplay);
     ASSERT_TRUE(freshTray.taken());
+    UpdateFeed feed;
 
     // A signed-in owner of a team with one other member, so the account and team pages fill; the
     // owner is staff too, logged in on this computer, so the staff console fills.
@@ -435,6 +521,16 @@ TEST(Exerciser, EveryControlOfTheRealProgramLeavesItRunningAndItsDataWhole)
     Walk first(display, QDir::cleanPath(firstFolder.path()), QStringLiteral("-lane1"));
     first.set(QStringLiteral("WORKLARK_API"), service.baseAddress().toString());
     first.set(QStringLiteral("WORKLARK_EXERCISE_LANE"), QStringLiteral("1"));
+    // The applications the first lane visits from a project's, installed there, so that the
+    // program offers to count each.
+    const QString share = QDir::cleanPath(firstFolder.path()) + QStringLiteral("/share");
+    QDir().mkpath(share + QStringLiteral("/applications"));
+    for (int n = 1; n <= 3; ++n) {
+        QFile entry(share + QStringLiteral("/applications/WlGamma%1.desktop").arg(n));
+        ASSERT_TRUE(entry.open(QIODevice::WriteOnly));
+        entry.write("[Desktop Entry]\nType=Application\nName=Palette\nExec=true\n");
+    }
+    first.set(QStringLiteral("XDG_DATA_HOME"), share);
     Walk second(freshDisplay, QDir::cleanPath(secondFolder.path()), QStringLiteral("-lane2"));
     second.set(QStringLiteral("WORKLARK_API"), service.baseAddress().toString());
     second.set(QStringLiteral("WORKLARK_EXERCISE_LANE"), QStringLiteral("2"));
@@ -444,6 +540,8 @@ TEST(Exerciser, EveryControlOfTheRealProgramLeavesItRunningAndItsDataWhole)
     second.set(QStringLiteral("WORKLARK_SAMPLE_REVIEW"), QStringLiteral("1"));
     ASSERT_TRUE(first.start());
     ASSERT_TRUE(second.start());
+    // The second lane walks the settings page and the menu bar, where updates are checked for.
+    feed.offerTo(second.processId());
 
     // First starts, one after the other on the first desktop once its lane is done: one that
     // must sign in first (the greeting, then the sign-in step, the tour), one that may go on
@@ -518,7 +616,11 @@ TEST(Exerciser, EveryControlOfTheRealProgramLeavesItRunningAndItsDataWhole)
     // Every kind of window a person meets was reached: each page, the staff console, the menus,
     // the panels the program raises by itself, the first start's sheets.
     const QSet<QString> reached = kindsReached(lines);
-    for (const QString &kind : expectedKinds()) {
+    QStringList expected = expectedKinds();
+    if (feed.served()) {
+        expected.append(QStringLiteral("wl::UpdatesWindow › Software Update"));
+    }
+    for (const QString &kind : expected) {
         EXPECT_TRUE(reached.contains(kind)) << "never reached: " << kind.toStdString();
     }
 }
