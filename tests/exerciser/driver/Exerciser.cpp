@@ -68,8 +68,9 @@ constexpr qint64 pagesMilliseconds = 330 * 1000;
 constexpr qint64 pagesMillisecondsInLane[] = {pagesMilliseconds, 150 * 1000, 120 * 1000};
 // And each page at most this long, so that every kind of page gets its turn.
 constexpr qint64 pageMilliseconds = 30 * 1000;
-// The second lane's four kinds of page, after its prompt and cards.
-constexpr qint64 pagesAfterCardsMilliseconds = 75 * 1000;
+// After a lane's cards, its pages get at least this long: the first lane's many kinds of page,
+// the second lane's four.
+constexpr qint64 pagesAfterCardsMillisecondsInLane[] = {0, 140 * 1000, 75 * 1000};
 
 // Two copies of the program may walk side by side (WORKLARK_EXERCISE_LANE): the first takes
 // the pages of the work itself and its clients, the second the prompt and the cards, the pages
@@ -116,8 +117,24 @@ const QString awayPanel = QStringLiteral("away");
 const QString stillWorkingPanel = QStringLiteral("still working");
 const QString switchPanel = QStringLiteral("switch");
 const QString timerPanel = QStringLiteral("timer");
-// Each of those cards gets this long.
+const QString suggestionPanel = QStringLiteral("suggestion");
+
+// What each of those cards shows, by class.
+QString cardContent(const QString &panel)
+{
+    static const QHash<QString, QString> contents {{awayPanel, QStringLiteral("wl::AwayCard")},
+                                                   {stillWorkingPanel, QStringLiteral("wl::StillWorkingCard")},
+                                                   {switchPanel, QStringLiteral("wl::SwitchCard")},
+                                                   {timerPanel, QStringLiteral("wl::TimerPill")},
+                                                   {suggestionPanel, QStringLiteral("wl::AppSuggestionCard")}};
+    return contents.value(panel);
+}
+// Each of those cards gets this long; the switch card, with a row for each project, longer.
 constexpr qint64 cardMilliseconds = 12 * 1000;
+constexpr qint64 switchCardMilliseconds = 25 * 1000;
+// A visit to another application that counts as a trip (three make the program offer to count
+// it too), and a little more.
+constexpr qint64 tripMilliseconds = 3300;
 // The away minutes (one in the generated data) and a little more.
 constexpr qint64 awayWaitMilliseconds = 65 * 1000;
 
@@ -332,7 +349,7 @@ private:
     Steps walkFresh();
     Steps walkPanels();
     Steps walkPrompt();
-    Steps walkCards();
+    Steps walkCards(const QStringList &panels);
     Steps finish();
     Steps walkRest();
     // What a click opened, walked later: the way there and what it opened.
@@ -348,6 +365,8 @@ private:
     Steps raise(const QString &panel, bool *raised);
     Steps raisePrompt(bool *raised);
     Steps startCounting(bool *counting);
+    Steps bringToFront(QProcess *app, const QString &name);
+    Steps newDocuments();
     Steps waitForPanel(const QString &content, int milliseconds);
     Steps activate(Control control);
     Steps dismissAbove(QPointer<QWidget> keep);
@@ -386,9 +405,11 @@ private:
     QList<QPointer<QWidget>> m_launchWindows;
     QString m_frontAppProgram;
     std::unique_ptr<QProcess> m_frontApp;
-    // An application of the same projects that keeps on after the one in front quits.
+    // An application of the same projects that keeps on after the one in front quits, or one
+    // that the walk visits from it.
     std::unique_ptr<QProcess> m_helperApp;
     int m_documents = 0;
+    int m_suggestions = 0;
     bool m_awayRaised = false;
     bool m_fresh = false;
     // 0: the whole walk; 1 or 2: that lane's share of it.
@@ -939,8 +960,9 @@ void Exerciser::backAtTheDesktop()
 
 void Exerciser::endFrontApp()
 {
-    endApp(m_frontApp);
+    // The other application first: one whose offer was taken would keep the project going.
     endApp(m_helperApp);
+    endApp(m_frontApp);
 }
 
 void Exerciser::endApp(std::unique_ptr<QProcess> &app)
@@ -961,6 +983,25 @@ std::unique_ptr<QProcess> Exerciser::startApp(const QString &name, const QString
     auto app = std::make_unique<QProcess>();
     app->start(m_frontAppProgram, {QStringLiteral("--class"), name.toLower() + QLatin1Char(',') + name, QStringLiteral("--title"), title});
     return app;
+}
+
+// The test window tells its window's id on its first line; the window manager is asked to activate it.
+Steps Exerciser::bringToFront(QProcess *app, const QString &name)
+{
+    for (int wait = 0; wait < 100 && app && app->property("window").isNull(); ++wait) {
+        if (app->canReadLine()) {
+            app->setProperty("window", QString::fromLatin1(app->readLine()).trimmed());
+        } else {
+            co_await Pause {50};
+        }
+    }
+    if (!app || app->property("window").isNull()) {
+        co_return;
+    }
+    QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), app->property("window").toString()});
+    for (int wait = 0; wait < 100 && tracker() && tracker()->frontBundleID() != name; ++wait) {
+        co_await ticks(1);
+    }
 }
 
 Tracker *Exerciser::tracker() const
@@ -998,6 +1039,17 @@ Steps Exerciser::startCounting(bool *counting)
     *counting = tracker() && tracker()->activeProjectID();
     if (!*counting) {
         note(QStringLiteral("the answer started no counting"));
+    }
+}
+
+// The application in front shows documents no project knows, until the switch card asks about
+// one: the first document seen after an answer is the answer's, the next one is asked about.
+Steps Exerciser::newDocuments()
+{
+    const QString content = cardContent(switchPanel);
+    for (int shown = 0; shown < 2 && m_frontApp && !panelShowing(content); ++shown) {
+        m_frontApp->write(QStringLiteral("title Draft - Chapter %1.blend\n").arg(++m_documents).toUtf8());
+        co_await waitForPanel(content, 2500);
     }
 }
 
@@ -1058,6 +1110,17 @@ Steps Exerciser::raise(const QString &panel, bool *raised)
         backAtTheDesktop();
         co_await ticks(2);
     }
+    // While a project counts in the application in front, one more new document raises the switch
+    // card again, in a fraction of the time a new prompt and its answer take.
+    if (panel == switchPanel && m_frontApp && tracker() && tracker()->activeProjectID()
+        && tracker()->frontBundleID() == QStringLiteral("WlAlpha")) {
+        co_await newDocuments();
+        if (panelShowing(cardContent(panel))) {
+            *raised = true;
+            co_return;
+        }
+        note(QStringLiteral("no switch card for more documents"));
+    }
     bool prompted = false;
     co_await raisePrompt(&prompted);
     if (panel == promptPanel || !prompted) {
@@ -1069,9 +1132,8 @@ Steps Exerciser::raise(const QString &panel, bool *raised)
     if (!counting) {
         co_return;
     }
-    QString content;
+    const QString content = cardContent(panel);
     if (panel == awayPanel) {
-        content = QStringLiteral("wl::AwayCard");
         m_awayRaised = true;
         QElapsedTimer waited;
         waited.start();
@@ -1084,7 +1146,6 @@ Steps Exerciser::raise(const QString &panel, bool *raised)
         }
         backAtTheDesktop();
     } else if (panel == stillWorkingPanel) {
-        content = QStringLiteral("wl::StillWorkingCard");
         m_helperApp = startApp(QStringLiteral("WlBeta"), QStringLiteral("Notes"));
         // Open once the program has seen it come to the front.
         for (int wait = 0; wait < 100 && tracker() && tracker()->frontBundleID() != QStringLiteral("WlBeta"); ++wait) {
@@ -1092,16 +1153,23 @@ Steps Exerciser::raise(const QString &panel, bool *raised)
         }
         // Only the application in front quits; the other stays open.
         endApp(m_frontApp);
-    } else if (panel == timerPanel) {
-        content = QStringLiteral("wl::TimerPill");
-    } else if (panel == switchPanel) {
-        content = QStringLiteral("wl::SwitchCard");
-        // The first document seen after an answer is the answer's; the next one is asked about.
-        for (int shown = 0; shown < 2 && m_frontApp && !panelShowing(content); ++shown) {
-            const QString title = QStringLiteral("title Draft - Chapter %1.blend\n").arg(++m_documents);
-            m_frontApp->write(title.toUtf8());
-            co_await waitForPanel(content, 2500);
+    } else if (panel == suggestionPanel) {
+        // Three trips from the project's application to another one and back: the program offers
+        // to count that one too. Another one each time, as an offer answered is not made again.
+        const QString name = QStringLiteral("WlGamma%1").arg(++m_suggestions);
+        endApp(m_helperApp);
+        m_helperApp = startApp(name, QStringLiteral("Palette"));
+        for (int trip = 0; trip < 3 && m_helperApp && m_frontApp && !panelShowing(content); ++trip) {
+            co_await bringToFront(m_helperApp.get(), name);
+            QElapsedTimer away;
+            away.start();
+            while (away.elapsed() < tripMilliseconds) {
+                co_await ticks(1);
+            }
+            co_await bringToFront(m_frontApp.get(), QStringLiteral("WlAlpha"));
         }
+    } else if (panel == switchPanel) {
+        co_await newDocuments();
     }
     co_await waitForPanel(content, panel == switchPanel ? 3000 : 8000);
     *raised = panelShowing(content) != nullptr;
@@ -1376,15 +1444,10 @@ Steps Exerciser::walkPrompt()
 
 // The cards the program raises on what happens on the desktop, each raised again for each of
 // its controls that answers it.
-Steps Exerciser::walkCards()
+Steps Exerciser::walkCards(const QStringList &panels)
 {
-    // The away card first: the desktop has had no input since the walk began, so the away
-    // minutes end soon.
-    const std::pair<QString, QString> cards[] = {{awayPanel, QStringLiteral("wl::AwayCard")},
-                                                 {stillWorkingPanel, QStringLiteral("wl::StillWorkingCard")},
-                                                 {switchPanel, QStringLiteral("wl::SwitchCard")},
-                                                 {timerPanel, QStringLiteral("wl::TimerPill")}};
-    for (const auto &[panel, content] : cards) {
+    for (const QString &panel : panels) {
+        const QString content = cardContent(panel);
         co_await dismissAbove(nullptr);
         bool raised = false;
         co_await raise(panel, &raised);
@@ -1396,7 +1459,7 @@ Steps Exerciser::walkCards()
         note(QStringLiteral("panel %1").arg(windowKind(panelShowing(content))));
         Path path;
         path.append(Step {raiseStep, panel});
-        m_pageUntil = m_clockStarted.elapsed() + cardMilliseconds;
+        m_pageUntil = m_clockStarted.elapsed() + (panel == switchPanel ? switchCardMilliseconds : cardMilliseconds);
         co_await walkWindow(path, panelShowing(content), Scope::whole, 1);
         m_pageUntil = std::numeric_limits<qint64>::max();
         co_await dismissAbove(nullptr);
@@ -1555,17 +1618,25 @@ Steps Exerciser::run()
         QCoreApplication::exit(3);
         co_return;
     }
-    // The prompt, raised when an application of a project comes to the front, while the
-    // generated rules that make it ask still stand (the pages may change them).
+    // The prompt and the cards, raised when an application of a project comes to the front,
+    // while the generated rules that make it ask still stand (the pages may change them). The
+    // away card first: the desktop has had no input since the walk began, so the away minutes
+    // end soon. The first lane, the shorter, takes the card that waits for three trips. (The
+    // lists are made outside the awaits: GCC fails on a braced list inside one.)
+    const QStringList firstLaneCards {suggestionPanel};
+    const QStringList secondLaneCards {awayPanel, stillWorkingPanel, switchPanel, timerPanel};
+    const QStringList allCards = secondLaneCards + firstLaneCards;
     if (m_lane == 2) {
         co_await walkPrompt();
-        co_await walkCards();
+        co_await walkCards(secondLaneCards);
+    } else if (m_lane == 1) {
+        co_await walkCards(firstLaneCards);
     }
     // Each page of the sidebar, in the sidebar's order; the pages are read again after each,
     // since what the walk does adds and removes projects, clients and teams.
     QSet<QString> pagesDone;
     // However long the prompt and the cards took, each of the lane's pages gets its turn.
-    const qint64 pagesUntil = std::max(pagesMillisecondsInLane[m_lane], m_clockStarted.elapsed() + pagesAfterCardsMilliseconds);
+    const qint64 pagesUntil = std::max(pagesMillisecondsInLane[m_lane], m_clockStarted.elapsed() + pagesAfterCardsMillisecondsInLane[m_lane]);
     auto inLane = [this](int kind) { return m_lane == 0 || isFirstLanePage(kind) == (m_lane == 1); };
     // The other lane's kinds of page count as walked: a click that leads to one goes no deeper.
     for (int kind = 0; kind <= int(Destination::Kind::archived); ++kind) {
@@ -1646,7 +1717,7 @@ Steps Exerciser::run()
     // In the whole walk the prompt comes last; the second lane raised it before its pages.
     if (m_lane == 0 && !m_fresh) {
         co_await walkPrompt();
-        co_await walkCards();
+        co_await walkCards(allCards);
     }
     co_await finish();
 }
