@@ -5,6 +5,7 @@
 #include <QTcpSocket>
 #include <QTimer>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -82,7 +83,9 @@ TEST(SlowClients, AHeadTrickledPastItsDeadlineIsCutWhileOthersAreAnswered)
 
 // One address may hold only so many connections, and all callers together only so many
 // more: past either bound a new connection is answered 503 at once instead of waiting,
-// and a caller of another address still gets through the first bound.
+// and a caller of another address still gets through the first bound. On PostgreSQL the
+// service takes connections on several threads, so of two that arrive together either may
+// be counted first: the bound holds when exactly one connection of the crowd is turned away.
 TEST(SlowClients, ConnectionsPastTheBoundsAreAnswered503AtOnce)
 {
     constexpr int perAddress = 64;
@@ -91,20 +94,26 @@ TEST(SlowClients, ConnectionsPastTheBoundsAreAnswered503AtOnce)
     ASSERT_TRUE(service.start({QStringLiteral("--workers"), QStringLiteral("1"), QStringLiteral("--max-connections"), QString::number(inAll)}))
         << service.problem().toStdString();
     std::vector<std::unique_ptr<Trickler>> held;
+    const auto refusedHeld = [&] {
+        return int(std::count_if(held.begin(), held.end(), [](const auto &trickler) { return rawStatus(trickler->answer()) == 503; }));
+    };
+    // One more than the bound: either the last is answered 503, or one held before it is.
+    const auto oneTurnedAway = [&](const QByteArray &last) {
+        if (rawStatus(last) == 503) {
+            EXPECT_TRUE(last.endsWith("{\"status\":\"busy\"}")) << last.constData();
+            EXPECT_EQ(refusedHeld(), 0);
+            return;
+        }
+        EXPECT_EQ(rawStatus(last), 201) << last.constData();
+        EXPECT_TRUE(waitUntil([&] { return refusedHeld() == 1; })) << "no connection was turned away";
+    };
     for (int n = 0; n < perAddress; ++n) {
         held.push_back(std::make_unique<Trickler>(service.baseAddress(), QHostAddress(QStringLiteral("127.0.0.2"))));
     }
     ASSERT_TRUE(waitUntil([&] {
-        for (const auto &trickler : held) {
-            if (!trickler->connected()) {
-                return false;
-            }
-        }
-        return true;
+        return std::all_of(held.begin(), held.end(), [](const auto &trickler) { return trickler->connected(); });
     }));
-    const QByteArray refused = rawExchange(service.baseAddress(), reportRequest(), QHostAddress(QStringLiteral("127.0.0.2")));
-    EXPECT_EQ(rawStatus(refused), 503);
-    EXPECT_TRUE(refused.endsWith("{\"status\":\"busy\"}")) << refused.constData();
+    oneTurnedAway(rawExchange(service.baseAddress(), reportRequest(), QHostAddress(QStringLiteral("127.0.0.2"))));
     // A caller of another address gets through; its connection stays open, and counts.
     QTcpSocket other;
     other.bind(QHostAddress(QStringLiteral("127.0.0.3")));
@@ -115,12 +124,17 @@ TEST(SlowClients, ConnectionsPastTheBoundsAreAnswered503AtOnce)
     waitUntil([&] { return rawStatus(answer += other.readAll()) != 0; });
     EXPECT_EQ(rawStatus(answer), 201);
 
-    // The rest of the room, from other addresses, and one more.
-    for (int n = perAddress + 1; n < inAll; ++n) {
+    // The rest of the room, from other addresses, and one more. A connection turned away
+    // above left room for one.
+    std::erase_if(held, [](const auto &trickler) { return rawStatus(trickler->answer()) == 503; });
+    const int room = inAll - 1 - int(held.size());
+    for (int n = 0; n < room; ++n) {
         held.push_back(std::make_unique<Trickler>(service.baseAddress(), QHostAddress(QStringLiteral("127.0.0.4"))));
     }
-    ASSERT_TRUE(waitUntil([&] { return held.back()->connected(); }));
-    EXPECT_EQ(rawStatus(rawExchange(service.baseAddress(), reportRequest(), QHostAddress(QStringLiteral("127.0.0.5")))), 503);
+    ASSERT_TRUE(waitUntil([&] {
+        return std::all_of(held.begin(), held.end(), [](const auto &trickler) { return trickler->connected(); });
+    }));
+    oneTurnedAway(rawExchange(service.baseAddress(), reportRequest(), QHostAddress(QStringLiteral("127.0.0.5"))));
 
     // Room again once the slow ones are gone.
     held.clear();
