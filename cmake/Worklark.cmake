@@ -240,8 +240,8 @@ set(WL_PCH_CORE_HEADERS
 set(WL_PCH_GUI_HEADERS ${WL_PCH_CORE_HEADERS}
     <QApplication> <QHBoxLayout> <QLabel> <QLineEdit> <QMenu> <QPainter> <QPainterPath>
     <QPushButton> <QToolButton> <QVBoxLayout> <QWidget>)
-# Qt Test stays out of the host: it defines QT_TESTCASE_BUILDDIR as each test program's own
-# folder, so no one precompiled copy made with it would fit them all.
+# Qt Test stays out of the host: its header adds its network part where Qt Network is linked
+# (QT_NETWORK_LIB), so no one precompiled copy made with it would fit every test program.
 set(WL_PCH_TEST_HEADERS ${WL_PCH_GUI_HEADERS} <gmock/gmock.h> <gtest/gtest.h> <QTemporaryDir>)
 
 # wl_add_precompiled_header_hosts(): the four hosts; called once the packages are found.
@@ -296,34 +296,76 @@ function(wl_targets_below folder out)
     set(${out} ${found} PARENT_SCOPE)
 endfunction()
 
+# wl_code_kind(TARGET OUT): what the target compiles against, in the precompiled headers' terms:
+# "test" (GoogleTest and Qt Widgets), "gui" (Qt Widgets), "core" (Qt Core and Network), "qtcore"
+# (Qt Core alone), or nothing. A host of the precompiled headers is of its own kind.
+function(wl_code_kind target out)
+    if(target MATCHES "^wl_pch_(.+)$")
+        set(${out} ${CMAKE_MATCH_1} PARENT_SCOPE)
+        return()
+    endif()
+    wl_compiled_against(${target} libraries)
+    set(qt_modules ${libraries})
+    list(FILTER qt_modules INCLUDE REGEX "^Qt6::")
+    list(REMOVE_ITEM qt_modules Qt6::Platform)
+    set(kind)
+    if("GTest::gtest" IN_LIST libraries AND "Qt6::Widgets" IN_LIST libraries)
+        set(kind test)
+    elseif("Qt6::Widgets" IN_LIST libraries)
+        set(kind gui)
+    elseif("Qt6::Core" IN_LIST libraries AND "Qt6::Network" IN_LIST libraries)
+        # The host's header was compiled against Network too: gcc refuses it to what isn't.
+        set(kind core)
+    elseif(qt_modules STREQUAL "Qt6::Core")
+        set(kind qtcore)
+    endif()
+    set(${out} ${kind} PARENT_SCOPE)
+endfunction()
+
+function(wl_compiled_targets out)
+    wl_targets_below(${PROJECT_SOURCE_DIR} targets)
+    set(compiled)
+    foreach(target ${targets})
+        get_target_property(type ${target} TYPE)
+        if(type MATCHES "^(STATIC_LIBRARY|EXECUTABLE)$")
+            list(APPEND compiled ${target})
+        endif()
+    endforeach()
+    set(${out} ${compiled} PARENT_SCOPE)
+endfunction()
+
+# wl_quick_code(): the tests' own code (their programs, their helper libraries) compiles at -O0:
+# it runs briefly, and optimising it was most of its compile time. The program's own code, which
+# the packages are made from, stays optimised. The level follows the precompiled headers' kinds,
+# because a header precompiled at one level doesn't fit a file compiled at another.
+function(wl_quick_code)
+    if(WORKLARK_LIBFUZZER)
+        return()
+    endif()
+    set(quick test)
+    wl_compiled_targets(targets)
+    foreach(target ${targets})
+        wl_code_kind(${target} kind)
+        if(kind IN_LIST quick)
+            target_compile_options(${target} PRIVATE -O0)
+        endif()
+    endforeach()
+endfunction()
+
 # wl_use_precompiled_headers(): gives every compiled target of the project the host that fits.
 function(wl_use_precompiled_headers)
     if(NOT WORKLARK_PRECOMPILED_HEADERS)
         return()
     endif()
-    wl_targets_below(${PROJECT_SOURCE_DIR} targets)
+    wl_compiled_targets(targets)
     foreach(target ${targets})
-        get_target_property(type ${target} TYPE)
         get_target_property(disabled ${target} DISABLE_PRECOMPILE_HEADERS)
-        if(NOT type MATCHES "^(STATIC_LIBRARY|EXECUTABLE)$" OR target MATCHES "^wl_pch_" OR disabled)
+        if(target MATCHES "^wl_pch_" OR disabled)
             continue()
         endif()
-        wl_compiled_against(${target} libraries)
-        set(qt_modules ${libraries})
-        list(FILTER qt_modules INCLUDE REGEX "^Qt6::")
-        list(REMOVE_ITEM qt_modules Qt6::Platform)
-        if(TARGET wl_pch_test AND "GTest::gtest" IN_LIST libraries AND "Qt6::Widgets" IN_LIST libraries)
-            set(host wl_pch_test)
-        elseif("Qt6::Widgets" IN_LIST libraries)
-            set(host wl_pch_gui)
-        elseif("Qt6::Core" IN_LIST libraries AND "Qt6::Network" IN_LIST libraries)
-            # The host's header was compiled against Network too: gcc refuses it to what isn't.
-            set(host wl_pch_core)
-        elseif(qt_modules STREQUAL "Qt6::Core")
-            set(host wl_pch_qtcore)
-        else()
-            continue()
+        wl_code_kind(${target} kind)
+        if(kind)
+            target_precompile_headers(${target} REUSE_FROM wl_pch_${kind})
         endif()
-        target_precompile_headers(${target} REUSE_FROM ${host})
     endforeach()
 endfunction()
