@@ -185,14 +185,17 @@ function(wl_without_sanitizers)
     endforeach()
 endfunction()
 
-# wl_add_test(NAME SOURCES... [LINKS libs...] [LABELS labels...])
+# wl_add_test(NAME SOURCES... [LINKS libs...] [LABELS labels...] [COST seconds])
 # One GoogleTest program per test folder; it runs offscreen with its own
 # data, config and state folders so it never touches the user's files. Every test is
 # labelled "default"; "postgres" marks those run again on PostgreSQL and "asan" those
 # the sanitizer build runs (scripts/test.sh and scripts/sanitize.sh select by label).
+# COST, about how long the program runs, lets ctest start the longest ones first in a build
+# that has run no tests yet (later it orders them by the times it measured): added last and
+# started last, they would run alone at the end while the other cores wait.
 option(WORKLARK_UNITY_TESTS "Compile each test program's files in batches of eight (no header is parsed eight times)" ON)
 function(wl_add_test name)
-    cmake_parse_arguments(ARG "" "" "SOURCES;LINKS;LABELS" ${ARGN})
+    cmake_parse_arguments(ARG "" "COST" "SOURCES;LINKS;LABELS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES} ${ARG_UNPARSED_ARGUMENTS})
     target_link_libraries(${name} PRIVATE ${ARG_LINKS} wl_testmain wl_warnings)
     if(WORKLARK_UNITY_TESTS)
@@ -203,6 +206,9 @@ function(wl_add_test name)
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;WORKLARK_TEST_HOME=${CMAKE_BINARY_DIR}/test-home/${name}"
         LABELS "default;${ARG_LABELS}"
         TIMEOUT 300)
+    if(ARG_COST)
+        set_tests_properties(${name} PROPERTIES COST ${ARG_COST})
+    endif()
 endfunction()
 
 # wl_add_subdirectories(DIR names...)
