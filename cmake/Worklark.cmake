@@ -341,14 +341,19 @@ function(wl_compiled_targets out)
 endfunction()
 
 # wl_quick_code(): the tests' own code (their programs, their helper libraries) compiles at -O0:
-# it runs briefly, and optimising it was most of its compile time. The program's own code, which
-# the packages are made from, stays optimised. The level follows the precompiled headers' kinds,
+# it runs briefly, and optimising it was most of its compile time. So does, in the sanitizer
+# build, every view (what links Qt Widgets): the exerciser clicks through it with every check on;
+# the model libraries stay at -O1 there. The program's own code in the normal build, which the
+# packages are made from, stays optimised. The level follows the precompiled headers' kinds,
 # because a header precompiled at one level doesn't fit a file compiled at another.
 function(wl_quick_code)
     if(WORKLARK_LIBFUZZER)
         return()
     endif()
     set(quick test)
+    if(WORKLARK_SANITIZE)
+        list(APPEND quick gui)
+    endif()
     wl_compiled_targets(targets)
     foreach(target ${targets})
         wl_code_kind(${target} kind)
