@@ -128,9 +128,11 @@ bool GnomeShellTestSession::start(const QString &extensionInstaller)
         m_failure = QStringLiteral("gnome-shell did not start");
         return false;
     }
+    // A whole desktop shell starting beside parallel builds and test runs took longer than the
+    // patience of one step; a shell that has not started in time skips the test.
     const bool started = waitUntil([&] {
         return m_shell.state() != QProcess::NotRunning && eval(QStringLiteral("Main.layoutManager._startingUp")) == QStringLiteral("false");
-    });
+    }, 3 * patience);
     if (!started) {
         m_failure = QStringLiteral("gnome-shell did not start up: ") + QString::fromLocal8Bit(m_shell.readAll().right(4000));
         return false;
