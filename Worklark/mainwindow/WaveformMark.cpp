@@ -18,7 +18,7 @@ WaveformMark::WaveformMark(QWidget *parent)
     // Each step repaints only the mark itself: a see-through mark would have the row and the
     // sidebar behind it painted again several times a second.
     setAttribute(Qt::WA_OpaquePaintEvent);
-    m_timer.setInterval(stepMilliseconds());
+    keepPace();
     connect(&m_timer, &QTimer::timeout, this, [this] {
         // A minimised or covered window, or a mark scrolled out of the list, would still be
         // painted several times a second.
@@ -38,11 +38,20 @@ int WaveformMark::stepMilliseconds() const
     return isActiveWindow() ? 180 : 1000;
 }
 
+void WaveformMark::keepPace()
+{
+    const int step = stepMilliseconds();
+    // At a step a second it steps on the whole seconds the running figures change on, in the
+    // same wake-up as they do.
+    m_timer.setTimerType(step >= 1000 ? Qt::VeryCoarseTimer : Qt::CoarseTimer);
+    m_timer.setInterval(step);
+}
+
 bool WaveformMark::event(QEvent *event)
 {
     // The window hands its activation to its children; the change event stays with the window.
     if (event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowDeactivate) {
-        m_timer.setInterval(stepMilliseconds());
+        keepPace();
     }
     return QWidget::event(event);
 }
@@ -50,7 +59,7 @@ bool WaveformMark::event(QEvent *event)
 void WaveformMark::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    m_timer.setInterval(stepMilliseconds());
+    keepPace();
     m_timer.start();
 }
 

@@ -27,6 +27,7 @@ protected:
 
 private:
     int stepMilliseconds() const;
+    void keepPace();
     QColor ground() const;
     void drawFrames(const QColor &ground, const QColor &ink, qreal ratio);
 

@@ -78,7 +78,7 @@ NowCard::NowCard(Store *store, Tracker *tracker, bool compact, NowCardParts part
     m_timeline.setInterval(1000);
     // The running figure moves each second, but only a card that can be seen is redrawn.
     m_sight = new RefreshWhenSeen(this, [this] { refreshTexts(); });
-    connect(&m_timeline, &QTimer::timeout, m_sight, &RefreshWhenSeen::request);
+    connect(&m_timeline, &WholeSecondTimer::timeout, m_sight, &RefreshWhenSeen::request);
 
     connect(m_tracker, &Tracker::activeProjectIDChanged, this, &NowCard::rebuild);
     connect(m_tracker, &Tracker::currentSessionIDChanged, this, &NowCard::rebuild);

@@ -5,8 +5,8 @@
 #include "datastore/Project.h"
 #include "datastore/Session.h"
 #include "look/CardBackground.h"
+#include "platform/WholeSecondTimer.h"
 
-#include <QTimer>
 
 #include <functional>
 #include <optional>
@@ -97,7 +97,7 @@ private:
     QLabel *m_status = nullptr;
     SteadyLabel *m_figure = nullptr;
     SteadyLabel *m_money = nullptr;
-    QTimer m_timeline;
+    WholeSecondTimer m_timeline;
     RefreshWhenSeen *m_sight = nullptr;
     QStringList m_signature;
 };

@@ -13,7 +13,6 @@
 
 #include <QApplication>
 #include <QMouseEvent>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace wl {
@@ -39,19 +38,18 @@ FloatingTimer::FloatingTimer(Store *store, Tracker *tracker, Settings *settings,
     , m_haptics(haptics)
     , m_openApp(std::move(openApp))
     , m_window(new FloatingWindow(false))
-    , m_recheckTimer(new QTimer(this))
-    , m_clockTimer(new QTimer(this))
+    , m_recheckTimer(new WholeSecondTimer(this))
+    , m_clockTimer(new WholeSecondTimer(this))
 {
     m_collapsed = m_settings->boolValue(collapsedKey, false);
     auto *column = new QVBoxLayout(m_window);
     column->setContentsMargins(0, 0, 0, 0);
 
-    connect(m_recheckTimer, &QTimer::timeout, this, &FloatingTimer::recheck);
+    connect(m_recheckTimer, &WholeSecondTimer::timeout, this, &FloatingTimer::recheck);
     m_recheckTimer->setInterval(2000);
-    fireOnWholeSeconds(*m_recheckTimer);
     // Runs only while the pill shows its clock: a hidden timer must not wake the program each second.
     m_clockTimer->setInterval(1000);
-    connect(m_clockTimer, &QTimer::timeout, this, &FloatingTimer::tick);
+    connect(m_clockTimer, &WholeSecondTimer::timeout, this, &FloatingTimer::tick);
     // Starts, stops, switches and every stored change (a rename, a tick) lay the timer out again.
     connect(m_tracker, &Tracker::activeProjectIDChanged, this, &FloatingTimer::layoutSoon);
     connect(m_tracker, &Tracker::currentSessionIDChanged, this, &FloatingTimer::layoutSoon);

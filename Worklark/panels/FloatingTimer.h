@@ -8,7 +8,6 @@
 
 #include <functional>
 
-class QTimer;
 
 namespace wl {
 
@@ -16,6 +15,7 @@ class Clock;
 class FloatingWindow;
 class Haptics;
 class Settings;
+class WholeSecondTimer;
 class Store;
 class Tracker;
 class TimerPill;
@@ -67,8 +67,8 @@ private:
     std::function<void()> m_openApp;
     FloatingWindow *m_window;
     QPointer<QWidget> m_form;
-    QTimer *m_recheckTimer;
-    QTimer *m_clockTimer;
+    WholeSecondTimer *m_recheckTimer;
+    WholeSecondTimer *m_clockTimer;
     bool m_shown = false;
     bool m_collapsed = false;
     bool m_layoutPending = false;

@@ -96,7 +96,7 @@ FocusLine::FocusLine(Focus *focus, Clock *clock, Haptics *haptics, QWidget *pare
     m_row->setContentsMargins(0, 0, 0, 0);
     m_row->setSpacing(8);
     m_redraw.setInterval(1000);
-    connect(&m_redraw, &QTimer::timeout, this, &FocusLine::refresh);
+    connect(&m_redraw, &WholeSecondTimer::timeout, this, &FocusLine::refresh);
     connect(m_focus, &Focus::changed, this, &FocusLine::rebuild);
     rebuild();
 }

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "platform/WholeSecondTimer.h"
+
 #include <QPointer>
-#include <QTimer>
 #include <QWidget>
 
 class QLabel;
@@ -47,7 +48,7 @@ private:
     QLabel *m_time = nullptr;
     QToolButton *m_action = nullptr;
     QToolButton *m_close = nullptr;
-    QTimer m_redraw;
+    WholeSecondTimer m_redraw;
 };
 
 // Starts a focus round from the now card's controls.

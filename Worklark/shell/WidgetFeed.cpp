@@ -5,12 +5,12 @@
 #include "platform/Clock.h"
 #include "platform/PrivateFiles.h"
 #include "platform/Services.h"
+#include "platform/WholeSecondTimer.h"
 
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QSaveFile>
-#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -89,10 +89,10 @@ WidgetFeed::WidgetFeed(Store *store, TrackerState tracker, Clock *clock, WidgetR
     , m_clock(clock)
     , m_reloader(reloader)
     , m_location(location)
-    , m_timer(new QTimer(this))
+    , m_timer(new WholeSecondTimer(this))
 {
     m_timer->setInterval(pushIntervalSeconds * 1000);
-    connect(m_timer, &QTimer::timeout, this, [this] { QMetaObject::invokeMethod(this, &WidgetFeed::push, Qt::QueuedConnection); });
+    connect(m_timer, &WholeSecondTimer::timeout, this, [this] { QMetaObject::invokeMethod(this, &WidgetFeed::push, Qt::QueuedConnection); });
     m_timer->start();
     push();
 }

@@ -11,12 +11,11 @@
 #include <functional>
 #include <optional>
 
-class QTimer;
-
 namespace wl {
 
 class Clock;
 class Store;
+class WholeSecondTimer;
 class WidgetReloader;
 
 // Keeps widget.json up to date with today's figures and asks the widget to
@@ -57,7 +56,7 @@ private:
     Clock *m_clock;
     WidgetReloader *m_reloader;
     QString m_location;
-    QTimer *m_timer = nullptr;
+    WholeSecondTimer *m_timer = nullptr;
     std::optional<QByteArray> m_last;
 };
 

@@ -82,7 +82,7 @@ BudgetAlerts::BudgetAlerts(Store *store, ActiveProject activeProject, Settings *
     , m_notifications(notifications)
 {
     m_timer.setInterval(intervalSeconds * 1000);
-    connect(&m_timer, &QTimer::timeout, this, &BudgetAlerts::check);
+    connect(&m_timer, &WholeSecondTimer::timeout, this, &BudgetAlerts::check);
     m_timer.start();
 }
 

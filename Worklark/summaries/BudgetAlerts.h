@@ -2,9 +2,10 @@
 
 #include "datastore/Project.h"
 
+#include "platform/WholeSecondTimer.h"
+
 #include <QObject>
 #include <QString>
-#include <QTimer>
 #include <QUuid>
 
 #include <functional>
@@ -57,7 +58,7 @@ private:
     ActiveProject m_activeProject;
     Settings *m_settings;
     Notifications *m_notifications;
-    QTimer m_timer;
+    WholeSecondTimer m_timer;
 };
 
 } // namespace wl

@@ -35,7 +35,7 @@ Focus::Focus(Settings *settings, Clock *clock, Notifications *notifications, Hap
     , m_lastEnd(QDateTime(QDate(1, 1, 1), QTime(0, 0), Qt::UTC))
 {
     m_timer.setInterval(1000);
-    connect(&m_timer, &QTimer::timeout, this, &Focus::tick);
+    connect(&m_timer, &WholeSecondTimer::timeout, this, &Focus::tick);
 }
 
 int Focus::focusMinutes() const

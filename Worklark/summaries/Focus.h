@@ -1,8 +1,9 @@
 #pragma once
 
+#include "platform/WholeSecondTimer.h"
+
 #include <QDateTime>
 #include <QObject>
-#include <QTimer>
 
 #include <functional>
 #include <optional>
@@ -73,7 +74,7 @@ private:
     QDateTime m_startedAt;
     int m_rounds = 0;
     bool m_breakOver = false;
-    QTimer m_timer;
+    WholeSecondTimer m_timer;
     QDateTime m_lastEnd;
 };
 

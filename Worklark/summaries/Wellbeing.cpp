@@ -12,6 +12,7 @@
 #include "texts/DurationText.h"
 
 #include <QCoreApplication>
+#include <QTimer>
 #include <QVariantMap>
 
 #include <algorithm>
@@ -63,8 +64,7 @@ Wellbeing::Wellbeing(Settings *settings, Clock *clock, IdleTime *idle, Microphon
     , m_lastTick(clock->now())
 {
     m_timer.setInterval(intervalSeconds * 1000);
-    fireOnWholeSeconds(m_timer);
-    connect(&m_timer, &QTimer::timeout, this, &Wellbeing::tick);
+    connect(&m_timer, &WholeSecondTimer::timeout, this, &Wellbeing::tick);
 }
 
 QStringList Wellbeing::breakLines()

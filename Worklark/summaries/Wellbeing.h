@@ -1,12 +1,13 @@
 #pragma once
 
+#include "platform/WholeSecondTimer.h"
+
 #include <QDateTime>
 #include <QHash>
 #include <QList>
 #include <QObject>
 #include <QString>
 #include <QStringList>
-#include <QTimer>
 
 #include <functional>
 #include <optional>
@@ -137,7 +138,7 @@ private:
     std::optional<Recap> m_recap;
     bool m_recapExpanded = false;
     std::optional<BreakNudge> m_breakNudge;
-    QTimer m_timer;
+    WholeSecondTimer m_timer;
     bool m_asleep = false;
     QDateTime m_lastTick;
     QHash<QString, double> m_activeByDay;

@@ -10,8 +10,6 @@
 #include "watchers/ResolveLog.h"
 #include "watchers/WindowWatcher.h"
 
-#include <QTimer>
-
 namespace wl {
 
 namespace {
@@ -61,10 +59,9 @@ Tracker::Tracker(Store *store, const Platform &platform, Settings *settings, QOb
         noteFrontApp(*front);
     }
     connectWorkspace();
-    m_timer = new QTimer(this);
+    m_timer = new WholeSecondTimer(this);
     m_timer->setInterval(tickMilliseconds);
-    fireOnWholeSeconds(*m_timer);
-    connect(m_timer, &QTimer::timeout, this, &Tracker::quietTick);
+    connect(m_timer, &WholeSecondTimer::timeout, this, &Tracker::quietTick);
     m_timer->start();
     if (front) {
         considerPrompt(*front);

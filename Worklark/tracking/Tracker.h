@@ -19,7 +19,6 @@
 #include <memory>
 #include <optional>
 
-class QTimer;
 
 namespace wl {
 
@@ -28,6 +27,7 @@ class ResolveLog;
 class Settings;
 class WindowWatcher;
 class Store;
+class WholeSecondTimer;
 struct AppRule;
 struct Session;
 
@@ -332,7 +332,7 @@ private:
     QSet<QString> m_declined;
     bool m_asleep = false;
     QDateTime m_lastTick;
-    QTimer *m_timer = nullptr;
+    WholeSecondTimer *m_timer = nullptr;
     bool m_inProjectApp = false;
     std::optional<Mark> m_outside;
     QList<Mark> m_trips;

@@ -38,7 +38,7 @@ CalendarWatcher::CalendarWatcher(Asks *asks, Settings *settings, CalendarSource 
     const QStringList stored = m_settings->value(askedKey).toStringList();
     m_asked = QSet<QString>(stored.cbegin(), stored.cend());
     m_timer.setInterval(checkMilliseconds);
-    connect(&m_timer, &QTimer::timeout, this, &CalendarWatcher::check);
+    connect(&m_timer, &WholeSecondTimer::timeout, this, &CalendarWatcher::check);
     m_timer.start();
     QMetaObject::invokeMethod(this, &CalendarWatcher::check, Qt::QueuedConnection);
 }

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "platform/Services.h"
+#include "platform/WholeSecondTimer.h"
 
 #include <QObject>
 #include <QSet>
-#include <QTimer>
 #include <QUuid>
 
 #include <functional>
@@ -59,7 +59,7 @@ private:
     CalendarSource *m_calendar;
     const Clock *m_clock;
     Hooks m_hooks;
-    QTimer m_timer;
+    WholeSecondTimer m_timer;
     QSet<QString> m_asked;
     bool m_reading = false;
 };

@@ -28,8 +28,7 @@ CallWatcher::CallWatcher(Asks *asks, const Clock *clock, const Workspace *worksp
     m_callAppOrder = callApps().keys();
     std::sort(m_callAppOrder.begin(), m_callAppOrder.end());
     m_timer.setInterval(tickMilliseconds);
-    fireOnWholeSeconds(m_timer);
-    connect(&m_timer, &QTimer::timeout, this, &CallWatcher::tick);
+    connect(&m_timer, &WholeSecondTimer::timeout, this, &CallWatcher::tick);
     m_timer.start();
 }
 

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "Asks.h"
+#include "platform/WholeSecondTimer.h"
 
 #include <QHash>
 #include <QObject>
 #include <QStringList>
-#include <QTimer>
 
 #include <functional>
 #include <optional>
@@ -65,7 +65,7 @@ private:
     const MicrophoneUsers *m_microphone;
     Scripting *m_scripting;
     Hooks m_hooks;
-    QTimer m_timer;
+    WholeSecondTimer m_timer;
     QStringList m_callAppOrder;
     std::optional<Current> m_current;
     std::optional<QDateTime> m_quietSince;

@@ -9,6 +9,7 @@
 #include "platform/Workspace.h"
 
 #include <QPointer>
+#include <QTimer>
 
 #include <cmath>
 
@@ -60,8 +61,7 @@ PhoneWatcher::PhoneWatcher(Asks *asks, Settings *settings, const Contacts *conta
     const QStringList stored = m_settings->value(askedCallsKey).toStringList();
     m_asked = QSet<QString>(stored.cbegin(), stored.cend());
     m_timer.setInterval(checkMilliseconds);
-    fireOnWholeSeconds(m_timer);
-    connect(&m_timer, &QTimer::timeout, this, &PhoneWatcher::check);
+    connect(&m_timer, &WholeSecondTimer::timeout, this, &PhoneWatcher::check);
     m_timer.start();
     if (workspace) {
         connect(workspace, &Workspace::didWake, this, &PhoneWatcher::recheckAfterWake);

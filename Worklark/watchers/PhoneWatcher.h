@@ -2,11 +2,11 @@
 
 #include "Asks.h"
 #include "CallHistory.h"
+#include "platform/WholeSecondTimer.h"
 
 #include <QList>
 #include <QObject>
 #include <QSet>
-#include <QTimer>
 
 #include <functional>
 #include <optional>
@@ -85,7 +85,7 @@ private:
     Hooks m_hooks;
     const IdleTime *m_idle;
     CallHistory m_history;
-    QTimer m_timer;
+    WholeSecondTimer m_timer;
     QSet<QString> m_asked;
     QHash<QString, QDateTime> m_callStarts;
     std::optional<quint64> m_lastChange;

@@ -25,8 +25,7 @@ WorkWatcher::WorkWatcher(Asks *asks, const Clock *clock, const Workspace *worksp
     , m_hooks(std::move(hooks))
 {
     m_timer.setInterval(tickMilliseconds);
-    fireOnWholeSeconds(m_timer);
-    connect(&m_timer, &QTimer::timeout, this, &WorkWatcher::tick);
+    connect(&m_timer, &WholeSecondTimer::timeout, this, &WorkWatcher::tick);
     m_timer.start();
 }
 

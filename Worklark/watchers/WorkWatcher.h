@@ -1,10 +1,10 @@
 #pragma once
 
 #include "WorkContext.h"
+#include "platform/WholeSecondTimer.h"
 
 #include <QDateTime>
 #include <QObject>
-#include <QTimer>
 #include <QUuid>
 
 #include <functional>
@@ -71,7 +71,7 @@ private:
     const IdleTime *m_idle;
     Scripting *m_scripting;
     Hooks m_hooks;
-    QTimer m_timer;
+    WholeSecondTimer m_timer;
     std::optional<Current> m_current;
 };
 

@@ -6,11 +6,11 @@
 #include "panels/NoticeView.h"
 #include "panels/TimerBall.h"
 #include "panels/TimerPill.h"
+#include "platform/WholeSecondTimer.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 #include <QToolButton>
 
 #include <algorithm>
@@ -66,8 +66,8 @@ TEST_F(FloatingTimerTest, TheSecondsTimerRunsOnlyWhileThePillShows)
     setMode("always");
     auto timer = makeTimer();
     auto secondsTimerRuns = [&timer] {
-        const auto timers = timer->findChildren<QTimer *>();
-        return std::any_of(timers.begin(), timers.end(), [](const QTimer *each) {
+        const auto timers = timer->findChildren<WholeSecondTimer *>();
+        return std::any_of(timers.begin(), timers.end(), [](const WholeSecondTimer *each) {
             return each->isActive() && each->interval() == 1000;
         });
     };
@@ -97,8 +97,8 @@ TEST_F(FloatingTimerTest, TheRecheckRunsOnlyWhileAProjectCounts)
     setMode("always");
     auto timer = makeTimer();
     auto recheckRuns = [&timer] {
-        const auto timers = timer->findChildren<QTimer *>();
-        return std::any_of(timers.begin(), timers.end(), [](const QTimer *each) {
+        const auto timers = timer->findChildren<WholeSecondTimer *>();
+        return std::any_of(timers.begin(), timers.end(), [](const WholeSecondTimer *each) {
             return each->isActive() && each->interval() == 2000;
         });
     };

@@ -18,8 +18,7 @@ X11Workspace::X11Workspace(XcbConnection *connection, X11WindowList *list, AppRe
     , m_resolver(resolver)
 {
     m_processTimer.setInterval(2000);
-    fireOnWholeSeconds(m_processTimer);
-    connect(&m_processTimer, &QTimer::timeout, this, &X11Workspace::checkProcesses);
+    connect(&m_processTimer, &WholeSecondTimer::timeout, this, &X11Workspace::checkProcesses);
     connect(list, &X11WindowList::propertyChanged, this, &X11Workspace::propertyChanged);
     updateRunning(false);
     m_activeWindow = m_list->activeWindow();

@@ -1,9 +1,8 @@
 #pragma once
 
 #include "X11WindowReader.h"
+#include "platform/WholeSecondTimer.h"
 #include "platform/Workspace.h"
-
-#include <QTimer>
 
 namespace wl {
 
@@ -43,7 +42,7 @@ private:
     std::optional<RunningApp> m_front;
     QList<RunningApp> m_withWindows;
     QList<RunningApp> m_lingering; // running without a window in the client list
-    QTimer m_processTimer;
+    WholeSecondTimer m_processTimer;
 };
 
 } // namespace wl
