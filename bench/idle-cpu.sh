@@ -78,7 +78,9 @@ measure() {
     if [[ -n "${PROFILE:-}" ]]; then
         # PROFILE=folder: a call-graph profile of each measured minute, for perf report;
         # CALLGRAPH=dwarf for whole call chains (our code has no frame pointers).
-        perf record -q --call-graph "${CALLGRAPH:-fp}" -p "$program" -o "$PROFILE/${1%%:*}.perf" -- sleep "$seconds" >/dev/null 2>&1
+        # PERF_EVENTS="-e sched:sched_switch" records instead where each thread went to sleep
+        # (perf script: the main thread's switches with prev_state=S are its wake-ups).
+        perf record -q ${PERF_EVENTS:-} --call-graph "${CALLGRAPH:-fp}" -p "$program" -o "$PROFILE/${1%%:*}.perf" -- sleep "$seconds" >/dev/null 2>&1
     else
         sleep "$seconds"
     fi
