@@ -20,13 +20,7 @@ RecommendButton::RecommendButton(Account *account, Settings *settings, QWidget *
     , m_account(account)
     , m_settings(settings)
     , m_openUrl([](const QUrl &url) { QDesktopServices::openUrl(url); })
-    , m_window(std::make_unique<Popover>())
-    , m_popover(new RecommendPopover)
 {
-    m_window->setContent(m_popover);
-    // A click on this button while the popover is open only closes it; replayed to
-    // the button, it would open the popover again at once.
-    m_window->setAttribute(Qt::WA_NoMouseReplay);
     setText(tr("Recommend Worklark"));
     setToolTip(tr("Recommend Worklark"));
     setAccessibleName(text());
@@ -35,22 +29,39 @@ RecommendButton::RecommendButton(Account *account, Settings *settings, QWidget *
     showSymbol();
 
     connect(this, &QToolButton::clicked, this, &RecommendButton::togglePopover);
-    connect(m_window.get(), &Popover::closed, this, [this] { setOpen(false); });
-    connect(m_popover, &RecommendPopover::copyClicked, this, &RecommendButton::copyLink);
-    connect(m_popover, &RecommendPopover::emailClicked, this, &RecommendButton::shareByEmail);
-    connect(m_popover, &RecommendPopover::moreInfoClicked, this, &RecommendButton::showMoreInfo);
-    connect(m_popover, &RecommendPopover::earningsClicked, this, &RecommendButton::openEarningsPage);
     if (m_account) {
         connect(m_account, &Account::referralsChanged, this, &RecommendButton::showEarnings);
         connect(m_account, &Account::infoChanged, this, &RecommendButton::showEarnings);
     }
-    showEarnings();
 }
 
 RecommendButton::~RecommendButton()
 {
     // The popover's window has no parent; its closing must not call back into this.
-    m_window->disconnect(this);
+    if (m_window) {
+        m_window->disconnect(this);
+    }
+}
+
+void RecommendButton::makePopover()
+{
+    if (m_window) {
+        return;
+    }
+    m_window = std::make_unique<Popover>();
+    m_popover = new RecommendPopover;
+    if (testAttribute(Qt::WA_SetLocale)) {
+        m_popover->setLocale(locale());
+    }
+    m_window->setContent(m_popover);
+    // A click on this button while the popover is open only closes it; replayed to
+    // the button, it would open the popover again at once.
+    m_window->setAttribute(Qt::WA_NoMouseReplay);
+    connect(m_window.get(), &Popover::closed, this, [this] { setOpen(false); });
+    connect(m_popover, &RecommendPopover::copyClicked, this, &RecommendButton::copyLink);
+    connect(m_popover, &RecommendPopover::emailClicked, this, &RecommendButton::shareByEmail);
+    connect(m_popover, &RecommendPopover::moreInfoClicked, this, &RecommendButton::showMoreInfo);
+    connect(m_popover, &RecommendPopover::earningsClicked, this, &RecommendButton::openEarningsPage);
 }
 
 void RecommendButton::togglePopover()
@@ -65,6 +76,7 @@ void RecommendButton::setOpen(bool open)
     }
     m_open = open;
     if (open) {
+        makePopover();
         showEarnings();
         m_window->showAt(this, Popover::Edge::Bottom);
         loadEarnings();
@@ -78,8 +90,10 @@ void RecommendButton::resetOnClose()
 {
     m_copied = false;
     m_moreInfo = false;
-    m_popover->setCopied(false);
-    m_popover->setMoreInfo(false);
+    if (m_popover) {
+        m_popover->setCopied(false);
+        m_popover->setMoreInfo(false);
+    }
 }
 
 void RecommendButton::loadEarnings()
@@ -95,7 +109,9 @@ void RecommendButton::copyLink()
     clipboard->clear();
     clipboard->setText(shareLink(*m_settings).toString(QUrl::FullyEncoded));
     m_copied = true;
-    m_popover->setCopied(true);
+    if (m_popover) {
+        m_popover->setCopied(true);
+    }
 }
 
 void RecommendButton::shareByEmail()
@@ -106,7 +122,9 @@ void RecommendButton::shareByEmail()
 void RecommendButton::showMoreInfo()
 {
     m_moreInfo = true;
-    m_popover->setMoreInfo(true);
+    if (m_popover) {
+        m_popover->setMoreInfo(true);
+    }
 }
 
 void RecommendButton::openEarningsPage()
@@ -116,6 +134,9 @@ void RecommendButton::openEarningsPage()
 
 void RecommendButton::showEarnings()
 {
+    if (!m_popover) {
+        return;
+    }
     if (m_account) {
         m_popover->setEarnings(m_account->referrals(), m_account->isSignedIn());
     } else {

@@ -32,7 +32,8 @@ public:
     bool isOpen() const { return m_open; }
     bool copied() const { return m_copied; }
     bool moreInfo() const { return m_moreInfo; }
-    // The popover's window, and what it holds.
+    // The popover's window, and what it holds; none until it first opens. It takes the
+    // button's locale when one was set on the button.
     Popover *popoverWindow() const { return m_window.get(); }
     RecommendPopover *popover() const { return m_popover; }
 
@@ -47,6 +48,8 @@ protected:
 
 private:
     void setOpen(bool open);
+    // The popover is made when it first opens: most starts never open it.
+    void makePopover();
     void loadEarnings();
     void resetOnClose();
     void showEarnings();
@@ -56,7 +59,7 @@ private:
     Settings *m_settings;
     UrlOpener m_openUrl;
     std::unique_ptr<Popover> m_window;
-    RecommendPopover *m_popover;
+    RecommendPopover *m_popover = nullptr;
     bool m_open = false;
     bool m_copied = false;
     bool m_moreInfo = false;

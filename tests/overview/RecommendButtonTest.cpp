@@ -38,7 +38,7 @@ protected:
         , button(&account, &settings)
     {
         button.setUrlOpener([this](const QUrl &url) { opened.append(url); });
-        button.popover()->setLocale(QLocale(QStringLiteral("en")));
+        button.setLocale(QLocale(QStringLiteral("en")));
         button.show();
     }
 
@@ -80,7 +80,7 @@ protected:
                                             .arg(friendNumber)
                                             .arg(ann.account.value(QLatin1String("id")).toString())));
         }
-        secrets.write(QStringLiteral("account-key"), ann.key);
+        account.writeKey(ann.key);
         account.refresh();
         ASSERT_TRUE(waitUntil([&] { return account.isSignedIn(); }));
     }
@@ -106,6 +106,7 @@ TEST_F(RecommendButtonTest, ButtonIsLabelledAndOpensThePopoverWithTheOffer)
         EXPECT_TRUE(hasSymbol(QString::fromLatin1(symbol))) << symbol;
     }
     EXPECT_FALSE(button.isOpen());
+    EXPECT_FALSE(button.popover()); // made at the first opening, not on the way to the window
 
     open();
     EXPECT_EQ(popover()->title()->text(), QStringLiteral("Recommend Worklark"));
