@@ -15,6 +15,8 @@
 #include <QPointer>
 #include <QSaveFile>
 
+#include <utility>
+
 namespace wl {
 
 using namespace AccountInternal;
@@ -59,18 +61,57 @@ Account::Account(Setup setup, QObject *parent)
     }
     m_client = new ServiceClient([this] { return serviceAddress(); }, m_setup.network, this);
 
-    m_hasSession = readKey().has_value();
-    if (m_hasSession) {
-        keyAddress();
-    }
     m_localPhoto = readPhotoFile(photoFilePath());
-
     m_poll.setInterval(std::chrono::seconds(refreshSeconds));
     connect(&m_poll, &QTimer::timeout, this, &Account::pollTick);
     m_poll.start();
-    if (m_hasSession) {
+
+    // The keyring may take its time (or time out) and the window must not wait for it:
+    // what is known without it counts now, the rest once it answered.
+    if (m_keys.oldFileKey()) {
+        m_hasSession = true;
+        m_sessionKnown = true;
+    }
+    m_keys.load(this, [this](const AccountKeyStore::Kept &kept) { keyLoaded(kept); });
+}
+
+void Account::keyLoaded(const AccountKeyStore::Kept &kept)
+{
+    if (m_keyKnown) {
+        return; // signed in or out meanwhile
+    }
+    m_keyKnown = true;
+    m_key = kept.key;
+    m_keyAddress = kept.address;
+    if (m_key && !m_keyAddress) {
+        // A key kept before its address was went to the service configured then, as it does now:
+        // from here on it goes there alone.
+        m_keyAddress = m_setup.serviceAddress();
+        m_keys.writeAddressLater(*m_keyAddress, this);
+        logLine(QStringLiteral("Account: the key now stays with the service at ") + m_keyAddress->toString());
+    }
+    const bool wasKnown = m_sessionKnown;
+    m_sessionKnown = true;
+    if (m_key) {
+        keyAddress();
         QTimer::singleShot(0, this, &Account::refresh);
     }
+    if (m_hasSession != m_key.has_value() || !wasKnown) {
+        m_hasSession = m_key.has_value();
+        Q_EMIT hasSessionChanged();
+    }
+    for (auto &step : std::exchange(m_waitingForKey, {})) {
+        step();
+    }
+}
+
+void Account::whenKeyKnown(std::function<void()> step)
+{
+    if (m_keyKnown) {
+        step();
+        return;
+    }
+    m_waitingForKey.push_back(std::move(step));
 }
 
 Account::~Account() = default;
@@ -98,46 +139,54 @@ QString Account::serviceHost()
 
 QUrl Account::serviceAddress()
 {
-    return readKey() ? keyAddress() : m_setup.serviceAddress();
+    return m_key ? keyAddress() : m_setup.serviceAddress();
 }
 
 QUrl Account::keyAddress()
 {
-    std::optional<QUrl> kept = m_keys.readAddress();
-    if (!kept) {
-        // A key kept before its address was went to the service configured then, as it does now:
-        // from here on it goes there alone.
-        kept = m_setup.serviceAddress();
-        m_keys.writeAddress(*kept);
-        logLine(QStringLiteral("Account: the key now stays with the service at ") + kept->toString());
-    }
     const QUrl configured = m_setup.serviceAddress();
-    if (configured != *kept && m_loggedOtherAddress != configured) {
+    const QUrl kept = m_keyAddress.value_or(configured);
+    if (configured != kept && m_loggedOtherAddress != configured) {
         m_loggedOtherAddress = configured;
-        logLine(QStringLiteral("Account: requests go to ") + kept->toString() + QStringLiteral(", the service the key came from, not to ")
+        logLine(QStringLiteral("Account: requests go to ") + kept.toString() + QStringLiteral(", the service the key came from, not to ")
                 + configured.toString() + QStringLiteral(", until the account is signed out here"));
     }
-    return *kept;
-}
-
-std::optional<QString> Account::readKey()
-{
-    return m_keys.readKey();
+    return kept;
 }
 
 void Account::writeKey(const std::optional<QString> &key)
 {
-    m_keys.writeKey(key);
+    // A key the keyring did not take is not kept here either: as at the next start, there is none.
+    const bool kept = m_keys.writeKey(key);
+    const bool wasKnown = m_sessionKnown;
+    m_keyKnown = true;
+    m_sessionKnown = true;
+    m_key = kept ? key : std::nullopt;
+    if (!key) {
+        m_keyAddress.reset();
+    }
+    if (!wasKnown) {
+        Q_EMIT hasSessionChanged();
+    }
+    for (auto &step : std::exchange(m_waitingForKey, {})) {
+        step();
+    }
 }
 
 void Account::post(const QString &path, const QJsonObject &body, bool withKey, double timeoutSeconds, ServiceClient::Done done)
 {
+    if (!m_keyKnown) {
+        // Even a request without the key goes where the key would go, which the keyring tells.
+        whenKeyKnown([this, path, body, withKey, timeoutSeconds, done = std::move(done)]() mutable {
+            post(path, body, withKey, timeoutSeconds, std::move(done));
+        });
+        return;
+    }
     if (!withKey) {
         m_client->post(serviceAddress(), path, body, std::nullopt, timeoutSeconds, std::move(done));
         return;
     }
-    // Read at every call, so a sign-out or a new sign-in counts for the very next request.
-    const std::optional<QString> key = readKey();
+    const std::optional<QString> key = m_key;
     if (!key) {
         if (done) {
             done(ServiceResult {401, QJsonObject {{QStringLiteral("status"), QStringLiteral("signed_out")}}});
@@ -304,7 +353,11 @@ void Account::refresh()
 
 void Account::refreshThen(std::function<void()> done)
 {
-    if (!readKey()) {
+    if (!m_keyKnown) {
+        whenKeyKnown([this, done = std::move(done)]() mutable { refreshThen(std::move(done)); });
+        return;
+    }
+    if (!m_key) {
         setInfo(std::nullopt);
         if (done) {
             done();
@@ -567,7 +620,13 @@ void Account::postSyncForBody(const QString &mac, const QString &name, qint64 si
                             {QStringLiteral("name"), name},
                             {QStringLiteral("since"), since},
                             {QStringLiteral("records"), records}};
-    const std::optional<QString> key = readKey();
+    if (!m_keyKnown) {
+        whenKeyKnown([this, mac, name, since, records, done = std::move(done)]() mutable {
+            postSyncForBody(mac, name, since, records, std::move(done));
+        });
+        return;
+    }
+    const std::optional<QString> key = m_key;
     if (!key) {
         signOutLocally();
         if (done) {

@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QNetworkAccessManager;
 
@@ -63,10 +64,12 @@ public:
     explicit Account(Setup setup, QObject *parent = nullptr);
     ~Account() override;
 
-    // Requests. With the key, a call made while none is stored answers
-    // (401, {"status": "signed_out"}) at once and sends nothing.
+    // Requests. A request made before the keyring told whether a key is kept waits for it.
+    // With the key, a call made while none is stored answers (401, {"status": "signed_out"})
+    // at once and sends nothing.
     void post(const QString &path, const QJsonObject &body, bool withKey, double timeoutSeconds, ServiceClient::Done done);
-    std::optional<QString> readKey();
+    // The key as kept; none while the keyring has not answered yet.
+    std::optional<QString> readKey() const { return m_key; }
     void writeKey(const std::optional<QString> &key);
     // The host that "Couldn't reach" sentences name.
     QString serviceHost();
@@ -92,8 +95,12 @@ public:
     void setShowProfile(bool show);
     bool showSignIn() const { return m_showSignIn; }
     void setShowSignIn(bool show);
+    // False while it is not yet known whether a key is kept (sessionKnown tells).
     bool hasSession() const { return m_hasSession; }
     void setHasSession(bool hasSession);
+    // Whether hasSession is settled: the keyring answered, or a key is known without it.
+    // Changes with hasSessionChanged.
+    bool sessionKnown() const { return m_sessionKnown; }
     const AccountProviders &providers() const { return m_providers; }
     void setProviders(const AccountProviders &providers);
     const std::optional<QByteArray> &localPhoto() const { return m_localPhoto; }
@@ -208,7 +215,10 @@ private:
     void pushProfile();
     void signOutLocally();
     void postSyncBody(const QString &path, const QJsonObject &body, SyncDone done);
-    // The address kept with the key; a key kept without one is given the configured address.
+    // Runs the step now when the keyring has answered, else once it has.
+    void whenKeyKnown(std::function<void()> step);
+    void keyLoaded(const AccountKeyStore::Kept &kept);
+    // The address kept with the key.
     QUrl keyAddress();
     // The same, none when a key may not go there.
     std::optional<QUrl> addressForKey();
@@ -230,6 +240,12 @@ private:
     bool m_showProfile = false;
     bool m_showSignIn = false;
     bool m_hasSession = false;
+    bool m_sessionKnown = false;
+    // The key as kept, once the keyring answered; the requests that waited for it.
+    bool m_keyKnown = false;
+    std::optional<QString> m_key;
+    std::optional<QUrl> m_keyAddress;
+    std::vector<std::function<void()>> m_waitingForKey;
     AccountProviders m_providers;
     std::optional<QByteArray> m_localPhoto;
     std::optional<Referrals> m_referrals;

@@ -27,16 +27,69 @@ QString AccountKeyStore::addressNameFor(const QString &keyName)
                                          : keyName + QStringLiteral(" service");
 }
 
-std::optional<QUrl> AccountKeyStore::readAddress() const
+std::optional<QString> AccountKeyStore::oldFileKey() const
+{
+    QFile file(m_oldKeyFile);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return std::nullopt;
+    }
+    const QString key = QString::fromUtf8(file.readAll()).trimmed();
+    if (key.isEmpty()) {
+        return std::nullopt;
+    }
+    return key;
+}
+
+void AccountKeyStore::load(QObject *context, std::function<void(const Kept &)> done)
 {
     if (!m_secrets) {
-        return std::nullopt;
+        done(Kept {oldFileKey(), std::nullopt});
+        return;
     }
-    const QString stored = m_secrets->read(m_addressName).value_or(QString()).trimmed();
-    if (stored.isEmpty()) {
-        return std::nullopt;
+    m_secrets->readLater(m_keyName, context, [this, context, done = std::move(done)](const std::optional<QString> &stored) {
+        const QString trimmed = stored.value_or(QString()).trimmed();
+        if (!trimmed.isEmpty()) {
+            loadAddress(trimmed, context, done);
+            return;
+        }
+        const std::optional<QString> old = oldFileKey();
+        if (old) {
+            moveOldFile(*old, context);
+        }
+        loadAddress(old, context, done);
+    });
+}
+
+void AccountKeyStore::loadAddress(const std::optional<QString> &key, QObject *context, std::function<void(const Kept &)> done)
+{
+    if (!key) {
+        done(Kept {});
+        return;
     }
-    return QUrl(stored, QUrl::StrictMode);
+    m_secrets->readLater(m_addressName, context, [key, done = std::move(done)](const std::optional<QString> &stored) {
+        const QString address = stored.value_or(QString()).trimmed();
+        done(Kept {key, address.isEmpty() ? std::nullopt : std::optional(QUrl(address, QUrl::StrictMode))});
+    });
+}
+
+void AccountKeyStore::moveOldFile(const QString &key, QObject *context)
+{
+    const int writes = m_writes;
+    m_secrets->writeLater(m_keyName, key, context, [this, key, context, writes](bool written) {
+        if (writes != m_writes) {
+            // Signed out or in again meanwhile: that write stands, not the old file's key.
+            writeKey(m_lastWritten);
+            return;
+        }
+        if (!written) {
+            return; // the next start tries again
+        }
+        m_secrets->readLater(m_keyName, context, [this, key](const std::optional<QString> &kept) {
+            if (kept == key) {
+                QFile::remove(m_oldKeyFile);
+            }
+        });
+    });
 }
 
 void AccountKeyStore::writeAddress(const QUrl &address)
@@ -46,44 +99,26 @@ void AccountKeyStore::writeAddress(const QUrl &address)
     }
 }
 
-std::optional<QString> AccountKeyStore::readKey()
+void AccountKeyStore::writeAddressLater(const QUrl &address, QObject *context)
 {
     if (m_secrets) {
-        const QString stored = m_secrets->read(m_keyName).value_or(QString()).trimmed();
-        if (!stored.isEmpty()) {
-            return stored;
-        }
+        m_secrets->writeLater(m_addressName, address.toString(), context, {});
     }
-    QFile file(m_oldKeyFile);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return std::nullopt;
-    }
-    const QString key = QString::fromUtf8(file.readAll()).trimmed();
-    file.close();
-    if (key.isEmpty()) {
-        return std::nullopt;
-    }
-    writeKey(key);
-    // The file goes only once the keyring holds the key; otherwise the next read tries again.
-    if (m_secrets && m_secrets->read(m_keyName) == key) {
-        QFile::remove(m_oldKeyFile);
-    }
-    return key;
 }
 
-void AccountKeyStore::writeKey(const std::optional<QString> &key)
+bool AccountKeyStore::writeKey(const std::optional<QString> &key)
 {
+    ++m_writes;
+    m_lastWritten = key;
     if (key) {
-        if (m_secrets) {
-            m_secrets->write(m_keyName, *key);
-        }
-        return;
+        return m_secrets && m_secrets->write(m_keyName, *key);
     }
     if (m_secrets) {
         m_secrets->remove(m_keyName);
         m_secrets->remove(m_addressName);
     }
     QFile::remove(m_oldKeyFile);
+    return true;
 }
 
 } // namespace wl

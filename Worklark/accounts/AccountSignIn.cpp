@@ -135,6 +135,7 @@ void Account::signedIn(const QJsonObject &reply, const QUrl &address, std::funct
     }
     // The address first: a key is never found without the service it belongs to.
     m_keys.writeAddress(address);
+    m_keyAddress = address;
     writeKey(key.toString());
     setHasSession(true);
     setInfo(info);

@@ -48,6 +48,7 @@ MainWindowSheets::MainWindowSheets(const MainWindowServices &services, QWidget *
         connect(account, &Account::showSignInChanged, this, [this] { syncSheet(Sheet::signIn); });
         connect(account, &Account::inviteToConfirmChanged, this, &MainWindowSheets::syncInvitation);
         connect(account, &Account::infoChanged, this, &MainWindowSheets::recheck);
+        connect(account, &Account::hasSessionChanged, this, &MainWindowSheets::recheck);
         connect(account, &Account::requireAccountChanged, this, &MainWindowSheets::recheck);
     }
 }
@@ -359,10 +360,12 @@ void MainWindowSheets::recheck()
     const Account *account = m_services.account;
     const bool required = account && account->requireAccount();
     const bool session = account && account->hasSession();
+    // Until the keyring answered neither the sign-in nor the tour is due.
+    const bool known = !account || account->sessionKnown();
     const bool fresh = isNewInstallation();
     const bool greeting = m_services.navigator->showGreeting();
 
-    const int signInKey = !fresh && required && !session && !greeting ? 1 : 0;
+    const int signInKey = !fresh && required && known && !session && !greeting ? 1 : 0;
     if (signInKey != m_signInKey) {
         m_signInKey = signInKey;
         runSignInCheck();

@@ -169,6 +169,25 @@ public:
     virtual bool remove(const QString &key) = 0;
     // True once no keyring answered and the secrets are kept in a private file instead.
     virtual bool keptInFile() const { return false; }
+
+    // The same without waiting for the keyring: done runs once it answered (at once when
+    // no keyring need be asked), and never once context is gone. A keyring that takes
+    // too long answers as one that holds nothing (read) or takes nothing (write).
+    using ReadDone = std::function<void(const std::optional<QString> &value)>;
+    using WriteDone = std::function<void(bool written)>;
+    virtual void readLater(const QString &key, QObject *context, ReadDone done) const
+    {
+        Q_UNUSED(context);
+        done(read(key));
+    }
+    virtual void writeLater(const QString &key, const QString &value, QObject *context, WriteDone done)
+    {
+        Q_UNUSED(context);
+        const bool written = write(key, value);
+        if (done) {
+            done(written);
+        }
+    }
 };
 
 class Haptics

@@ -285,8 +285,13 @@ void AppDelegate::decideLaunchWindow()
         showMainWindow();
         return;
     }
-    if (m_parts->requireAccount() && !m_parts->hasSession()) {
-        showMainWindow();
+    if (m_parts->requireAccount()) {
+        QPointer<AppDelegate> self(this);
+        m_parts->whenSessionKnown([self] {
+            if (self && !self->m_parts->hasSession()) {
+                self->showMainWindow();
+            }
+        });
     }
 }
 

@@ -89,6 +89,8 @@ public:
     virtual bool wasUpdatedSinceLastRun() const { return false; }
     virtual bool requireAccount() const { return false; }
     virtual bool hasSession() const { return false; }
+    // Runs the action once hasSession is settled (the keyring may answer late); at once when it is.
+    virtual void whenSessionKnown(Action action) { action(); }
     virtual bool accessibilityTrusted() const { return true; }
     virtual void requestAccessibility() {}
     virtual bool wasInCall(const QDateTime &start, const QDateTime &end) { Q_UNUSED(start) Q_UNUSED(end) return false; }

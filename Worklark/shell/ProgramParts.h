@@ -77,6 +77,7 @@ public:
     void syncNow() override;
     bool requireAccount() const override;
     bool hasSession() const override;
+    void whenSessionKnown(Action action) override;
     void createStore() override;
     void createUpdater() override;
     void refreshAppCatalog() override;

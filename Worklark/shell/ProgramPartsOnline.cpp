@@ -103,6 +103,15 @@ bool ProgramParts::hasSession() const
     return m_account && m_account->hasSession();
 }
 
+void ProgramParts::whenSessionKnown(Action action)
+{
+    if (!m_account || m_account->sessionKnown()) {
+        action();
+        return;
+    }
+    QObject::connect(m_account.get(), &Account::hasSessionChanged, m_account.get(), std::move(action), Qt::SingleShotConnection);
+}
+
 void ProgramParts::createUpdater()
 {
     if (m_updates) {

@@ -180,6 +180,12 @@ void Sync::syncNow()
     if (!m_setup.store->db().preferences.accountSync || !m_setup.allowed || writesFrozen() || m_running) {
         return;
     }
+    if (!m_setup.account->sessionKnown()) {
+        // Whether to sync or to ask for a sign-in waits for the keyring.
+        connect(m_setup.account, &Account::hasSessionChanged, this, &Sync::syncNow,
+                Qt::ConnectionType(Qt::SingleShotConnection | Qt::UniqueConnection));
+        return;
+    }
     if (!m_setup.account->hasSession()) {
         setProblem(tr("Sign in to sync."));
         return;

@@ -102,7 +102,8 @@ void TeamSync::syncNow()
     }
     const auto &info = m_setup.account->info();
     if (!info) {
-        m_waitingForInfo = m_setup.account->hasSession();
+        // A key the keyring has not told of yet may bring the account too.
+        m_waitingForInfo = m_setup.account->hasSession() || !m_setup.account->sessionKnown();
         return;
     }
     m_running = true;

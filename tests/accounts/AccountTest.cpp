@@ -128,7 +128,7 @@ TEST_F(AccountTest, TheKeyNeverFollowsARedirectToAnotherHost)
 
 TEST_F(AccountTest, SyncRequestsHandBackOnlyOkAnswersAndSignOutOnARejectedKey)
 {
-    signedIn();
+    const auto ann = signedIn();
     auto account = refreshedAccount();
     std::optional<std::optional<QJsonObject>> reply;
     auto keep = [&](const std::optional<QJsonObject> &answer) { reply = answer; };
@@ -152,15 +152,16 @@ TEST_F(AccountTest, SyncRequestsHandBackOnlyOkAnswersAndSignOutOnARejectedKey)
     EXPECT_EQ(deadline->interval(), 60000);
     ASSERT_TRUE(waitUntil([&] { return reply.has_value(); }));
 
-    // Signed out meanwhile: the request answers 401 itself, which signs out here too.
+    // Signed out elsewhere meanwhile: the service answers 401, which signs out here too.
     account->setMessage(QStringLiteral("kept"));
-    secrets.remove(QStringLiteral("account-key"));
+    service.post(QStringLiteral("api/account"), {{QStringLiteral("action"), QStringLiteral("sign_out")}}, ann.key);
     reply.reset();
     account->postSync(QStringLiteral("mac"), QStringLiteral("Studio"), 0, {}, keep);
     ASSERT_TRUE(waitUntil([&] { return reply.has_value(); }));
     EXPECT_FALSE(*reply);
     EXPECT_FALSE(account->hasSession());
     EXPECT_FALSE(account->info());
+    EXPECT_FALSE(secrets.read(QStringLiteral("account-key")));
     EXPECT_EQ(account->message(), QStringLiteral("kept"));
 }
 
@@ -272,8 +273,7 @@ TEST_F(AccountTest, LoadsTheReferralTotals)
     ASSERT_TRUE(service.execSql(QStringLiteral("INSERT INTO referrals (friend_id, referrer_id, kept, earned_cents, paid_cents, created) "
                                                "VALUES ('f1', '%1', TRUE, 500, 500, 1), ('f2', '%1', FALSE, 250, 0, 2)")
                                     .arg(id)));
-    account->refresh();
-    ASSERT_TRUE(waitUntil([&] { return account->info().has_value(); }));
+    account = refreshedAccount();
 
     QSignalSpy changes(account.get(), &Account::referralsChanged);
     account->loadReferrals();

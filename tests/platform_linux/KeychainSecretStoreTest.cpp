@@ -41,6 +41,21 @@ QFileDevice::Permissions permissionsOf(const QString &path)
     return QFileInfo(path).permissions() & ~(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser);
 }
 
+// Writes the secret and reads it back without waiting for the keyring, as the program's start does.
+std::optional<QString> writtenAndReadLater(KeychainSecretStore &store)
+{
+    QObject context;
+    std::optional<bool> written;
+    store.writeLater(keyName, secret, &context, [&](bool ok) { written = ok; });
+    if (!test::waitUntil([&] { return written.has_value(); }) || !*written) {
+        return std::nullopt;
+    }
+    std::optional<std::optional<QString>> read;
+    store.readLater(keyName, &context, [&](const std::optional<QString> &value) { read = value; });
+    test::waitUntil([&] { return read.has_value(); });
+    return read.value_or(std::nullopt);
+}
+
 TEST(KeychainSecretStoreOnBus, withoutAKeyringTheKeyIsKeptInAPrivateFile)
 {
     if (!inScenario("file")) {
@@ -57,6 +72,7 @@ TEST(KeychainSecretStoreOnBus, withoutAKeyringTheKeyIsKeptInAPrivateFile)
 
     KeychainSecretStore restarted(service);
     EXPECT_EQ(restarted.read(keyName), secret);
+    EXPECT_EQ(writtenAndReadLater(restarted), secret);
     EXPECT_FALSE(restarted.read(QStringLiteral("staff pass")));
     EXPECT_TRUE(restarted.remove(keyName));
     EXPECT_FALSE(restarted.read(keyName));
@@ -76,6 +92,7 @@ TEST(KeychainSecretStoreOnBus, aKeyringKeepsTheKeyAndNoFileIsMade)
     }
     KeychainSecretStore restarted(service);
     EXPECT_EQ(restarted.read(keyName), secret);
+    EXPECT_EQ(writtenAndReadLater(restarted), secret);
     EXPECT_TRUE(restarted.remove(keyName));
     EXPECT_FALSE(restarted.read(keyName));
     EXPECT_FALSE(QFileInfo::exists(KeychainSecretStore::standardFallbackFile()));
@@ -95,6 +112,11 @@ TEST(KeychainSecretStore, withoutASessionBusTheFileAnswersAndNoKeyringIsWaitedFo
     EXPECT_FALSE(store.read(keyName));
     ASSERT_TRUE(store.write(keyName, secret));
     EXPECT_EQ(store.read(keyName), secret);
+    QObject context;
+    std::optional<std::optional<QString>> answered;
+    store.readLater(QStringLiteral("account-service"), &context, [&](const std::optional<QString> &value) { answered = value; });
+    ASSERT_TRUE(answered); // at once
+    EXPECT_FALSE(*answered);
     EXPECT_FALSE(store.read(QStringLiteral("account-service")));
     EXPECT_TRUE(store.keptInFile());
     EXPECT_TRUE(store.remove(keyName));

@@ -11,6 +11,7 @@
 #include <QSet>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <memory>
 
 namespace wl::test {
@@ -26,13 +27,17 @@ struct ProgramFixture
     TestClock *testClock = nullptr;
     int quits = 0;
 
-    ProgramFixture()
+    // prepare sees the sim desktop before the program is made on it.
+    explicit ProgramFixture(const std::function<void(SimPlatform &)> &prepare = {})
         : data("WORKLARK_DATA", folder.path())
     {
         AppDelegate::Foundation foundation;
         auto clock = std::make_unique<TestClock>();
         testClock = clock.get();
         auto backends = std::make_unique<SimPlatform>(clock.get());
+        if (prepare) {
+            prepare(*backends);
+        }
         foundation.settings = std::make_unique<Settings>(folder.path() + QStringLiteral("/settings.ini"));
         foundation.settings->setValue(QStringLiteral("greetingCompleted"), true);
         auto programParts = std::make_unique<ProgramParts>(clock.get(), backends->platform(), foundation.settings.get());

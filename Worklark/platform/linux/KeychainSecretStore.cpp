@@ -13,6 +13,7 @@
 #include <QTimer>
 
 #include <memory>
+#include <utility>
 
 #include <qt6keychain/keychain.h>
 
@@ -76,11 +77,48 @@ bool KeychainSecretStore::run(QKeychain::Job *job, const QString &what) const
         return false;
     }
     std::unique_ptr<QKeychain::Job> done(job);
-    if (job->error() != QKeychain::NoError && job->error() != QKeychain::EntryNotFound) {
-        logLine(QStringLiteral("The keyring refused to ") + what + QStringLiteral(" ") + job->key() + QStringLiteral(": ")
-                + job->errorString());
+    return succeeded(*job, what);
+}
+
+bool KeychainSecretStore::succeeded(const QKeychain::Job &job, const QString &what)
+{
+    if (job.error() != QKeychain::NoError && job.error() != QKeychain::EntryNotFound) {
+        logLine(QStringLiteral("The keyring refused to ") + what + QStringLiteral(" ") + job.key() + QStringLiteral(": ")
+                + job.errorString());
     }
-    return job->error() == QKeychain::NoError;
+    return job.error() == QKeychain::NoError;
+}
+
+void KeychainSecretStore::start(QKeychain::Job *job, const QString &what, QObject *context,
+                                std::function<void(bool)> finished) const
+{
+    if (!keyringReachable()) {
+        delete job;
+        finished(false);
+        return;
+    }
+    job->setAutoDelete(true);
+    job->setInsecureFallback(false);
+    // Whichever comes first, the answer or the time-out, answers; the other finds nothing left to do.
+    auto pending = std::make_shared<std::function<void(bool)>>(std::move(finished));
+    auto *timeout = new QTimer(job);
+    timeout->setSingleShot(true);
+    QObject::connect(job, &QKeychain::Job::finished, context, [job, what, pending, timeout] {
+        timeout->stop();
+        if (*pending) {
+            std::exchange(*pending, nullptr)(succeeded(*job, what));
+        }
+    });
+    QObject::connect(timeout, &QTimer::timeout, context, [job, what, pending] {
+        if (!*pending) {
+            return;
+        }
+        logLine(QStringLiteral("The keyring did not answer in time (") + what + QStringLiteral(" ") + job->key() + u')');
+        s_keyringSilent = true;
+        std::exchange(*pending, nullptr)(false);
+    });
+    timeout->start(m_timeout);
+    job->start();
 }
 
 QHash<QString, QString> KeychainSecretStore::readFile() const
@@ -147,19 +185,52 @@ std::optional<QString> KeychainSecretStore::read(const QString &key) const
     return value;
 }
 
-bool KeychainSecretStore::write(const QString &key, const QString &value)
+void KeychainSecretStore::readLater(const QString &key, QObject *context, ReadDone done) const
 {
-    auto *job = new QKeychain::WritePasswordJob(m_service);
+    const QHash<QString, QString> kept = readFile();
+    if (kept.contains(key)) {
+        noteFileInUse();
+        done(kept.value(key));
+        return;
+    }
+    auto *job = new QKeychain::ReadPasswordJob(m_service);
     job->setKey(key);
-    job->setTextData(value);
+    start(job, QStringLiteral("read"), context, [job, done = std::move(done)](bool read) {
+        done(read ? std::optional(job->textData()) : std::nullopt);
+    });
+}
+
+bool KeychainSecretStore::keepWritten(const QString &key, const QString &value, bool inKeyring)
+{
     QHash<QString, QString> kept = readFile();
-    if (run(job, QStringLiteral("write"))) {
+    if (inKeyring) {
         // An older copy in the file would hide the keyring's.
         return kept.remove(key) == 0 || writeFile(kept);
     }
     kept.insert(key, value);
     noteFileInUse();
     return writeFile(kept);
+}
+
+bool KeychainSecretStore::write(const QString &key, const QString &value)
+{
+    auto *job = new QKeychain::WritePasswordJob(m_service);
+    job->setKey(key);
+    job->setTextData(value);
+    return keepWritten(key, value, run(job, QStringLiteral("write")));
+}
+
+void KeychainSecretStore::writeLater(const QString &key, const QString &value, QObject *context, WriteDone done)
+{
+    auto *job = new QKeychain::WritePasswordJob(m_service);
+    job->setKey(key);
+    job->setTextData(value);
+    start(job, QStringLiteral("write"), context, [this, key, value, done = std::move(done)](bool inKeyring) {
+        const bool written = keepWritten(key, value, inKeyring);
+        if (done) {
+            done(written);
+        }
+    });
 }
 
 bool KeychainSecretStore::remove(const QString &key)

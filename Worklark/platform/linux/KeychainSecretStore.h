@@ -28,11 +28,20 @@ public:
     bool write(const QString &key, const QString &value) override;
     bool remove(const QString &key) override;
     bool keptInFile() const override;
+    void readLater(const QString &key, QObject *context, ReadDone done) const override;
+    void writeLater(const QString &key, const QString &value, QObject *context, WriteDone done) override;
 
 private:
     // Runs the job to its end and deletes it; false when it failed or took too long, or
     // when no keyring can be reached (then the job is not started).
     bool run(QKeychain::Job *job, const QString &what) const;
+    // The same without waiting: finished runs once, when the job ended or its time ran out
+    // (at once when no keyring can be reached), unless context is gone by then.
+    void start(QKeychain::Job *job, const QString &what, QObject *context, std::function<void(bool succeeded)> finished) const;
+    // Whether the job ended well; logs why not.
+    static bool succeeded(const QKeychain::Job &job, const QString &what);
+    // Where the keyring did (or did not) take a written secret: the file keeps it, or loses an older copy.
+    bool keepWritten(const QString &key, const QString &value, bool inKeyring);
     bool keyringReachable() const;
 
     // The file's secrets by name; empty when there is no file or it cannot be read.

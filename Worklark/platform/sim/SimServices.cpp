@@ -1,5 +1,7 @@
 #include "SimServices.h"
 
+#include <utility>
+
 namespace wl {
 
 ScriptReply SimScripting::ask(const QString &bundleID, const QString &script, int timeoutMilliseconds)
@@ -80,6 +82,10 @@ void SimNotifications::withdraw(const QString &identifier)
 
 std::optional<QString> SimSecretStore::read(const QString &key) const
 {
+    if (m_holding) {
+        ++m_waitedCalls;
+        return std::nullopt;
+    }
     const auto found = m_values.constFind(key);
     if (found == m_values.constEnd()) {
         return std::nullopt;
@@ -89,14 +95,59 @@ std::optional<QString> SimSecretStore::read(const QString &key) const
 
 bool SimSecretStore::write(const QString &key, const QString &value)
 {
+    if (m_holding) {
+        ++m_waitedCalls;
+        return false;
+    }
     m_values.insert(key, value);
     return true;
 }
 
 bool SimSecretStore::remove(const QString &key)
 {
+    if (m_holding) {
+        ++m_waitedCalls;
+        return false;
+    }
     m_values.remove(key);
     return true;
+}
+
+void SimSecretStore::readLater(const QString &key, QObject *context, ReadDone done) const
+{
+    if (!m_holding) {
+        done(read(key));
+        return;
+    }
+    m_held.emplace_back(context, [this, key, done = std::move(done)] {
+        done(m_values.contains(key) ? std::optional(m_values.value(key)) : std::nullopt);
+    });
+}
+
+void SimSecretStore::writeLater(const QString &key, const QString &value, QObject *context, WriteDone done)
+{
+    auto write = [this, key, value, done = std::move(done)] {
+        m_values.insert(key, value);
+        if (done) {
+            done(true);
+        }
+    };
+    if (!m_holding) {
+        write();
+        return;
+    }
+    m_held.emplace_back(context, std::move(write));
+}
+
+void SimSecretStore::answerHeld()
+{
+    // What the answers ask in turn waits for the next call while answers are held.
+    auto held = std::exchange(m_held, {});
+    for (auto &[context, answer] : held) {
+        if (context) {
+            answer();
+        }
+    }
 }
 
 } // namespace wl

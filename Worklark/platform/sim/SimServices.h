@@ -4,8 +4,10 @@
 
 #include <QHash>
 #include <QMutex>
+#include <QPointer>
 
 #include <functional>
+#include <vector>
 
 // Scriptable stand-ins for the small platform services, for tests and headless runs.
 namespace wl {
@@ -168,9 +170,22 @@ public:
     // As when no keyring answers and the secrets go to a file.
     void setKeptInFile(bool kept) { m_keptInFile = kept; }
 
+    void readLater(const QString &key, QObject *context, ReadDone done) const override;
+    void writeLater(const QString &key, const QString &value, QObject *context, WriteDone done) override;
+    // A slow keyring: while held, the later calls answer only at answerHeld (never, if it is
+    // not called), and a call that would wait for the keyring finds nothing, as when one
+    // times out; such calls are counted.
+    void holdAnswers(bool hold) { m_holding = hold; }
+    int heldAnswers() const { return int(m_held.size()); }
+    void answerHeld();
+    int waitedCalls() const { return m_waitedCalls; }
+
 private:
     QHash<QString, QString> m_values;
     bool m_keptInFile = false;
+    bool m_holding = false;
+    mutable int m_waitedCalls = 0;
+    mutable std::vector<std::pair<QPointer<QObject>, std::function<void()>>> m_held;
 };
 
 class SimHaptics final : public Haptics
