@@ -9,6 +9,8 @@
 
 #include <QDir>
 
+#include <algorithm>
+
 using namespace wl;
 using wl::test::GnomeShellTestSession;
 using wl::test::waitUntil;
@@ -86,9 +88,24 @@ protected:
         if (!m_session->activate(title)) {
             return false;
         }
+        // The shell may still drop an activation on a busy machine (it weighs it against the
+        // last input it saw): ask again now and then while it has not focused the window.
+        int looks = 0;
         const bool inFront = waitUntil([&] {
             const auto focused = windows->focusedWindow();
-            return focused && focused->title == title && m_tracker->frontBundleID() == gnomeTerminal;
+            if (focused && focused->title == title && m_tracker->frontBundleID() == gnomeTerminal) {
+                return true;
+            }
+            if (++looks % 50 == 0) {
+                const QList<test::ShellWindow> shown = m_session->windows();
+                const bool shellFocused = std::any_of(shown.begin(), shown.end(), [&](const test::ShellWindow &window) {
+                    return window.title == title && window.focused;
+                });
+                if (!shellFocused) {
+                    m_session->activate(title);
+                }
+            }
+            return false;
         });
         test::tickFor(m_clock, *m_tracker, 20);
         return inFront;

@@ -170,7 +170,7 @@ std::optional<QString> GnomeShellTestSession::eval(const QString &code) const
 bool GnomeShellTestSession::activate(const QString &title) const
 {
     return eval(QStringLiteral("(() => { const window = global.display.list_all_windows().find(w => w.get_title() === %1);"
-                               " if (!window) return false; Main.activateWindow(window); return true; })()")
+                               " if (!window) return false; Main.activateWindow(window, global.display.get_current_time_roundtrip()); return true; })()")
                     .arg(javaScriptString(title)))
         == QStringLiteral("true");
 }
