@@ -15,12 +15,6 @@
 
 namespace wl {
 
-bool Workspace::isRunning(const QString &bundleID) const
-{
-    const auto apps = runningApps();
-    return std::any_of(apps.begin(), apps.end(), [&](const RunningApp &app) { return app.bundleID == bundleID; });
-}
-
 bool Windows::hasWindowOnScreen(qint64 pid) const
 {
     if (!windowListAvailable()) {
