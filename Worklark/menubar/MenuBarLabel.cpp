@@ -134,6 +134,11 @@ QPixmap renderTrayIcon(const MenuBarLabelContent &content, int side, qreal ratio
     return pixmap;
 }
 
+bool sameTrayPicture(const MenuBarLabelContent &a, const MenuBarLabelContent &b)
+{
+    return a.icon == b.icon && a.time.isEmpty() == b.time.isEmpty() && a.updateMark == b.updateMark;
+}
+
 QPixmap renderMenuBarLabel(const MenuBarLabelContent &content, const QColor &colour, int height, qreal ratio)
 {
     const int iconSize = height * 9 / 11;

@@ -48,6 +48,10 @@ QString menuBarLabelToolTip(const MenuBarLabelContent &content);
 // waiting update is a dot in the corner.
 QPixmap renderTrayIcon(const MenuBarLabelContent &content, int side, qreal ratio = 1.0);
 
+// Whether the tray's square icon of the two is the same picture: the time changes it only by
+// coming or going, so a new minute redraws nothing.
+bool sameTrayPicture(const MenuBarLabelContent &a, const MenuBarLabelContent &b);
+
 // Follows everything the menu-bar item shows and says when its picture changes.
 class MenuBarLabel : public QObject
 {

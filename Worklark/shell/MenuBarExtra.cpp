@@ -167,7 +167,11 @@ void MenuBarExtra::showLabel()
         return;
     }
     // Trays show a square icon only: the state goes into the icon, the time into the tool tip.
-    m_icon->setIcon(m_actions.label->trayIcon());
+    const MenuBarLabelContent content = m_actions.label->content();
+    if (!m_shownPicture || !sameTrayPicture(*m_shownPicture, content)) {
+        m_shownPicture = content;
+        m_icon->setIcon(m_actions.label->trayIcon());
+    }
     m_icon->setToolTip(m_actions.label->toolTip());
 }
 

@@ -1,17 +1,18 @@
 #pragma once
 
+#include "menubar/MenuBarLabel.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
 
 #include <functional>
+#include <optional>
 
 class QSystemTrayIcon;
 class QWidget;
 
 namespace wl {
-
-class MenuBarLabel;
 
 // The program's tray icon (its menu-bar item). At login the tray may come up
 // after the program: it keeps looking for an X11 tray for a while, and shows the
@@ -59,6 +60,8 @@ private:
     QTimer m_retry;
     int m_retriesLeft = 0;
     bool m_wanted = false; // show() was asked for
+    // What the icon's picture shows; a label whose picture stays is not drawn again.
+    std::optional<MenuBarLabelContent> m_shownPicture;
 };
 
 } // namespace wl

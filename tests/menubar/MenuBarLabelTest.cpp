@@ -96,6 +96,37 @@ TEST_F(MenuBarTest, FailedSaveShowsInTheIconAndToolTipUntilASaveSucceeds)
     EXPECT_EQ(label.toolTip(), QStringLiteral("Worklark"));
 }
 
+// The tray icon is set again only when its picture changes: the contents the check calls the
+// same must draw the same pixels in every size trays ask for, and the others must not.
+TEST(TrayPicture, SameExactlyWhenTheDrawnIconIsTheSame)
+{
+    const QString one = QStringLiteral("1:05");
+    const QString two = QStringLiteral("1:06");
+    const struct
+    {
+        MenuBarLabelContent a;
+        MenuBarLabelContent b;
+        bool same;
+    } cases[] = {
+        {{Icon::mark, one, false}, {Icon::mark, two, false}, true},
+        {{Icon::pause, one, true}, {Icon::pause, QStringLiteral("12:59"), true}, true},
+        {{Icon::notSaved, one, false, QStringLiteral("disk full")}, {Icon::notSaved, two, false, QStringLiteral("gone")}, true},
+        {{Icon::mark, {}, false}, {Icon::mark, one, false}, false},
+        {{Icon::mark, one, false}, {Icon::away, one, false}, false},
+        {{Icon::timer, one, false}, {Icon::timer, one, true}, false},
+        {{Icon::cup, {}, false}, {Icon::timer, {}, false}, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(QString(c.a.time + u' ' + c.b.time).toStdString());
+        EXPECT_EQ(sameTrayPicture(c.a, c.b), c.same);
+        bool drawnSame = true;
+        for (const int side : {16, 22, 48}) {
+            drawnSame = drawnSame && renderTrayIcon(c.a, side).toImage() == renderTrayIcon(c.b, side).toImage();
+        }
+        EXPECT_EQ(drawnSame, c.same);
+    }
+}
+
 } // namespace
 
 } // namespace wl::test
