@@ -49,21 +49,37 @@ void PlacesLog::write(const QString &text)
 {
     // Stamped when logged, so the clock is only read on the caller's thread.
     const QDateTime time = m_clock->now();
-    m_queue.async([this, text, time] {
-        writeLine(text, time);
+    const QString clean = withoutControls(text);
+    // A repeated line (the same place every tick) is skipped here, so it wakes no writer.
+    // Lines are queued in the order they are compared.
+    const std::lock_guard lock(m_lastLineMutex);
+    if (clean == m_lastLine) {
+        return;
+    }
+    // Remembered before the write, so a line that failed to write still counts as the previous one.
+    m_lastLine = clean;
+    m_queue.async([this, clean, time] {
+        writeLine(clean, time);
     });
 }
 
 void PlacesLog::writeNow(const QString &text)
 {
-    const QDateTime time = m_clock->now();
     if (m_queue.isCurrentThread()) {
-        writeLine(text, time);
+        const QDateTime time = m_clock->now();
+        const QString clean = withoutControls(text);
+        {
+            const std::lock_guard lock(m_lastLineMutex);
+            if (clean == m_lastLine) {
+                return;
+            }
+            m_lastLine = clean;
+        }
+        writeLine(clean, time);
         return;
     }
-    m_queue.sync([this, text, time] {
-        writeLine(text, time);
-    });
+    write(text);
+    m_queue.sync([] {});
 }
 
 void PlacesLog::install(PlacesLog *log)
@@ -109,14 +125,11 @@ bool PlacesLog::ensureFolder() const
     return PrivateFiles::makeFolder(QFileInfo(m_filePath).absolutePath());
 }
 
-void PlacesLog::writeLine(const QString &text, const QDateTime &time)
+void PlacesLog::writeLine(const QString &clean, const QDateTime &time)
 {
-    const QString clean = withoutControls(text);
-    if (m_closed || clean == m_lastLine) {
+    if (m_closed) {
         return;
     }
-    // Remembered before the write, so a line that failed to write still counts as the previous one.
-    m_lastLine = clean;
     const QByteArray line = (timeStamp(time) + QLatin1Char(' ') + clean + QLatin1Char('\n')).toUtf8();
 
     ensureFolder();

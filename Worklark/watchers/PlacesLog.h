@@ -5,6 +5,8 @@
 #include <QDateTime>
 #include <QString>
 
+#include <mutex>
+
 namespace wl {
 
 class Clock;
@@ -46,12 +48,14 @@ public:
     static QString timeStamp(const QDateTime &time);
 
 private:
-    void writeLine(const QString &text, const QDateTime &time);
+    // Writes a line already cleaned of control characters.
+    void writeLine(const QString &clean, const QDateTime &time);
     bool ensureFolder() const;
 
     QString m_filePath;
     const Clock *m_clock;
-    QString m_lastLine; // touched on the queue only
+    std::mutex m_lastLineMutex;
+    QString m_lastLine; // the line queued last, under the mutex
     bool m_closed = false; // touched on the queue only
     SerialQueue m_queue;
 };
