@@ -181,13 +181,13 @@ void SessionList::setSessions(const QList<Session> &sessions)
 {
     m_period.reset();
     m_periodHasMore = false;
-    list(sessions, std::max<qsizetype>(m_rowsPerBatch, builtRowCount()));
+    list(sessions, std::max(std::min(firstRows, m_rowsPerBatch), builtRowCount()));
 }
 
 void SessionList::setPeriod(const TimeSpan &period)
 {
     m_period = period;
-    readPeriod(std::max<qsizetype>(m_rowsPerBatch, builtRowCount()));
+    readPeriod(std::max(std::min(firstRows, m_rowsPerBatch), builtRowCount()));
 }
 
 void SessionList::readPeriod(qsizetype rows)

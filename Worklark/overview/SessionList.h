@@ -53,6 +53,9 @@ public:
     static constexpr int dividerIndent = 44;
     // At least this many rows are built at once; more as the page scrolls down.
     static constexpr qsizetype rowsPerBatch = 150;
+    // A list is first built with at least this many rows (or a batch, if smaller): more than
+    // a window shows below the page's head, so the first frame waits for no row out of sight.
+    static constexpr qsizetype firstRows = 30;
 
     SessionList(Store *store, Tracker *tracker, SessionEditorMaker editor = {}, QWidget *parent = nullptr);
 

@@ -175,18 +175,21 @@ TEST_F(SessionListTest, YearsOfSessionsAreBuiltABatchAtATimeAsThePageScrolls)
     page.resize(700, 500);
     list->setSessions(sessions);
     page.show();
+    // The first build is a window's worth of whole days, not a whole batch.
     const qsizetype first = list->rows().size();
-    EXPECT_GE(first, SessionList::rowsPerBatch);
-    EXPECT_LT(first, SessionList::rowsPerBatch + 8) << "whole days, just past one batch";
+    EXPECT_GE(first, SessionList::firstRows);
+    EXPECT_LT(first, SessionList::firstRows + 8) << "whole days, just past the first rows";
     EXPECT_TRUE(list->hasMore());
 
-    // A refresh keeps what was built.
+    // A refresh keeps what was built, and builds no more.
     list->setSessions(sessions);
     EXPECT_EQ(list->rows().size(), first);
 
+    // Scrolled to the end, the list grows by a batch.
     QCoreApplication::processEvents();
     page.verticalScrollBar()->setValue(page.verticalScrollBar()->maximum());
-    EXPECT_GT(list->rows().size(), first);
+    EXPECT_GE(list->rows().size(), first + SessionList::rowsPerBatch);
+    EXPECT_LT(list->rows().size(), first + SessionList::rowsPerBatch + 8);
     while (list->hasMore()) {
         list->showMore();
     }
