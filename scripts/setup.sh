@@ -10,7 +10,7 @@ packages=(
     qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n
     qtkeychain-qt6-dev libsecret-1-0 gnome-keyring libsimdjson-dev
     qt6-websockets-dev libqt6sql6-psql postgresql openssl libssl-dev
-    libxcb1-dev libxcb-ewmh-dev libxcb-screensaver0-dev libxcb-xfixes0-dev libxkbcommon-dev libgl-dev libpulse-dev
+    libxcb1-dev libxcb-ewmh-dev libxcb-screensaver0-dev libxcb-sync-dev libxcb-xfixes0-dev libxkbcommon-dev libgl-dev libpulse-dev
     libgtest-dev libgmock-dev googletest libbenchmark-dev
     libwayland-dev libwayland-bin wayland-protocols plasma-wayland-protocols qt6-declarative-dev
     xvfb xauth openbox picom xdotool xclip x11-utils dbus dbus-x11 pulseaudio-utils pulseaudio

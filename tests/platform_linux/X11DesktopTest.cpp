@@ -6,6 +6,7 @@
 #include "platform/linux/LinuxPlatform.h"
 #include "platform/linux/X11Windows.h"
 #include "platform/linux/X11Workspace.h"
+#include "platform/linux/XScreenSaverIdleTime.h"
 #include "platform/linux/XcbConnection.h"
 
 #include <QCoreApplication>
@@ -283,6 +284,22 @@ TEST_F(X11DesktopTest, measuresIdleTimeFromTheLastInput)
     const double idle = desktop->platform().idle->secondsSinceLastInput();
     EXPECT_GE(idle, 0.0);
     EXPECT_LT(idle, 2.0);
+}
+
+// After a second without input the idle time goes on without asking the X server again; input
+// after that shows in the next answers all the same.
+TEST_F(X11DesktopTest, idleTimeLeftAloneStillFallsWithTheNextInput)
+{
+    auto desktop = platform();
+    ASSERT_TRUE(desktop);
+    const auto *idle = dynamic_cast<const XScreenSaverIdleTime *>(desktop->platform().idle);
+    ASSERT_TRUE(idle);
+    EXPECT_TRUE(idle->followsInput()) << "Xvfb has the SYNC extension's IDLETIME counter";
+    for (const char *x : {"120", "360"}) {
+        ASSERT_TRUE(s_display->xdotool({QStringLiteral("mousemove"), QString::fromLatin1(x), QStringLiteral("150")}));
+        EXPECT_TRUE(waitUntil([&] { return idle->secondsSinceLastInput() < 1.0; })) << "input at " << x;
+        ASSERT_TRUE(waitUntil([&] { return idle->secondsSinceLastInput() >= 1.5; }));
+    }
 }
 
 

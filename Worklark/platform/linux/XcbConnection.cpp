@@ -5,6 +5,8 @@
 #include <QSocketNotifier>
 #include <QTimer>
 
+#include <xcb/sync.h>
+
 #include <cstdlib>
 #include <cstring>
 
@@ -112,8 +114,17 @@ void XcbConnection::dispatch()
     }
 }
 
+void XcbConnection::followSyncAlarms(quint8 firstEvent)
+{
+    m_syncAlarmEvent = quint8(firstEvent + XCB_SYNC_ALARM_NOTIFY);
+}
+
 void XcbConnection::handle(xcb_generic_event_t *event)
 {
+    if (m_syncAlarmEvent != 0 && (event->response_type & ~0x80) == m_syncAlarmEvent) {
+        Q_EMIT syncAlarm(reinterpret_cast<const xcb_sync_alarm_notify_event_t *>(event)->alarm);
+        return;
+    }
     // Errors of requests on windows that went away in the meantime are expected and pass unseen.
     // Window managers tell a client that its frame moved by a sent (synthetic) configure event.
     switch (event->response_type & ~0x80) {

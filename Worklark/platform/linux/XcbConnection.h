@@ -51,6 +51,10 @@ public:
 
     xcb_atom_t atom(const char *name);
 
+    // Hands on the SYNC extension's alarm events (syncAlarm), which arrive as the extension's
+    // first event number plus its alarm notification.
+    void followSyncAlarms(quint8 firstEvent);
+
     // Decoders of property values.
     static QList<quint32> cardinals(const Property &property);
     static std::optional<quint32> cardinal(const Property &property);
@@ -62,6 +66,8 @@ Q_SIGNALS:
     void windowChanged(quint32 window);
     void windowDestroyed(quint32 window);
     void connectionLost();
+    // An alarm of the SYNC extension was triggered (once followSyncAlarms was called).
+    void syncAlarm(quint32 alarm);
 
 private:
     XcbConnection(xcb_connection_t *connection, int screenNumber);
@@ -77,6 +83,7 @@ private:
     QSocketNotifier *m_notifier = nullptr;
     bool m_dispatchQueued = false;
     bool m_lost = false;
+    quint8 m_syncAlarmEvent = 0;
 };
 
 } // namespace wl
