@@ -207,7 +207,7 @@ void SessionList::list(const QList<Session> &sessions, qsizetype wanted)
         for (qsizetype i = 0; i < m_blocks.size(); ++i) {
             const DayGroup &group = groups.at(i);
             m_blocks[i].total->setText(formatClock(totalSeconds(group.sessions)));
-            for (qsizetype j = 0; j < group.sessions.size(); ++j) {
+            for (qsizetype j = 0; j < m_blocks.at(i).rows.size(); ++j) {
                 m_blocks[i].rows.at(j)->setSession(group.sessions.at(j));
             }
         }
@@ -248,7 +248,10 @@ bool SessionList::startsLikeBuiltBlocks(const QList<DayGroup> &groups) const
     for (qsizetype i = 0; i < m_blocks.size(); ++i) {
         const Block &block = m_blocks.at(i);
         const DayGroup &group = groups.at(i);
-        if (block.day != group.day || block.rows.size() != group.sessions.size()) {
+        // The last day built may have only its first rows: the rest are built as needed.
+        const bool last = i + 1 == m_blocks.size();
+        if (block.day != group.day || block.rows.size() > group.sessions.size()
+            || (!last && block.rows.size() != group.sessions.size())) {
             return false;
         }
         for (qsizetype j = 0; j < block.rows.size(); ++j) {
@@ -271,7 +274,8 @@ qsizetype SessionList::builtRowCount() const
 
 bool SessionList::hasMore() const
 {
-    return m_blocks.size() < m_groups.size() || m_periodHasMore;
+    const bool lastDayShort = !m_blocks.isEmpty() && m_blocks.constLast().rows.size() < m_groups.at(m_blocks.size() - 1).sessions.size();
+    return lastDayShort || m_blocks.size() < m_groups.size() || m_periodHasMore;
 }
 
 void SessionList::showMore()
@@ -288,12 +292,19 @@ void SessionList::buildUntil(qsizetype rows, QHash<QUuid, QList<SessionRow *>> *
 {
     QHash<QUuid, QList<SessionRow *>> none;
     qsizetype built = builtRowCount();
-    while (hasMore() && built < rows) {
-        const DayGroup &group = m_groups.at(m_blocks.size());
-        QWidget *block = makeBlock(group, reusable ? *reusable : none);
-        m_stack->addWidget(block);
-        m_blockWidgets.append(block);
-        built += group.sessions.size();
+    while (built < rows) {
+        if (m_blocks.isEmpty() || m_blocks.constLast().rows.size() == m_groups.at(m_blocks.size() - 1).sessions.size()) {
+            if (m_blocks.size() == m_groups.size()) {
+                break;
+            }
+            QWidget *block = makeBlock(m_groups.at(m_blocks.size()));
+            m_stack->addWidget(block);
+            m_blockWidgets.append(block);
+        }
+        Block &last = m_blocks.last();
+        const qsizetype before = last.rows.size();
+        extendBlock(last, m_groups.at(m_blocks.size() - 1), rows - built, reusable ? *reusable : none);
+        built += last.rows.size() - before;
     }
 }
 
@@ -333,7 +344,7 @@ void SessionList::followScrolling(int value)
     }
 }
 
-QWidget *SessionList::makeBlock(const DayGroup &group, QHash<QUuid, QList<SessionRow *>> &reusable)
+QWidget *SessionList::makeBlock(const DayGroup &group)
 {
     auto *block = new QWidget(this);
     auto *stack = new QVBoxLayout(block);
@@ -355,10 +366,25 @@ QWidget *SessionList::makeBlock(const DayGroup &group, QHash<QUuid, QList<Sessio
 
     auto *card = new Card(4);
     auto *content = new QWidget;
-    auto *column = new QVBoxLayout(content);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    for (qsizetype i = 0; i < group.sessions.size(); ++i) {
+    parts.column = new QVBoxLayout(content);
+    parts.column->setContentsMargins(0, 0, 0, 0);
+    parts.column->setSpacing(0);
+    card->setContent(content);
+    stack->addWidget(card);
+    m_blocks.append(parts);
+    return block;
+}
+
+void SessionList::extendBlock(Block &block, const DayGroup &group, qsizetype count,
+                              QHash<QUuid, QList<SessionRow *>> &reusable)
+{
+    const qsizetype until = std::min(group.sessions.size(), block.rows.size() + std::max<qsizetype>(count, 1));
+    for (qsizetype i = block.rows.size(); i < until; ++i) {
+        if (i > 0) {
+            QWidget *divider = makeIndentedDivider();
+            block.column->addWidget(divider);
+            block.entries.append(divider);
+        }
         const Session &session = group.sessions.at(i);
         SessionRow *row = nullptr;
         const auto candidates = reusable.find(session.id);
@@ -368,21 +394,12 @@ QWidget *SessionList::makeBlock(const DayGroup &group, QHash<QUuid, QList<Sessio
         } else {
             row = new SessionRow(m_store, m_tracker, session, m_editor);
         }
-        column->addWidget(row);
+        block.column->addWidget(row);
         row->show();
         m_rows.append(row);
-        parts.entries.append(row);
-        parts.rows.append(row);
-        if (i + 1 < group.sessions.size()) {
-            QWidget *divider = makeIndentedDivider();
-            column->addWidget(divider);
-            parts.entries.append(divider);
-        }
+        block.entries.append(row);
+        block.rows.append(row);
     }
-    card->setContent(content);
-    stack->addWidget(card);
-    m_blocks.append(parts);
-    return block;
 }
 
 QWidget *SessionList::makeIndentedDivider()

@@ -45,16 +45,17 @@ QString dayTitle(const QDate &day, const QLocale &locale = QLocale());
 // Given sessions as rows in one card per day, each day under its date and total.
 // It shows exactly what it is given. Rows of sessions still listed are kept, so
 // an editor opened from one stays open while the list is refreshed. Years of
-// sessions are built a batch of days at a time, as the page scrolls to the end.
+// sessions are built a batch of rows at a time, as the page scrolls to the end; the
+// last day built may have the first of its rows only, the rest come with the next batch.
 class SessionList : public QWidget
 {
     Q_OBJECT
 public:
     static constexpr int dividerIndent = 44;
-    // At least this many rows are built at once; more as the page scrolls down.
+    // This many rows are built at once; more as the page scrolls down.
     static constexpr qsizetype rowsPerBatch = 150;
-    // A list is first built with at least this many rows (or a batch, if smaller): more than
-    // a window shows below the page's head, so the first frame waits for no row out of sight.
+    // A list is first built with this many rows (or a batch, if smaller): more than a window
+    // shows below the page's head, so the first frame waits for no row out of sight.
     static constexpr qsizetype firstRows = 30;
 
     SessionList(Store *store, Tracker *tracker, SessionEditorMaker editor = {}, QWidget *parent = nullptr);
@@ -76,12 +77,14 @@ public:
         QLabel *total = nullptr;
         // The card's entries top to bottom: rows, and dividers named "divider".
         QList<QWidget *> entries;
+        // The rows built so far: all of the day's sessions, or the first of them.
         QList<SessionRow *> rows;
+        QVBoxLayout *column = nullptr;
     };
     const QList<Block> &blocks() const { return m_blocks; }
     QList<SessionRow *> rows() const;
 
-    // Whether some days are not built yet, and building the next batch of them.
+    // Whether some rows are not built yet, and building the next batch of them.
     bool hasMore() const;
     void showMore();
 
@@ -94,11 +97,13 @@ private:
     void readPeriod(qsizetype rows);
     bool startsLikeBuiltBlocks(const QList<DayGroup> &groups) const;
     qsizetype builtRowCount() const;
-    // Builds whole days until at least this many rows stand; rows of an earlier
-    // list are taken over from reusable where their session is still listed.
+    // Builds rows until this many stand (or all there are); rows of an earlier list are
+    // taken over from reusable where their session is still listed.
     void buildUntil(qsizetype rows, QHash<QUuid, QList<SessionRow *>> *reusable = nullptr);
     void followScrolling(int value);
-    QWidget *makeBlock(const DayGroup &group, QHash<QUuid, QList<SessionRow *>> &reusable);
+    QWidget *makeBlock(const DayGroup &group);
+    // Adds the next of the day's rows to its block, up to `count` of them.
+    void extendBlock(Block &block, const DayGroup &group, qsizetype count, QHash<QUuid, QList<SessionRow *>> &reusable);
     QWidget *makeIndentedDivider();
 
     Store *m_store;

@@ -6,6 +6,7 @@
 #include "overview/TileNumbers.h"
 #include "overview/SessionList.h"
 #include "sessionediting/SessionRow.h"
+#include "texts/DurationText.h"
 
 #include <QDir>
 #include <QLabel>
@@ -175,21 +176,25 @@ TEST_F(SessionListTest, YearsOfSessionsAreBuiltABatchAtATimeAsThePageScrolls)
     page.resize(700, 500);
     list->setSessions(sessions);
     page.show();
-    // The first build is a window's worth of whole days, not a whole batch.
+    // The first build is a window's worth of rows, not a whole batch: the last day built has
+    // only its first rows, under the whole day's total.
     const qsizetype first = list->rows().size();
-    EXPECT_GE(first, SessionList::firstRows);
-    EXPECT_LT(first, SessionList::firstRows + 8) << "whole days, just past the first rows";
+    EXPECT_EQ(first, SessionList::firstRows);
+    ASSERT_EQ(list->blocks().size(), 4);
+    EXPECT_EQ(list->blocks().last().rows.size(), SessionList::firstRows - 3 * 8);
+    EXPECT_EQ(list->blocks().last().total->text(), formatClock(8 * 300));
+    EXPECT_EQ(list->blocks().last().entries.size(), 2 * list->blocks().last().rows.size() - 1) << "no divider below the last row";
     EXPECT_TRUE(list->hasMore());
 
     // A refresh keeps what was built, and builds no more.
     list->setSessions(sessions);
     EXPECT_EQ(list->rows().size(), first);
 
-    // Scrolled to the end, the list grows by a batch.
+    // Scrolled to the end, the list grows by a batch, the short day first.
     QCoreApplication::processEvents();
     page.verticalScrollBar()->setValue(page.verticalScrollBar()->maximum());
-    EXPECT_GE(list->rows().size(), first + SessionList::rowsPerBatch);
-    EXPECT_LT(list->rows().size(), first + SessionList::rowsPerBatch + 8);
+    EXPECT_EQ(list->rows().size(), first + SessionList::rowsPerBatch);
+    EXPECT_EQ(list->blocks().at(3).rows.size(), 8);
     while (list->hasMore()) {
         list->showMore();
     }
@@ -197,19 +202,19 @@ TEST_F(SessionListTest, YearsOfSessionsAreBuiltABatchAtATimeAsThePageScrolls)
     EXPECT_EQ(list->blocks().size(), 40);
 }
 
-// Each day of a list as shown: its title, its total and its rows' sessions.
+// Each row of a list as shown, under its day's title and total (a list may have built only
+// the first rows of its last day).
 QStringList shownDays(const SessionList &list)
 {
-    QStringList days;
+    QStringList rows;
     for (const SessionList::Block &block : list.blocks()) {
-        QString day = block.title->text() + QLatin1Char(' ') + block.total->text();
+        const QString day = block.title->text() + QLatin1Char(' ') + block.total->text();
         for (const SessionRow *row : block.rows) {
-            day += QLatin1Char(' ') + row->session().id.toString() + row->session().end.toString(Qt::ISODate)
-                + row->session().projectID.toString();
+            rows.append(day + QLatin1Char(' ') + row->session().id.toString() + row->session().end.toString(Qt::ISODate)
+                        + row->session().projectID.toString());
         }
-        days.append(day);
     }
-    return days;
+    return rows;
 }
 
 // All time with earlier days, a few rows at a time, as the page of years has it.
