@@ -7,6 +7,7 @@
 #include "api/ReportApi.h"
 #include "api/TeamApi.h"
 #include "api/SyncApi.h"
+#include "auth/BearerKeys.h"
 #include "http/HttpFront.h"
 #include "http/RequestPool.h"
 #include "http/Router.h"
@@ -16,6 +17,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 #include <algorithm>
 
@@ -65,6 +68,15 @@ constexpr int frontThreads = 4;
 const QStringList pooledAreas {QStringLiteral("api/account"), QStringLiteral("api/team"), QStringLiteral("api/report"),
                                QStringLiteral("api/sync")};
 
+// "me", asked at every start and activation of every signed-in program, is by far the most
+// frequent request: several waiting at once read their accounts in one statement.
+bool asksForOwnAccount(const Router::Incoming &request)
+{
+    // Its body names the action alone; a large body is not read twice to find out.
+    return request.body.size() < 256 && Router::areaPath(request.path) == pooledAreas[0]
+        && QJsonDocument::fromJson(request.body).object().value(QLatin1String("action")).toString() == QLatin1String("me");
+}
+
 class PooledAreas final : public RequestPool::Worker
 {
 public:
@@ -99,6 +111,21 @@ public:
         }
         return reply;
     }
+
+    void beginBatch(const std::vector<const Router::Incoming *> &requests) override
+    {
+        QStringList selectors;
+        for (const Router::Incoming *request : requests) {
+            const auto bearer = BearerKeys::fromAuthorization(headerValue(request->headers, "authorization"));
+            const auto parts = bearer ? BearerKeys::split(*bearer) : std::nullopt;
+            if (parts && !selectors.contains(parts->selector)) {
+                selectors.append(parts->selector);
+            }
+        }
+        m_accountApi->readKeysTogether(selectors);
+    }
+
+    void endBatch() override { m_accountApi->forgetKeysReadTogether(); }
 
 private:
     Database m_database;
@@ -182,6 +209,7 @@ bool Service::start(QString *error)
             }
             return areas;
         }, m_mailQueue.get());
+        m_pool->batchWhen(asksForOwnAccount);
         if (!m_pool->start(error)) {
             return false;
         }

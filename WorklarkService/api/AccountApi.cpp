@@ -132,15 +132,30 @@ ApiReply AccountApi::withAccount(const QString &accountID)
 }
 
 // Asked at every start and activation of every signed-in program: one statement, outside
-// any transaction (a single statement reads one consistent state).
+// any transaction (a single statement reads one consistent state), or a share of one that
+// several read together just before.
 ApiReply AccountApi::me(const std::optional<QString> &bearer)
 {
     const auto parts = bearer ? BearerKeys::split(*bearer) : std::nullopt;
-    const auto found = parts ? AccountStore(m_db).accountForKey(parts->selector) : std::nullopt;
+    std::optional<AccountStore::KeyedAccount> found;
+    if (parts) {
+        const auto read = m_readTogether.constFind(parts->selector);
+        found = read != m_readTogether.cend() ? *read : AccountStore(m_db).accountForKey(parts->selector);
+    }
     if (!found || !secretMatches(parts->secret, found->secretHash)) {
         return ApiReply::refusal(401, QStringLiteral("signed_out"));
     }
     return ApiReply::ok({{QStringLiteral("account"), found->account}});
+}
+
+void AccountApi::readKeysTogether(const QStringList &selectors)
+{
+    m_readTogether = AccountStore(m_db).accountsForKeys(selectors);
+}
+
+void AccountApi::forgetKeysReadTogether()
+{
+    m_readTogether.clear();
 }
 
 ApiReply AccountApi::rename(const KeyOwner &owner, const QJsonObject &body)

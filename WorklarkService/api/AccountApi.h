@@ -1,6 +1,9 @@
 #pragma once
 
 #include "http/ApiCall.h"
+#include "storage/AccountStore.h"
+
+#include <QHash>
 
 namespace wls {
 
@@ -30,6 +33,12 @@ public:
 
     ApiReply handle(const ApiCall &call) override;
 
+    // For "me" asked on several connections, answered next on this thread one after the
+    // other: the accounts of their keys are read in one statement, and each "me" takes its
+    // own from there until forgetKeysReadTogether(). Nothing is kept past that.
+    void readKeysTogether(const QStringList &selectors);
+    void forgetKeysReadTogether();
+
 private:
     ApiReply sendCode(const ApiCall &call);
     ApiReply verify(const QJsonObject &body);
@@ -50,6 +59,7 @@ private:
     Database &m_db;
     MailQueue &m_mailer;
     Limits m_limits;
+    QHash<QString, std::optional<AccountStore::KeyedAccount>> m_readTogether;
 };
 
 // An e-mail address in its stored form (trimmed, A to Z in lower case), or none when

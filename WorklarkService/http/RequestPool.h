@@ -31,8 +31,14 @@ public:
         // Runs on the worker's thread. then (may be empty) runs on the pool's home thread
         // once the action is over, before the answer is written.
         virtual ApiReply route(const Router::Incoming &request, std::function<void()> &then) = 0;
+        // Before the requests of a batch are routed one by one: what they all need may be
+        // read here at once. endBatch: they were all routed.
+        virtual void beginBatch(const std::vector<const Router::Incoming *> &requests) { Q_UNUSED(requests); }
+        virtual void endBatch() {}
     };
     using MakeWorker = std::function<std::unique_ptr<Worker>(QString *error)>;
+    // Whether a request may be routed in a batch with others like it.
+    using Joins = std::function<bool(const Router::Incoming &request)>;
 
     // home: the object on whose thread the workers' then runs; it must outlive the pool.
     RequestPool(int threads, MakeWorker makeWorker, QObject *home);
@@ -41,6 +47,10 @@ public:
     RequestPool(const RequestPool &) = delete;
     RequestPool &operator=(const RequestPool &) = delete;
 
+    // Requests that joins accepts, waiting one behind the other in the queue, go to one
+    // thread together (set before start()); each is still routed and answered on its own.
+    void batchWhen(Joins joins);
+
     // Starts the threads and waits until each made its worker; false with error set when one couldn't.
     bool start(QString *error);
 
@@ -48,7 +58,7 @@ public:
     // (stop()). Once the pool is stopped the request is dropped unanswered.
     void post(Router::Incoming request, QObject *receiver, std::function<void(const ApiReply &)> done);
 
-    // Waits for the request each thread is on; those still queued are dropped unanswered.
+    // Waits for the requests each thread is on; those still queued are dropped unanswered.
     // Requests may still be posted (from other threads) until the pool is destroyed.
     void stop();
 
@@ -58,11 +68,14 @@ private:
         Router::Incoming request;
         QObject *receiver = nullptr;
         std::function<void(const ApiReply &)> done;
+        bool joins = false;
     };
     void serve();
+    void answer(Worker &worker, Task &task);
 
     int m_threadCount;
     MakeWorker m_makeWorker;
+    Joins m_joins;
     QObject *m_home;
     std::vector<QThread *> m_threads;
     std::mutex m_mutex;

@@ -128,6 +128,12 @@ QByteArray accountRowsStatement(const char *source, const char *found, const cha
            " ORDER BY 1, 2, 3";
 }
 
+// Whether the account is in a team or has an invitation waiting: the account's own row
+// doesn't tell all of it then.
+constexpr char accountOwnOnly[] = "EXISTS (SELECT 1 FROM team_members m WHERE m.account_id = a.id)"
+                                  " OR EXISTS (SELECT 1 FROM team_invites i WHERE i.email = a.email AND i.used IS NULL)";
+constexpr char keyedAccountSource[] = " FROM account_keys k JOIN accounts a ON a.id = k.account_id";
+
 AccountStore::KeyedAccount accountOfRow(const QSqlQuery &row)
 {
     AccountStore::KeyedAccount found {row.value(3).toString(), row.value(4).toString(), {}};
@@ -191,10 +197,7 @@ std::optional<AccountStore::KeyedAccount> AccountStore::accountForKey(const QStr
     // and only the others pay for gathering teams and invitations, which costs the database
     // more than the rest of the request; that statement reads everything again, so what is
     // answered is still one consistent state.
-    static const QByteArray own = accountRow("k.secret_hash")
-        + ", EXISTS (SELECT 1 FROM team_members m WHERE m.account_id = a.id)"
-          " OR EXISTS (SELECT 1 FROM team_invites i WHERE i.email = a.email AND i.used IS NULL)"
-          " FROM account_keys k JOIN accounts a ON a.id = k.account_id WHERE k.selector = ?";
+    static const QByteArray own = accountRow("k.secret_hash") + ", " + accountOwnOnly + keyedAccountSource + " WHERE k.selector = ?";
     QSqlQuery &row = m_db.exec(own.constData(), {selector});
     if (!row.next()) {
         row.finish();
@@ -210,6 +213,60 @@ std::optional<AccountStore::KeyedAccount> AccountStore::accountForKey(const QStr
     row.finish();
     static const QByteArray statement = accountRowsStatement("account_keys k JOIN accounts a ON a.id = k.account_id", "k.selector = ?", "k.secret_hash");
     return readAccountRows(m_db.exec(statement.constData(), {selector, selector, selector}));
+}
+
+QHash<QString, std::optional<AccountStore::KeyedAccount>> AccountStore::accountsForKeys(const QStringList &selectors)
+{
+    QHash<QString, std::optional<KeyedAccount>> found;
+    for (const QString &selector : selectors) {
+        found.insert(selector, std::nullopt);
+    }
+    // Always as many selectors, the missing ones empty (no key has an empty selector): the
+    // statement's one plan then suits every call. With a list of varying length PostgreSQL
+    // plans each call anew, which costs many times what running it does. There each key is
+    // looked up as accountForKey does, whatever the number of keys (a list in a condition
+    // has the planner read every key when it takes the table for small); SQLite has no
+    // lateral join, and takes the list.
+    static const QByteArray statements[2] = {
+        [] {
+            QByteArray text = accountRow("k.secret_hash") + ", " + accountOwnOnly + ", k.selector" + keyedAccountSource + " WHERE k.selector IN (?";
+            for (int i = 1; i < keysPerStatement; ++i) {
+                text += ", ?";
+            }
+            text += ')';
+            return text;
+        }(),
+        [] {
+            QByteArray text = "SELECT x.* FROM unnest(CAST(ARRAY[?";
+            for (int i = 1; i < keysPerStatement; ++i) {
+                text += ", ?";
+            }
+            text += "] AS TEXT[])) AS s(selector) CROSS JOIN LATERAL (" + accountRow("k.secret_hash") + ", " + accountOwnOnly + ", k.selector"
+                + keyedAccountSource + " WHERE k.selector = s.selector OFFSET 0) x";
+            return text;
+        }(),
+    };
+    const QByteArray &statement = statements[m_db.isPostgres() ? 1 : 0];
+    for (qsizetype first = 0; first < selectors.size(); first += keysPerStatement) {
+        QList<QVariant> values;
+        for (qsizetype i = first; i < first + keysPerStatement; ++i) {
+            values.append(i < selectors.size() ? selectors.at(i) : QStringLiteral(""));
+        }
+        QSqlQuery &rows = m_db.exec(statement.constData(), values);
+        while (rows.next()) {
+            const QString selector = rows.value(13).toString();
+            if (rows.value(12).toBool()) {
+                found.remove(selector);
+                continue;
+            }
+            KeyedAccount account = accountOfRow(rows);
+            account.account.insert(QStringLiteral("teams"), QJsonArray());
+            account.account.insert(QStringLiteral("invites"), QJsonArray());
+            found.insert(selector, std::move(account));
+        }
+        rows.finish();
+    }
+    return found;
 }
 
 void AccountStore::setName(const QString &accountID, const std::optional<QString> &name)

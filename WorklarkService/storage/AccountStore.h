@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QList>
@@ -53,6 +54,12 @@ public:
         QJsonObject account;
     };
     std::optional<KeyedAccount> accountForKey(const QString &selector);
+    // The same for several keys in one statement (selectors as BearerKeys::split gives them):
+    // none for a key that names no account. An account in a team or with an invitation
+    // waiting is left out; accountForKey reads it.
+    QHash<QString, std::optional<KeyedAccount>> accountsForKeys(const QStringList &selectors);
+    // How many keys one statement of accountsForKeys reads.
+    static constexpr int keysPerStatement = 16;
     void setName(const QString &accountID, const std::optional<QString> &name);
     void setPhoto(const QString &accountID, const std::optional<QString> &photoBase64);
     void setNews(const QString &accountID, bool on);

@@ -102,7 +102,7 @@ void Database::fail(const QString &what, const QSqlError &error)
     throw StorageError(what + QStringLiteral(": ") + error.text(), unreachable);
 }
 
-QSqlQuery &Database::exec(const char *sql, std::initializer_list<QVariant> values)
+QSqlQuery &Database::exec(const char *sql, const QVariant *values, qsizetype count)
 {
     auto found = m_statements.find(sql);
     if (found == m_statements.end()) {
@@ -115,9 +115,8 @@ QSqlQuery &Database::exec(const char *sql, std::initializer_list<QVariant> value
     }
     QSqlQuery &query = *found->second;
     query.finish();
-    int position = 0;
-    for (const QVariant &value : values) {
-        query.bindValue(position++, value);
+    for (qsizetype position = 0; position < count; ++position) {
+        query.bindValue(int(position), values[position]);
     }
     if (!query.exec()) {
         const QSqlError error = query.lastError();

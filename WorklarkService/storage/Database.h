@@ -4,6 +4,7 @@
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QList>
 #include <QString>
 #include <QVariant>
 
@@ -48,7 +49,8 @@ public:
 
     // Runs the prepared statement with the values bound in order, and returns it for
     // reading its rows. Throws StorageError when it fails.
-    QSqlQuery &exec(const char *sql, std::initializer_list<QVariant> values = {});
+    QSqlQuery &exec(const char *sql, std::initializer_list<QVariant> values = {}) { return exec(sql, values.begin(), values.size()); }
+    QSqlQuery &exec(const char *sql, const QList<QVariant> &values) { return exec(sql, values.constData(), values.size()); }
     // The first column of the first row, or a null value when there is no row.
     QVariant scalar(const char *sql, std::initializer_list<QVariant> values = {});
     // Inside a transaction: waits until no other transaction holds the name, and holds
@@ -81,6 +83,7 @@ public:
     }
 
 private:
+    QSqlQuery &exec(const char *sql, const QVariant *values, qsizetype count);
     void begin();
     void commit();
     void rollback();

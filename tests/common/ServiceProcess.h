@@ -108,8 +108,11 @@ public:
     // The first column of the first row a query gives, on the SQLite database only.
     std::optional<QString> sqliteText(const QString &query) const;
 
-private:
+    // What the service is given as --database: its SQLite file or its PostgreSQL address, for
+    // tests that open the service's storage themselves.
     QString databaseArgument() const;
+
+private:
     std::optional<QString> latestMatch(const QString &email, const QString &pattern) const;
 
     QTemporaryDir m_folder;
