@@ -117,7 +117,8 @@ public:
     const_iterator constFind(const QString &key) const { return constFind(RecordKey::of(key)); }
     iterator insert(const RecordKey &key, const T &value) { return iterator(m_hash.insert(key, value)); }
     iterator insert(const QString &key, const T &value) { return insert(RecordKey::of(key), value); }
-    bool remove(const QString &key) { return m_hash.remove(RecordKey::of(key)); }
+    bool remove(const RecordKey &key) { return m_hash.remove(key); }
+    bool remove(const QString &key) { return remove(RecordKey::of(key)); }
     QStringList keys() const
     {
         QStringList keys;

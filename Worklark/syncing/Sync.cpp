@@ -34,7 +34,7 @@ Sync::Sync(Setup setup, QObject *parent)
     mallopt(M_MMAP_THRESHOLD, 1024 * 1024);
     mallopt(M_TRIM_THRESHOLD, 4 * 1024 * 1024);
     m_ledger = loadLedger(m_files.ledgerPath);
-    m_progress = loadProgress(m_files.progressPath);
+    m_progress = loadProgress(m_files.progressPath, m_ledger);
     m_journalBytes = replayJournal(m_files.journalPath, m_ledger, m_progress);
     if (!m_setup.serviceAddress) {
         m_setup.serviceAddress = [account = m_setup.account] { return account->serviceAddress(); };
@@ -215,7 +215,8 @@ void Sync::startPass(const QString &account, bool secondPass)
     pass->secondPass = secondPass;
     auto start = std::make_shared<PassStart>();
     if (!m_progress || m_progress->account != account) {
-        m_progress = Progress {account, 0, {}, {}};
+        m_progress = Progress {account, 0, {}};
+        m_ledger.clearSent();
         m_stateChanged = true;
         m_wholeState = true;
         start->findUnsent = true;
@@ -285,10 +286,7 @@ void Sync::takeBack(PassStart &start)
         m_seen = start.db;
         m_seenRevision = m_passStartRevision;
     }
-    // Every key sent gets its sent date: room for them all at once, not by doubling as replies come.
-    if (m_progress) {
-        m_progress->sent.reserve(m_progress->sent.size() + m_unsent.size());
-    }
+    // Every key sent is noted: room for them all at once, not by doubling as replies come.
     m_changedSent.reserve(m_changedSent.size() + m_unsent.size());
 }
 
@@ -404,8 +402,8 @@ void Sync::handleReply(std::shared_ptr<Pass> pass, ReadReply reply)
         // The date the batch carried, as the wire carried it: the entry may have moved on since it was built.
         const RecordKey &key = record.key;
         const QDateTime sentDate = dateFromSeconds(secondsSince1970(record.modified));
-        if (m_ledger.contains(key) && m_progress->sent.value(key) != sentDate) {
-            m_progress->sent.insert(key, sentDate);
+        if (m_ledger.contains(key) && m_ledger.sent(key).value_or(QDateTime()) != sentDate) {
+            m_ledger.setSent(key, sentDate);
             m_changedSent.insert(key);
             m_stateChanged = true;
             noteUnsent(key);
@@ -437,7 +435,6 @@ void Sync::handleReply(std::shared_ptr<Pass> pass, ReadReply reply)
         // What grows with every record received grows once, while it is small, not by doubling later.
         const qsizetype coming = qsizetype(*reply.sessionRecords);
         m_ledger.reserve(m_ledger.size() + coming);
-        m_progress->sent.reserve(m_progress->sent.size() + coming);
         m_changedEntries.reserve(m_changedEntries.size() + coming);
         m_changedSent.reserve(m_changedSent.size() + coming);
         if (m_knownSessions) {
@@ -643,7 +640,7 @@ void Sync::writeState()
         letGo.reset();
         marker->keep();
         QFile::remove(files.journalPath);
-        const bool written = saveLedger(files.ledgerPath, ledger) && (!progress || saveProgress(files.progressPath, *progress));
+        const bool written = saveLedger(files.ledgerPath, ledger) && (!progress || saveProgress(files.progressPath, *progress, ledger));
         marker->written(received, true, written);
         // The files' text is as large as the ledger: gone now, and given back.
         malloc_trim(0);

@@ -80,6 +80,127 @@ bool BehindMarker::wholeWriteNeeded() const
     return m_wholeNeeded;
 }
 
+Ledger::Ledger(std::initializer_list<std::pair<QString, Entry>> items)
+{
+    m_entries.reserve(qsizetype(items.size()));
+    for (const auto &[key, entry] : items) {
+        insert(key, entry);
+    }
+}
+
+void Ledger::clear()
+{
+    m_entries.clear();
+    m_otherSent.clear();
+}
+
+void Ledger::squeeze()
+{
+    m_entries.squeeze();
+    m_otherSent.squeeze();
+}
+
+Entry Ledger::entryOf(const Slot &slot)
+{
+    return Entry {(slot.flags & HasHash) ? std::optional(slot.hash) : std::nullopt, slot.modified, bool(slot.flags & Deleted)};
+}
+
+Entry Ledger::value(const RecordKey &key) const
+{
+    const auto found = m_entries.constFind(key);
+    return found != m_entries.cend() ? entryOf(*found) : Entry {};
+}
+
+void Ledger::insert(const RecordKey &key, const Entry &entry)
+{
+    auto found = m_entries.find(key);
+    std::optional<QDateTime> sentBefore;
+    if (found == m_entries.end()) {
+        found = m_entries.insert(key, Slot {});
+        if (const auto other = m_otherSent.constFind(key); other != m_otherSent.cend()) {
+            sentBefore = *other;
+        }
+    } else if (found->flags & SentAtModified) {
+        sentBefore = found->modified;
+    } else if (const auto other = m_otherSent.constFind(key); other != m_otherSent.cend()) {
+        sentBefore = *other;
+    }
+    found->modified = entry.modified;
+    found->hash = entry.hash.value_or(RecordHash {});
+    found->flags = quint8((entry.hash ? HasHash : 0) | (entry.deleted ? Deleted : 0));
+    placeSent(key, &*found, sentBefore);
+}
+
+QStringList Ledger::keys() const
+{
+    QStringList keys;
+    keys.reserve(m_entries.size());
+    for (auto it = m_entries.keyBegin(); it != m_entries.keyEnd(); ++it) {
+        keys.append(it->text());
+    }
+    return keys;
+}
+
+std::optional<QDateTime> Ledger::sent(const RecordKey &key) const
+{
+    if (const auto found = m_entries.constFind(key); found != m_entries.cend() && (found->flags & SentAtModified)) {
+        return found->modified;
+    }
+    if (const auto other = m_otherSent.constFind(key); other != m_otherSent.cend()) {
+        return *other;
+    }
+    return std::nullopt;
+}
+
+void Ledger::setSent(const RecordKey &key, const QDateTime &date)
+{
+    const auto found = m_entries.find(key);
+    placeSent(key, found != m_entries.end() ? &*found : nullptr, date);
+}
+
+void Ledger::placeSent(const RecordKey &key, Slot *slot, const std::optional<QDateTime> &date)
+{
+    const bool atModified = slot && date && *date == slot->modified;
+    if (slot) {
+        slot->flags = quint8(atModified ? slot->flags | SentAtModified : slot->flags & ~SentAtModified);
+    }
+    if (date && !atModified) {
+        m_otherSent.insert(key, *date);
+    } else if (!m_otherSent.isEmpty()) {
+        m_otherSent.remove(key);
+    }
+}
+
+void Ledger::clearSent()
+{
+    for (auto it = m_entries.begin(); it != m_entries.end(); ++it) {
+        it->flags &= quint8(~SentAtModified);
+    }
+    m_otherSent.clear();
+}
+
+qsizetype Ledger::sentCount() const
+{
+    qsizetype count = 0;
+    forEachSent([&count](const RecordKey &, const QDateTime &) { ++count; });
+    return count;
+}
+
+bool operator==(const Ledger &a, const Ledger &b)
+{
+    if (a.m_entries.size() != b.m_entries.size() || a.m_otherSent != b.m_otherSent) {
+        return false;
+    }
+    for (auto it = a.m_entries.cbegin(); it != a.m_entries.cend(); ++it) {
+        const auto other = b.m_entries.constFind(it.key());
+        if (other == b.m_entries.cend() || other->modified != it->modified || other->flags != it->flags
+            || ((it->flags & Ledger::HasHash) && other->hash != it->hash)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 QDateTime wholeSecond(const QDateTime &date)
 {
     return QDateTime::fromSecsSinceEpoch(date.toSecsSinceEpoch(), Qt::UTC);
@@ -161,7 +282,7 @@ Ledger loadLedger(const QString &path)
     return ledger;
 }
 
-std::optional<Progress> loadProgress(const QString &path)
+std::optional<Progress> loadProgress(const QString &path, Ledger &ledger)
 {
     const auto object = readObject(path);
     if (!object || !object->value("account").isString() || !object->value("cursor").isDouble() || !object->value("sent").isObject()) {
@@ -171,12 +292,15 @@ std::optional<Progress> loadProgress(const QString &path)
     progress.account = object->value("account").toString();
     progress.cursor = object->value("cursor").toInteger();
     const QJsonObject sent = object->value("sent").toObject();
+    // Every date is read before the ledger takes one: a file with a bad one gives no progress.
     for (auto it = sent.begin(); it != sent.end(); ++it) {
-        const auto date = readDate(it.value());
-        if (!date) {
+        if (!readDate(it.value())) {
             return std::nullopt;
         }
-        progress.sent.insert(it.key(), *date);
+    }
+    ledger.clearSent();
+    for (auto it = sent.begin(); it != sent.end(); ++it) {
+        ledger.setSent(it.key(), *readDate(it.value()));
     }
     progress.held = readHeld(object->value("held"));
     return progress;
@@ -290,7 +414,7 @@ QByteArray journalLine(const Ledger &ledger, const Progress &progress, const Key
     writer.key("sent");
     writer.beginObject();
     for (const RecordKey &key : sent) {
-        if (const auto date = progress.sent.constFind(key); date != progress.sent.cend()) {
+        if (const auto date = ledger.sent(key)) {
             writer.textKey(key.text());
             writer.date(*date);
         }
@@ -337,32 +461,33 @@ qint64 replayJournal(const QString &path, Ledger &ledger, std::optional<Progress
             }
         }
         if (!progress || progress->account != line.value("account").toString()) {
-            progress = Progress {line.value("account").toString(), 0, {}, {}};
+            progress = Progress {line.value("account").toString(), 0, {}};
+            ledger.clearSent();
         }
         progress->cursor = line.value("cursor").toInteger();
         progress->held = readHeld(line.value("held"));
         const QJsonObject sent = line.value("sent").toObject();
         for (auto it = sent.begin(); it != sent.end(); ++it) {
             if (const auto date = readDate(it.value())) {
-                progress->sent.insert(it.key(), *date);
+                ledger.setSent(it.key(), *date);
             }
         }
     }
     return bytes.size();
 }
 
-bool saveProgress(const QString &path, const Progress &progress)
+bool saveProgress(const QString &path, const Progress &progress, const Ledger &ledger)
 {
     std::string out;
-    out.reserve(size_t(progress.sent.size()) * 70 + 100);
+    out.reserve(size_t(ledger.size()) * 70 + 100);
     JsonTextWriter writer(out);
     beginProgress(writer, progress);
     writer.key("sent");
     writer.beginObject();
-    for (auto it = progress.sent.cbegin(); it != progress.sent.cend(); ++it) {
-        writer.textKey(it.key());
-        writer.date(*it);
-    }
+    ledger.forEachSent([&writer](const RecordKey &key, const QDateTime &date) {
+        writer.textKey(key.text());
+        writer.date(date);
+    });
     writer.endObject();
     if (!progress.held.isEmpty()) {
         writer.key("held");
@@ -377,27 +502,24 @@ namespace {
 // One key of the ledger update; data none: the data set no longer has the record. True when the entry changed.
 bool updateEntry(Ledger &ledger, const QString &key, const QByteArray *data, const QDateTime &stamp, bool restored)
 {
-    const auto found = ledger.find(key);
+    const RecordKey recordKey = RecordKey::of(key);
+    const auto found = ledger.constFind(recordKey);
     if (!data) {
-        if (found == ledger.end() || found->deleted) {
+        if (found == ledger.cend() || found->deleted) {
             return false;
         }
-        *found = {std::nullopt, datedAfter(stamp, found->modified), true};
+        ledger.insert(recordKey, {std::nullopt, datedAfter(stamp, found->modified), true});
         return true;
     }
     const RecordHash hash = RecordHash::of(*data);
-    if (!restored && found != ledger.end() && found->hash == hash && !found->deleted) {
+    if (!restored && found != ledger.cend() && found->hash == hash && !found->deleted) {
         return false;
     }
-    const bool fresh = found == ledger.end();
+    const bool fresh = found == ledger.cend();
     const QDateTime modified = (fresh && !restored && key.startsWith("setting:")) ? distantPast()
                                : fresh || restored                                ? stamp
                                                                                   : datedAfter(stamp, found->modified);
-    if (fresh) {
-        ledger.insert(key, {hash, modified, false});
-    } else {
-        *found = {hash, modified, false};
-    }
+    ledger.insert(recordKey, {hash, modified, false});
     return true;
 }
 
@@ -415,13 +537,17 @@ bool updateLedger(Ledger &ledger, const RecordSet &local, const QDateTime &now, 
             }
         }
     }
-    for (auto it = ledger.begin(); it != ledger.end(); ++it) {
-        if (!it->deleted && !local.contains(it.key())) {
-            *it = {std::nullopt, datedAfter(stamp, it->modified), true};
-            changed = true;
-            if (changedKeys) {
-                changedKeys->insert(it.key());
-            }
+    QList<std::pair<RecordKey, QDateTime>> gone;
+    for (auto it = ledger.cbegin(); it != ledger.cend(); ++it) {
+        if (const Entry entry = it.value(); !entry.deleted && !local.contains(it.key())) {
+            gone.append({it.recordKey(), datedAfter(stamp, entry.modified)});
+        }
+    }
+    for (const auto &[key, modified] : std::as_const(gone)) {
+        ledger.insert(key, {std::nullopt, modified, true});
+        changed = true;
+        if (changedKeys) {
+            changedKeys->insert(key.text());
         }
     }
     return changed;

@@ -8,7 +8,9 @@
 #include <QMutex>
 #include <QString>
 
+#include <initializer_list>
 #include <optional>
+#include <utility>
 
 namespace wl::sync {
 
@@ -30,14 +32,120 @@ struct Entry
     friend bool operator==(const Entry &, const Entry &) = default;
 };
 
-using Ledger = RecordMap<Entry>;
+// The entry of every record, and the date each was last exchanged with the service as (its sent
+// date). A record's sent date is its entry's date once it has gone up or come down, for nearly
+// every record: then it is a mark in the entry instead of a date in a table of its own, which
+// took as much room again as the entries. Other sent dates (an entry changed since it went up,
+// a key exchanged that has no entry) are kept beside the entries.
+class Ledger
+{
+    struct Slot
+    {
+        QDateTime modified;
+        RecordHash hash;
+        quint8 flags = 0;
+    };
+    using Hash = QHash<RecordKey, Slot>;
 
-// How far this computer has read the account's change stream.
+public:
+    class const_iterator
+    {
+    public:
+        const_iterator() = default;
+        QString key() const { return m_it.key().text(); }
+        const RecordKey &recordKey() const { return m_it.key(); }
+        Entry value() const { return entryOf(*m_it); }
+        Entry operator*() const { return value(); }
+        // it->modified and the like, on the entry read out.
+        struct Arrow
+        {
+            Entry entry;
+            const Entry *operator->() const { return &entry; }
+        };
+        Arrow operator->() const { return {value()}; }
+        const_iterator &operator++()
+        {
+            ++m_it;
+            return *this;
+        }
+        friend bool operator==(const const_iterator &a, const const_iterator &b) { return a.m_it == b.m_it; }
+
+    private:
+        friend class Ledger;
+        explicit const_iterator(Hash::const_iterator it)
+            : m_it(it)
+        {
+        }
+        Hash::const_iterator m_it;
+    };
+
+    Ledger() = default;
+    Ledger(std::initializer_list<std::pair<QString, Entry>> items);
+
+    qsizetype size() const { return m_entries.size(); }
+    bool isEmpty() const { return m_entries.isEmpty(); }
+    // The entries and the sent dates.
+    void clear();
+    void reserve(qsizetype size) { m_entries.reserve(size); }
+    void squeeze();
+
+    bool contains(const RecordKey &key) const { return m_entries.contains(key); }
+    bool contains(const QString &key) const { return contains(RecordKey::of(key)); }
+    // A default entry for a key it lacks.
+    Entry value(const RecordKey &key) const;
+    Entry value(const QString &key) const { return value(RecordKey::of(key)); }
+    const_iterator constFind(const RecordKey &key) const { return const_iterator(m_entries.constFind(key)); }
+    const_iterator constFind(const QString &key) const { return constFind(RecordKey::of(key)); }
+    // Sets the key's entry; its sent date stays what it was.
+    void insert(const RecordKey &key, const Entry &entry);
+    void insert(const QString &key, const Entry &entry) { insert(RecordKey::of(key), entry); }
+    QStringList keys() const;
+
+    const_iterator begin() const { return cbegin(); }
+    const_iterator end() const { return cend(); }
+    const_iterator cbegin() const { return const_iterator(m_entries.cbegin()); }
+    const_iterator cend() const { return const_iterator(m_entries.cend()); }
+
+    // The date the key was last exchanged as; none when it never was (since the progress began).
+    std::optional<QDateTime> sent(const RecordKey &key) const;
+    std::optional<QDateTime> sent(const QString &key) const { return sent(RecordKey::of(key)); }
+    void setSent(const RecordKey &key, const QDateTime &date);
+    void setSent(const QString &key, const QDateTime &date) { setSent(RecordKey::of(key), date); }
+    // Every key's sent date goes, the entries stay: a progress begun anew.
+    void clearSent();
+    qsizetype sentCount() const;
+    // Calls f(key, date) for every sent date.
+    template<typename F>
+    void forEachSent(F f) const
+    {
+        for (auto it = m_entries.cbegin(); it != m_entries.cend(); ++it) {
+            if (it->flags & SentAtModified) {
+                f(it.key(), it->modified);
+            }
+        }
+        for (auto it = m_otherSent.cbegin(); it != m_otherSent.cend(); ++it) {
+            f(it.recordKey(), *it);
+        }
+    }
+
+    // The entries and the sent dates alike.
+    friend bool operator==(const Ledger &a, const Ledger &b);
+
+private:
+    enum Flag : quint8 { HasHash = 1, Deleted = 2, SentAtModified = 4 };
+    static Entry entryOf(const Slot &slot);
+    // Puts the key's sent date in the slot (when it is the slot's date) or beside the entries.
+    void placeSent(const RecordKey &key, Slot *slot, const std::optional<QDateTime> &date);
+
+    Hash m_entries;
+    RecordMap<QDateTime> m_otherSent;
+};
+
+// How far this computer has read the account's change stream; the sent dates are the ledger's.
 struct Progress
 {
     QString account;
     qint64 cursor = 0;
-    RecordMap<QDateTime> sent;
     // Received records held back for the next pass: the cursor has passed them.
     QList<Record> held;
 };
@@ -88,13 +196,15 @@ private:
 };
 
 Ledger loadLedger(const QString &path);
-std::optional<Progress> loadProgress(const QString &path);
+// The progress, its sent dates set in the ledger (none of them when the file does not read).
+std::optional<Progress> loadProgress(const QString &path, Ledger &ledger);
 // False when the file could not be written whole (the old one stays).
 bool saveLedger(const QString &path, const Ledger &ledger);
 QByteArray ledgerJson(const Ledger &ledger);
-bool saveProgress(const QString &path, const Progress &progress);
+// The progress with the ledger's sent dates.
+bool saveProgress(const QString &path, const Progress &progress, const Ledger &ledger);
 
-// One journal line: the named entries of the ledger and dates of sent, the whole of the
+// One journal line: the named entries of the ledger and sent dates, the whole of the
 // rest of the progress. Replaying the lines in order over the files gives the state.
 QByteArray journalLine(const Ledger &ledger, const Progress &progress, const KeySet &entries, const KeySet &sent);
 bool appendJournal(const QString &path, const QByteArray &line);

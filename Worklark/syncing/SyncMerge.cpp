@@ -277,7 +277,7 @@ void Sync::noteExchanged(const Record &record)
 {
     const RecordKey key = RecordKey::of(record.key);
     if (m_progress) {
-        m_progress->sent.insert(key, record.modified);
+        m_ledger.setSent(key, record.modified);
         m_changedSent.insert(key);
     }
     noteUnsent(key);

@@ -102,8 +102,8 @@ bool isUnsent(const Ledger &ledger, const std::optional<Progress> &progress, con
     if (!progress) {
         return true;
     }
-    const auto sent = progress->sent.constFind(key);
-    return sent == progress->sent.cend() || *sent < entry->modified;
+    const auto sent = ledger.sent(key);
+    return !sent || *sent < entry->modified;
 }
 
 void noteUnsent(KeySet &unsent, const Ledger &ledger, const std::optional<Progress> &progress, const RecordKey &key)
@@ -154,11 +154,15 @@ Followed followData(Ledger &ledger, const Database &db, const std::optional<Data
             return;
         }
         const QDateTime stamp = wholeSecond(now);
-        for (auto it = ledger.begin(); it != ledger.end(); ++it) {
-            if (!it->deleted && !named->contains(it.recordKey())) {
-                *it = {std::nullopt, datedAfter(stamp, it->modified), true};
-                followed.changed.insert(it.key());
+        QList<std::pair<RecordKey, QDateTime>> gone;
+        for (auto it = ledger.cbegin(); it != ledger.cend(); ++it) {
+            if (const Entry entry = it.value(); !entry.deleted && !named->contains(it.recordKey())) {
+                gone.append({it.recordKey(), datedAfter(stamp, entry.modified)});
             }
+        }
+        for (const auto &[key, modified] : std::as_const(gone)) {
+            ledger.insert(key, {std::nullopt, modified, true});
+            followed.changed.insert(key.text());
         }
     };
     if (changed.isEmpty()) {

@@ -99,7 +99,7 @@ protected:
     {
         const sync::StateFiles files(computer.folder.path());
         sync::Ledger ledger = sync::loadLedger(files.ledgerPath);
-        std::optional<sync::Progress> progress = sync::loadProgress(files.progressPath);
+        std::optional<sync::Progress> progress = sync::loadProgress(files.progressPath, ledger);
         sync::replayJournal(files.journalPath, ledger, progress);
         return {ledger, progress.value_or(sync::Progress {})};
     }
@@ -211,7 +211,7 @@ TEST_F(SyncPassTest, APassThatChangesLittleAppendsItAndARestartReadsTheSameState
     EXPECT_EQ(bytes(files.ledgerPath), ledgerFile) << "the whole files are not written again";
     EXPECT_EQ(bytes(files.progressPath), progressFile);
     EXPECT_EQ(bytes(files.journalPath).count('\n'), 2);
-    EXPECT_EQ(savedState(a).second.sent, a.sync->progress()->sent);
+    EXPECT_EQ(savedState(a).first.sentCount(), a.sync->ledger().sentCount());
 
     // A line the writer did not finish is left out; the lines before it count.
     QFile journal(files.journalPath);
@@ -221,10 +221,13 @@ TEST_F(SyncPassTest, APassThatChangesLittleAppendsItAndARestartReadsTheSameState
     EXPECT_TRUE(savedState(a).first == a.sync->ledger());
     EXPECT_EQ(savedState(a).second.cursor, a.sync->progress()->cursor);
 
-    // After a restart the next pass sends nothing again and receives nothing again.
+    // After a restart the next pass sends nothing again and receives nothing again: the entries
+    // and the sent dates come back as they were.
     const sync::Ledger ledger = a.sync->ledger();
+    ASSERT_EQ(ledger.sentCount(), 3);
     a.killAndStart(service, clock, "A");
     EXPECT_TRUE(a.sync->ledger() == ledger);
+    EXPECT_EQ(a.sync->ledger().sent("client:" + idText(numberedId(1))), ledger.value("client:" + idText(numberedId(1))).modified);
     ASSERT_TRUE(a.pass());
     EXPECT_EQ(clientNames(a), (QStringList {"Dock", "Quay 3"}));
     EXPECT_TRUE(a.sync->ledger() == ledger);
@@ -402,7 +405,7 @@ TEST_F(SyncPassTest, AComputerKilledRightAfterAPassDeletesNothingItReceived)
     // Once the data file has the records, the state follows it.
     b.store->waitForWrites();
     b.sync->waitForWrites();
-    EXPECT_TRUE(b.sync->ledger() == sync::loadLedger(sync::StateFiles(b.folder.path()).ledgerPath));
+    EXPECT_TRUE(b.sync->ledger() == savedState(b).first);
 }
 
 // An unreadable data file is set aside and the program starts empty: that is no deletion.
@@ -451,7 +454,7 @@ TEST_F(SyncPassTest, SendsInBatchesAndCarriesTheCursor)
     ASSERT_TRUE(a.pass());
     EXPECT_EQ(syncRequests(), before + 3);
     EXPECT_FALSE(a.sync->problem());
-    EXPECT_EQ(a.sync->progress()->sent.size(), 4500);
+    EXPECT_EQ(a.sync->ledger().sentCount(), 4500);
 
     // The service hands its changes out in pages of 2,000: one pass asks until none are left.
     Computer b(service, clock, key, "B");

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QCryptographicHash>
 #include <QFile>
@@ -207,12 +208,84 @@ TEST(SyncLedger, StampsWholeSecondsSoAReloadMatches)
     saveLedger(files.ledgerPath, ledger);
     EXPECT_EQ(loadLedger(files.ledgerPath), ledger);
 
-    Progress progress{"acct", 42, {{"client:A", at(3)}, {"odd:\"key\\\n", at(4)}}};
-    saveProgress(files.progressPath, progress);
-    const auto loaded = loadProgress(files.progressPath);
+    ledger.setSent("client:A", at(3));
+    ledger.setSent("odd:\"key\\\n", at(4));
+    saveProgress(files.progressPath, Progress {"acct", 42, {}}, ledger);
+    Ledger reloaded = loadLedger(files.ledgerPath);
+    const auto loaded = loadProgress(files.progressPath, reloaded);
     ASSERT_TRUE(loaded);
     EXPECT_EQ(loaded->cursor, 42);
-    EXPECT_EQ(loaded->sent, progress.sent);
+    EXPECT_EQ(reloaded.sent("client:A"), at(3));
+    EXPECT_TRUE(reloaded == ledger);
+}
+
+// Most sent dates are their entry's date and are kept as a mark in it; the others beside the
+// entries. Either way a key's sent date is the one last set, whatever happens to its entry.
+TEST(SyncLedger, SentDatesStayAsSetWhileEntriesChange)
+{
+    const std::optional<Progress> progress = Progress {"acct", 1, {}};
+    Ledger ledger;
+    ledger.insert("client:A", Entry {RecordHash::of("1"), at(10), false});
+    EXPECT_EQ(ledger.sent("client:A"), std::nullopt);
+    EXPECT_TRUE(isUnsent(ledger, progress, RecordKey::of(u"client:A")));
+    ledger.setSent("client:A", at(10));
+    EXPECT_FALSE(isUnsent(ledger, progress, RecordKey::of(u"client:A")));
+    // Edited here since it went up: sent as it was, so it goes up again.
+    ledger.insert("client:A", Entry {RecordHash::of("2"), at(20), false});
+    EXPECT_EQ(ledger.sent("client:A"), at(10));
+    EXPECT_TRUE(isUnsent(ledger, progress, RecordKey::of(u"client:A")));
+    ledger.insert("client:A", Entry {std::nullopt, at(30), true});
+    EXPECT_EQ(ledger.sent("client:A"), at(10));
+    ledger.setSent("client:A", at(30));
+    EXPECT_FALSE(isUnsent(ledger, progress, RecordKey::of(u"client:A")));
+    ledger.insert("client:A", Entry {RecordHash::of("3"), at(40), false});
+    EXPECT_EQ(ledger.sent("client:A"), at(30));
+
+    // Exchanged without an entry (a record this version does not read), and later an entry.
+    ledger.setSent("odd:x", at(5));
+    EXPECT_FALSE(ledger.contains("odd:x"));
+    EXPECT_EQ(ledger.sent("odd:x"), at(5));
+    ledger.insert("odd:x", Entry {std::nullopt, at(5), true});
+    EXPECT_EQ(ledger.sent("odd:x"), at(5));
+    ledger.insert("odd:x", Entry {std::nullopt, at(7), true});
+    EXPECT_EQ(ledger.sent("odd:x"), at(5));
+    // A version judged and not taken: sent after the entry's date.
+    ledger.insert("client:B", Entry {RecordHash::of("4"), at(25), false});
+    ledger.setSent("client:B", at(26));
+    EXPECT_EQ(ledger.sent("client:B"), at(26));
+    EXPECT_FALSE(isUnsent(ledger, progress, RecordKey::of(u"client:B")));
+    EXPECT_EQ(ledger.sentCount(), 3);
+
+    // The same state reached in another order is the same ledger; a sent date differs, and it is not.
+    Ledger other {{"odd:x", Entry {std::nullopt, at(7), true}},
+                  {"client:B", Entry {RecordHash::of("4"), at(25), false}},
+                  {"client:A", Entry {RecordHash::of("3"), at(40), false}}};
+    other.setSent("client:B", at(26));
+    other.setSent("odd:x", at(5));
+    other.setSent("client:A", at(40));
+    EXPECT_FALSE(other == ledger);
+    other.setSent("client:A", at(30));
+    EXPECT_TRUE(other == ledger);
+
+    // They are written and read back beside the entries, as the files always held them.
+    QTemporaryDir dir;
+    const StateFiles files(dir.path());
+    ASSERT_TRUE(saveLedger(files.ledgerPath, ledger));
+    ASSERT_TRUE(saveProgress(files.progressPath, *progress, ledger));
+    Ledger reloaded = loadLedger(files.ledgerPath);
+    ASSERT_TRUE(loadProgress(files.progressPath, reloaded));
+    EXPECT_TRUE(reloaded == ledger);
+    QFile file(files.progressPath);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QJsonObject sent = QJsonDocument::fromJson(file.readAll()).object().value("sent").toObject();
+    EXPECT_EQ(sent.keys(), (QStringList {"client:A", "client:B", "odd:x"}));
+
+    // A progress begun anew has no sent dates; the entries stay.
+    ledger.clearSent();
+    EXPECT_EQ(ledger.sentCount(), 0);
+    EXPECT_EQ(ledger.sent("odd:x"), std::nullopt);
+    EXPECT_EQ(ledger.value("client:A"), (Entry {RecordHash::of("3"), at(40), false}));
+    EXPECT_TRUE(isUnsent(ledger, progress, RecordKey::of(u"client:A")));
 }
 
 // A ledger holds its hashes as bytes; its file holds the text that older versions wrote and read.
@@ -250,7 +323,15 @@ TEST(SyncLedger, UnreadableFilesGiveEmptyState)
         f.close();
         EXPECT_TRUE(loadLedger(files.ledgerPath).isEmpty()) << bytes.constData();
     }
-    EXPECT_FALSE(loadProgress(files.progressPath));
+    Ledger ledger {{"client:A", Entry {std::nullopt, at(0), true}}};
+    EXPECT_FALSE(loadProgress(files.progressPath, ledger));
+    // A sent date that does not read: no progress, and none of its dates.
+    QFile f(files.progressPath);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(R"({"account":"acct","cursor":3,"sent":{"client:A":"2023-11-14T22:13:20Z","client:B":3}})");
+    f.close();
+    EXPECT_FALSE(loadProgress(files.progressPath, ledger));
+    EXPECT_EQ(ledger.sentCount(), 0);
 }
 
 TEST(SyncLedger, AfterRestoreTombstonesWhatTheRestoredSetLacks)
