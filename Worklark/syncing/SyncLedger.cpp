@@ -265,21 +265,125 @@ QDateTime distantPast()
 
 } // namespace
 
+namespace {
+
+bool isJsonSpace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+// Reads a text's JSON object of objects a member at a time, each member's value parsed on its own:
+// the ledger's file holds an entry per record, and held as one document it took more room again
+// than the file. False when the text is not such an object (what f was given so far stays given).
+template<typename F>
+bool forEachObjectMember(const QByteArray &text, F f)
+{
+    const char *const data = text.constData();
+    const qsizetype size = text.size();
+    qsizetype i = 0;
+    auto skipSpace = [&] {
+        while (i < size && isJsonSpace(data[i])) {
+            ++i;
+        }
+    };
+    // From an opening quote to just after its closing one; false when none closes it.
+    auto skipString = [&] {
+        for (++i; i < size; ++i) {
+            if (data[i] == '\\') {
+                ++i;
+            } else if (data[i] == '"') {
+                ++i;
+                return true;
+            }
+        }
+        return false;
+    };
+    skipSpace();
+    if (i == size || data[i] != '{') {
+        return false;
+    }
+    ++i;
+    skipSpace();
+    bool first = true;
+    while (i < size && data[i] != '}') {
+        if (!first) {
+            if (data[i] != ',') {
+                return false;
+            }
+            ++i;
+            skipSpace();
+        }
+        first = false;
+        const qsizetype keyStart = i;
+        if (i == size || data[i] != '"' || !skipString()) {
+            return false;
+        }
+        const qsizetype keyEnd = i;
+        skipSpace();
+        if (i == size || data[i] != ':') {
+            return false;
+        }
+        ++i;
+        skipSpace();
+        const qsizetype valueStart = i;
+        if (i == size || data[i] != '{') {
+            return false;
+        }
+        int depth = 0;
+        while (i < size) {
+            const char c = data[i];
+            if (c == '"') {
+                if (!skipString()) {
+                    return false;
+                }
+                continue;
+            }
+            ++i;
+            if (c == '{' || c == '[') {
+                ++depth;
+            } else if ((c == '}' || c == ']') && --depth == 0) {
+                break;
+            }
+        }
+        // The key and the value as the document would read them, escapes and all.
+        QByteArray member;
+        member.reserve(keyEnd - keyStart + i - valueStart + 3);
+        member.append('{').append(data + keyStart, keyEnd - keyStart).append(':').append(data + valueStart, i - valueStart).append('}');
+        const QJsonDocument doc = QJsonDocument::fromJson(member);
+        if (!doc.isObject() || doc.object().size() != 1) {
+            return false;
+        }
+        const QJsonObject object = doc.object();
+        if (!f(object.begin().key(), object.begin().value())) {
+            return false;
+        }
+        skipSpace();
+    }
+    if (i == size) {
+        return false;
+    }
+    ++i;
+    skipSpace();
+    return i == size;
+}
+
+} // namespace
+
 Ledger loadLedger(const QString &path)
 {
-    const auto object = readObject(path);
-    if (!object) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
         return {};
     }
     Ledger ledger;
-    for (auto it = object->begin(); it != object->end(); ++it) {
-        const auto entry = readEntry(it.value());
-        if (!entry) {
-            return {};
+    const bool read = forEachObjectMember(file.readAll(), [&ledger](const QString &key, const QJsonValue &value) {
+        const auto entry = readEntry(value);
+        if (entry) {
+            ledger.insert(key, *entry);
         }
-        ledger.insert(it.key(), *entry);
-    }
-    return ledger;
+        return entry.has_value();
+    });
+    return read ? ledger : Ledger {};
 }
 
 std::optional<Progress> loadProgress(const QString &path, Ledger &ledger)

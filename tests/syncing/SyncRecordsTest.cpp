@@ -1,3 +1,4 @@
+#include "datastore/DataCodec.h"
 #include "syncing/SyncLedger.h"
 #include "syncing/SyncRecords.h"
 #include "syncing/SyncWork.h"
@@ -310,6 +311,56 @@ TEST(SyncLedger, HashesAreWrittenAndReadAsTheTextOlderFilesHold)
     ASSERT_TRUE(odd.contains("client:A"));
     EXPECT_NE(odd.value("client:A").hash, RecordHash::of("1"));
     EXPECT_NE(odd.value("client:A").hash, std::nullopt);
+}
+
+// The ledger's file is read an entry at a time: it reads every text as the whole document did,
+// an entry for each member of a well-formed object of entries and nothing at all otherwise.
+TEST(SyncLedger, ReadsTheFileAsTheWholeDocumentReads)
+{
+    auto asDocument = [](const QByteArray &text) {
+        Ledger ledger;
+        const QJsonDocument doc = QJsonDocument::fromJson(text);
+        const QJsonObject object = doc.object();
+        for (auto it = object.begin(); it != object.end(); ++it) {
+            const QJsonObject entry = it.value().toObject();
+            const auto modified = DataCodec::dateFromText(entry.value("modified").toString());
+            if (!it.value().isObject() || !modified || !entry.value("deleted").isBool()
+                || !(entry.value("hash").isUndefined() || entry.value("hash").isString())) {
+                return Ledger {};
+            }
+            const QJsonValue hash = entry.value("hash");
+            ledger.insert(it.key(), Entry {hash.isString() ? std::optional(RecordHash::fromText(hash.toString())) : std::nullopt,
+                                           *modified, entry.value("deleted").toBool()});
+        }
+        return ledger;
+    };
+    const QByteArray a = R"("client:A":{"deleted":false,"hash":"00112233445566778899aabb","modified":"2023-11-14T22:13:20Z"})";
+    const QByteArray b = R"("odd:\"}{\\\n\u00e9":{"modified":"2023-11-14T22:13:21Z","deleted":true,"more":{"x":["}"]}})";
+    const QList<QByteArray> texts {
+        "{}", " {\n} \n", "{" + a + "}", "{" + a + "," + b + "}", "\n{ " + b + " ,\n\t" + a + " }\n",
+        // Not an object of entries, or not whole: nothing.
+        "", "not json", "[]", "{" + a + "} x", "{" + a + ",}", "{" + a + " " + b + "}", "{" + a, "{" + a + ",",
+        "{" + a.left(a.size() - 1) + "}", "{\"client:A\":3}", "{\"k\":{\"modified\":3,\"deleted\":false}}", "{" + a + "," + b + "]}",
+        "{\"client:A\" {}}", "{client:A:{}}", "{" + a + ",\"x\":{\"deleted\":false,\"modified\":\"2023\"}}",
+        "{\"a\":{\"deleted\":false,\"modified\":\"2023-11-14T22:13:20Z\",\"s\":\"\xff\"}}"};
+    QTemporaryDir dir;
+    const StateFiles files(dir.path());
+    for (const QByteArray &text : texts) {
+        QFile file(files.ledgerPath);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(text);
+        file.close();
+        const Ledger loaded = loadLedger(files.ledgerPath);
+        EXPECT_TRUE(loaded == asDocument(text)) << text.constData();
+    }
+    // The cases that read do read something.
+    QFile file(files.ledgerPath);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write("\n{ " + b + " ,\n\t" + a + " }\n");
+    file.close();
+    const Ledger loaded = loadLedger(files.ledgerPath);
+    EXPECT_EQ(loaded.size(), 2);
+    EXPECT_EQ(loaded.value("odd:\"}{\\\n\u00e9"), (Entry {std::nullopt, at(1), true}));
 }
 
 TEST(SyncLedger, UnreadableFilesGiveEmptyState)
