@@ -213,19 +213,6 @@ QDateTime datedAfter(const QDateTime &stamp, const QDateTime &previous)
 
 namespace {
 
-std::optional<QJsonObject> readObject(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return std::nullopt;
-    }
-    const QJsonDocument doc = QJsonDocument::fromJson(file.readAll());
-    if (!doc.isObject()) {
-        return std::nullopt;
-    }
-    return doc.object();
-}
-
 std::optional<QDateTime> readDate(const QJsonValue &value)
 {
     if (!value.isString()) {
@@ -272,13 +259,14 @@ bool isJsonSpace(char c)
     return c == ' ' || c == '\t' || c == '\n' || c == '\r';
 }
 
-// Reads a text's JSON object of objects a member at a time, each member's value parsed on its own:
-// the ledger's file holds an entry per record, and held as one document it took more room again
-// than the file. False when the text is not such an object (what f was given so far stays given).
+// Goes through a JSON object's members, giving f(key, value) the text of each: a state file holds
+// an entry or a date per record, and held as one document it took more room again than the file.
+// False when the text is not an object, or f said no. Each member read as text still has to read
+// as JSON (readMember), which the scan alone does not tell.
 template<typename F>
-bool forEachObjectMember(const QByteArray &text, F f)
+bool forEachMemberText(QByteArrayView text, F f)
 {
-    const char *const data = text.constData();
+    const char *const data = text.data();
     const qsizetype size = text.size();
     qsizetype i = 0;
     auto skipSpace = [&] {
@@ -293,6 +281,37 @@ bool forEachObjectMember(const QByteArray &text, F f)
                 ++i;
             } else if (data[i] == '"') {
                 ++i;
+                return true;
+            }
+        }
+        return false;
+    };
+    auto skipValue = [&] {
+        if (i == size) {
+            return false;
+        }
+        if (data[i] == '"') {
+            return skipString();
+        }
+        if (data[i] != '{' && data[i] != '[') {
+            while (i < size && !isJsonSpace(data[i]) && data[i] != ',' && data[i] != '}' && data[i] != ']') {
+                ++i;
+            }
+            return true;
+        }
+        int depth = 0;
+        while (i < size) {
+            const char c = data[i];
+            if (c == '"') {
+                if (!skipString()) {
+                    return false;
+                }
+                continue;
+            }
+            ++i;
+            if (c == '{' || c == '[') {
+                ++depth;
+            } else if ((c == '}' || c == ']') && --depth == 0) {
                 return true;
             }
         }
@@ -318,7 +337,7 @@ bool forEachObjectMember(const QByteArray &text, F f)
         if (i == size || data[i] != '"' || !skipString()) {
             return false;
         }
-        const qsizetype keyEnd = i;
+        const QByteArrayView key(data + keyStart, i - keyStart);
         skipSpace();
         if (i == size || data[i] != ':') {
             return false;
@@ -326,35 +345,7 @@ bool forEachObjectMember(const QByteArray &text, F f)
         ++i;
         skipSpace();
         const qsizetype valueStart = i;
-        if (i == size || data[i] != '{') {
-            return false;
-        }
-        int depth = 0;
-        while (i < size) {
-            const char c = data[i];
-            if (c == '"') {
-                if (!skipString()) {
-                    return false;
-                }
-                continue;
-            }
-            ++i;
-            if (c == '{' || c == '[') {
-                ++depth;
-            } else if ((c == '}' || c == ']') && --depth == 0) {
-                break;
-            }
-        }
-        // The key and the value as the document would read them, escapes and all.
-        QByteArray member;
-        member.reserve(keyEnd - keyStart + i - valueStart + 3);
-        member.append('{').append(data + keyStart, keyEnd - keyStart).append(':').append(data + valueStart, i - valueStart).append('}');
-        const QJsonDocument doc = QJsonDocument::fromJson(member);
-        if (!doc.isObject() || doc.object().size() != 1) {
-            return false;
-        }
-        const QJsonObject object = doc.object();
-        if (!f(object.begin().key(), object.begin().value())) {
+        if (!skipValue() || !f(key, QByteArrayView(data + valueStart, i - valueStart))) {
             return false;
         }
         skipSpace();
@@ -367,6 +358,20 @@ bool forEachObjectMember(const QByteArray &text, F f)
     return i == size;
 }
 
+// A member's key and value as the whole document would read them, escapes and all.
+std::optional<std::pair<QString, QJsonValue>> readMember(QByteArrayView key, QByteArrayView value)
+{
+    QByteArray member;
+    member.reserve(key.size() + value.size() + 3);
+    member.append('{').append(key).append(':').append(value).append('}');
+    const QJsonDocument doc = QJsonDocument::fromJson(member);
+    if (!doc.isObject() || doc.object().size() != 1) {
+        return std::nullopt;
+    }
+    const QJsonObject object = doc.object();
+    return std::pair {object.begin().key(), object.begin().value()};
+}
+
 } // namespace
 
 Ledger loadLedger(const QString &path)
@@ -376,10 +381,11 @@ Ledger loadLedger(const QString &path)
         return {};
     }
     Ledger ledger;
-    const bool read = forEachObjectMember(file.readAll(), [&ledger](const QString &key, const QJsonValue &value) {
-        const auto entry = readEntry(value);
+    const bool read = forEachMemberText(file.readAll(), [&ledger](QByteArrayView key, QByteArrayView value) {
+        const auto member = readMember(key, value);
+        const auto entry = member ? readEntry(member->second) : std::nullopt;
         if (entry) {
-            ledger.insert(key, *entry);
+            ledger.insert(member->first, *entry);
         }
         return entry.has_value();
     });
@@ -388,25 +394,51 @@ Ledger loadLedger(const QString &path)
 
 std::optional<Progress> loadProgress(const QString &path, Ledger &ledger)
 {
-    const auto object = readObject(path);
-    if (!object || !object->value("account").isString() || !object->value("cursor").isDouble() || !object->value("sent").isObject()) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
         return std::nullopt;
     }
-    Progress progress;
-    progress.account = object->value("account").toString();
-    progress.cursor = object->value("cursor").toInteger();
-    const QJsonObject sent = object->value("sent").toObject();
-    // Every date is read before the ledger takes one: a file with a bad one gives no progress.
-    for (auto it = sent.begin(); it != sent.end(); ++it) {
-        if (!readDate(it.value())) {
-            return std::nullopt;
-        }
-    }
     ledger.clearSent();
-    for (auto it = sent.begin(); it != sent.end(); ++it) {
-        ledger.setSent(it.key(), *readDate(it.value()));
+    std::optional<QString> account;
+    std::optional<qint64> cursor;
+    bool sentRead = false;
+    Progress progress;
+    const bool read = forEachMemberText(file.readAll(), [&](QByteArrayView key, QByteArrayView value) {
+        // The sent dates a member at a time too; the rest is small.
+        const auto member = readMember(key, value.startsWith('{') ? QByteArrayView("{}") : value);
+        if (!member) {
+            return false;
+        }
+        if (member->first == u"sent") {
+            sentRead = forEachMemberText(value, [&ledger](QByteArrayView key, QByteArrayView value) {
+                const auto sent = readMember(key, value);
+                const auto date = sent ? readDate(sent->second) : std::nullopt;
+                if (date) {
+                    ledger.setSent(sent->first, *date);
+                }
+                return date.has_value();
+            });
+            return sentRead;
+        }
+        const auto whole = value.startsWith('{') ? readMember(key, value) : member;
+        if (!whole) {
+            return false;
+        }
+        if (whole->first == u"account") {
+            account = whole->second.isString() ? std::optional(whole->second.toString()) : std::nullopt;
+        } else if (whole->first == u"cursor") {
+            cursor = whole->second.isDouble() ? std::optional(whole->second.toInteger()) : std::nullopt;
+        } else if (whole->first == u"held") {
+            progress.held = readHeld(whole->second);
+        }
+        return true;
+    });
+    if (!read || !account || !cursor || !sentRead) {
+        ledger.clearSent();
+        return std::nullopt;
     }
-    progress.held = readHeld(object->value("held"));
+    progress.account = *account;
+    progress.cursor = *cursor;
     return progress;
 }
 

@@ -363,6 +363,75 @@ TEST(SyncLedger, ReadsTheFileAsTheWholeDocumentReads)
     EXPECT_EQ(loaded.value("odd:\"}{\\\n\u00e9"), (Entry {std::nullopt, at(1), true}));
 }
 
+// The progress file likewise: its sent dates are read one at a time.
+TEST(SyncLedger, ReadsTheProgressAsTheWholeDocumentReads)
+{
+    struct Read
+    {
+        std::optional<QString> account;
+        qint64 cursor = 0;
+        QList<std::pair<QString, QDateTime>> sent;
+        qsizetype held = 0;
+        bool operator==(const Read &) const = default;
+    };
+    auto asDocument = [](const QByteArray &text) {
+        Read read;
+        const QJsonObject object = QJsonDocument::fromJson(text).object();
+        if (!object.value("account").isString() || !object.value("cursor").isDouble() || !object.value("sent").isObject()) {
+            return read;
+        }
+        const QJsonObject sent = object.value("sent").toObject();
+        for (auto it = sent.begin(); it != sent.end(); ++it) {
+            const auto date = DataCodec::dateFromText(it.value().toString());
+            if (!it.value().isString() || !date) {
+                return Read {};
+            }
+            read.sent.append({it.key(), *date});
+        }
+        read.account = object.value("account").toString();
+        read.cursor = object.value("cursor").toInteger();
+        read.held = object.value("held").toArray().size();
+        return read;
+    };
+    QTemporaryDir dir;
+    const StateFiles files(dir.path());
+    auto loaded = [&](const QByteArray &text) {
+        QFile file(files.progressPath);
+        file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        file.write(text);
+        file.close();
+        Ledger ledger {{"client:A", Entry {std::nullopt, at(0), true}}};
+        Read read;
+        if (const auto progress = loadProgress(files.progressPath, ledger)) {
+            read.account = progress->account;
+            read.cursor = progress->cursor;
+            read.held = progress->held.size();
+        }
+        ledger.forEachSent([&read](const RecordKey &key, const QDateTime &date) { read.sent.append({key.text(), date}); });
+        std::sort(read.sent.begin(), read.sent.end());
+        return read;
+    };
+    const QByteArray held = R"([{"deleted":false,"key":"client:B","modified":1700000000,"data":"{\"a\":[\"}\"]}"}])";
+    const QList<QByteArray> texts {
+        R"({"account":"acct","cursor":42,"sent":{}})",
+        R"({"sent":{"client:A":"2023-11-14T22:13:20Z","odd:\"}\u00e9":"2023-11-14T22:13:21Z"},"cursor":4.0,"account":"a\"b"})",
+        " {\n \"account\" : \"acct\" ,\"cursor\":-1e2, \"held\":" + held + ",\"sent\":{ \"k\" : \"2023-11-14T22:13:20Z\" } ,\"x\":{\"y\":[1,{}]}}\n",
+        // Not a progress: nothing, and no sent dates.
+        "", "[]", R"({"account":"acct","cursor":42})", R"({"account":3,"cursor":42,"sent":{}})", R"({"account":"a","cursor":"1","sent":{}})",
+        R"({"account":"a","cursor":1,"sent":[]})", R"({"account":"a","cursor":1,"sent":{"k":"2023"}})",
+        R"({"account":"a","cursor":1,"sent":{"k":"2023-11-14T22:13:20Z"}} x)", R"({"account":"a","cursor":1,"sent":{"k":"2023-11-14T22:13:20Z",}})",
+        R"({"account":"a","cursor":1,"sent":{"k":"2023-11-14T22:13:20Z"})", R"({"account":"a","cursor":1 "sent":{}})",
+        R"({"account":"a","cursor":1,"sent":{"k":"2023-11-14T22:13:20Z"},"held":[}})"};
+    for (const QByteArray &text : texts) {
+        Read expected = asDocument(text);
+        std::sort(expected.sent.begin(), expected.sent.end());
+        EXPECT_TRUE(loaded(text) == expected) << text.constData();
+    }
+    EXPECT_EQ(loaded(texts[1]).sent.size(), 2);
+    EXPECT_EQ(loaded(texts[2]).held, 1);
+    EXPECT_EQ(loaded(texts[2]).cursor, -100);
+}
+
 TEST(SyncLedger, UnreadableFilesGiveEmptyState)
 {
     QTemporaryDir dir;
