@@ -79,3 +79,5 @@ void FittingLabel::paintEvent(QPaintEvent *)
 }
 
 } // namespace wl::widget
+
+#include "moc_FittingLabel.cpp"

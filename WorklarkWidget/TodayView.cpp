@@ -218,3 +218,5 @@ QList<QPair<QString, QString>> TodayView::lineTexts() const
 }
 
 } // namespace wl::widget
+
+#include "moc_TodayView.cpp"

@@ -331,3 +331,5 @@ void TodayWidget::mouseReleaseEvent(QMouseEvent *event)
 }
 
 } // namespace wl::widget
+
+#include "moc_TodayWidget.cpp"

@@ -3,6 +3,9 @@
 # wl_compile_in_batches(TARGET): compiles the target's files eight to a batch, so the
 # headers they share are parsed once per batch instead of once per file. A target that sets
 # UNITY_BUILD OFF afterwards, and a file with SKIP_UNITY_BUILD_INCLUSION, stay out.
+# A file whose header declares a QObject ends with `#include "moc_<Name>.cpp"`: its meta-object
+# code then compiles in the file's batch, whose headers are parsed already, instead of in a
+# unit of its own that parses them all again, and it is linked only where the class is.
 function(wl_compile_in_batches target)
     set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
     set_property(GLOBAL APPEND PROPERTY WL_BATCHED_TARGETS ${target})
@@ -377,6 +380,11 @@ function(wl_use_precompiled_headers)
         wl_code_kind(${target} kind)
         if(kind)
             target_precompile_headers(${target} REUSE_FROM wl_pch_${kind})
+            # The files include their meta-object code, so the target's own moc unit is mostly
+            # empty: loading the precompiled header would be nearly all of its compile.
+            get_target_property(binary_dir ${target} BINARY_DIR)
+            set_source_files_properties(${binary_dir}/${target}_autogen/mocs_compilation.cpp TARGET_DIRECTORY ${target}
+                                        PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
         endif()
     endforeach()
 endfunction()

@@ -666,3 +666,5 @@ void Account::postTeamSync(const QString &team, qint64 since, const QJsonArray &
 
 
 } // namespace wl
+
+#include "moc_Account.cpp"

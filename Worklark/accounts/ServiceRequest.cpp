@@ -148,3 +148,5 @@ void ServiceClient::finish(QNetworkReply *reply, const Done &done)
 }
 
 } // namespace wl
+
+#include "moc_ServiceRequest.cpp"

@@ -445,3 +445,5 @@ void ProfilePhotoArea::paintCircle(QPainter &painter, const QRectF &square) cons
 }
 
 } // namespace wl
+
+#include "moc_ProfilePhoto.cpp"

@@ -311,3 +311,5 @@ void ProfileSheet::finishSave()
 }
 
 } // namespace wl
+
+#include "moc_ProfileSheet.cpp"

@@ -370,3 +370,5 @@ void SignInDialog::reject()
 }
 
 } // namespace wl
+
+#include "moc_SignInSheet.cpp"

@@ -677,3 +677,5 @@ void TeamView::leave()
 }
 
 } // namespace wl
+
+#include "moc_TeamView.cpp"

@@ -347,3 +347,5 @@ void YouSection::confirmDelete()
 }
 
 } // namespace wl
+
+#include "moc_YouSection.cpp"

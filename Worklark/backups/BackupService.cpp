@@ -328,3 +328,5 @@ QPair<QString, QString> Service::folderToShow() const
 }
 
 } // namespace wl::Backups
+
+#include "moc_BackupService.cpp"

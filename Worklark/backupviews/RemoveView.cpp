@@ -212,3 +212,5 @@ void RemoveView::removeAll()
 }
 
 } // namespace wl
+
+#include "moc_RemoveView.cpp"

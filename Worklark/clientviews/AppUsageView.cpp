@@ -242,3 +242,5 @@ QWidget *AppUsageView::makeToolbar()
 }
 
 } // namespace wl
+
+#include "moc_AppUsageView.cpp"

@@ -277,3 +277,5 @@ QWidget *CalendarView::makeToolbar()
 }
 
 } // namespace wl
+
+#include "moc_CalendarView.cpp"

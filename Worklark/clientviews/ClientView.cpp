@@ -586,3 +586,5 @@ QWidget *ClientView::makeToolbar()
 }
 
 } // namespace wl
+
+#include "moc_ClientView.cpp"

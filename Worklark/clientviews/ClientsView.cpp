@@ -96,3 +96,5 @@ void ClientsView::newClient()
 }
 
 } // namespace wl
+
+#include "moc_ClientsView.cpp"

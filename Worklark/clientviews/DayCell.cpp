@@ -179,3 +179,5 @@ void DayCell::paintEvent(QPaintEvent *)
 }
 
 } // namespace wl
+
+#include "moc_DayCell.cpp"

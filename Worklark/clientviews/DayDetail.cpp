@@ -192,3 +192,5 @@ QWidget *DayDetail::makeSummary(const DayTotals &totals, const QString &dateText
 }
 
 } // namespace wl
+
+#include "moc_DayDetail.cpp"

@@ -216,3 +216,5 @@ QWidget *DayTimeline::makeRow(const ActivityBlock &span)
 }
 
 } // namespace wl
+
+#include "moc_DayTimeline.cpp"

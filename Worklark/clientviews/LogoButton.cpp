@@ -204,3 +204,5 @@ std::optional<QByteArray> chooseLogoFile(QWidget *parent, const QString &message
 }
 
 } // namespace wl
+
+#include "moc_LogoButton.cpp"

@@ -338,3 +338,5 @@ bool LogoEditor::eventFilter(QObject *watched, QEvent *event)
 }
 
 } // namespace wl
+
+#include "moc_LogoEditor.cpp"

@@ -199,3 +199,5 @@ void MonthBars::paintEvent(QPaintEvent *)
 }
 
 } // namespace wl
+
+#include "moc_MonthBars.cpp"

@@ -251,3 +251,5 @@ QString MonthlyChart::monthAndYear(const QDate &date, const QLocale &locale)
 }
 
 } // namespace wl
+
+#include "moc_MonthlyChart.cpp"

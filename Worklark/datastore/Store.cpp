@@ -419,3 +419,5 @@ void Store::clearMessage()
 }
 
 } // namespace wl
+
+#include "moc_Store.cpp"

@@ -175,3 +175,5 @@ QIcon ExportMenu::symbol(const QString &name) const
 }
 
 } // namespace wl
+
+#include "moc_ExportMenu.cpp"

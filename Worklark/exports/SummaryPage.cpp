@@ -205,3 +205,5 @@ void SummaryPage::paintEvent(QPaintEvent *)
 }
 
 } // namespace wl
+
+#include "moc_SummaryPage.cpp"

@@ -242,3 +242,5 @@ QString SummarySheet::money(double amount) const
 }
 
 } // namespace wl
+
+#include "moc_SummarySheet.cpp"

@@ -363,3 +363,5 @@ void SingleInstance::read(QLocalSocket *socket)
 }
 
 } // namespace wl
+
+#include "moc_SingleInstance.cpp"

@@ -27,3 +27,5 @@ EmptySection::EmptySection(const QString &title, const QString &text, QWidget *p
 }
 
 } // namespace wl
+
+#include "moc_EmptySection.cpp"

@@ -382,3 +382,5 @@ QWidget *FinishSheet::makePhasesBox(const Project &project)
 }
 
 } // namespace wl
+
+#include "moc_FinishSheet.cpp"

@@ -414,3 +414,5 @@ QString GroupView::message() const
 }
 
 } // namespace wl
+
+#include "moc_GroupView.cpp"

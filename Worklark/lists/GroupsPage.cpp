@@ -89,3 +89,5 @@ void GroupsPage::create()
 }
 
 } // namespace wl
+
+#include "moc_GroupsPage.cpp"

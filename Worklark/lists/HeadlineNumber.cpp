@@ -112,3 +112,5 @@ void HeadlineNumber::display()
 }
 
 } // namespace wl
+
+#include "moc_HeadlineNumber.cpp"

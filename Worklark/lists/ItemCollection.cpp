@@ -95,3 +95,5 @@ void ItemCollection::resizeEvent(QResizeEvent *event)
 }
 
 } // namespace wl
+
+#include "moc_ItemCollection.cpp"

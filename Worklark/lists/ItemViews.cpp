@@ -156,3 +156,6 @@ void ItemTile::paintEvent(QPaintEvent *)
 }
 
 } // namespace wl
+
+#include "moc_ItemRow.cpp"
+#include "moc_ItemTile.cpp"

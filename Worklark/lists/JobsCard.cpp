@@ -212,3 +212,5 @@ QWidget *JobsCard::makeRow(const Job &job)
 }
 
 } // namespace wl
+
+#include "moc_JobsCard.cpp"

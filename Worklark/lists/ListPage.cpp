@@ -142,3 +142,5 @@ void ListPage::open(const Destination &destination) const
 }
 
 } // namespace wl
+
+#include "moc_ListPage.cpp"

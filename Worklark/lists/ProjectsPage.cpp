@@ -73,3 +73,5 @@ void ProjectsPage::create()
 }
 
 } // namespace wl
+
+#include "moc_ProjectsPage.cpp"

@@ -117,3 +117,5 @@ void CapsuleButton::paintEvent(QPaintEvent *)
 }
 
 } // namespace wl
+
+#include "moc_CapsuleButton.cpp"

@@ -44,3 +44,5 @@ void Card::paintEvent(QPaintEvent *)
 }
 
 } // namespace wl
+
+#include "moc_Card.cpp"

@@ -73,3 +73,5 @@ void CardBackground::paintEvent(QPaintEvent *)
 }
 
 } // namespace wl
+
+#include "moc_CardBackground.cpp"

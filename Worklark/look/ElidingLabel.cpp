@@ -62,3 +62,5 @@ void ElidingLabel::elide()
 }
 
 } // namespace wl
+
+#include "moc_ElidingLabel.cpp"

@@ -101,3 +101,5 @@ void MoreInfo::setExpanded(bool expanded)
 }
 
 } // namespace wl
+
+#include "moc_MoreInfo.cpp"

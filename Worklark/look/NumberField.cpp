@@ -267,3 +267,5 @@ void NumberField::paintEvent(QPaintEvent *)
 }
 
 } // namespace wl
+
+#include "moc_NumberField.cpp"

@@ -106,3 +106,5 @@ bool RefreshWhenSeen::eventFilter(QObject *watched, QEvent *event)
 }
 
 } // namespace wl
+
+#include "moc_RefreshWhenSeen.cpp"

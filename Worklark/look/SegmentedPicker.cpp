@@ -53,3 +53,5 @@ QList<QAbstractButton *> SegmentedPicker::segments() const
 }
 
 } // namespace wl
+
+#include "moc_SegmentedPicker.cpp"

@@ -52,3 +52,5 @@ void SteadyLabel::fit()
 }
 
 } // namespace wl
+
+#include "moc_SteadyLabel.cpp"

@@ -244,3 +244,5 @@ void BugReportSheet::refresh()
 }
 
 } // namespace wl
+
+#include "moc_BugReportSheet.cpp"

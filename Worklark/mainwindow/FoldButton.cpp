@@ -46,3 +46,5 @@ void FoldButton::paintEvent(QPaintEvent *)
 }
 
 } // namespace wl
+
+#include "moc_FoldButton.cpp"

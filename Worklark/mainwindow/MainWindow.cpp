@@ -397,3 +397,5 @@ void MainWindow::hideEvent(QHideEvent *event)
 }
 
 } // namespace wl
+
+#include "moc_MainWindow.cpp"

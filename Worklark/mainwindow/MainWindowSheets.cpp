@@ -423,3 +423,5 @@ void MainWindowSheets::tourDelayElapsed()
 }
 
 } // namespace wl
+
+#include "moc_MainWindowSheets.cpp"

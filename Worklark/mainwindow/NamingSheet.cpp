@@ -75,3 +75,5 @@ void NamingSheet::done(int result)
 }
 
 } // namespace wl
+
+#include "moc_NamingSheet.cpp"

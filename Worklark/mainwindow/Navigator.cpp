@@ -64,3 +64,5 @@ void Navigator::setSummary(const std::optional<SummaryRequest> &summary)
 }
 
 } // namespace wl
+
+#include "moc_Navigator.cpp"

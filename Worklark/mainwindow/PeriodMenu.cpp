@@ -53,3 +53,5 @@ QList<QAction *> PeriodMenu::items() const
 }
 
 } // namespace wl
+
+#include "moc_PeriodMenu.cpp"

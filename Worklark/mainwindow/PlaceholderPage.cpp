@@ -77,3 +77,5 @@ void PlaceholderSheet::reject()
 }
 
 } // namespace wl
+
+#include "moc_PlaceholderPage.cpp"

@@ -163,3 +163,5 @@ void ProjectMenu::addSharing()
 }
 
 } // namespace wl
+
+#include "moc_ProjectMenu.cpp"

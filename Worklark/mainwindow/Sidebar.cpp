@@ -764,3 +764,5 @@ SidebarRow *Sidebar::addProjectRow(const Project &project, int indent)
 }
 
 } // namespace wl
+
+#include "moc_Sidebar.cpp"

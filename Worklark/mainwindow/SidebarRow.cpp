@@ -173,3 +173,5 @@ void SidebarRow::dropEvent(QDropEvent *event)
 }
 
 } // namespace wl
+
+#include "moc_SidebarRow.cpp"

@@ -130,3 +130,5 @@ void WaveformMark::paintEvent(QPaintEvent *)
 }
 
 } // namespace wl
+
+#include "moc_WaveformMark.cpp"

@@ -19,3 +19,5 @@ void FocusState::setBreakOver(bool breakOver)
 }
 
 } // namespace wl
+
+#include "moc_FocusState.cpp"

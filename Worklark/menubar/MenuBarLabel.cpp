@@ -262,3 +262,5 @@ void MenuBarLabel::refresh()
 }
 
 } // namespace wl
+
+#include "moc_MenuBarLabel.cpp"

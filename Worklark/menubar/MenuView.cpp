@@ -372,3 +372,5 @@ void MenuView::closeAndRun(const std::function<void()> &action)
 }
 
 } // namespace wl
+
+#include "moc_MenuView.cpp"

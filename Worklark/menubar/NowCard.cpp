@@ -509,3 +509,5 @@ void NowCard::feedback()
 }
 
 } // namespace wl
+
+#include "moc_NowCard.cpp"

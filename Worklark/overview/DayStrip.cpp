@@ -226,3 +226,5 @@ void DayStrip::paintEvent(QPaintEvent *)
 }
 
 } // namespace wl
+
+#include "moc_DayStrip.cpp"

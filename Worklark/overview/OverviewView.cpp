@@ -351,3 +351,5 @@ QWidget *OverviewView::makeProjectsCard(const QList<Project> &listed, const QHas
 }
 
 } // namespace wl
+
+#include "moc_OverviewView.cpp"

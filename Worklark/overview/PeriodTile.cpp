@@ -102,3 +102,5 @@ WeekBars *PeriodTile::weekBars() const
 }
 
 } // namespace wl
+
+#include "moc_PeriodTile.cpp"

@@ -178,3 +178,5 @@ void ProjectLine::paintEvent(QPaintEvent *)
 }
 
 } // namespace wl
+
+#include "moc_ProjectLine.cpp"

@@ -158,3 +158,5 @@ void RecommendButton::changeEvent(QEvent *event)
 }
 
 } // namespace wl
+
+#include "moc_RecommendButton.cpp"

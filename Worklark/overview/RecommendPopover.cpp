@@ -238,3 +238,5 @@ void RecommendPopover::changeEvent(QEvent *event)
 }
 
 } // namespace wl
+
+#include "moc_RecommendPopover.cpp"

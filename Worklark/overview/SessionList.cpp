@@ -413,3 +413,5 @@ QWidget *SessionList::makeIndentedDivider()
 }
 
 } // namespace wl
+
+#include "moc_SessionList.cpp"

@@ -104,3 +104,5 @@ void TileNumbers::fitMoney()
 }
 
 } // namespace wl
+
+#include "moc_TileNumbers.cpp"

@@ -45,3 +45,5 @@ void TodayTile::refresh()
 }
 
 } // namespace wl
+
+#include "moc_TodayTile.cpp"

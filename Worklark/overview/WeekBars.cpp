@@ -168,3 +168,5 @@ bool WeekBars::event(QEvent *event)
 }
 
 } // namespace wl
+
+#include "moc_WeekBars.cpp"

@@ -110,3 +110,5 @@ void WelcomeGrid::placeTiles()
 }
 
 } // namespace wl
+
+#include "moc_WelcomeGrid.cpp"

@@ -95,3 +95,5 @@ void WelcomeTile::paintEvent(QPaintEvent *event)
 }
 
 } // namespace wl
+
+#include "moc_WelcomeTile.cpp"

@@ -282,3 +282,5 @@ void WelcomeView::restore()
 }
 
 } // namespace wl
+
+#include "moc_WelcomeView.cpp"

@@ -61,3 +61,5 @@ AppSuggestionCard::AppSuggestionCard(Store *store, Tracker *tracker, const AppSu
 }
 
 } // namespace wl
+
+#include "moc_AppSuggestionCard.cpp"

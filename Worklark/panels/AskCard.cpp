@@ -129,3 +129,5 @@ AskCard::AskCard(Store *store, Asks *asks, const Asks::Ask &ask, const QDate &to
 }
 
 } // namespace wl
+
+#include "moc_AskCard.cpp"

@@ -57,3 +57,5 @@ QString AwayCard::line(const AwayReturn &away, const std::optional<QString> &pro
 }
 
 } // namespace wl
+
+#include "moc_AwayCard.cpp"

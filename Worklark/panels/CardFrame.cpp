@@ -128,3 +128,5 @@ void CardFrame::finishAppear()
 }
 
 } // namespace wl
+
+#include "moc_CardFrame.cpp"

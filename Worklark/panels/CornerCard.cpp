@@ -232,3 +232,6 @@ void CornerCard::fade(qreal to, int milliseconds)
 }
 
 } // namespace wl
+
+#include "moc_CornerCard.cpp"
+#include "moc_CornerCardSource.cpp"

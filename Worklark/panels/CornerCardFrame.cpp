@@ -45,3 +45,5 @@ void CornerCardFrame::addButtons(QWidget *leading, QWidget *trailing)
 }
 
 } // namespace wl
+
+#include "moc_CornerCardFrame.cpp"

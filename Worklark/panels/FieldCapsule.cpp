@@ -50,3 +50,5 @@ void FieldCapsule::paintEvent(QPaintEvent *)
 }
 
 } // namespace wl
+
+#include "moc_FieldCapsule.cpp"

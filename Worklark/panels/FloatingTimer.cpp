@@ -224,3 +224,5 @@ bool FloatingTimer::eventFilter(QObject *watched, QEvent *event)
 }
 
 } // namespace wl
+
+#include "moc_FloatingTimer.cpp"

@@ -457,3 +457,5 @@ void Backdrop::paintEvent(QPaintEvent *)
 }
 
 } // namespace wl
+
+#include "moc_FloatingWindow.cpp"

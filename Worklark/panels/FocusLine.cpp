@@ -196,3 +196,5 @@ QToolButton *makeFocusButton(Focus *focus, Haptics *haptics, QWidget *parent)
 }
 
 } // namespace wl
+
+#include "moc_FocusLine.cpp"

@@ -169,3 +169,5 @@ void NoticePanel::orderOut()
 }
 
 } // namespace wl
+
+#include "moc_NoticePanel.cpp"

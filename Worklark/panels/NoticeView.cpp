@@ -131,3 +131,5 @@ void NoticeView::paintEvent(QPaintEvent *)
 }
 
 } // namespace wl
+
+#include "moc_NoticeView.cpp"

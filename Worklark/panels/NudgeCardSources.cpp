@@ -80,3 +80,5 @@ void ReviewCardSource::timedOut()
 }
 
 } // namespace wl
+
+#include "moc_NudgeCardSources.cpp"

@@ -150,3 +150,5 @@ ReviewCard::ReviewCard(ReviewAsk *ask, Actions actions, QWidget *parent)
 }
 
 } // namespace wl
+
+#include "moc_NudgeCards.cpp"

@@ -92,3 +92,5 @@ PhaseQuestion::PhaseQuestion(const PanelContext &context, const PhaseAsk &ask, c
 }
 
 } // namespace wl
+
+#include "moc_PhaseQuestion.cpp"

@@ -118,3 +118,5 @@ void Popover::hideEvent(QHideEvent *event)
 }
 
 } // namespace wl
+
+#include "moc_Popover.cpp"

@@ -90,3 +90,5 @@ void PromptPanel::show()
 }
 
 } // namespace wl
+
+#include "moc_PromptPanel.cpp"

@@ -126,3 +126,5 @@ CardFrame *PromptView::buildCard(Kind kind)
 }
 
 } // namespace wl
+
+#include "moc_PromptView.cpp"

@@ -277,3 +277,5 @@ void QuestionCard::createProject()
 }
 
 } // namespace wl
+
+#include "moc_QuestionCard.cpp"

@@ -351,3 +351,5 @@ QWidget *QuickAdd::addedStep()
 }
 
 } // namespace wl
+
+#include "moc_QuickAdd.cpp"

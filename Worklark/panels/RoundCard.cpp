@@ -78,3 +78,5 @@ void RoundCard::answer(bool start)
 }
 
 } // namespace wl
+
+#include "moc_RoundCard.cpp"

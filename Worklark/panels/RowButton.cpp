@@ -70,3 +70,5 @@ QSize RowButton::minimumSizeHint() const
 }
 
 } // namespace wl
+
+#include "moc_RowButton.cpp"

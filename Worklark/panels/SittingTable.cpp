@@ -113,3 +113,5 @@ void SittingTable::paintEvent(QPaintEvent *)
 }
 
 } // namespace wl
+
+#include "moc_SittingTable.cpp"

@@ -87,3 +87,5 @@ void StillWorkingCard::answer(int code)
 }
 
 } // namespace wl
+
+#include "moc_StillWorkingCard.cpp"

@@ -79,3 +79,5 @@ void SummaryCard::close()
 }
 
 } // namespace wl
+
+#include "moc_SummaryCard.cpp"

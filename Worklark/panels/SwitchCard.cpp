@@ -272,3 +272,5 @@ void SwitchCard::startNamed()
 }
 
 } // namespace wl
+
+#include "moc_SwitchCard.cpp"

@@ -56,3 +56,5 @@ void TimerBall::paintEvent(QPaintEvent *)
 }
 
 } // namespace wl
+
+#include "moc_TimerBall.cpp"

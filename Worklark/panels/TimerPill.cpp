@@ -174,3 +174,5 @@ void TimerPill::mouseDoubleClickEvent(QMouseEvent *event)
 }
 
 } // namespace wl
+
+#include "moc_TimerPill.cpp"

@@ -53,3 +53,5 @@ QStringList AppIcons::distinct(const QStringList &bundleIDs)
 }
 
 } // namespace wl
+
+#include "moc_AppIcons.cpp"

@@ -529,3 +529,5 @@ void PhaseDetail::paintEvent(QPaintEvent *)
 }
 
 } // namespace wl
+
+#include "moc_PhaseDetail.cpp"

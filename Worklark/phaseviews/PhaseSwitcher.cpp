@@ -132,3 +132,5 @@ void PhaseSwitcher::choose(const QUuid &phaseID)
 }
 
 } // namespace wl
+
+#include "moc_PhaseSwitcher.cpp"

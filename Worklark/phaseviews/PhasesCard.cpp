@@ -706,3 +706,5 @@ void PhasesCard::paintEvent(QPaintEvent *)
 }
 
 } // namespace wl
+
+#include "moc_PhasesCard.cpp"

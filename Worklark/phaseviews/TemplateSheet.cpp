@@ -258,3 +258,5 @@ void TemplateSheet::placeProgress()
 }
 
 } // namespace wl
+
+#include "moc_TemplateSheet.cpp"

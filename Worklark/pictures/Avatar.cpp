@@ -110,3 +110,5 @@ void Avatar::paintEvent(QPaintEvent *)
 }
 
 } // namespace wl
+
+#include "moc_Avatar.cpp"

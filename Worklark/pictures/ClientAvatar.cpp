@@ -87,3 +87,5 @@ void ClientAvatar::paintEvent(QPaintEvent *)
 }
 
 } // namespace wl
+
+#include "moc_ClientAvatar.cpp"

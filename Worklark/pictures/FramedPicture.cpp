@@ -68,3 +68,5 @@ QColor separatorColour(const QPalette &palette)
 }
 
 } // namespace wl
+
+#include "moc_FramedPicture.cpp"

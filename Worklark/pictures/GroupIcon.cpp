@@ -90,3 +90,5 @@ void GroupIcon::paintEvent(QPaintEvent *)
 }
 
 } // namespace wl
+
+#include "moc_GroupIcon.cpp"

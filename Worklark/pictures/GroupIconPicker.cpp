@@ -164,3 +164,5 @@ void GroupIconPicker::chooseAnImage()
 }
 
 } // namespace wl
+
+#include "moc_GroupIconPicker.cpp"

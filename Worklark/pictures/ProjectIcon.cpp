@@ -85,3 +85,5 @@ void ProjectIcon::paintEvent(QPaintEvent *)
 }
 
 } // namespace wl
+
+#include "moc_ProjectIcon.cpp"

@@ -155,3 +155,5 @@ FacePile::FacePile(const QList<Face> &members, int size, QWidget *parent)
 }
 
 } // namespace wl
+
+#include "moc_TeamBadge.cpp"

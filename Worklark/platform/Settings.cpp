@@ -150,6 +150,4 @@ QStringList Settings::allKeys() const
 
 } // namespace wl
 
-// Its meta-object code here, not in the library's shared moc file: a program that uses
-// settings alone (the command line's front door) then links none of the other platform code.
 #include "moc_Settings.cpp"

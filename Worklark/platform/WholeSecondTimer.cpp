@@ -146,3 +146,5 @@ void WholeSecondTimer::stop()
 }
 
 } // namespace wl
+
+#include "moc_WholeSecondTimer.cpp"

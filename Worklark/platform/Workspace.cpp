@@ -13,3 +13,5 @@ bool Workspace::isRunning(const QString &bundleID) const
 }
 
 } // namespace wl
+
+#include "moc_Workspace.cpp"

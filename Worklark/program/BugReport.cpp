@@ -127,3 +127,5 @@ void BugReportSender::send(const QUrl &endpoint, const QJsonObject &report)
 }
 
 } // namespace wl
+
+#include "moc_BugReport.cpp"

@@ -135,3 +135,5 @@ void AppChip::paintEvent(QPaintEvent *)
 }
 
 } // namespace wl
+
+#include "moc_AppChip.cpp"

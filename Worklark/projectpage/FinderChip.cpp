@@ -26,3 +26,5 @@ void FinderChip::paintEvent(QPaintEvent *)
 }
 
 } // namespace wl
+
+#include "moc_FinderChip.cpp"

@@ -311,3 +311,5 @@ void PayCard::refreshOwnForm(const Project &project, const QString &currency)
 }
 
 } // namespace wl
+
+#include "moc_PayCard.cpp"

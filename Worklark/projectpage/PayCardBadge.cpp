@@ -48,3 +48,5 @@ void PayCardBadge::paintEvent(QPaintEvent *)
 }
 
 } // namespace wl
+
+#include "moc_PayCardBadge.cpp"

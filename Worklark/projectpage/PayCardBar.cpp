@@ -59,3 +59,5 @@ void PayCardBar::paintEvent(QPaintEvent *)
 }
 
 } // namespace wl
+
+#include "moc_PayCardBar.cpp"

@@ -68,3 +68,5 @@ void PayCardExplanation::paintEvent(QPaintEvent *event)
 }
 
 } // namespace wl
+
+#include "moc_PayCardExplanation.cpp"

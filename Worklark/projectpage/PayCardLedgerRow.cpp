@@ -79,3 +79,5 @@ bool PayCardLedgerRow::showsBadge() const
 }
 
 } // namespace wl
+
+#include "moc_PayCardLedgerRow.cpp"

@@ -67,3 +67,5 @@ void PayCardProgress::setProgress(const PayProgress &progress)
 }
 
 } // namespace wl
+
+#include "moc_PayCardProgress.cpp"

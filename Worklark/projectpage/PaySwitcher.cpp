@@ -109,3 +109,5 @@ void PaySwitcher::paintEvent(QPaintEvent *)
 }
 
 } // namespace wl
+
+#include "moc_PaySwitcher.cpp"

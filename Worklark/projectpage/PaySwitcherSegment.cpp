@@ -58,3 +58,5 @@ void PaySwitcherSegment::paintEvent(QPaintEvent *)
 }
 
 } // namespace wl
+
+#include "moc_PaySwitcherSegment.cpp"

@@ -126,3 +126,5 @@ void ProjectSection::updateChevron()
 }
 
 } // namespace wl
+
+#include "moc_ProjectSection.cpp"

@@ -885,3 +885,5 @@ QList<QWidget *> ProjectView::placeChips() const
 }
 
 } // namespace wl
+
+#include "moc_ProjectView.cpp"

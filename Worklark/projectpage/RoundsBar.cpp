@@ -46,3 +46,5 @@ void RoundsBar::paintEvent(QPaintEvent *)
 }
 
 } // namespace wl
+
+#include "moc_RoundsBar.cpp"

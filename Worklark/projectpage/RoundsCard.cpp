@@ -196,3 +196,5 @@ void RoundsCard::showLineMenu(int position, const QPoint &globalPosition)
 }
 
 } // namespace wl
+
+#include "moc_RoundsCard.cpp"

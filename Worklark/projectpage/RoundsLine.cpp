@@ -43,3 +43,5 @@ QString RoundsLine::durationText() const
 }
 
 } // namespace wl
+
+#include "moc_RoundsLine.cpp"

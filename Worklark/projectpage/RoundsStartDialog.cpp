@@ -53,3 +53,5 @@ RoundsStartDialog::RoundsStartDialog(
 }
 
 } // namespace wl
+
+#include "moc_RoundsStartDialog.cpp"

@@ -270,3 +270,5 @@ void SitesEditor::refresh()
 }
 
 } // namespace wl
+
+#include "moc_SitesEditor.cpp"

@@ -54,3 +54,5 @@ void AddTimeButton::changeEvent(QEvent *event)
 }
 
 } // namespace wl
+
+#include "moc_AddTimeButton.cpp"

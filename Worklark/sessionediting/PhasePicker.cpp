@@ -106,3 +106,5 @@ void PhasePicker::choose(const std::optional<QUuid> &phaseID)
 }
 
 } // namespace wl
+
+#include "moc_PhasePicker.cpp"

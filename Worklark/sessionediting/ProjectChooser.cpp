@@ -194,3 +194,5 @@ void ProjectChooser::changeEvent(QEvent *event)
 }
 
 } // namespace wl
+
+#include "moc_ProjectChooser.cpp"

@@ -329,3 +329,5 @@ void ProjectList::changeEvent(QEvent *event)
 }
 
 } // namespace wl
+
+#include "moc_ProjectList.cpp"

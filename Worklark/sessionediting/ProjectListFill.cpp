@@ -31,3 +31,5 @@ void ProjectListFill::paintEvent(QPaintEvent *)
 }
 
 } // namespace wl
+
+#include "moc_ProjectListFill.cpp"

@@ -72,3 +72,5 @@ void ProjectListRow::paintEvent(QPaintEvent *)
 }
 
 } // namespace wl
+
+#include "moc_ProjectListRow.cpp"

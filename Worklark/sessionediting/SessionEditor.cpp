@@ -442,3 +442,5 @@ SessionEditorMaker sessionEditorMaker(Store *store, Clock *clock, Haptics *hapti
 }
 
 } // namespace wl
+
+#include "moc_SessionEditor.cpp"

@@ -93,3 +93,5 @@ void SessionEditorChip::paintEvent(QPaintEvent *)
 }
 
 } // namespace wl
+
+#include "moc_SessionEditorChip.cpp"

@@ -257,3 +257,5 @@ void SessionRow::changeEvent(QEvent *event)
 }
 
 } // namespace wl
+
+#include "moc_SessionRow.cpp"

@@ -45,3 +45,5 @@ void BetaTag::paintEvent(QPaintEvent *)
 }
 
 } // namespace wl
+
+#include "moc_BetaTag.cpp"

@@ -167,3 +167,5 @@ void Celebration::showEvent(QShowEvent *event)
 }
 
 } // namespace wl
+
+#include "moc_Celebration.cpp"

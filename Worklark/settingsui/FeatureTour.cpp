@@ -127,3 +127,5 @@ void FeatureTour::finish()
 }
 
 } // namespace wl
+
+#include "moc_FeatureTour.cpp"

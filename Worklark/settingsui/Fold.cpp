@@ -155,3 +155,5 @@ bool Fold::eventFilter(QObject *watched, QEvent *event)
 }
 
 } // namespace wl
+
+#include "moc_Fold.cpp"

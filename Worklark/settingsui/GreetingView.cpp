@@ -251,3 +251,5 @@ void GreetingView::restoreBackup()
 }
 
 } // namespace wl
+
+#include "moc_GreetingView.cpp"

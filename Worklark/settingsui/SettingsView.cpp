@@ -379,3 +379,5 @@ Fold *SettingsView::fold(const QString &title) const
 }
 
 } // namespace wl
+
+#include "moc_SettingsView.cpp"

@@ -130,3 +130,5 @@ QList<BusProject> ActionsBus::Projects()
 }
 
 } // namespace wl
+
+#include "moc_ActionsBus.cpp"

@@ -476,3 +476,5 @@ void AppDelegate::handleArguments(const QStringList &arguments)
 }
 
 } // namespace wl
+
+#include "moc_AppDelegate.cpp"

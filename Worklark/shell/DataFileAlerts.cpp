@@ -57,3 +57,5 @@ void DataFileAlerts::saveProblemChanged()
 }
 
 } // namespace wl
+
+#include "moc_DataFileAlerts.cpp"

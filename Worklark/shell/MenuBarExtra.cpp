@@ -201,3 +201,5 @@ void MenuBarExtra::popUp()
 }
 
 } // namespace wl
+
+#include "moc_MenuBarExtra.cpp"

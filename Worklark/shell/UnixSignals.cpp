@@ -59,3 +59,5 @@ void UnixSignals::readSignal()
 }
 
 } // namespace wl
+
+#include "moc_UnixSignals.cpp"

@@ -284,3 +284,5 @@ bool Updates::wasUpdatedThisRun(Settings &settings)
 }
 
 } // namespace wl
+
+#include "moc_Updates.cpp"

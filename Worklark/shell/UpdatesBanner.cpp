@@ -104,3 +104,5 @@ void installUpdateBanner(MainWindow *window, Updates *updates)
 }
 
 } // namespace wl
+
+#include "moc_UpdatesBanner.cpp"

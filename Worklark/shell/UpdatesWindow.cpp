@@ -109,3 +109,5 @@ QString UpdatesWindow::message() const
 }
 
 } // namespace wl
+
+#include "moc_UpdatesWindow.cpp"

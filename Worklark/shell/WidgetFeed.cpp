@@ -146,3 +146,5 @@ void WidgetFeed::push()
 }
 
 } // namespace wl
+
+#include "moc_WidgetFeed.cpp"

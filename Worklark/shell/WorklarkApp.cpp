@@ -353,3 +353,5 @@ void WorklarkApp::openMainWindow()
 }
 
 } // namespace wl
+
+#include "moc_WorklarkApp.cpp"

@@ -270,3 +270,5 @@ void AdminAccounts::refresh()
 }
 
 } // namespace wl
+
+#include "moc_AdminAccounts.cpp"

@@ -248,3 +248,5 @@ void AdminActivity::refresh()
 }
 
 } // namespace wl
+
+#include "moc_AdminActivity.cpp"

@@ -256,3 +256,5 @@ void AdminClient::deliver(quint64 call, const Outcome &outcome)
 }
 
 } // namespace wl
+
+#include "moc_AdminClient.cpp"

@@ -532,3 +532,5 @@ void AdminGrowth::refreshLaunch()
 }
 
 } // namespace wl
+
+#include "moc_AdminGrowth.cpp"

@@ -337,3 +337,5 @@ void AdminHome::refresh()
 }
 
 } // namespace wl
+
+#include "moc_AdminHome.cpp"

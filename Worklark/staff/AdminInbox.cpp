@@ -268,3 +268,5 @@ void AdminInbox::refresh()
 }
 
 } // namespace wl
+
+#include "moc_AdminInbox.cpp"

@@ -144,3 +144,5 @@ void AdminLogin::emailCode()
 }
 
 } // namespace wl
+
+#include "moc_AdminLogin.cpp"

@@ -151,3 +151,5 @@ QWidget *AdminMacs::installRow(const J &install)
 }
 
 } // namespace wl
+
+#include "moc_AdminMacs.cpp"

@@ -198,3 +198,5 @@ void AdminTeams::refresh()
 }
 
 } // namespace wl
+
+#include "moc_AdminTeams.cpp"

@@ -162,3 +162,5 @@ void AdminView::fillMoreMenu(QMenu *menu)
 }
 
 } // namespace wl
+
+#include "moc_AdminView.cpp"

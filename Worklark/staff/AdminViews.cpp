@@ -297,3 +297,5 @@ void answerAdminDialogs(ConfirmAnswer confirm, SaveAnswer save)
 }
 
 } // namespace wl
+
+#include "moc_AdminViews.cpp"

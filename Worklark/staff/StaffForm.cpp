@@ -249,3 +249,5 @@ QColor staffSecondary(const QWidget *widget)
 }
 
 } // namespace wl
+
+#include "moc_StaffForm.cpp"

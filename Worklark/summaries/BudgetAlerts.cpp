@@ -139,3 +139,5 @@ void BudgetAlerts::notify(const Project &terms, double threshold, double days)
 }
 
 } // namespace wl
+
+#include "moc_BudgetAlerts.cpp"

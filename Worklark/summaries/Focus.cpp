@@ -142,3 +142,5 @@ double Focus::progress(const QDateTime &moment) const
 }
 
 } // namespace wl
+
+#include "moc_Focus.cpp"

@@ -114,3 +114,5 @@ bool ReviewAsk::daysOfUseReached(const QList<Session> &sessions)
 }
 
 } // namespace wl
+
+#include "moc_ReviewAsk.cpp"

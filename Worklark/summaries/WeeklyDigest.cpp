@@ -112,3 +112,5 @@ void WeeklyDigest::check()
 }
 
 } // namespace wl
+
+#include "moc_WeeklyDigest.cpp"

@@ -313,3 +313,5 @@ QString breakStretchText(const Wellbeing::BreakNudge &nudge)
 }
 
 } // namespace wl
+
+#include "moc_Wellbeing.cpp"

@@ -664,3 +664,5 @@ void Sync::setLastSync(const QDateTime &when)
 }
 
 } // namespace wl
+
+#include "moc_Sync.cpp"

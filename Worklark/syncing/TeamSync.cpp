@@ -388,3 +388,5 @@ void TeamSync::setProblem(const std::optional<QString> &problem)
 }
 
 } // namespace wl
+
+#include "moc_TeamSync.cpp"

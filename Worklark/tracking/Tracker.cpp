@@ -267,3 +267,5 @@ void Tracker::setFrontElsewhere(bool value)
 }
 
 } // namespace wl
+
+#include "moc_Tracker.cpp"

@@ -143,3 +143,5 @@ QList<InstalledApp> AppCatalog::runningThenInstalledApps()
 }
 
 } // namespace wl
+
+#include "moc_AppCatalog.cpp"

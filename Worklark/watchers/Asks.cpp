@@ -201,3 +201,5 @@ std::optional<QString> Asks::rememberedAnswer(const QString &key) const
 }
 
 } // namespace wl
+
+#include "moc_Asks.cpp"

@@ -163,3 +163,5 @@ void CalendarWatcher::askAbout(const QList<CalendarEvent> &events, const QDateTi
 }
 
 } // namespace wl
+
+#include "moc_CalendarWatcher.cpp"

@@ -162,3 +162,5 @@ void CallWatcher::endCurrent(const QDateTime &date)
 }
 
 } // namespace wl
+
+#include "moc_CallWatcher.cpp"

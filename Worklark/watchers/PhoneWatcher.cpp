@@ -236,3 +236,5 @@ void PhoneWatcher::check()
 }
 
 } // namespace wl
+
+#include "moc_PhoneWatcher.cpp"

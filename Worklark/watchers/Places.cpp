@@ -324,3 +324,5 @@ void Places::askScriptableApp(const QString &bundleID, const RunningApp &app, co
 }
 
 } // namespace wl
+
+#include "moc_Places.cpp"

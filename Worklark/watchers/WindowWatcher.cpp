@@ -115,3 +115,5 @@ void WindowWatcher::tick()
 }
 
 } // namespace wl
+
+#include "moc_WindowWatcher.cpp"

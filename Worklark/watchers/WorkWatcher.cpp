@@ -121,3 +121,5 @@ void WorkWatcher::finish(const WorkContext &context, const QDateTime &since, con
 }
 
 } // namespace wl
+
+#include "moc_WorkWatcher.cpp"

@@ -90,3 +90,5 @@ void AccessibilityRow::refresh()
 }
 
 } // namespace wl
+
+#include "moc_AccessibilityRow.cpp"

@@ -348,3 +348,5 @@ void AppPicker::showEvent(QShowEvent *event)
 }
 
 } // namespace wl
+
+#include "moc_AppPicker.cpp"

@@ -106,3 +106,5 @@ void AppPickerRow::paintEvent(QPaintEvent *)
 }
 
 } // namespace wl
+
+#include "moc_AppPickerRow.cpp"

@@ -168,3 +168,5 @@ void PhoneCallsRow::refresh()
 }
 
 } // namespace wl
+
+#include "moc_PhoneCallsRow.cpp"

@@ -84,3 +84,5 @@ QStringList AppResolver::programsOf(qint64 pid)
 }
 
 } // namespace wl
+
+#include "moc_AppResolver.cpp"

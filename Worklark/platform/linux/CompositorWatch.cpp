@@ -113,5 +113,4 @@ void CompositorWatch::readEvents()
 
 } // namespace wl
 
-// Here rather than with the library's other meta-object code: the widget program builds this file too.
 #include "moc_CompositorWatch.cpp"

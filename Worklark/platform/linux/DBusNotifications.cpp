@@ -194,3 +194,5 @@ void DBusNotifications::notificationClosed(uint id, uint reason)
 }
 
 } // namespace wl
+
+#include "moc_DBusNotifications.cpp"

@@ -189,3 +189,5 @@ ScriptReply ExtensionTabs::ask(const QString &bundleID, const QString &script, i
 }
 
 } // namespace wl
+
+#include "moc_ExtensionTabs.cpp"

@@ -83,3 +83,5 @@ void GnomeShellWindows::take(const QString &json)
 }
 
 } // namespace wl
+
+#include "moc_GnomeShellWindows.cpp"

@@ -113,3 +113,5 @@ void KWinScript::Update(const QString &json)
 }
 
 } // namespace wl
+
+#include "moc_KWinScript.cpp"

@@ -197,3 +197,5 @@ void KdeConnectRelay::onCallReceived(const QString &event, const QString &number
 }
 
 } // namespace wl
+
+#include "moc_KdeConnectRelay.cpp"

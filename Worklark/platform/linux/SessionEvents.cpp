@@ -149,3 +149,5 @@ void SessionEvents::sessionPropertiesChanged(const QString &interface, const QVa
 }
 
 } // namespace wl
+
+#include "moc_SessionEvents.cpp"

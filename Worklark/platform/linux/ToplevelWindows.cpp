@@ -118,3 +118,5 @@ quint64 ToplevelWindows::numberOf(const QString &id) const
 }
 
 } // namespace wl
+
+#include "moc_ToplevelWindows.cpp"

@@ -73,3 +73,5 @@ void ToplevelWorkspace::update()
 }
 
 } // namespace wl
+
+#include "moc_ToplevelWorkspace.cpp"

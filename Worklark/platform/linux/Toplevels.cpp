@@ -37,3 +37,5 @@ void Toplevels::setConnected(bool connected)
 }
 
 } // namespace wl
+
+#include "moc_Toplevels.cpp"

@@ -128,3 +128,5 @@ void WaylandConnection::removeGlobal(void *data, wl_registry *, quint32 name)
 }
 
 } // namespace wl
+
+#include "moc_WaylandConnection.cpp"

@@ -103,3 +103,5 @@ void WaylandIdleTime::resumed()
 }
 
 } // namespace wl
+
+#include "moc_WaylandIdleTime.cpp"

@@ -143,5 +143,4 @@ void WindowShape::measure()
 
 } // namespace wl
 
-// Here rather than with the library's other meta-object code: the widget program builds this file too.
 #include "moc_WindowShape.cpp"

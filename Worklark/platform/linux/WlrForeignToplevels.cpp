@@ -166,3 +166,5 @@ const zwlr_foreign_toplevel_handle_v1_listener *WlrForeignToplevels::handleListe
 }
 
 } // namespace wl
+
+#include "moc_WlrForeignToplevels.cpp"

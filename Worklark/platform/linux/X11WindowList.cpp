@@ -161,3 +161,5 @@ void X11WindowList::onWindowDestroyed(quint32 window)
 }
 
 } // namespace wl
+
+#include "moc_X11WindowList.cpp"

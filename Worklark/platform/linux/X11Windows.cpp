@@ -105,3 +105,5 @@ void X11Windows::propertyChanged(quint32 window, quint32 atom)
 }
 
 } // namespace wl
+
+#include "moc_X11Windows.cpp"

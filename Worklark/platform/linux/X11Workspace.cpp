@@ -155,3 +155,5 @@ bool X11Workspace::processAlive(qint64 pid)
 }
 
 } // namespace wl
+
+#include "moc_X11Workspace.cpp"

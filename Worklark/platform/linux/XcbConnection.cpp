@@ -236,3 +236,5 @@ QList<QByteArray> XcbConnection::strings(const Property &property)
 }
 
 } // namespace wl
+
+#include "moc_XcbConnection.cpp"

@@ -151,3 +151,5 @@ void SimSecretStore::answerHeld()
 }
 
 } // namespace wl
+
+#include "moc_SimServices.cpp"

@@ -65,3 +65,5 @@ void SimWindows::setTitle(const QString &title)
 }
 
 } // namespace wl
+
+#include "moc_SimWorkspace.cpp"
