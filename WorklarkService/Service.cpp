@@ -56,7 +56,10 @@ void closeOldFilesToOthers(const ServiceOptions &options)
 // On PostgreSQL each request waits for its statements' round trips over the network;
 // a few connections on threads of their own answer while the front goes on with others.
 // SQLite answers from memory and takes one writer at a time: its requests stay on the main thread.
+// Each process of a service with workers has three: one server process less each, and larger
+// batches of "me", while a slow request or two still hold up no other.
 constexpr int requestThreads = 4;
+constexpr int requestThreadsOfAWorker = 3;
 // Reading requests and writing answers is work of its own: with hundreds of connections one
 // thread can't keep up with the pool, so a process spreads its connections over a few, and
 // the processes of a service with workers over about as many together.
@@ -202,7 +205,8 @@ bool Service::start(QString *error)
     connections.trustedProxies = m_options.trustedProxies;
     m_front = std::make_unique<HttpFront>(m_router.get(), connections);
     if (m_database->isPostgres()) {
-        m_pool = std::make_unique<RequestPool>(requestThreads, [this, target = *target](QString *error) -> std::unique_ptr<RequestPool::Worker> {
+        const int threads = m_options.sharesPort() ? requestThreadsOfAWorker : requestThreads;
+        m_pool = std::make_unique<RequestPool>(threads, [this, target = *target](QString *error) -> std::unique_ptr<RequestPool::Worker> {
             auto areas = std::make_unique<PooledAreas>(target, m_options, *m_mailQueue);
             if (!areas->open(error)) {
                 return nullptr;
