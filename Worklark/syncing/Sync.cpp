@@ -33,7 +33,8 @@ Sync::Sync(Setup setup, QObject *parent)
     // memory goes back.
     mallopt(M_MMAP_THRESHOLD, 1024 * 1024);
     mallopt(M_TRIM_THRESHOLD, 4 * 1024 * 1024);
-    m_ledger = loadLedger(m_files.ledgerPath);
+    bool ledgerRead = false;
+    m_ledger = loadLedger(m_files.ledgerPath, &ledgerRead);
     m_progress = loadProgress(m_files.progressPath, m_ledger);
     m_journalBytes = replayJournal(m_files.journalPath, m_ledger, m_progress);
     if (!m_setup.serviceAddress) {
@@ -48,6 +49,20 @@ Sync::Sync(Setup setup, QObject *parent)
     connect(m_setup.store, &Store::writeFinished, this, &Sync::dataWriteFinished);
     connect(m_setup.store, &Store::dbAboutToChange, this, &Sync::storeAboutToChange);
     forgetLedgerOfASetAsideDataFile();
+    if (!ledgerRead && m_progress) {
+        // This computer has synced, but the ledger is missing or broken. Without its entries every
+        // record here would count as new, dated now, and replace what other computers changed
+        // since this one last synced. The service's records are read again from the start: one
+        // that is still the version this computer last exchanged brings its entry back, any other
+        // is newer and taken. Only then is what differs here judged as this computer's own edit.
+        m_rebuilding = true;
+        m_behind = true;
+        m_progress->cursor = 0;
+        m_wholeState = true;
+        logLine(QStringLiteral("Sync: the sync ledger %1 is missing or unreadable; it is rebuilt from the service's records "
+                               "before anything here is sent as newer")
+                    .arg(m_files.ledgerPath));
+    }
     findUnsent();
     if (m_behind) {
         // Killed after the data file took received records and before the state named them: those
@@ -56,7 +71,9 @@ Sync::Sync(Setup setup, QObject *parent)
         // only at what changes from here on; the pass after it, at everything.
         m_seen = m_setup.store->db();
         m_seenRevision = m_setup.store->sessionsRevision();
-        logLine(QStringLiteral("Sync: the sync state was older than the data file; received records are read again"));
+        if (!m_rebuilding) {
+            logLine(QStringLiteral("Sync: the sync state was older than the data file; received records are read again"));
+        }
     }
     m_timer.setInterval(intervalSeconds * 1000);
     connect(&m_timer, &QTimer::timeout, this, &Sync::syncNow);
@@ -222,6 +239,8 @@ void Sync::startPass(const QString &account, bool secondPass)
         start->findUnsent = true;
     }
     pass->restored = QFile::exists(m_files.restoreMarkerPath);
+    // A restored data set is dated now and wins everywhere: nothing of a lost ledger is needed.
+    m_rebuilding = m_rebuilding && !pass->restored;
     pass->behind = m_behind;
     if (pass->restored) {
         m_progress->cursor = 0;
@@ -516,6 +535,7 @@ void Sync::finishReply(std::shared_ptr<Pass> pass)
         // Everything the data set holds beyond the ledger and the service did not send again is
         // this computer's own: the next pass looks at every record, and comes at once.
         m_behind = false;
+        m_rebuilding = false;
         m_seen.reset();
         m_seenSessionsLetGo = false;
         m_counted = {};
@@ -568,6 +588,11 @@ void Sync::fail()
 
 void Sync::saveState()
 {
+    // A ledger written half rebuilt would read whole at the next start, and what it lacks would
+    // count as new here: until the rebuild is done the broken file stays, and a start rebuilds again.
+    if (m_rebuilding) {
+        return;
+    }
     // An idle pass changes nothing; rewriting a ledger of every record would cost more than the pass.
     if (!m_stateChanged && QFile::exists(m_files.ledgerPath) && (!m_progress || QFile::exists(m_files.progressPath))) {
         return;

@@ -144,6 +144,9 @@ private:
     void noteUnsent(const QString &key) { noteUnsent(sync::RecordKey::of(key)); }
     void findUnsent();
     void forgetLedgerOfASetAsideDataFile();
+    // While the ledger is rebuilt: an incoming record that is the version this computer last
+    // exchanged (or older) brings back the entry the ledger had for it, and is not applied.
+    void rebuildEntry(const sync::Incoming &record);
     // Before the store writes: counting lets go of the sessions seen, anything else takes them back.
     void storeAboutToChange();
     // The sessions seen whole again (the store's), what counting changed since noted in m_counted.
@@ -179,6 +182,9 @@ private:
     std::shared_ptr<sync::BehindMarker> m_behindMarker;
     // Until a pass has read the service's records again after such a start.
     bool m_behind = false;
+    // The ledger did not read while the progress did: until a pass has read every record of the
+    // service again, entries are rebuilt from them and the state files are not written.
+    bool m_rebuilding = false;
     sync::Ledger m_ledger;
     std::optional<sync::Progress> m_progress;
     qint64 m_journalBytes = 0;

@@ -374,14 +374,17 @@ std::optional<std::pair<QString, QJsonValue>> readMember(QByteArrayView key, QBy
 
 } // namespace
 
-Ledger loadLedger(const QString &path)
+Ledger loadLedger(const QString &path, bool *read)
 {
+    if (read) {
+        *read = false;
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         return {};
     }
     Ledger ledger;
-    const bool read = forEachMemberText(file.readAll(), [&ledger](QByteArrayView key, QByteArrayView value) {
+    const bool whole = forEachMemberText(file.readAll(), [&ledger](QByteArrayView key, QByteArrayView value) {
         const auto member = readMember(key, value);
         const auto entry = member ? readEntry(member->second) : std::nullopt;
         if (entry) {
@@ -389,7 +392,10 @@ Ledger loadLedger(const QString &path)
         }
         return entry.has_value();
     });
-    return read ? ledger : Ledger {};
+    if (read) {
+        *read = whole;
+    }
+    return whole ? ledger : Ledger {};
 }
 
 std::optional<Progress> loadProgress(const QString &path, Ledger &ledger)

@@ -195,7 +195,8 @@ private:
     quint64 m_received = 0;
 };
 
-Ledger loadLedger(const QString &path);
+// read, when given, tells whether the file was there and read whole (an empty ledger otherwise).
+Ledger loadLedger(const QString &path, bool *read = nullptr);
 // The progress, its sent dates set in the ledger (none of them when the file does not read).
 std::optional<Progress> loadProgress(const QString &path, Ledger &ledger);
 // False when the file could not be written whole (the old one stays).

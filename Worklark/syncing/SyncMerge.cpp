@@ -201,6 +201,9 @@ qsizetype Sync::applyIncomingRecords(const QList<Incoming> &records, qsizetype f
     bool touches = false;
     for (qsizetype i = from; i < to; ++i) {
         const Incoming &record = records.at(i);
+        if (m_rebuilding) {
+            rebuildEntry(record);
+        }
         if (!m_editedDuringPass.contains(record.record.key) && wins(record)) {
             candidates.append(&record);
             touches = touches || touchesSessions(record.record);
@@ -260,6 +263,32 @@ qsizetype Sync::applyIncomingRecords(const QList<Incoming> &records, qsizetype f
     }
     keepKnownSessions(known, added, removed);
     return next;
+}
+
+void Sync::rebuildEntry(const Incoming &incoming)
+{
+    const Record &record = incoming.record;
+    const RecordKey key = RecordKey::of(record.key);
+    if (m_ledger.contains(key)) {
+        return;
+    }
+    // The sent date survives in the progress. A record changed elsewhere since is dated after it
+    // and taken as any newer record; one that is not is what the entry named when it was sent or
+    // received, and the next pass finds an edit or a deletion made here since against it.
+    const std::optional<QDateTime> sent = m_ledger.sent(key);
+    if (!sent || record.modified > *sent) {
+        return;
+    }
+    // A record this program leaves alone (a kind it does not know, another setting, data that does
+    // not read) had no entry: one brought back would go up as a deletion of what it is not missing.
+    const bool named = RecordFilter::fromKeys({record.key}).keys().contains(record.key);
+    if (!named || (!record.deleted && std::holds_alternative<std::monostate>(incoming.value))) {
+        return;
+    }
+    m_ledger.insert(key, {record.deleted ? std::nullopt : incoming.hash, record.modified, record.deleted});
+    m_changedEntries.insert(key);
+    m_stateChanged = true;
+    noteUnsent(key);
 }
 
 void Sync::keepKnownSessions(bool wasCurrent, const QSet<QUuid> &added, const QSet<QUuid> &removed)

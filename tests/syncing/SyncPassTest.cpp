@@ -1,3 +1,4 @@
+#include "LogCapture.h"
 #include "ServiceProcess.h"
 #include "SignedInComputer.h"
 #include "TestSupport.h"
@@ -73,6 +74,25 @@ struct Computer : SignedInComputer
     std::unique_ptr<Sync> sync;
 };
 
+QStringList clientNames(const Computer &computer)
+{
+    QStringList names;
+    for (const Client &c : computer.store->db().clients) {
+        names.append(c.name);
+    }
+    names.sort();
+    return names;
+}
+
+void rename(Database &db, int n, const QString &name)
+{
+    for (Client &c : db.clients) {
+        if (c.id == numberedId(n)) {
+            c.name = name;
+        }
+    }
+}
+
 class SyncPassTest : public ::testing::Test
 {
 protected:
@@ -83,16 +103,6 @@ protected:
     }
 
     int syncRequests() const { return service.logCount(QStringLiteral("POST /api/sync ")); }
-
-    static QStringList clientNames(const Computer &computer)
-    {
-        QStringList names;
-        for (const Client &c : computer.store->db().clients) {
-            names.append(c.name);
-        }
-        names.sort();
-        return names;
-    }
 
     // The ledger and progress as a start reads them from the folder.
     static std::pair<sync::Ledger, sync::Progress> savedState(const Computer &computer)
@@ -439,6 +449,103 @@ TEST_F(SyncPassTest, ADataFileSetAsideDeletesNothingAndReceivesFromTheService)
     ASSERT_TRUE(a.pass());
     ASSERT_TRUE(b.pass());
     EXPECT_EQ(clientNames(b), (QStringList {"Quay"}));
+}
+
+// Two computers in step; then B renames two clients and A, later, renames another and deletes
+// one without syncing, and A is killed with its ledger file cut short (its progress file reads).
+struct BrokenLedger
+{
+    static QString key(int n) { return "client:" + idText(numberedId(n)); }
+
+    BrokenLedger(ServiceProcess &service, TestClock &clock, const QString &accountKey)
+        : a(service, clock, accountKey, "A")
+        , b(service, clock, accountKey, "B")
+    {
+        // A record of a kind this program leaves alone, as a later version may send.
+        bool posted = false;
+        const QJsonArray other {sync::wireRecord(otherKey, clock.now(), false, QByteArray("\"dark\""))};
+        b.account->postSyncForBody("C", "C", 0, other, [&posted](int, const QByteArray &) { posted = true; });
+        EXPECT_TRUE(waitUntil([&posted] { return posted; }));
+        a.edit([](Database &db) { db.clients = {client(1, "Quay"), client(2, "Dock"), client(3, "Pier"), client(4, "Mole")}; });
+        EXPECT_TRUE(a.pass());
+        EXPECT_TRUE(b.pass());
+        clock.advance(60);
+        b.edit([](Database &db) {
+            rename(db, 1, "Quay B");
+            rename(db, 4, "Mole B");
+        });
+        EXPECT_TRUE(b.pass());
+        clock.advance(60);
+        a.edit([](Database &db) {
+            rename(db, 3, "Pier A");
+            db.clients.removeIf([](const Client &c) { return c.id == numberedId(2); });
+        });
+        a.store->saveNow();
+        a.store->waitForWrites();
+        a.restartFromDisk(clock, [this] {
+            a.sync.reset();
+            QFile ledger(sync::StateFiles(a.folder.path()).ledgerPath);
+            ASSERT_TRUE(ledger.open(QIODevice::ReadWrite));
+            ASSERT_TRUE(ledger.resize(ledger.size() / 2));
+        });
+        clock.advance(60);
+    }
+
+    void expectMerged(const QStringList &names) const
+    {
+        EXPECT_EQ(clientNames(a).join(", ").toStdString(), names.join(", ").toStdString());
+        EXPECT_EQ(clientNames(b).join(", ").toStdString(), names.join(", ").toStdString());
+        // B's rename keeps its date: nothing came back dated anew.
+        EXPECT_EQ(a.sync->ledger().value(key(1)).modified, b.sync->ledger().value(key(1)).modified);
+        EXPECT_TRUE(b.sync->ledger().value(key(2)).deleted);
+        // What A left alone before, it leaves alone now: no deletion of it goes up.
+        EXPECT_TRUE(a.sync->ledger().sent(otherKey));
+        EXPECT_FALSE(a.sync->ledger().contains(otherKey));
+    }
+
+    static constexpr char otherKey[] = "setting:theme";
+
+    Computer a;
+    Computer b;
+};
+
+TEST_F(SyncPassTest, ABrokenLedgerIsRebuiltFromTheServiceAndLosesNoEditOnEitherSide)
+{
+    LogCapture log;
+    BrokenLedger computers(service, clock, key);
+    Computer &a = computers.a;
+    a.restart(service, clock, "A");
+    EXPECT_EQ(log.lines.filter("the sync ledger").size(), 1) << log.lines.join('\n').toStdString();
+    // Made after B's rename of the same client: it wins.
+    a.edit([](Database &db) { rename(db, 4, "Mole A"); });
+    ASSERT_TRUE(a.pass());
+    ASSERT_TRUE(computers.b.pass());
+    computers.expectMerged({"Mole A", "Pier A", "Quay B"});
+
+    // Once rebuilt, the state is written whole and the next start reads it as it is in memory.
+    a.store->waitForWrites();
+    a.sync->waitForWrites();
+    EXPECT_TRUE(a.sync->ledger() == savedState(a).first);
+}
+
+// A pass that fails before the rebuild is done writes no state: a ledger of the few entries it
+// had would read whole at the next start, and every other record here would count as new.
+TEST_F(SyncPassTest, ALedgerRebuildThatFailsIsDoneAgainAtTheNextStart)
+{
+    BrokenLedger computers(service, clock, key);
+    Computer &a = computers.a;
+    service.stop();
+    a.restart(service, clock, "A");
+    a.edit([](Database &db) { db.clients.append(client(5, "Wharf")); });
+    ASSERT_TRUE(a.pass());
+    ASSERT_TRUE(a.sync->problem());
+    a.store->saveNow();
+    a.store->waitForWrites();
+    ASSERT_TRUE(service.start());
+    a.killAndStart(service, clock, "A");
+    ASSERT_TRUE(a.pass());
+    ASSERT_TRUE(computers.b.pass());
+    computers.expectMerged({"Mole B", "Pier A", "Quay B", "Wharf"});
 }
 
 TEST_F(SyncPassTest, SendsInBatchesAndCarriesTheCursor)
