@@ -183,20 +183,38 @@ function(wl_without_sanitizers)
         get_target_property(options ${target} COMPILE_OPTIONS)
         list(FILTER options EXCLUDE REGEX "^-f(no-)?sanitize")
         list(APPEND options -O0 -g0)
-        # The precompiled headers were made with the checks and -O1, so they don't fit.
+        # The precompiled headers were made with the checks, so they don't fit.
         set_target_properties(${target} PROPERTIES COMPILE_OPTIONS "${options}" DISABLE_PRECOMPILE_HEADERS ON)
     endforeach()
+endfunction()
+
+# wl_without_sanitizer_flags(TARGET): the target's own files compile without the checks.
+function(wl_without_sanitizer_flags target)
+    get_target_property(options ${target} COMPILE_OPTIONS)
+    list(FILTER options EXCLUDE REGEX "^-f(no-)?sanitize")
+    set_target_properties(${target} PROPERTIES COMPILE_OPTIONS "${options}")
 endfunction()
 
 # wl_add_test(NAME SOURCES... [LINKS libs...] [LABELS labels...] [COST seconds])
 # One GoogleTest program per test folder; it runs offscreen with its own
 # data, config and state folders so it never touches the user's files. Every test is
-# labelled "default"; "postgres" marks those run again on PostgreSQL and "asan" those
-# the sanitizer build runs (scripts/test.sh and scripts/sanitize.sh select by label).
+# labelled "default"; "postgres" marks those run again on PostgreSQL and "asan" the model
+# libraries' tests, run with the leak check on (scripts/test.sh and scripts/sanitize.sh select by
+# label). In the sanitizer build a test program not labelled "asan" compiles its own files
+# without the checks (the program and libraries it tests keep them): its tests run the checked
+# code all the same, and the checks were most of its compile time. A model library's test keeps
+# them, because an inline function of the library that it instantiates may be the copy the
+# linker keeps.
 # COST, about how long the program runs, lets ctest start the longest ones first in a build
 # that has run no tests yet (later it orders them by the times it measured): added last and
 # started last, they would run alone at the end while the other cores wait.
 option(WORKLARK_UNITY_TESTS "Compile each test program's files in batches of eight (no header is parsed eight times)" ON)
+# The checks slow what a test runs two to three times.
+if(WORKLARK_SANITIZE)
+    set(WL_TEST_TIMEOUT 600)
+else()
+    set(WL_TEST_TIMEOUT 300)
+endif()
 function(wl_add_test name)
     cmake_parse_arguments(ARG "" "COST" "SOURCES;LINKS;LABELS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES} ${ARG_UNPARSED_ARGUMENTS})
@@ -204,11 +222,15 @@ function(wl_add_test name)
     if(WORKLARK_UNITY_TESTS)
         wl_compile_in_batches(${name})
     endif()
+    if(WORKLARK_SANITIZE AND NOT WORKLARK_LIBFUZZER AND NOT "asan" IN_LIST ARG_LABELS)
+        wl_without_sanitizer_flags(${name})
+        set_target_properties(${name} PROPERTIES WL_UNCHECKED ON)
+    endif()
     add_test(NAME ${name} COMMAND ${name})
     set_tests_properties(${name} PROPERTIES
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;WORKLARK_TEST_HOME=${CMAKE_BINARY_DIR}/test-home/${name}"
         LABELS "default;${ARG_LABELS}"
-        TIMEOUT 300)
+        TIMEOUT ${WL_TEST_TIMEOUT})
     if(ARG_COST)
         set_tests_properties(${name} PROPERTIES COST ${ARG_COST})
     endif()
@@ -273,6 +295,13 @@ function(wl_add_precompiled_header_hosts)
         add_library(wl_pch_test STATIC ${source})
         target_link_libraries(wl_pch_test PRIVATE Qt6::Widgets GTest::gtest GTest::gmock wl_warnings)
         target_precompile_headers(wl_pch_test PRIVATE ${WL_PCH_TEST_HEADERS})
+        if(WORKLARK_SANITIZE AND NOT WORKLARK_LIBFUZZER)
+            # For the test programs whose own files compile without the checks.
+            add_library(wl_pch_test_unchecked STATIC ${source})
+            target_link_libraries(wl_pch_test_unchecked PRIVATE Qt6::Widgets GTest::gtest GTest::gmock wl_warnings)
+            target_precompile_headers(wl_pch_test_unchecked PRIVATE ${WL_PCH_TEST_HEADERS})
+            wl_without_sanitizer_flags(wl_pch_test_unchecked)
+        endif()
     endif()
 endfunction()
 
@@ -309,7 +338,10 @@ endfunction()
 # "test" (GoogleTest and Qt Widgets), "gui" (Qt Widgets), "core" (Qt Core and Network), "qtcore"
 # (Qt Core alone), or nothing. A host of the precompiled headers is of its own kind.
 function(wl_code_kind target out)
-    if(target MATCHES "^wl_pch_(.+)$")
+    if(target STREQUAL "wl_pch_test_unchecked")
+        set(${out} test PARENT_SCOPE)
+        return()
+    elseif(target MATCHES "^wl_pch_(.+)$")
         set(${out} ${CMAKE_MATCH_1} PARENT_SCOPE)
         return()
     endif()
@@ -378,6 +410,10 @@ function(wl_use_precompiled_headers)
             continue()
         endif()
         wl_code_kind(${target} kind)
+        get_target_property(unchecked ${target} WL_UNCHECKED)
+        if(unchecked AND kind STREQUAL "test")
+            set(kind test_unchecked)
+        endif()
         if(kind)
             target_precompile_headers(${target} REUSE_FROM wl_pch_${kind})
             # The files include their meta-object code, so the target's own moc unit is mostly

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Runs the whole test suite as on a loaded machine: two clones of the committed tree (one
-# under /tmp in a folder whose name has a space, one under the home folder) built side by
-# side, then ROUNDS rounds in which both run every test at --parallel JOBS at the same time
-# while the sanitizer build runs beside them. Prints each round's failures and a last line
+# under /tmp in a folder whose name has a space, one under the home folder), each built as
+# scripts/test.sh builds it (the sanitizer build), then ROUNDS rounds in which both run every
+# test at --parallel JOBS at the same time, the first clone its tests labelled asan too. Prints each round's failures and a last line
 # with the totals; exits non-zero when any test failed even once.
 #   bash scripts/stress-tests.sh [ROUNDS] [JOBS]
 set -uo pipefail
@@ -19,18 +19,18 @@ for clone in "$first" "$second"; do
     rm -rf "$clone"
     mkdir -p "$(dirname "$clone")"
     git clone -q "$source" "$clone"
-    cmake -S "$clone" -B "$clone/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-    cmake --build "$clone/build" --parallel "$(nproc)" >"$log/build.log" 2>&1 || { tail -n 30 "$log/build.log"; exit 1; }
+    (cd "$clone" && cmake --preset asan >/dev/null)
+    cmake --build "$clone/build-asan" --parallel "$(nproc)" >"$log/build.log" 2>&1 || { tail -n 30 "$log/build.log"; exit 1; }
 done
 
 failed=0
 passed=0
 for round in $(seq "$rounds"); do
-    (cd "$first" && bash scripts/sanitize.sh >"$log/sanitize-$round.log" 2>&1) &
+    (cd "$first" && ctest --preset asan --parallel "$jobs" >"$log/sanitize-$round.log" 2>&1) &
     sanitizer=$!
-    (cd "$first/build" && ctest --parallel "$jobs" --timeout 600 --output-on-failure >"$log/first-$round.log" 2>&1) &
+    (cd "$first" && ctest --preset checked --parallel "$jobs" >"$log/first-$round.log" 2>&1) &
     one=$!
-    (cd "$second/build" && ctest --parallel "$jobs" --timeout 600 --output-on-failure >"$log/second-$round.log" 2>&1) &
+    (cd "$second" && ctest --preset checked --parallel "$jobs" >"$log/second-$round.log" 2>&1) &
     two=$!
     wait "$one" "$two" "$sanitizer"
     for run in first second sanitize; do
