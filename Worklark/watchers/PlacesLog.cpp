@@ -53,11 +53,9 @@ void PlacesLog::write(const QString &text)
     // A repeated line (the same place every tick) is skipped here, so it wakes no writer.
     // Lines are queued in the order they are compared.
     const std::lock_guard lock(m_lastLineMutex);
-    if (clean == m_lastLine) {
+    if (repeatsLastLine(clean)) {
         return;
     }
-    // Remembered before the write, so a line that failed to write still counts as the previous one.
-    m_lastLine = clean;
     m_queue.async([this, clean, time] {
         writeLine(clean, time);
     });
@@ -70,10 +68,9 @@ void PlacesLog::writeNow(const QString &text)
         const QString clean = withoutControls(text);
         {
             const std::lock_guard lock(m_lastLineMutex);
-            if (clean == m_lastLine) {
+            if (repeatsLastLine(clean)) {
                 return;
             }
-            m_lastLine = clean;
         }
         writeLine(clean, time);
         return;
@@ -123,6 +120,16 @@ bool PlacesLog::ensureFolder() const
 {
     // The places name documents and sites; the crash notes may have made the folder first.
     return PrivateFiles::makeFolder(QFileInfo(m_filePath).absolutePath());
+}
+
+bool PlacesLog::repeatsLastLine(const QString &clean)
+{
+    if (clean == m_lastLine) {
+        return true;
+    }
+    // Remembered before the write, so a line that failed to write still counts as the previous one.
+    m_lastLine = clean;
+    return false;
 }
 
 void PlacesLog::writeLine(const QString &clean, const QDateTime &time)

@@ -50,6 +50,8 @@ public:
 private:
     // Writes a line already cleaned of control characters.
     void writeLine(const QString &clean, const QDateTime &time);
+    // Whether the line repeats the one before; remembers it otherwise. Called under m_lastLineMutex.
+    bool repeatsLastLine(const QString &clean);
     bool ensureFolder() const;
 
     QString m_filePath;
