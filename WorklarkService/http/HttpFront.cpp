@@ -417,18 +417,19 @@ void HttpFront::guardNewConnections()
         idle->setInterval(idleMilliseconds);
         connect(idle, &QTimer::timeout, socket, [socket] { socket->abort(); });
         idle->start();
-        connect(socket, &QTcpSocket::readyRead, this, [this, socket, idle] {
-            idle->start();
-            checkRequestStart(socket);
-        });
         const QHostAddress peer = socket->peerAddress();
         const bool proxy = m_limits.trustedProxies.contains(peer);
         const QString caller = proxy ? QString() : callerKey(peer);
-        if (!m_counts->admit(caller, m_limits)) {
+        // None for a connection refused: it goes with its socket, as does what reads it.
+        Connection *const connection = m_counts->admit(caller, m_limits) ? new Connection(socket, m_counts, caller) : nullptr;
+        connect(socket, &QTcpSocket::readyRead, this, [this, socket, idle, connection] {
+            idle->start();
+            checkRequestStart(socket, connection);
+        });
+        if (!connection) {
             refuseConnection(socket);
             continue;
         }
-        auto *connection = new Connection(socket, m_counts, caller);
         connection->head.setInterval(m_limits.headMilliseconds);
         // A connection that says nothing within the head's time is dropped; one that sent part of a head is told so.
         connect(&connection->head, &QTimer::timeout, socket, [this, socket, connection] {
@@ -448,13 +449,12 @@ void HttpFront::refuseConnection(QTcpSocket *socket)
     refuseAndClose(socket, 503, "Service Unavailable", "busy", 0, true);
 }
 
-void HttpFront::checkRequestStart(QTcpSocket *socket)
+void HttpFront::checkRequestStart(QTcpSocket *socket, Connection *connection)
 {
     if (socket->property(refusedProperty).toBool()) {
         dropRefusedBody(socket);
         return;
     }
-    auto *connection = Connection::of(socket);
     if (socket->isTransactionStarted()) {
         // A request being read: the server has taken what came before, so these are its new bytes.
         if (connection && connection->partial && findHeadEnd(socket->peek(headerLimit + 1), connection->matched)) {
@@ -463,7 +463,8 @@ void HttpFront::checkRequestStart(QTcpSocket *socket)
         }
         return;
     }
-    const QByteArray start = socket->peek(headerLimit + 1);
+    // What came, up to one byte past the longest head.
+    const QByteArray start = socket->peek(std::min<qint64>(socket->bytesAvailable(), headerLimit + 1));
     const qsizetype end = start.indexOf("\r\n\r\n");
     if (end < 0) {
         if (start.size() > headerLimit) {

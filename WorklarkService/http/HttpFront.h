@@ -97,7 +97,8 @@ private:
     void answerHanded(quint64 id, const ApiReply &reply);
     bool eventFilter(QObject *watched, QEvent *event) override;
     void guardNewConnections();
-    void checkRequestStart(QTcpSocket *socket);
+    // connection: the socket's, none for one refused at once.
+    void checkRequestStart(QTcpSocket *socket, Connection *connection);
     void refuseConnection(QTcpSocket *socket);
     // The caller flushes the socket after it: the answer goes out at once, rather than in a
     // round of the loop of its own once the socket says it is writable.
