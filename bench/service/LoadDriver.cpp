@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <ctime>
 #include <string>
 #include <thread>
 
@@ -18,6 +19,7 @@
 #include <netinet/tcp.h>
 #include <sys/epoll.h>
 #include <sys/socket.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 namespace {
@@ -33,8 +35,37 @@ struct Connection
     std::string request;
     std::string buffer;
     Clock::time_point sent;
+    // The kernel stamps what it receives with this clock.
+    timespec sentOnWallClock {};
+    timespec arrived {};
     bool waiting = false;
 };
+
+qint64 microsecondsBetween(const timespec &from, const timespec &to)
+{
+    return (qint64(to.tv_sec) - qint64(from.tv_sec)) * 1000000 + (qint64(to.tv_nsec) - qint64(from.tv_nsec)) / 1000;
+}
+
+// Reads what came on the socket into buffer, noting in arrived when the kernel received it.
+ssize_t receive(Connection &connection, char *chunk, size_t size)
+{
+    iovec part {chunk, size};
+    alignas(cmsghdr) char control[CMSG_SPACE(sizeof(timespec))];
+    msghdr message {};
+    message.msg_iov = &part;
+    message.msg_iovlen = 1;
+    message.msg_control = control;
+    message.msg_controllen = sizeof control;
+    const ssize_t got = ::recvmsg(connection.fd, &message, MSG_DONTWAIT);
+    if (got > 0) {
+        for (cmsghdr *item = CMSG_FIRSTHDR(&message); item; item = CMSG_NXTHDR(&message, item)) {
+            if (item->cmsg_level == SOL_SOCKET && item->cmsg_type == SCM_TIMESTAMPNS) {
+                std::memcpy(&connection.arrived, CMSG_DATA(item), sizeof connection.arrived);
+            }
+        }
+    }
+    return got;
+}
 
 // How long the first whole answer in buffer is, 0 while it is not whole yet; ok says
 // whether it was a 200.
@@ -109,6 +140,8 @@ struct LoadDriver::Lane
             return;
         }
         connection.sent = Clock::now();
+        ::clock_gettime(CLOCK_REALTIME, &connection.sentOnWallClock);
+        connection.arrived = {};
         connection.waiting = true;
         if (!sendAll(connection.fd, connection.request)) {
             drop(connection);
@@ -147,7 +180,7 @@ struct LoadDriver::Lane
                 Connection &connection = connections[events[i].data.u32];
                 char chunk[16384];
                 for (;;) {
-                    const ssize_t got = ::recv(connection.fd, chunk, sizeof chunk, MSG_DONTWAIT);
+                    const ssize_t got = receive(connection, chunk, sizeof chunk);
                     if (got > 0) {
                         connection.buffer.append(chunk, size_t(got));
                         continue;
@@ -165,6 +198,9 @@ struct LoadDriver::Lane
                     connection.buffer.erase(0, length);
                     connection.waiting = false;
                     result.latencies.push_back(std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - connection.sent).count());
+                    if (connection.arrived.tv_sec != 0) {
+                        result.arrivals.push_back(microsecondsBetween(connection.sentOnWallClock, connection.arrived));
+                    }
                     if (!ok) {
                         ++result.failures;
                     }
@@ -211,6 +247,7 @@ LoadDriver::LoadDriver(const QString &host, quint16 port, int connections, int t
         }
         const int on = 1;
         ::setsockopt(connection.fd, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+        ::setsockopt(connection.fd, SOL_SOCKET, SO_TIMESTAMPNS, &on, sizeof on);
         ::fcntl(connection.fd, F_SETFL, ::fcntl(connection.fd, F_GETFL) | O_NONBLOCK);
         epoll_event event {};
         event.events = EPOLLIN;
@@ -273,6 +310,7 @@ LoadDriver::Run LoadDriver::run(int requests)
     all.seconds = std::chrono::duration<double>(Clock::now() - start).count();
     for (const auto &lane : m_lanes) {
         all.latencies.insert(all.latencies.end(), lane->result.latencies.begin(), lane->result.latencies.end());
+        all.arrivals.insert(all.arrivals.end(), lane->result.arrivals.begin(), lane->result.arrivals.end());
         all.failures += lane->result.failures;
     }
     return all;

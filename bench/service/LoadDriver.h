@@ -19,6 +19,10 @@ public:
     {
         // Microseconds from sending a request to the end of its answer.
         std::vector<qint64> latencies;
+        // The same up to when the answer's end reached the client's socket (the kernel's time of
+        // receipt), before a thread of the client got to read it: without the client's own wait
+        // for a processor, which the service's processes, the database and the client share.
+        std::vector<qint64> arrivals;
         double seconds = 0;
         // Answers other than 200, and connections the service closed.
         int failures = 0;

@@ -59,6 +59,11 @@ void noteRun(benchmark::State &state, const LoadDriver::Run &run)
     state.counters["requests_per_second"] = double(run.latencies.size()) / run.seconds;
     state.counters["p50_ms"] = percentileMilliseconds(run.latencies, 0.50);
     state.counters["p99_ms"] = percentileMilliseconds(run.latencies, 0.99);
+    // Up to the answer's receipt by the client's kernel: the client's own wait left out.
+    if (!run.arrivals.empty()) {
+        state.counters["p50_received_ms"] = percentileMilliseconds(run.arrivals, 0.50);
+        state.counters["p99_received_ms"] = percentileMilliseconds(run.arrivals, 0.99);
+    }
     state.counters["failures"] = run.failures;
     // The machine may be shared: its load stands beside each figure.
     state.counters["load_1min"] = loadAverage();
