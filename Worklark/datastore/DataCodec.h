@@ -12,6 +12,7 @@
 namespace wl {
 
 class SessionIndex;
+class SpanTotals;
 
 // The data file's JSON form: one compact object, keys sorted in every object,
 // "/" escaped, identifiers in upper case, whole-second UTC dates ending in "Z",
@@ -42,9 +43,10 @@ std::optional<Database> decodeDatabase(const QByteArray &bytes, QString *error =
 // The same for bytes that map a file nobody changes while it is read (the store's data
 // file, only ever replaced by a rename): the pages read are released as the read goes on.
 // With sessionIndex, the sessions' index is built in the same pass; it holds every session
-// read only when they were stored in start order (and is empty otherwise).
+// read only when they were stored in start order (and is empty otherwise). With spanTotals,
+// the sessions' time is added up there in the same pass.
 std::optional<Database> decodeMappedDatabase(const QByteArray &bytes, QString *error = nullptr,
-                                             SessionIndex *sessionIndex = nullptr);
+                                             SessionIndex *sessionIndex = nullptr, SpanTotals *spanTotals = nullptr);
 
 // Single records in the same form as inside the data file.
 QByteArray encode(const Project &record);

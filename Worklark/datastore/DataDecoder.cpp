@@ -88,12 +88,14 @@ std::optional<Database> decodeDatabase(const QByteArray &bytes, QString *error, 
     });
 }
 
-std::optional<Database> decodeMappedDatabase(const QByteArray &bytes, QString *error, SessionIndex *sessionIndex)
+std::optional<Database> decodeMappedDatabase(const QByteArray &bytes, QString *error, SessionIndex *sessionIndex,
+                                             SpanTotals *spanTotals)
 {
     return parseAndRead<Database>(
         bytes, error, Parser::Direct,
-        [sessionIndex](auto &reader, const auto &root) {
+        [sessionIndex, spanTotals](auto &reader, const auto &root) {
             reader.sessionIndex = sessionIndex;
+            reader.spanTotals = spanTotals;
             return reader.database(root);
         },
         true);

@@ -9,6 +9,7 @@
 #include "DecodeTexts.h"
 #include "LargeArrays.h"
 #include "SessionIndex.h"
+#include "SpanTotals.h"
 
 #include <QString>
 
@@ -40,6 +41,8 @@ public:
     // When set, the sessions read are also put in start order here, while their times are at
     // hand; left empty when they were not stored in that order (the owner then builds it).
     SessionIndex *sessionIndex = nullptr;
+    // When set, the sessions read are also added up here, in any order.
+    SpanTotals *spanTotals = nullptr;
 
     // ---- typed values; each names the record and key on failure ----
 
@@ -477,6 +480,9 @@ public:
                 index->clear();
                 index->reserve(size_t(result.capacity()));
             }
+            if (spanTotals) {
+                spanTotals->clear();
+            }
             cursor.beginList();
             while (cursor.nextElement()) {
                 Session &s = result.emplaceBack();
@@ -485,9 +491,17 @@ public:
                     cursor.rewind(start);
                     s = session(v);
                 }
-                if (index && !index->append(s.start.toMSecsSinceEpoch(), s.end.toMSecsSinceEpoch())) {
+                if (!index && !spanTotals) {
+                    continue;
+                }
+                const qint64 startMs = s.start.toMSecsSinceEpoch();
+                const qint64 endMs = s.end.toMSecsSinceEpoch();
+                if (index && !index->append(startMs, endMs)) {
                     index->clear();
                     index = nullptr;
+                }
+                if (spanTotals) {
+                    spanTotals->add(s.projectID, startMs, endMs);
                 }
             }
             return result;

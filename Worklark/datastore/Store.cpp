@@ -3,6 +3,7 @@
 #include "DataCodec.h"
 #include "ProjectColour.h"
 #include "RunningJournal.h"
+#include "SpanTotals.h"
 #include "WritesFrozen.h"
 
 #include "platform/Clock.h"
@@ -167,10 +168,15 @@ void Store::load()
         return;
     }
     QString error;
-    // The index is made in the decoder's pass over the sessions, while their times are at hand,
-    // so the first figures after the start do not walk the whole history again.
-    std::optional<Database> decoded = mapped ? DataCodec::decodeMappedDatabase(*bytes, &error, &m_sessionIndex)
-                                             : DataCodec::decodeDatabase(*bytes, &error);
+    // The index and the whole history's totals are made in the decoder's pass over the sessions,
+    // while their times are at hand, so the first figures after the start do not walk the whole
+    // history again.
+    const qint64 historyStart = wholeHistory().start.toMSecsSinceEpoch();
+    const qint64 historyEnd = wholeHistory().end.toMSecsSinceEpoch();
+    SpanTotals historyTotals(historyStart, historyEnd);
+    std::optional<Database> decoded = mapped
+        ? DataCodec::decodeMappedDatabase(*bytes, &error, &m_sessionIndex, &historyTotals)
+        : DataCodec::decodeDatabase(*bytes, &error);
     bytes.reset();
     file.close();
     if (!decoded) {
@@ -184,6 +190,10 @@ void Store::load()
         m_sessionIndexRevision = m_sessionsRevision;
     } else {
         m_sessionIndex.clear();
+    }
+    if (mapped) {
+        m_periodTotals = {PeriodTotals {historyStart, historyEnd, historyTotals.milliseconds(), historyTotals.seconds()}};
+        m_periodTotalsRevision = m_sessionsRevision;
     }
     foldJournal();
     fixMissingColours();
@@ -215,7 +225,7 @@ void Store::fixMissingColours()
     for (qsizetype i = 0; i < m_db.projects.size(); ++i) {
         if (m_db.projects.at(i).color == 0) {
             const int colour = nextProjectColor();
-            update([i, colour](Database &db) {
+            updateOtherThanSessions([i, colour](Database &db) {
                 db.projects[i].color = colour;
             });
         }

@@ -3,6 +3,7 @@
 #include "DayKey.h"
 #include "OwnBundle.h"
 #include "PayTerms.h"
+#include "SpanTotals.h"
 #include "UntrackedActivity.h"
 
 #include "texts/MoneyText.h"
@@ -87,36 +88,18 @@ QHash<QUuid, double> Store::secondsByProject(const TimeSpan &period) const
             return m_periodTotals.constLast().seconds;
         }
     }
-    QHash<QUuid, qint64> milliseconds;
-    // Neighbouring sessions mostly share a project, so its total is looked up once per run.
-    const QUuid *runProject = nullptr;
-    qint64 *runTotal = nullptr;
+    SpanTotals totals(periodStart, periodEnd);
     sessionIndex().visitOverlapping(periodStart, periodEnd, [&](qsizetype position, qint64 start, qint64 end) {
-        const qint64 from = std::max(start, periodStart);
-        const qint64 to = std::min(end, periodEnd);
-        // A session that ends before it starts can overlap the period without adding time.
-        if (to <= from) {
-            return;
-        }
-        const QUuid &project = m_db.sessions.at(position).projectID;
-        if (!runProject || *runProject != project) {
-            runTotal = &milliseconds[project];
-            runProject = &project;
-        }
-        *runTotal += to - from;
+        totals.add(m_db.sessions.at(position).projectID, start, end);
     });
-    QHash<QUuid, double> seconds;
-    seconds.reserve(milliseconds.size());
-    for (auto entry = milliseconds.cbegin(); entry != milliseconds.cend(); ++entry) {
-        seconds.insert(entry.key(), double(entry.value()) / 1000.0);
-    }
+    QHash<QUuid, double> seconds = totals.seconds();
     // The overview asks for today, the period, all time, each day of the week and up to
     // sixty months for its chart, every tick.
     constexpr qsizetype rememberedPeriods = 96;
     if (m_periodTotals.size() == rememberedPeriods) {
         m_periodTotals.removeFirst();
     }
-    m_periodTotals.append(PeriodTotals {periodStart, periodEnd, std::move(milliseconds), seconds});
+    m_periodTotals.append(PeriodTotals {periodStart, periodEnd, totals.milliseconds(), seconds});
     return seconds;
 }
 

@@ -3,6 +3,7 @@
 #include "JobTexts.h"
 #include "look/TextStyle.h"
 
+#include "datastore/SpanTotals.h"
 #include "datastore/Store.h"
 #include "look/ElidingLabel.h"
 #include "look/RefreshWhenSeen.h"
@@ -18,13 +19,6 @@
 namespace wl {
 
 namespace {
-
-const TimeSpan &allTime()
-{
-    static const TimeSpan span {QDateTime(QDate(1, 1, 1), QTime(0, 0), Qt::UTC),
-                                QDateTime(QDate(9999, 12, 31), QTime(0, 0), Qt::UTC)};
-    return span;
-}
 
 QString jobsPhrase(qsizetype count)
 {
@@ -65,7 +59,7 @@ std::optional<JobsCard::Job> JobsCard::jobOf(const Project &withTerms, double se
 
 QList<JobsCard::Job> JobsCard::jobs(const Store &store, const QList<QUuid> &projectIDs)
 {
-    const QHash<QUuid, double> seconds = store.secondsByProject(allTime());
+    const QHash<QUuid, double> seconds = store.secondsByProject(wholeHistory());
     QList<Job> found;
     for (const QUuid &id : projectIDs) {
         const std::optional<Project> project = store.project(id);

@@ -8,6 +8,7 @@
 #include "TileNumbers.h"
 #include "TodayTile.h"
 
+#include "datastore/SpanTotals.h"
 #include "datastore/Store.h"
 #include "exports/ExportMenu.h"
 #include "look/Card.h"
@@ -147,8 +148,7 @@ QHash<QUuid, double> OverviewView::allTimeTotals(const QHash<QUuid, double> &tot
 {
     return m_period == Period::allTime
         ? totals
-        : m_context.services.store->secondsByProject(TimeSpan {QDateTime(QDate(1, 1, 1), QTime(0, 0), Qt::UTC),
-                                                               QDateTime(QDate(9999, 12, 31), QTime(0, 0), Qt::UTC)});
+        : m_context.services.store->secondsByProject(wholeHistory());
 }
 
 bool OverviewView::updateInPlace(const TimeSpan &interval, const QList<Project> &listed,

@@ -9,6 +9,7 @@
 #include "PaySwitcher.h"
 
 #include "datastore/PayTerms.h"
+#include "datastore/SpanTotals.h"
 #include "datastore/Store.h"
 #include "look/CapsuleButton.h"
 #include "look/Divider.h"
@@ -33,9 +34,7 @@ Emphasis agreedWhen(bool agreed)
 
 double hoursWorked(const Store &store, const QUuid &projectID)
 {
-    const TimeSpan allTime { QDateTime(QDate(1, 1, 1), QTime(0, 0), Qt::UTC),
-        QDateTime(QDate(9999, 12, 31), QTime(0, 0), Qt::UTC) };
-    return store.secondsByProject(allTime).value(projectID, 0) / 3600;
+    return store.secondsByProject(wholeHistory()).value(projectID, 0) / 3600;
 }
 
 // Button texts take "&" as a shortcut mark; names from the user's data keep theirs.

@@ -1,6 +1,8 @@
 #include "ScopedTimeZone.h"
 #include "StoreFixture.h"
 
+#include "datastore/SpanTotals.h"
+
 using namespace wl;
 
 namespace {
@@ -305,5 +307,82 @@ TEST_F(StoreFiguresTest, countingWritesAreFollowedExactlyAsAFreshCount)
         // Any other write drops what was remembered, so the figures are counted afresh.
         store().update([](Database &) {});
         EXPECT_EQ(followed, ask()) << step.what;
+    }
+}
+
+// The whole history's totals after a start are added up while the data file is read, not
+// counted from the sessions: they must equal a plain count of the sessions held, from the
+// start on and through edits, deletions, undo, counting and the next start.
+TEST_F(StoreFiguresTest, wholeHistoryTotalsMadeWhileReadingEqualAPlainCount)
+{
+    const auto plainCount = [](const Store &store) {
+        const qint64 from = wholeHistory().start.toMSecsSinceEpoch();
+        const qint64 to = wholeHistory().end.toMSecsSinceEpoch();
+        QHash<QUuid, qint64> milliseconds;
+        for (const Session &session : store.db().sessions) {
+            const qint64 time = std::min(session.end.toMSecsSinceEpoch(), to) - std::max(session.start.toMSecsSinceEpoch(), from);
+            if (time > 0) {
+                milliseconds[session.projectID] += time;
+            }
+        }
+        QHash<QUuid, double> seconds;
+        for (auto entry = milliseconds.cbegin(); entry != milliseconds.cend(); ++entry) {
+            seconds.insert(entry.key(), double(entry.value()) / 1000.0);
+        }
+        return seconds;
+    };
+    const QString file = m_store->dataFilePath();
+    const auto restart = [&] {
+        m_store.reset();
+        m_store = std::make_unique<Store>(&m_clock, file);
+    };
+    const Project a = makeProject(QStringLiteral("A"));
+    const Project b = makeProject(QStringLiteral("B"));
+    const Project backwards = makeProject(QStringLiteral("Ends before it starts"));
+    // Out of start order (the decoder then leaves the session index to be built later), a
+    // session ending before it starts, and a run of one project broken by another.
+    makeSession(a.id, local(3, 10, 9), local(3, 10, 10, 0));
+    makeSession(b.id, QDateTime(QDate(2001, 5, 4), QTime(8, 0), Qt::UTC), QDateTime(QDate(2001, 5, 4), QTime(9, 30, 15), Qt::UTC));
+    const Session edited = makeSession(a.id, local(3, 10, 11), local(3, 10, 11, 45));
+    makeSession(backwards.id, local(3, 10, 13), local(3, 10, 12));
+    const Session removed = makeSession(b.id, local(3, 11, 8), local(3, 11, 8, 20));
+    makeSession(a.id, local(3, 11, 9), local(3, 11, 9).addSecs(30));
+    m_store->saveNow();
+    m_store->waitForWrites();
+    restart();
+
+    const QHash<QUuid, double> expected {{a.id, 3600 + 45 * 60 + 30}, {b.id, 5415 + 20 * 60}};
+    EXPECT_EQ(store().secondsByProject(wholeHistory()), expected);
+    EXPECT_EQ(plainCount(store()), expected);
+
+    const struct Step
+    {
+        const char *what;
+        std::function<void()> write;
+    } steps[] = {
+        {"session edited", [&] { store().saveSession(edited.id, b.id, local(3, 10, 11), local(3, 10, 13), std::nullopt, QString()); }},
+        {"session deleted", [&] { store().deleteSession(removed.id); }},
+        {"edit undone", [&] { store().undo(); }},
+        {"session counted on", [&] {
+             Store::Quiet quiet(store());
+             store().extendSession(store().db().sessions.size() - 1, local(3, 11, 10));
+         }},
+        {"next start with the counting in the journal", [&] {
+             m_clock.advance(Store::saveIntervalSeconds + 1);
+             store().writeJournalIfDue();
+             store().waitForWrites();
+             restart();
+         }},
+        {"session added", [&] { store().saveSession(std::nullopt, a.id, local(3, 12, 9), local(3, 12, 10), std::nullopt, QString()); }},
+        {"next start after a save", [&] {
+             store().saveNow();
+             store().waitForWrites();
+             restart();
+         }},
+    };
+    for (const Step &step : steps) {
+        step.write();
+        endTurn();
+        EXPECT_EQ(store().secondsByProject(wholeHistory()), plainCount(store())) << step.what;
     }
 }
