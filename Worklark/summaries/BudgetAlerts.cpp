@@ -1,7 +1,7 @@
 #include "BudgetAlerts.h"
 
 #include "datastore/AppRule.h"
-#include "datastore/Period.h"
+#include "datastore/SpanTotals.h"
 #include "datastore/Store.h"
 #include "platform/Services.h"
 #include "platform/Settings.h"
@@ -107,9 +107,8 @@ void BudgetAlerts::check()
         return;
     }
     Project terms = m_store->projectWithClientTerms(*project);
-    // All time does not depend on the moment.
-    const TimeSpan allTime = periodInterval(Period::allTime, QDateTime::fromSecsSinceEpoch(0, Qt::UTC));
-    const double seconds = m_store->secondsByProject(allTime).value(project->id, 0);
+    // The store keeps the whole history's totals from the start on.
+    const double seconds = m_store->secondsByProject(wholeHistory()).value(project->id, 0);
     const std::optional<double> fraction = budgetFraction(terms, seconds);
     if (!fraction) {
         return;
