@@ -266,18 +266,17 @@ void saveState(const QString &path, const State &state)
     }
 }
 
-State loadState(const QString &path)
+namespace {
+
+// None when the file's text is not a whole state.
+std::optional<State> readState(QFile &file)
 {
-    QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly)) {
-        return {};
-    }
     const QJsonDocument doc = QJsonDocument::fromJson(file.readAll());
     const QJsonObject top = doc.object();
     const QJsonValue cursor = top.value(QLatin1String("cursor"));
     if (!doc.isObject() || !cursor.isDouble() || !top.value(QLatin1String("ledger")).isObject()
         || !top.value(QLatin1String("others")).isObject()) {
-        return {};
+        return std::nullopt;
     }
     // Nothing of a damaged file is kept: its ledger could hide records that still have to go up.
     State state;
@@ -290,7 +289,7 @@ State loadState(const QString &path)
         if (!it.value().isObject() || !modified || !entry.value(QLatin1String("deleted")).isBool()
             || !entry.value(QLatin1String("pending")).isBool() || !entry.value(QLatin1String("refused")).isBool()
             || !(hash.isUndefined() || hash.isString())) {
-            return {};
+            return std::nullopt;
         }
         state.ledger.insert(it.key(), {hash.isString() ? std::optional(hash.toString()) : std::nullopt, *modified,
                                        entry.value(QLatin1String("deleted")).toBool(), entry.value(QLatin1String("pending")).toBool(),
@@ -304,11 +303,29 @@ State loadState(const QString &path)
         const auto start = dateFrom(session.value(QLatin1String("start")));
         const auto end = dateFrom(session.value(QLatin1String("end")));
         if (!by.isString() || !project || !start || !end) {
-            return {};
+            return std::nullopt;
         }
         state.others.insert(it.key(), {by.toString(), *project, *start, *end});
     }
     return state;
+}
+
+} // namespace
+
+State loadState(const QString &path, bool *damaged)
+{
+    QFile file(path);
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly)) {
+        if (damaged) {
+            *damaged = !path.isEmpty() && file.exists();
+        }
+        return {};
+    }
+    std::optional<State> state = readState(file);
+    if (damaged) {
+        *damaged = !state.has_value();
+    }
+    return state.value_or(State {});
 }
 
 void updateLedger(State &state, const sync::RecordSet &local, const QDateTime &now)

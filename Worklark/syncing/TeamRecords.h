@@ -62,8 +62,8 @@ QJsonObject recordJSON(const QString &key, const Entry &entry, const sync::Recor
 bool usableInFileName(const QString &team);
 // The state file beside the data file; empty when the identifier can't name one.
 QString statePath(const QString &folder, const QString &team);
-// A missing or damaged file gives the empty state.
-State loadState(const QString &path);
+// A missing or damaged file gives the empty state; damaged, when given, tells the two apart.
+State loadState(const QString &path, bool *damaged = nullptr);
 QByteArray stateJson(const State &state);
 // Failures are ignored: the next exchange writes the whole file again.
 void saveState(const QString &path, const State &state);

@@ -157,6 +157,7 @@ void TeamSync::dropGoneTeams(const QStringList &teams)
             m_states.remove(team);
             m_looked.remove(team);
             m_saved.remove(team);
+            m_rebuilding.remove(team);
             othersGone |= m_others.remove(team) > 0;
         }
     }
@@ -169,7 +170,18 @@ State &TeamSync::stateOf(const QString &team)
 {
     auto it = m_states.find(team);
     if (it == m_states.end()) {
-        it = m_states.insert(team, loadState(pathOf(team)));
+        bool damaged = false;
+        it = m_states.insert(team, loadState(pathOf(team), &damaged));
+        if (damaged) {
+            // Without its ledger every record of the team here would count as new, dated now, and
+            // replace what other members changed since this computer last exchanged it. The
+            // team's records are read again from the start and taken first, as a new member's are;
+            // only then is what differs here sent.
+            m_rebuilding.insert(team);
+            logLine(QStringLiteral("Team sync: the state file %1 is unreadable; the team's records are read again before "
+                                   "anything here is sent")
+                        .arg(pathOf(team)));
+        }
         publishOthers(team);
     }
     return *it;
@@ -221,13 +233,14 @@ void TeamSync::exchange(QStringList teams)
         if (!self) {
             return;
         }
+        QStringList next = teams;
         if (!reply) {
             self->setProblem(tr("Couldn't reach %1. Your team's hours go up as soon as it can.")
                                  .arg(self->m_setup.serviceAddress().host()));
-        } else if (self->isAccountTeam(team)) {
-            self->handleReply(team, batch, *reply);
+        } else if (self->isAccountTeam(team) && self->handleReply(team, batch, *reply)) {
+            next.prepend(team);
         }
-        self->exchange(teams);
+        self->exchange(next);
     });
 }
 
@@ -235,6 +248,9 @@ sync::RecordSet TeamSync::followStore(const QString &team, State &state)
 {
     // The ledger follows what changed since the team's last look; the first look in a run
     // builds every record of the team.
+    if (m_rebuilding.contains(team)) {
+        return {};
+    }
     const Database &db = m_setup.store->db();
     const quint64 revision = m_setup.store->revision();
     const auto looked = m_looked.constFind(team);
@@ -257,7 +273,7 @@ void TeamSync::noteLooked(const QString &team)
     m_looked.insert(team, {m_setup.store->revision(), m_setup.store->db()});
 }
 
-void TeamSync::handleReply(const QString &team, const QStringList &batch, const QJsonObject &reply)
+bool TeamSync::handleReply(const QString &team, const QStringList &batch, const QJsonObject &reply)
 {
     State &state = stateOf(team);
     // Edits made while the request was under way get their date now, so that no older
@@ -309,11 +325,24 @@ void TeamSync::handleReply(const QString &team, const QStringList &batch, const 
         followStore(team, state);
     }
     const QJsonValue cursor = reply.value(QLatin1String("cursor"));
+    const qint64 before = state.cursor;
     if (cursor.isDouble()) {
         state.cursor = qint64(cursor.toDouble());
     }
     publishOthers(team);
+    if (m_rebuilding.contains(team)) {
+        if (state.cursor > before) {
+            return true;
+        }
+        // Every record of the team has come again: what differs here now is this computer's, and
+        // goes up at once.
+        m_rebuilding.remove(team);
+        followStore(team, state);
+        saveStateAfterData(team, true);
+        return true;
+    }
     saveStateAfterData(team, receivedData);
+    return false;
 }
 
 TeamSync::~TeamSync()

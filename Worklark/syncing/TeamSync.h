@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QList>
 #include <QObject>
+#include <QSet>
 #include <QStringList>
 #include <QTimer>
 #include <QUrl>
@@ -69,7 +70,8 @@ private:
     void dropGoneTeams(const QStringList &teams);
     void exchange(QStringList teams);
     void endPass();
-    void handleReply(const QString &team, const QStringList &batch, const QJsonObject &reply);
+    // True when the team's records are read again from the start and more may come at once.
+    bool handleReply(const QString &team, const QStringList &batch, const QJsonObject &reply);
     teamsync::State &stateOf(const QString &team);
     QString pathOf(const QString &team) const;
     void publishOthers(const QString &team);
@@ -104,6 +106,9 @@ private:
     };
     QHash<QString, Looked> m_looked;
     QHash<QString, teamsync::State> m_saved; // as each team's file was last written in this run
+    // Teams whose state file did not read: until their records have all been read again from the
+    // start, nothing here is dated or sent, and the damaged file stays for a start to try again.
+    QSet<QString> m_rebuilding;
     QHash<QString, QList<teamsync::TheirSession>> m_others;
     std::optional<QDateTime> m_lastSync;
     std::optional<QString> m_problem;

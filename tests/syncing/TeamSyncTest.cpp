@@ -436,6 +436,56 @@ TEST_F(TeamSyncTest, UnsharingArchivesTheProjectForTheTeamAndLeavingStopsAtOnce)
     EXPECT_EQ(member->store->history().undoStack().size(), steps);
 }
 
+// A damaged state file: read as empty, every record of the team here was dated now and replaced
+// what others had changed since. The team's records are read again first; only what is this
+// computer's alone goes up.
+TEST_F(TeamSyncTest, ADamagedStateFileLosesNoEditMadeElsewhere)
+{
+    ASSERT_TRUE(owner->pass());
+    ASSERT_TRUE(member->pass());
+    ASSERT_EQ(member->project(1)->name, "Quay");
+
+    // The owner's other computer renames the project, later than this one last sent it.
+    QJsonObject renamed = QJsonDocument::fromJson(teamsync::localRecords(owner->store->db(), team).value(key("project", 1))).object();
+    renamed.insert("name", "Quay 2");
+    const QJsonObject sent = teamSync(owner->key, 0,
+                                      {QJsonObject {{"key", key("project", 1)},
+                                                    {"modified", double(clock.now().toSecsSinceEpoch() + 60)},
+                                                    {"data", QString::fromUtf8(QJsonDocument(renamed).toJson(QJsonDocument::Compact))}}});
+    ASSERT_EQ(sent.value("refused"), QJsonArray {}) << QJsonDocument(sent).toJson().toStdString();
+
+    // This computer counts an hour the team has not seen, then starts with its state file damaged.
+    clock.advance(600);
+    owner->edit([&](Database &db) { db.sessions.append(session(11, 1, clock.now().addSecs(-3600), 20)); });
+    owner->teamSync.reset();
+    {
+        QFile file(owner->stateFile(team));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("{\"cursor\": 3, \"ledg");
+    }
+    owner->restart(service, clock);
+    ASSERT_TRUE(owner->pass());
+    ASSERT_TRUE(member->pass());
+
+    EXPECT_EQ(owner->project(1)->name, "Quay 2");
+    EXPECT_EQ(member->project(1)->name, "Quay 2");
+    QStringList keys;
+    for (const QJsonValue &value : teamSync(owner->key, 0, {}).value("records").toArray()) {
+        keys.append(value.toObject().value("key").toString());
+    }
+    EXPECT_TRUE(keys.contains(key("session", 11))) << "this computer's own hour still goes up";
+    // Once the data file holds what came, the state is written whole again.
+    owner->store->waitForWrites();
+    bool damaged = true;
+    EXPECT_TRUE(waitUntil([&] {
+        teamsync::loadState(owner->stateFile(team), &damaged);
+        return !damaged;
+    }));
+    const teamsync::State saved = teamsync::loadState(owner->stateFile(team));
+    EXPECT_FALSE(saved.ledger.value(key("project", 1)).pending);
+    EXPECT_EQ(saved.cursor, owner->teamSync->states().value(team).cursor);
+}
+
 TEST_F(TeamSyncTest, ADataFileSetAsideDeletesNothingForTheTeam)
 {
     // The owner's two computers run the account's sync too, as the program does.
