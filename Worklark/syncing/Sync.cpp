@@ -641,14 +641,17 @@ void Sync::writeState()
     const qint64 journalLimit = std::max<qint64>(256 * 1024, qint64(m_ledger.size()) * 40);
     const qsizetype changed = m_changedEntries.size() + m_changedSent.size();
     const quint64 received = m_behindMarker->received();
+    // A pass that failed while records received before this start were being read again names
+    // only part of them: the next start must still know that the data file holds more.
+    const bool caughtUp = !m_behind;
     m_wholeState = m_wholeState || m_behindMarker->wholeWriteNeeded();
     if (!m_wholeState && progress && changed < std::max<qsizetype>(1000, m_ledger.size() / 16) && m_journalBytes < journalLimit) {
         QByteArray line = journalLine(m_ledger, *progress, m_changedEntries, m_changedSent);
         m_journalBytes += line.size();
         m_changedEntries.clear();
         m_changedSent.clear();
-        m_writer.start([path = m_files.journalPath, line = std::move(line), marker = m_behindMarker, received] {
-            marker->written(received, false, appendJournal(path, line));
+        m_writer.start([path = m_files.journalPath, line = std::move(line), marker = m_behindMarker, received, caughtUp] {
+            marker->written(received, false, appendJournal(path, line), caughtUp);
         });
         return;
     }
@@ -661,12 +664,12 @@ void Sync::writeState()
     // were, an older state that the next passes bring up to date again.
     // Until both are written, the files may be older than the data: the marker says so meanwhile.
     m_writer.start([files = m_files, ledger = m_ledger, progress = std::move(progress), letGo = std::move(letGo),
-                    marker = m_behindMarker, received]() mutable {
+                    marker = m_behindMarker, received, caughtUp]() mutable {
         letGo.reset();
         marker->keep();
         QFile::remove(files.journalPath);
         const bool written = saveLedger(files.ledgerPath, ledger) && (!progress || saveProgress(files.progressPath, *progress, ledger));
-        marker->written(received, true, written);
+        marker->written(received, true, written, caughtUp);
         // The files' text is as large as the ledger: gone now, and given back.
         malloc_trim(0);
     });

@@ -57,7 +57,7 @@ void BehindMarker::keep()
     make();
 }
 
-void BehindMarker::written(quint64 count, bool whole, bool succeeded)
+void BehindMarker::written(quint64 count, bool whole, bool succeeded, bool caughtUp)
 {
     const QMutexLocker lock(&m_mutex);
     if (!succeeded) {
@@ -68,7 +68,7 @@ void BehindMarker::written(quint64 count, bool whole, bool succeeded)
         m_wholeNeeded = false;
     }
     // Records received while the write was under way are not in it.
-    if (m_onDisk && !m_wholeNeeded && count == m_received) {
+    if (m_onDisk && caughtUp && !m_wholeNeeded && count == m_received) {
         QFile::remove(m_path);
         m_onDisk = false;
     }

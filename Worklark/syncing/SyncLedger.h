@@ -179,8 +179,10 @@ public:
     // A state write that leaves the files older than the data for a while (the journal gone,
     // the ledger not yet written) begins.
     void keep();
-    // A state write that names what was received up to count has landed, or failed.
-    void written(quint64 count, bool whole, bool succeeded);
+    // A state write that names what was received up to count has landed, or failed. caughtUp: the
+    // records received before the file was made had all come again when the write began; until
+    // then the file stays, whatever the write names.
+    void written(quint64 count, bool whole, bool succeeded, bool caughtUp = true);
     // A whole write failed: appending to the journal would build on files that lack a part.
     bool wholeWriteNeeded() const;
 

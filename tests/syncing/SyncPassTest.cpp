@@ -858,6 +858,71 @@ TEST_F(SyncPassTest, ANewComputerKilledBeforeItsFillsStateIsWrittenSendsNothingB
     EXPECT_FALSE(QFile::exists(sync::StateFiles(b.folder.path()).behindMarkerPath));
 }
 
+// The same kill, then a start whose first pass fails before the records come again: the state it
+// writes names none of them, so the start after it must still read them again rather than date
+// them as this computer's edits.
+TEST_F(SyncPassTest, AFailedPassAfterSuchAKillLeavesTheRecoveryToTheNextStart)
+{
+    const std::unique_ptr<Computer> a = studioThatSent(300);
+    Computer b(service, clock, key, "B");
+    b.sync.reset();
+    QTemporaryDir image;
+    const QDir folder(b.folder.path());
+    QObject::connect(b.store.get(), &Store::writeFinished, [&] {
+        for (const QString &file : QDir(image.path()).entryList(QDir::Files | QDir::Hidden)) {
+            QFile::remove(QDir(image.path()).filePath(file));
+        }
+        for (const QString &file : folder.entryList(QDir::Files | QDir::Hidden)) {
+            QFile::copy(folder.filePath(file), QDir(image.path()).filePath(file));
+        }
+    });
+    b.restart(service, clock, "B");
+    ASSERT_TRUE(b.pass());
+    b.store->waitForWrites();
+    b.sync->waitForWrites();
+    b.sync.reset();
+    b.store.reset();
+    for (const QString &file : folder.entryList(QDir::Files | QDir::Hidden)) {
+        QFile::remove(folder.filePath(file));
+    }
+    for (const QString &file : QDir(image.path()).entryList(QDir::Files | QDir::Hidden)) {
+        ASSERT_TRUE(QFile::copy(QDir(image.path()).filePath(file), folder.filePath(file)));
+    }
+    b.store = std::make_unique<Store>(&clock, folder.filePath("data.json"));
+    ASSERT_EQ(b.store->db().sessions.size(), 300);
+    const sync::StateFiles files(b.folder.path());
+    ASSERT_TRUE(QFile::exists(files.behindMarkerPath));
+
+    clock.advance(60);
+    a->edit([](Database &db) { db.sessions[7].end = db.sessions[7].end.addSecs(900); });
+    ASSERT_TRUE(a->pass());
+    const sync::Ledger before = a->sync->ledger();
+
+    service.stop();
+    clock.advance(60);
+    b.restart(service, clock, "B");
+    ASSERT_TRUE(b.pass());
+    ASSERT_TRUE(b.sync->problem());
+    b.store->waitForWrites();
+    b.sync->waitForWrites();
+    EXPECT_TRUE(QFile::exists(files.behindMarkerPath));
+
+    ASSERT_TRUE(service.start());
+    clock.advance(60);
+    b.restart(service, clock, "B");
+    ASSERT_TRUE(b.pass());
+    ASSERT_FALSE(b.sync->problem());
+    ASSERT_TRUE(a->pass());
+    EXPECT_TRUE(a->store->db().sessions == b.store->db().sessions);
+    for (auto it = before.cbegin(); it != before.cend(); ++it) {
+        EXPECT_EQ(a->sync->ledger().value(it.key()).modified, it->modified) << it.key().toStdString();
+        EXPECT_EQ(b.sync->ledger().value(it.key()).modified, it->modified) << it.key().toStdString();
+    }
+    b.store->waitForWrites();
+    b.sync->waitForWrites();
+    EXPECT_FALSE(QFile::exists(files.behindMarkerPath));
+}
+
 // Quit half-way through a new computer's fill, after the data file took part of it: the
 // records that came stay, and none of them goes back up as this computer's own change.
 TEST_F(SyncPassTest, AQuitHalfWayThroughAFillKeepsWhatCameAndSendsNothingBack)
