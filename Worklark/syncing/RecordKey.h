@@ -24,6 +24,17 @@ public:
     static RecordKey of(QStringView text);
     QString text() const;
 
+    // The parts, for a table that holds many keys packed with other fields.
+    const QUuid &id() const { return m_id; }
+    quint32 kind() const { return m_kind; }
+    static RecordKey fromParts(const QUuid &id, quint32 kind)
+    {
+        RecordKey key;
+        key.m_id = id;
+        key.m_kind = kind;
+        return key;
+    }
+
     friend bool operator==(const RecordKey &, const RecordKey &) = default;
     friend size_t qHash(const RecordKey &key, size_t seed = 0) noexcept
     {

@@ -556,6 +556,8 @@ void Sync::endPass()
     m_knownSessions.reset();
     // Keys to send are taken out one by one as replies come; the room they took stays unless given back.
     m_unsent.squeeze();
+    // The entries a pass added go into the ledger's array, and the room it grew by goes.
+    m_ledger.settle();
     // A pass that sent or received much let go of as much again, on this thread and the worker:
     // the allocator keeps such memory for this process unless told to give it back. After the
     // worker has let go of the last reply.

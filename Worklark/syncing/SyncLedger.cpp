@@ -11,6 +11,10 @@
 #include <QJsonObject>
 #include <QSaveFile>
 
+#include <algorithm>
+#include <cstring>
+#include <limits>
+
 namespace wl::sync {
 
 StateFiles::StateFiles(const QString &folder)
@@ -80,9 +84,30 @@ bool BehindMarker::wholeWriteNeeded() const
     return m_wholeNeeded;
 }
 
+QDateTime Ledger::Packed::modified() const
+{
+    const qint64 msecs = qint64((quint64(modifiedHigh) << 32) | modifiedLow);
+    return msecs == std::numeric_limits<qint64>::min() ? QDateTime() : QDateTime::fromMSecsSinceEpoch(msecs, Qt::UTC);
+}
+
+void Ledger::Packed::setModified(const QDateTime &date)
+{
+    // Only the moment counts: dates compare and are written by it.
+    const quint64 msecs = quint64(date.isValid() ? date.toMSecsSinceEpoch() : std::numeric_limits<qint64>::min());
+    modifiedLow = quint32(msecs);
+    modifiedHigh = quint32(msecs >> 32);
+}
+
+bool Ledger::before(const Packed &packed, const RecordKey &key)
+{
+    if (packed.kind != key.kind()) {
+        return packed.kind < key.kind();
+    }
+    return std::memcmp(&packed.id, &key.id(), sizeof(QUuid)) < 0;
+}
+
 Ledger::Ledger(std::initializer_list<std::pair<QString, Entry>> items)
 {
-    m_entries.reserve(qsizetype(items.size()));
     for (const auto &[key, entry] : items) {
         insert(key, entry);
     }
@@ -90,61 +115,139 @@ Ledger::Ledger(std::initializer_list<std::pair<QString, Entry>> items)
 
 void Ledger::clear()
 {
-    m_entries.clear();
+    m_sorted.clear();
+    m_added.clear();
     m_otherSent.clear();
 }
 
-void Ledger::squeeze()
+void Ledger::reserve(qsizetype size)
 {
-    m_entries.squeeze();
-    m_otherSent.squeeze();
+    m_sorted.reserve(size);
 }
 
-Entry Ledger::entryOf(const Slot &slot)
+const Ledger::Packed *Ledger::findPacked(const RecordKey &key) const
 {
-    return Entry {(slot.flags & HasHash) ? std::optional(slot.hash) : std::nullopt, slot.modified, bool(slot.flags & Deleted)};
+    const auto found = std::lower_bound(m_sorted.cbegin(), m_sorted.cend(), key, &Ledger::before);
+    if (found != m_sorted.cend() && found->kind == key.kind() && found->id == key.id()) {
+        return &*found;
+    }
+    if (m_added.isEmpty()) {
+        return nullptr;
+    }
+    const auto added = m_added.constFind(key);
+    return added != m_added.cend() ? &*added : nullptr;
+}
+
+Ledger::Packed *Ledger::findPacked(const RecordKey &key)
+{
+    const Packed *found = std::as_const(*this).findPacked(key);
+    if (!found) {
+        return nullptr;
+    }
+    if (!m_sorted.isEmpty() && found >= m_sorted.constData() && found < m_sorted.constData() + m_sorted.size()) {
+        const qsizetype index = found - m_sorted.constData();
+        return m_sorted.data() + index;
+    }
+    return &*m_added.find(key);
+}
+
+Ledger::const_iterator Ledger::constFind(const RecordKey &key) const
+{
+    const auto found = std::lower_bound(m_sorted.cbegin(), m_sorted.cend(), key, &Ledger::before);
+    if (found != m_sorted.cend() && found->kind == key.kind() && found->id == key.id()) {
+        return const_iterator(this, found - m_sorted.cbegin(), m_added.cbegin());
+    }
+    return const_iterator(this, m_sorted.size(), m_added.isEmpty() ? m_added.cend() : m_added.constFind(key));
+}
+
+void Ledger::settleWhenLarge()
+{
+    if (m_added.size() >= std::max<qsizetype>(4096, m_sorted.size() / 8)) {
+        settle();
+    }
+}
+
+void Ledger::settle()
+{
+    if (m_added.isEmpty()) {
+        if (m_sorted.capacity() > m_sorted.size()) {
+            m_sorted.squeeze();
+        }
+        return;
+    }
+    QList<Packed> added;
+    added.reserve(m_added.size());
+    for (const Packed &packed : std::as_const(m_added)) {
+        added.append(packed);
+    }
+    m_added = {};
+    auto less = [](const Packed &a, const Packed &b) { return before(a, b.key()); };
+    std::sort(added.begin(), added.end(), less);
+    // Merged from the back into the array grown to take both; room reserved for a receiving
+    // pass is used as it is.
+    const qsizetype old = m_sorted.size();
+    m_sorted.resize(old + added.size());
+    Packed *const out = m_sorted.data();
+    qsizetype i = old - 1;
+    qsizetype j = added.size() - 1;
+    for (qsizetype k = m_sorted.size() - 1; j >= 0; --k) {
+        if (i >= 0 && less(added.at(j), out[i])) {
+            out[k] = out[i--];
+        } else {
+            out[k] = added.at(j--);
+        }
+    }
+}
+
+Entry Ledger::entryOf(const Packed &packed)
+{
+    return Entry {(packed.flags & HasHash) ? std::optional(packed.hash) : std::nullopt, packed.modified(), bool(packed.flags & Deleted)};
 }
 
 Entry Ledger::value(const RecordKey &key) const
 {
-    const auto found = m_entries.constFind(key);
-    return found != m_entries.cend() ? entryOf(*found) : Entry {};
+    const Packed *found = findPacked(key);
+    return found ? entryOf(*found) : Entry {};
 }
 
 void Ledger::insert(const RecordKey &key, const Entry &entry)
 {
-    auto found = m_entries.find(key);
+    Packed *found = findPacked(key);
     std::optional<QDateTime> sentBefore;
-    if (found == m_entries.end()) {
-        found = m_entries.insert(key, Slot {});
+    if (!found) {
+        Packed fresh;
+        fresh.id = key.id();
+        fresh.kind = quint8(key.kind());
+        found = &*m_added.insert(key, fresh);
         if (const auto other = m_otherSent.constFind(key); other != m_otherSent.cend()) {
             sentBefore = *other;
         }
     } else if (found->flags & SentAtModified) {
-        sentBefore = found->modified;
+        sentBefore = found->modified();
     } else if (const auto other = m_otherSent.constFind(key); other != m_otherSent.cend()) {
         sentBefore = *other;
     }
-    found->modified = entry.modified;
+    found->setModified(entry.modified);
     found->hash = entry.hash.value_or(RecordHash {});
     found->flags = quint8((entry.hash ? HasHash : 0) | (entry.deleted ? Deleted : 0));
-    placeSent(key, &*found, sentBefore);
+    placeSent(key, found, sentBefore);
+    settleWhenLarge();
 }
 
 QStringList Ledger::keys() const
 {
     QStringList keys;
-    keys.reserve(m_entries.size());
-    for (auto it = m_entries.keyBegin(); it != m_entries.keyEnd(); ++it) {
-        keys.append(it->text());
+    keys.reserve(size());
+    for (auto it = cbegin(); it != cend(); ++it) {
+        keys.append(it.key());
     }
     return keys;
 }
 
 std::optional<QDateTime> Ledger::sent(const RecordKey &key) const
 {
-    if (const auto found = m_entries.constFind(key); found != m_entries.cend() && (found->flags & SentAtModified)) {
-        return found->modified;
+    if (const Packed *found = findPacked(key); found && (found->flags & SentAtModified)) {
+        return found->modified();
     }
     if (const auto other = m_otherSent.constFind(key); other != m_otherSent.cend()) {
         return *other;
@@ -154,15 +257,14 @@ std::optional<QDateTime> Ledger::sent(const RecordKey &key) const
 
 void Ledger::setSent(const RecordKey &key, const QDateTime &date)
 {
-    const auto found = m_entries.find(key);
-    placeSent(key, found != m_entries.end() ? &*found : nullptr, date);
+    placeSent(key, findPacked(key), date);
 }
 
-void Ledger::placeSent(const RecordKey &key, Slot *slot, const std::optional<QDateTime> &date)
+void Ledger::placeSent(const RecordKey &key, Packed *packed, const std::optional<QDateTime> &date)
 {
-    const bool atModified = slot && date && *date == slot->modified;
-    if (slot) {
-        slot->flags = quint8(atModified ? slot->flags | SentAtModified : slot->flags & ~SentAtModified);
+    const bool atModified = packed && date && *date == packed->modified();
+    if (packed) {
+        packed->flags = quint8(atModified ? packed->flags | SentAtModified : packed->flags & ~SentAtModified);
     }
     if (date && !atModified) {
         m_otherSent.insert(key, *date);
@@ -173,8 +275,11 @@ void Ledger::placeSent(const RecordKey &key, Slot *slot, const std::optional<QDa
 
 void Ledger::clearSent()
 {
-    for (auto it = m_entries.begin(); it != m_entries.end(); ++it) {
-        it->flags &= quint8(~SentAtModified);
+    for (Packed &packed : m_sorted) {
+        packed.flags &= quint8(~SentAtModified);
+    }
+    for (Packed &packed : m_added) {
+        packed.flags &= quint8(~SentAtModified);
     }
     m_otherSent.clear();
 }
@@ -188,17 +293,15 @@ qsizetype Ledger::sentCount() const
 
 bool operator==(const Ledger &a, const Ledger &b)
 {
-    if (a.m_entries.size() != b.m_entries.size() || a.m_otherSent != b.m_otherSent) {
+    if (a.size() != b.size() || a.m_otherSent != b.m_otherSent) {
         return false;
     }
-    for (auto it = a.m_entries.cbegin(); it != a.m_entries.cend(); ++it) {
-        const auto other = b.m_entries.constFind(it.key());
-        if (other == b.m_entries.cend() || other->modified != it->modified || other->flags != it->flags
-            || ((it->flags & Ledger::HasHash) && other->hash != it->hash)) {
-            return false;
-        }
-    }
-    return true;
+    auto same = [&b](const Ledger::Packed &mine) {
+        const Ledger::Packed *other = b.findPacked(mine.key());
+        return other && other->modified() == mine.modified() && other->flags == mine.flags
+               && (!(mine.flags & Ledger::HasHash) || other->hash == mine.hash);
+    };
+    return std::all_of(a.m_sorted.cbegin(), a.m_sorted.cend(), same) && std::all_of(a.m_added.cbegin(), a.m_added.cend(), same);
 }
 
 QDateTime wholeSecond(const QDateTime &date)

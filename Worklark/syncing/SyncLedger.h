@@ -37,24 +37,38 @@ struct Entry
 // every record: then it is a mark in the entry instead of a date in a table of its own, which
 // took as much room again as the entries. Other sent dates (an entry changed since it went up,
 // a key exchanged that has no entry) are kept beside the entries.
+//
+// The entries are one array sorted by key, 40 bytes each: a hash table of them took half as much
+// again, in blocks of its own scattered over the heap. Keys new since the array was last sorted
+// wait in a small hash table, and go into the array when that grows to a part of it, or at settle().
 class Ledger
 {
-    struct Slot
+    struct Packed
     {
-        QDateTime modified;
+        QUuid id;
+        // Milliseconds since 1970 in two halves: a 64-bit field would pad the entry to 48 bytes.
+        quint32 modifiedLow = 0;
+        quint32 modifiedHigh = 0;
         RecordHash hash;
+        quint8 kind = 0;
         quint8 flags = 0;
+
+        RecordKey key() const { return RecordKey::fromParts(id, kind); }
+        QDateTime modified() const;
+        void setModified(const QDateTime &date);
     };
-    using Hash = QHash<RecordKey, Slot>;
+    static_assert(sizeof(Packed) == 40);
+    using Sorted = QList<Packed>;
+    using Added = QHash<RecordKey, Packed>;
 
 public:
     class const_iterator
     {
     public:
         const_iterator() = default;
-        QString key() const { return m_it.key().text(); }
-        const RecordKey &recordKey() const { return m_it.key(); }
-        Entry value() const { return entryOf(*m_it); }
+        QString key() const { return packed().key().text(); }
+        RecordKey recordKey() const { return packed().key(); }
+        Entry value() const { return entryOf(packed()); }
         Entry operator*() const { return value(); }
         // it->modified and the like, on the entry read out.
         struct Arrow
@@ -65,36 +79,52 @@ public:
         Arrow operator->() const { return {value()}; }
         const_iterator &operator++()
         {
-            ++m_it;
+            if (m_index < m_ledger->m_sorted.size()) {
+                ++m_index;
+            } else {
+                ++m_added;
+            }
             return *this;
         }
-        friend bool operator==(const const_iterator &a, const const_iterator &b) { return a.m_it == b.m_it; }
+        friend bool operator==(const const_iterator &a, const const_iterator &b)
+        {
+            return a.m_index == b.m_index && a.m_added == b.m_added;
+        }
 
     private:
         friend class Ledger;
-        explicit const_iterator(Hash::const_iterator it)
-            : m_it(it)
+        const_iterator(const Ledger *ledger, qsizetype index, Added::const_iterator added)
+            : m_ledger(ledger)
+            , m_index(index)
+            , m_added(added)
         {
         }
-        Hash::const_iterator m_it;
+        const Packed &packed() const { return m_index < m_ledger->m_sorted.size() ? m_ledger->m_sorted.at(m_index) : *m_added; }
+
+        const Ledger *m_ledger = nullptr;
+        qsizetype m_index = 0; // in the sorted entries; past them, m_added
+        Added::const_iterator m_added;
     };
 
     Ledger() = default;
     Ledger(std::initializer_list<std::pair<QString, Entry>> items);
 
-    qsizetype size() const { return m_entries.size(); }
-    bool isEmpty() const { return m_entries.isEmpty(); }
+    qsizetype size() const { return m_sorted.size() + m_added.size(); }
+    bool isEmpty() const { return size() == 0; }
     // The entries and the sent dates.
     void clear();
-    void reserve(qsizetype size) { m_entries.reserve(size); }
-    void squeeze();
+    // Room for size entries in all; the new ones wait in the small table until they go into the array.
+    void reserve(qsizetype size);
+    // Every entry into the sorted array, which then takes no more room than its entries.
+    void settle();
+    void squeeze() { settle(); }
 
-    bool contains(const RecordKey &key) const { return m_entries.contains(key); }
+    bool contains(const RecordKey &key) const { return findPacked(key) != nullptr; }
     bool contains(const QString &key) const { return contains(RecordKey::of(key)); }
     // A default entry for a key it lacks.
     Entry value(const RecordKey &key) const;
     Entry value(const QString &key) const { return value(RecordKey::of(key)); }
-    const_iterator constFind(const RecordKey &key) const { return const_iterator(m_entries.constFind(key)); }
+    const_iterator constFind(const RecordKey &key) const;
     const_iterator constFind(const QString &key) const { return constFind(RecordKey::of(key)); }
     // Sets the key's entry; its sent date stays what it was.
     void insert(const RecordKey &key, const Entry &entry);
@@ -103,8 +133,8 @@ public:
 
     const_iterator begin() const { return cbegin(); }
     const_iterator end() const { return cend(); }
-    const_iterator cbegin() const { return const_iterator(m_entries.cbegin()); }
-    const_iterator cend() const { return const_iterator(m_entries.cend()); }
+    const_iterator cbegin() const { return const_iterator(this, 0, m_added.cbegin()); }
+    const_iterator cend() const { return const_iterator(this, m_sorted.size(), m_added.cend()); }
 
     // The date the key was last exchanged as; none when it never was (since the progress began).
     std::optional<QDateTime> sent(const RecordKey &key) const;
@@ -118,9 +148,14 @@ public:
     template<typename F>
     void forEachSent(F f) const
     {
-        for (auto it = m_entries.cbegin(); it != m_entries.cend(); ++it) {
-            if (it->flags & SentAtModified) {
-                f(it.key(), it->modified);
+        for (const Packed &packed : m_sorted) {
+            if (packed.flags & SentAtModified) {
+                f(packed.key(), packed.modified());
+            }
+        }
+        for (const Packed &packed : m_added) {
+            if (packed.flags & SentAtModified) {
+                f(packed.key(), packed.modified());
             }
         }
         for (auto it = m_otherSent.cbegin(); it != m_otherSent.cend(); ++it) {
@@ -133,11 +168,19 @@ public:
 
 private:
     enum Flag : quint8 { HasHash = 1, Deleted = 2, SentAtModified = 4 };
-    static Entry entryOf(const Slot &slot);
-    // Puts the key's sent date in the slot (when it is the slot's date) or beside the entries.
-    void placeSent(const RecordKey &key, Slot *slot, const std::optional<QDateTime> &date);
+    static Entry entryOf(const Packed &packed);
+    static bool before(const Packed &packed, const RecordKey &key);
+    const Packed *findPacked(const RecordKey &key) const;
+    // Detaches the entries from a copy that shares them.
+    Packed *findPacked(const RecordKey &key);
+    // Puts the key's sent date in the entry (when it is the entry's date) or beside the entries.
+    void placeSent(const RecordKey &key, Packed *packed, const std::optional<QDateTime> &date);
+    // The new keys into the array, once they are a good part of it: a lookup there is a search
+    // of the array and of a table that stays small.
+    void settleWhenLarge();
 
-    Hash m_entries;
+    Sorted m_sorted;
+    Added m_added;
     RecordMap<QDateTime> m_otherSent;
 };
 

@@ -11,6 +11,7 @@
 #include <QJsonObject>
 #include <QCryptographicHash>
 #include <QFile>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -287,6 +288,99 @@ TEST(SyncLedger, SentDatesStayAsSetWhileEntriesChange)
     EXPECT_EQ(ledger.sent("odd:x"), std::nullopt);
     EXPECT_EQ(ledger.value("client:A"), (Entry {RecordHash::of("3"), at(40), false}));
     EXPECT_TRUE(isUnsent(ledger, progress, RecordKey::of(u"client:A")));
+}
+
+// Many keys, so that entries move from the table of new keys into the sorted array while they
+// change: every lookup, sent date, copy and walk must give what a plain map of the same changes gives.
+TEST(SyncLedger, AnswersAsAPlainMapThroughManyChangesCopiesAndSettling)
+{
+    struct Expected
+    {
+        Entry entry;
+        std::optional<QDateTime> sent;
+    };
+    QMap<QString, Expected> model;
+    Ledger ledger;
+    auto keyOf = [](int n) {
+        const char *kinds[] = {"session", "client", "project", "odd"};
+        return n % 7 == 3 ? QStringLiteral("setting:x%1").arg(n)
+                          : QString::fromLatin1(kinds[n % 4]) + u':' + idText(numberedId(n));
+    };
+    auto check = [&](const Ledger &l, const QMap<QString, Expected> &m) {
+        ASSERT_EQ(l.size(), m.size());
+        QSet<QString> walked;
+        for (auto it = l.cbegin(); it != l.cend(); ++it) {
+            ASSERT_TRUE(m.contains(it.key())) << it.key().toStdString();
+            EXPECT_EQ(*it, m.value(it.key()).entry) << it.key().toStdString();
+            walked.insert(it.key());
+        }
+        EXPECT_EQ(walked.size(), m.size());
+        for (auto it = m.cbegin(); it != m.cend(); ++it) {
+            EXPECT_EQ(l.value(it.key()), it->entry) << it.key().toStdString();
+            EXPECT_EQ(l.sent(it.key()), it->sent) << it.key().toStdString();
+            EXPECT_EQ(l.constFind(it.key()).key(), it.key());
+        }
+        EXPECT_FALSE(l.contains(keyOf(1'000'000)));
+        EXPECT_EQ(l.constFind(keyOf(1'000'000)), l.cend());
+    };
+    QRandomGenerator random(68);
+    Ledger copy;
+    QMap<QString, Expected> copied;
+    for (int round = 0; round < 4; ++round) {
+        for (int i = 0; i < 6000; ++i) {
+            const int n = int(random.bounded(12000));
+            const QString key = keyOf(n);
+            const qint64 second = 1000 + random.bounded(50);
+            const bool deleted = random.bounded(5) == 0;
+            const Entry entry {deleted ? std::nullopt : std::optional(RecordHash::of(QByteArray::number(n * 7 + round))),
+                               at(second).addMSecs(n % 3 == 0 ? 250 : 0), deleted};
+            ledger.insert(key, entry);
+            Expected &expected = model[key];
+            expected.entry = entry;
+            switch (random.bounded(4)) {
+            case 0:
+                ledger.setSent(key, entry.modified);
+                expected.sent = entry.modified;
+                break;
+            case 1:
+                ledger.setSent(key, at(second - 1));
+                expected.sent = at(second - 1);
+                break;
+            default:
+                break;
+            }
+        }
+        // A sent date without an entry.
+        ledger.setSent(keyOf(20'000 + round), at(7));
+        if (round == 1) {
+            // A copy shares the entries until either changes.
+            copy = ledger;
+            copied = model;
+        }
+        if (round == 2) {
+            ledger.settle();
+        }
+        ASSERT_NO_FATAL_FAILURE(check(ledger, model));
+    }
+    ASSERT_NO_FATAL_FAILURE(check(copy, copied));
+    for (int round = 0; round < 4; ++round) {
+        EXPECT_EQ(ledger.sent(keyOf(20'000 + round)), at(7));
+    }
+
+    // The same state through the files, in another order.
+    QTemporaryDir dir;
+    const StateFiles files(dir.path());
+    const std::optional<Progress> progress = Progress {"acct", 1, {}};
+    ASSERT_TRUE(saveLedger(files.ledgerPath, ledger));
+    ASSERT_TRUE(saveProgress(files.progressPath, *progress, ledger));
+    Ledger reloaded = loadLedger(files.ledgerPath);
+    ASSERT_TRUE(loadProgress(files.progressPath, reloaded));
+    // The files hold whole seconds.
+    for (auto it = ledger.cbegin(); it != ledger.cend(); ++it) {
+        EXPECT_EQ(reloaded.value(it.key()).modified, wholeSecond(it->modified));
+    }
+    EXPECT_EQ(reloaded.size(), ledger.size());
+    EXPECT_EQ(reloaded.sentCount(), ledger.sentCount());
 }
 
 // A ledger holds its hashes as bytes; its file holds the text that older versions wrote and read.
