@@ -524,7 +524,7 @@ public:
             return false;
         }
         QUuid phase;
-        if (!parseUuid(id, 36, s.id) || !parseUuid(projectID, 36, s.projectID) || (phaseID && !parseUuid(phaseID, 36, phase))
+        if (!parseUuid(id, 36, s.id) || !m_knownIds.parse(projectID, s.projectID) || (phaseID && !m_knownIds.parse(phaseID, phase))
             || !parseDate(end, 20, s.end, &m_lastDay) || !parseDate(start, 20, s.start, &m_lastDay)) {
             return false;
         }
@@ -670,6 +670,7 @@ private:
     TextPool m_pool;
     TextTable<std::pair<QString, QString>> m_apps;
     LastDay m_lastDay;
+    KnownUuids m_knownIds;
 };
 
 } // namespace

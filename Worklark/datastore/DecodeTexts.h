@@ -142,6 +142,43 @@ Q_ALWAYS_INLINE bool digits(const Char *s, int count, int &out)
 }
 
 // The day last read: sessions come in order, so most dates fall on the day before them.
+// The identifiers read last, by their text: a file's sessions name the same few dozen projects
+// and phases over and over, and comparing 36 characters costs a fraction of reading them.
+class KnownUuids
+{
+public:
+    bool parse(const char *s, QUuid &out)
+    {
+        Known &known = m_known[slot(s)];
+        if (known.used && std::memcmp(known.text, s, sizeof known.text) == 0) {
+            out = known.id;
+            return true;
+        }
+        if (!parseUuid(s, sizeof known.text, out)) {
+            return false;
+        }
+        std::memcpy(known.text, s, sizeof known.text);
+        known.id = out;
+        known.used = true;
+        return true;
+    }
+
+private:
+    struct Known
+    {
+        char text[36] = {};
+        QUuid id;
+        bool used = false;
+    };
+    static size_t slot(const char *s)
+    {
+        quint64 first;
+        std::memcpy(&first, s, sizeof first);
+        return size_t(first * 0x9E3779B97F4A7C15ULL >> 56);
+    }
+    Known m_known[256];
+};
+
 struct LastDay
 {
     bool known = false;

@@ -188,3 +188,48 @@ TEST(SessionReading, ManyNamesOfEveryLengthComeBackAsWritten)
         ASSERT_TRUE(sameExactly(read->sessions.at(i), db.sessions.at(i))) << i;
     }
 }
+
+// Project and phase identifiers repeat from session to session: each comes back as the text it
+// was read from says, next to others that begin alike or differ in one character, valid or not.
+TEST(SessionReading, RepeatedIdentifiersComeBackAsWritten)
+{
+    const QByteArray project = "00000000-0000-0000-0000-00000000000C";
+    for (int at = 0; at < project.size(); ++at) {
+        for (const char c : {'D', 'g', '-'}) {
+            QByteArray changed = project;
+            changed[at] = c;
+            const std::optional<QUuid> expected = DataCodec::uuidFromText(QString::fromLatin1(changed));
+            const QByteArray next = replaced(replaced(asWritten, project, changed), "0000000A", "0000000E");
+            const std::optional<Database> db =
+                DataCodec::decodeDatabase(R"({"sessions":[)" + asWritten + ',' + next + ',' + asWritten + "]}");
+            ASSERT_EQ(bool(db), bool(expected)) << changed.constData();
+            if (db) {
+                EXPECT_EQ(db->sessions.at(0).projectID, QUuid(QString::fromLatin1(project))) << changed.constData();
+                EXPECT_EQ(db->sessions.at(1).projectID, *expected) << changed.constData();
+                EXPECT_EQ(db->sessions.at(2).projectID, QUuid(QString::fromLatin1(project))) << changed.constData();
+            }
+        }
+    }
+
+    Database many;
+    QList<QUuid> projects, phases;
+    for (int i = 0; i < 600; ++i) {
+        projects.append(QUuid::createUuid());
+    }
+    for (int i = 0; i < 5; ++i) {
+        phases.append(QUuid::createUuid());
+    }
+    const QDateTime start(QDate(2025, 3, 4), QTime(9, 0), Qt::UTC);
+    for (int i = 0; i < 3000; ++i) {
+        const std::optional<QUuid> phase = i % 3 ? std::optional<QUuid>(phases.at(i % 5)) : std::nullopt;
+        many.sessions.append(Session{QUuid::createUuid(), projects.at((i * 7) % 600), QStringLiteral("com.example.ed"),
+                                     QStringLiteral("Ed"), start.addSecs(i), start.addSecs(i + 30), phase});
+    }
+    const std::string text = DataCodec::encodeDatabase(many);
+    const std::optional<Database> read = DataCodec::decodeDatabase(QByteArray(text.data(), qsizetype(text.size())));
+    ASSERT_TRUE(read);
+    ASSERT_EQ(read->sessions.size(), many.sessions.size());
+    for (qsizetype i = 0; i < many.sessions.size(); ++i) {
+        ASSERT_TRUE(sameExactly(read->sessions.at(i), many.sessions.at(i))) << i;
+    }
+}
