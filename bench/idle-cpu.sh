@@ -55,8 +55,8 @@ written() { awk '/^write_bytes/ {print $2}' "/proc/$program/io"; }
 # Each thread's name and voluntary context switches, the main thread first.
 switches() {
     for task in "/proc/$program/task/$program" /proc/"$program"/task/*; do
-        [[ -r "$task/status" ]] || continue
-        awk -v id="${task##*/}" '/^Name:/ {name = $2} /^voluntary_ctxt_switches/ {print id, name, $2}' "$task/status"
+        # A thread may end between the listing and the reading: it is left out.
+        awk -v id="${task##*/}" '/^Name:/ {name = $2} /^voluntary_ctxt_switches/ {print id, name, $2}' "$task/status" 2>/dev/null || true
     done
 }
 # The wake-ups a second between two lists of switches (threads that came or went are left out).
