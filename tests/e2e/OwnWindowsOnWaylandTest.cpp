@@ -1,15 +1,19 @@
 #include "SwayTestSession.h"
 
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
 #include <QRect>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <optional>
+
+#include <unistd.h>
 
 using wl::test::SwayTestSession;
 using wl::test::waitUntil;
@@ -161,6 +165,38 @@ TEST(OwnWindowsOnWayland, thePromptPanelLeavesTheKeyboardWhereItIsWhenSwayAnswer
 
     panel.closeWriteChannel();
     panel.waitForFinished(3000);
+}
+
+// Under root the session runs as another user, who can't enter a folder only root may (a
+// clone under /root): the program it is given still runs there, and finds the libraries
+// that lie beside it.
+TEST(OwnWindowsOnWayland, aProgramInAFolderOnlyRootMayEnterRunsInTheSession)
+{
+    if (geteuid() != 0) {
+        GTEST_SKIP() << "the session runs as the test's own user";
+    }
+    SwayTestSession session(true);
+    if (!session.running()) {
+        GTEST_SKIP() << session.failure().toStdString();
+    }
+    QTemporaryDir closed;
+    ASSERT_TRUE(closed.isValid());
+    ASSERT_TRUE(QFile::setPermissions(closed.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+    QFile library(closed.filePath(QStringLiteral("library.so")));
+    ASSERT_TRUE(library.open(QIODevice::WriteOnly));
+    library.close();
+    QFile probe(closed.filePath(QStringLiteral("probe")));
+    ASSERT_TRUE(probe.open(QIODevice::WriteOnly));
+    probe.write("#!/bin/sh\ntest -r \"$(dirname \"$0\")/library.so\"\n");
+    probe.close();
+    ASSERT_TRUE(probe.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther
+                                     | QFileDevice::ExeOther));
+
+    QProcess process;
+    session.startX11Client(process, probe.fileName(), {});
+    ASSERT_TRUE(process.waitForFinished(10000));
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
 }
 
 } // namespace

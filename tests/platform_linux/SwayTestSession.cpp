@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -198,11 +199,45 @@ void SwayTestSession::startX11Client(QProcess &process, const QString &program, 
     endWithTestProgram(process);
     if (geteuid() == 0) {
         process.start(QStandardPaths::findExecutable(QStringLiteral("setpriv")),
-                      QStringList {QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"), QStringLiteral("--clear-groups"), program}
+                      QStringList {QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"), QStringLiteral("--clear-groups"),
+                                   reachableProgram(program)}
                           + arguments);
     } else {
         process.start(program, arguments);
     }
+}
+
+QString SwayTestSession::reachableProgram(const QString &program) const
+{
+    if (!program.contains(u'/')) {
+        return program;
+    }
+    if (!m_programs) {
+        m_programs = std::make_unique<QTemporaryDir>();
+        QFile::setPermissions(m_programs->path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                                                      | QFileDevice::ReadOther | QFileDevice::ExeOther);
+    }
+    const QFileInfo source(program);
+    const QDir folder = source.absoluteDir();
+    QStringList files = folder.entryList({QStringLiteral("*.so")}, QDir::Files);
+    files.prepend(source.fileName());
+    for (const QString &name : files) {
+        const QString from = folder.filePath(name);
+        const QString to = m_programs->filePath(name);
+        if (QFileInfo::exists(to)) {
+            continue;
+        }
+        // A link costs nothing where both folders are on one file system; its file is the
+        // build's, which the user may read once the folder above it lets them in.
+        const bool linked = ::link(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+        if (!linked || !(QFile::permissions(to) & QFileDevice::ReadOther)) {
+            QFile::remove(to);
+            QFile::copy(from, to);
+            QFile::setPermissions(to, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther
+                                          | QFileDevice::ExeOther);
+        }
+    }
+    return m_programs->filePath(source.fileName());
 }
 
 bool SwayTestSession::swaymsg(const QStringList &arguments) const

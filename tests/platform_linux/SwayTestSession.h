@@ -56,6 +56,8 @@ public:
     QString focusedTitle() const;
     // Starts an X11 client on the session's XWayland, as the session's own user (XWayland
     // takes clients of its own user only), with the variables given added to its environment.
+    // Under root a program named by its path runs from a copy that user can read, with the
+    // libraries beside it: the build may lie in a folder only root may enter.
     void startX11Client(QProcess &process, const QString &program, const QStringList &arguments,
                         const QProcessEnvironment &extra = {}) const;
     // Types the text on a virtual keyboard, as input from the person at the computer.
@@ -68,8 +70,11 @@ public:
 private:
     bool start(bool withXWayland);
     bool run(const QString &program, const QStringList &arguments) const;
+    QString reachableProgram(const QString &program) const;
 
     QTemporaryDir m_runtime;
+    // What the session's user runs from the build, when that user can't read the build.
+    mutable std::unique_ptr<QTemporaryDir> m_programs;
     QProcess m_sway;
     QString m_socketName;
     QString m_ipcSocket;
