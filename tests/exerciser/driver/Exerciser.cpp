@@ -349,6 +349,7 @@ private:
     Steps walkFresh();
     Steps walkPanels();
     Steps walkPrompt();
+    Steps walkNudges();
     Steps walkCards(const QStringList &panels);
     Steps finish();
     Steps walkRest();
@@ -1442,6 +1443,60 @@ Steps Exerciser::walkPrompt()
     endFrontApp();
 }
 
+// The corner cards of the program's samples (the recap, the break nudge, the review request)
+// show one at a time, each once those before it are answered, the break nudge a few seconds
+// after the start. Each is waited for and walked, and one that its walk left up is answered
+// as a person would, so that the next comes; all before the desktop goes idle, which ends
+// the break nudge. Waited for, not given a time: a loaded machine takes longer for the prompt.
+Steps Exerciser::walkNudges()
+{
+    QStringList nudges;
+    QStringList answers;
+    if (qEnvironmentVariableIsSet("WORKLARK_SAMPLE_WELLBEING")) {
+        nudges << QStringLiteral("wl::RecapCard") << QStringLiteral("wl::BreakCard");
+        answers << QStringLiteral("Got it") << QStringLiteral("Later");
+    }
+    if (qEnvironmentVariableIsSet("WORKLARK_SAMPLE_REVIEW")) {
+        nudges << QStringLiteral("wl::ReviewCard");
+        answers << QStringLiteral("Not now");
+    }
+    // Reached as the test counts it: a control used while the card showed (the next card may
+    // come up in the same window while the walk is still in the one before).
+    const auto walked = [this](const QString &content) {
+        const auto used = m_used.find(QStringLiteral("wl::FloatingWindow › ") + content);
+        return used != m_used.end() && !used->second.empty();
+    };
+    // Rounds without a new card: a round takes a tenth of a second or more, so this waits a
+    // minute or more for one that never comes.
+    for (int idle = 0; idle < 600; ++idle) {
+        const qsizetype before = m_walkedVia.size();
+        co_await walkPanels();
+        if (m_walkedVia.size() != before) {
+            idle = 0;
+        }
+        bool all = true;
+        for (qsizetype i = 0; i < nudges.size(); ++i) {
+            all = all && walked(nudges[i]);
+            QWidget *card = walked(nudges[i]) ? panelShowing(nudges[i]) : nullptr;
+            if (!card) {
+                continue;
+            }
+            for (const Control &control : controlsOf(card, Scope::whole)) {
+                if (control.label == answers[i]) {
+                    co_await activate(control);
+                    break;
+                }
+            }
+        }
+        if (all) {
+            co_return;
+        }
+        co_await ticks(1);
+        co_await Pause {60};
+    }
+    note(QStringLiteral("not every sample card showed"));
+}
+
 // The cards the program raises on what happens on the desktop, each raised again for each of
 // its controls that answers it.
 Steps Exerciser::walkCards(const QStringList &panels)
@@ -1628,6 +1683,7 @@ Steps Exerciser::run()
     const QStringList allCards = secondLaneCards + firstLaneCards;
     if (m_lane == 2) {
         co_await walkPrompt();
+        co_await walkNudges();
         co_await walkCards(secondLaneCards);
     } else if (m_lane == 1) {
         co_await walkCards(firstLaneCards);
@@ -1717,6 +1773,7 @@ Steps Exerciser::run()
     // In the whole walk the prompt comes last; the second lane raised it before its pages.
     if (m_lane == 0 && !m_fresh) {
         co_await walkPrompt();
+        co_await walkNudges();
         co_await walkCards(allCards);
     }
     co_await finish();
