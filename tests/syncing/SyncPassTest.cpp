@@ -58,10 +58,12 @@ struct Computer : SignedInComputer
         sync = std::make_unique<Sync>(setup);
     }
 
+    // A pass of thousands of records took over half a minute on PostgreSQL on a loaded machine;
+    // the wait ends as soon as the pass does.
     bool pass()
     {
         sync->syncNow();
-        return waitUntil([&] { return !sync->running(); }, 30000);
+        return waitUntil([&] { return !sync->running(); }, 4 * patience);
     }
 
     void killAndStart(ServiceProcess &service, TestClock &clock, const QString &mac)
