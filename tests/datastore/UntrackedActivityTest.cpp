@@ -7,6 +7,9 @@
 using wl::ActivityBlock;
 using wl::Session;
 
+// Its own namespace: its helpers share their names with other files of its batch.
+namespace untracked_activity_test {
+
 namespace {
 
 const QDateTime dayStart(QDate(2026, 3, 2), QTime(0, 0), Qt::UTC);
@@ -74,3 +77,5 @@ TEST(UntrackedActivityTest, staysInsideTheDayAndSkipsTheProgramItself)
     EXPECT_TRUE(untracked({block("a", -60, 0), block("a", 24 * 60, 25 * 60)}).isEmpty());
     EXPECT_TRUE(untracked({ActivityBlock{own, at(10), at(30)}}).isEmpty());
 }
+
+} // namespace untracked_activity_test

@@ -27,6 +27,9 @@
 using namespace wl;
 using namespace wl::test;
 
+// Its own namespace: its helpers share their names with other files of its batch.
+namespace single_instance_test {
+
 namespace {
 
 // Sends raw bytes the way a second start (or anything else) would, without blocking the loop.
@@ -304,3 +307,5 @@ TEST(SingleInstance, PeersOfAnotherUserAreRefusedOnBothSides)
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
     EXPECT_EQ(received.count(), 0);
 }
+
+} // namespace single_instance_test
