@@ -20,7 +20,8 @@ endfunction()
 # build, the source folder) differs between clones in different folders, so every file compiled
 # with it misses the compiler cache there. Each such definition of a target moves from the
 # target to the files that use it: the file itself names the macro, or a header of the target
-# that it includes does. Such a file compiles on its own, outside the batches.
+# that it includes does. Such a file compiles on its own, outside the batches; a test program
+# names its places with wl_test_places instead.
 function(wl_file_path_definitions)
     wl_targets_below(${PROJECT_SOURCE_DIR} targets)
     foreach(target ${targets})
@@ -90,6 +91,41 @@ function(wl_file_path_definitions)
             set_property(SOURCE ${users} TARGET_DIRECTORY ${target} APPEND PROPERTY COMPILE_DEFINITIONS "${definition}")
         endforeach()
         set_target_properties(${target} PROPERTIES COMPILE_DEFINITIONS "${kept}")
+    endforeach()
+endfunction()
+
+# wl_test_places(TARGET NAME PLACE [NAME PLACE...]): places of this build or clone that a test
+# program finds at run time with wl::test::place("NAME"): a program of the build
+# ($<TARGET_FILE:...>), the source folder, a folder to write into. As compile definitions they
+# kept the files that name them out of their batches and made them differ between clones; here
+# they are in one small file of the program's own (wl_write_test_places), written once every
+# folder has named its places.
+function(wl_test_places target)
+    set_property(TARGET ${target} APPEND PROPERTY WL_TEST_PLACES ${ARGN})
+    set_property(GLOBAL APPEND PROPERTY WL_PLACED_TARGETS ${target})
+endfunction()
+
+function(wl_write_test_places)
+    get_property(targets GLOBAL PROPERTY WL_PLACED_TARGETS)
+    list(REMOVE_DUPLICATES targets)
+    foreach(target ${targets})
+        get_target_property(pairs ${target} WL_TEST_PLACES)
+        set(entries)
+        while(pairs)
+            list(POP_FRONT pairs name place)
+            # Raw strings: a place may hold spaces, quotes or backslashes.
+            string(APPEND entries "    \"${name}\", R\"wl_place(${place})wl_place\",\n")
+        endwhile()
+        get_target_property(binary_dir ${target} BINARY_DIR)
+        set(file ${binary_dir}/${target}_places.cpp)
+        file(GENERATE OUTPUT ${file} CONTENT "// Written by CMake: the places ${target} looks up, a name then its place.
+extern const char *const wlTestPlaces[];
+const char *const wlTestPlaces[] = {
+${entries}    nullptr};
+")
+        target_sources(${target} PRIVATE ${file})
+        set_source_files_properties(${file} TARGET_DIRECTORY ${target} PROPERTIES
+                                    GENERATED ON SKIP_AUTOMOC ON SKIP_PRECOMPILE_HEADERS ON SKIP_UNITY_BUILD_INCLUSION ON)
     endforeach()
 endfunction()
 

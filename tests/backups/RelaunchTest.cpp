@@ -22,7 +22,7 @@ TEST(Relaunch, StartsTheProgramAgainOnceItHasGone)
     environment.remove(QStringLiteral("RELAUNCH_FIXTURE_FIRST"));
     environment.insert(QStringLiteral("RELAUNCH_FIXTURE_SERVER"), name);
     first.setProcessEnvironment(environment);
-    first.start(QStringLiteral(RELAUNCH_FIXTURE), {});
+    first.start(wl::test::place("RELAUNCH_FIXTURE"), {});
     ASSERT_TRUE(first.waitForFinished(30000));
     EXPECT_EQ(first.exitCode(), 0);
 

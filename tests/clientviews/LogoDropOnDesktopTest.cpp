@@ -1,3 +1,4 @@
+#include "TestSupport.h"
 #include "X11TestDisplay.h"
 
 #include <QImage>
@@ -21,7 +22,7 @@ public:
         environment.insert(QStringLiteral("HOME"), home);
         m_process.setProcessEnvironment(environment);
         endWithTestProgram(m_process);
-        m_process.start(QStringLiteral(WL_LOGO_DROP), arguments);
+        m_process.start(wl::test::place("WL_LOGO_DROP"), arguments);
     }
     ~DropWindow()
     {

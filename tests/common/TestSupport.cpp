@@ -16,6 +16,10 @@
 
 #include <sys/prctl.h>
 
+// A name, then its place, and so on to a null: the file wl_test_places writes for the test
+// program. A program that names no places has none.
+extern const char *const wlTestPlaces[] __attribute__((weak));
+
 namespace wl::test {
 
 namespace {
@@ -60,6 +64,18 @@ QString testHome()
 QString programPath(const QString &name)
 {
     return QStringLiteral(WORKLARK_BIN_DIR) + QLatin1Char('/') + name;
+}
+
+QString place(const char *name)
+{
+    if (wlTestPlaces) {
+        for (const char *const *entry = wlTestPlaces; *entry; entry += 2) {
+            if (qstrcmp(entry[0], name) == 0) {
+                return QString::fromUtf8(entry[1]);
+            }
+        }
+    }
+    qFatal("This test program has no place named %s: give it with wl_test_places in its CMakeLists.txt", name);
 }
 
 void endWithTestProgram(QProcess &process)

@@ -22,6 +22,10 @@ QString testHome();
 // The built programs, next to the test programs.
 QString programPath(const QString &name);
 
+// A place the test program's CMakeLists.txt names with wl_test_places (a program of the build,
+// the source folder, …). A name it doesn't give ends the test program.
+QString place(const char *name);
+
 // Makes a helper process end with the test program, even when the test program dies
 // without cleaning up (a crash, or a run cut short).
 void endWithTestProgram(QProcess &process);

@@ -37,8 +37,8 @@ namespace {
 // A browser takes its time to start, load the extension and start the host.
 constexpr int browserMilliseconds = 60000;
 
-const QString sourceFolder = QStringLiteral(WORKLARK_SOURCE_DIR);
-const QString buildFolder = QStringLiteral(WORKLARK_BUILD_DIR);
+const QString sourceFolder = wl::test::place("WORKLARK_SOURCE_DIR");
+const QString buildFolder = wl::test::place("WORKLARK_BUILD_DIR");
 
 // Serves every address on loopback with a page whose title is the site's name.
 class SiteServer : public QTcpServer

@@ -40,7 +40,7 @@ protected:
         if (QStandardPaths::findExecutable(gnomeTerminal).isEmpty()) {
             GTEST_SKIP() << "foot is not installed (scripts/setup.sh installs it)";
         }
-        m_session = std::make_unique<GnomeShellTestSession>(QStringLiteral(WORKLARK_SOURCE_DIR "/scripts/install-gnome-extension.sh"));
+        m_session = std::make_unique<GnomeShellTestSession>(wl::test::place("WORKLARK_SOURCE_DIR") + QStringLiteral("/scripts/install-gnome-extension.sh"));
         if (!m_session->running()) {
             GTEST_SKIP() << m_session->failure().toStdString();
         }

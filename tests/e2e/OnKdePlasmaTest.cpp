@@ -2,6 +2,7 @@
 #include "KWinTestSession.h"
 #include "SharedDesktopTest.h"
 #include "SwayTestSession.h"
+#include "TestSupport.h"
 
 #include "platform/Settings.h"
 #include "platform/linux/KWinScript.h"
@@ -80,7 +81,7 @@ public:
             return false;
         }
         startInKWin(m_wayland, m_kwin, QStringLiteral("mousepad"), {folder.filePath(QStringLiteral("Report.txt"))});
-        startInKWin(m_x11, m_kwin, QStringLiteral(WL_TEST_WINDOW), {QStringLiteral("--class"), QStringLiteral("wlbeta,WlBeta"), QStringLiteral("--title"), QStringLiteral("Inbox")});
+        startInKWin(m_x11, m_kwin, wl::test::place("WL_TEST_WINDOW"), {QStringLiteral("--class"), QStringLiteral("wlbeta,WlBeta"), QStringLiteral("--title"), QStringLiteral("Inbox")});
 
         WaylandPlatform::Options options = test::waylandTestOptions(folder);
         options.sessionBus = m_kwin.bus();
@@ -149,7 +150,7 @@ TEST_F(KdePlasmaTest, theProgramLoadsItsScriptIntoKWinAndUnloadsItAtQuit)
     environment.insert(QStringLiteral("WORKLARK_LOG_STDERR"), QStringLiteral("1"));
     program.setProcessEnvironment(environment);
     test::endWithTestProgram(program);
-    program.start(QStringLiteral(WL_PROGRAM), {});
+    program.start(wl::test::place("WL_PROGRAM"), {});
     ASSERT_TRUE(program.waitForStarted(20000));
 
     QByteArray log;

@@ -1,4 +1,5 @@
 #include "SwayTestSession.h"
+#include "TestSupport.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -103,7 +104,7 @@ TEST(OwnWindowsOnWayland, floatingWindowsStandWhereTheyArePlacedAndLeaveTheKeybo
     std::vector<std::unique_ptr<QProcess>> windows;
     for (const Case &test : cases) {
         auto &process = windows.emplace_back(std::make_unique<QProcess>());
-        session.startX11Client(*process, QStringLiteral(WL_FLOATING_PROBE),
+        session.startX11Client(*process, wl::test::place("WL_FLOATING_PROBE"),
                                {QString::number(test.frame.x()), QString::number(test.frame.y()), QString::number(test.frame.width()),
                                 QString::number(test.frame.height()), test.takesFocus ? QStringLiteral("focus") : QStringLiteral("nofocus"),
                                 test.title});
@@ -146,7 +147,7 @@ TEST(OwnWindowsOnWayland, thePromptPanelLeavesTheKeyboardWhereItIsWhenSwayAnswer
     ASSERT_TRUE(waitUntil([&] { return session.focusedTitle() == QStringLiteral("work"); }));
 
     QProcess panel;
-    session.startX11Client(panel, QStringLiteral(WL_FLOATING_PROBE),
+    session.startX11Client(panel, wl::test::place("WL_FLOATING_PROBE"),
                            {QStringLiteral("400"), QStringLiteral("170"), QStringLiteral("480"), QStringLiteral("300"),
                             QStringLiteral("focus"), QStringLiteral("prompt panel"), QStringLiteral("later")});
     ASSERT_TRUE(panel.waitForStarted(5000));

@@ -117,7 +117,7 @@ protected:
         m_program.setProcessEnvironment(environment);
         m_program.setProcessChannelMode(m_logToStandardError ? QProcess::SeparateChannels : QProcess::ForwardedErrorChannel);
         wl::test::endWithTestProgram(m_program);
-        m_program.start(QStringLiteral(WL_PROGRAM), {});
+        m_program.start(wl::test::place("WL_PROGRAM"), {});
         ASSERT_TRUE(m_program.waitForStarted(startMilliseconds));
     }
 
@@ -803,7 +803,7 @@ TEST_F(ProgramOnDesktopTest, TheWidgetLeavesTheKeyboardWhereItIsAndStaysOutOfThe
     widget.setProcessEnvironment(environment);
     widget.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     wl::test::endWithTestProgram(widget);
-    widget.start(QStringLiteral(WL_WIDGET_PROGRAM), {});
+    widget.start(wl::test::place("WL_WIDGET_PROGRAM"), {});
     ASSERT_TRUE(widget.waitForStarted(startMilliseconds));
     const auto shown = [&]() -> std::optional<ClientWindow> {
         for (const ClientWindow &window : clients()) {
@@ -850,13 +850,13 @@ TEST(ProgramCommandLine, HelpAndVersionPrintWithoutStartingAnything)
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove(QStringLiteral("DISPLAY"));
     program.setProcessEnvironment(environment);
-    program.start(QStringLiteral(WL_PROGRAM), {QStringLiteral("--version")});
+    program.start(wl::test::place("WL_PROGRAM"), {QStringLiteral("--version")});
     ASSERT_TRUE(program.waitForFinished(10000));
     EXPECT_EQ(program.exitCode(), 0);
     EXPECT_EQ(QString::fromUtf8(program.readAllStandardOutput()),
               QStringLiteral("Worklark ") + VersionTexts::appVersionText() + QLatin1Char('\n'));
 
-    program.start(QStringLiteral(WL_PROGRAM), {QStringLiteral("--help")});
+    program.start(wl::test::place("WL_PROGRAM"), {QStringLiteral("--help")});
     ASSERT_TRUE(program.waitForFinished(10000));
     EXPECT_EQ(program.exitCode(), 0);
     const QString out = QString::fromUtf8(program.readAllStandardOutput());
@@ -872,7 +872,7 @@ TEST(ProgramCommandLine, HelpAndVersionPrintWithoutStartingAnything)
     environment.remove(QStringLiteral("LC_ALL"));
     environment.remove(QStringLiteral("LC_MESSAGES"));
     program.setProcessEnvironment(environment);
-    program.start(QStringLiteral(WL_PROGRAM), {QStringLiteral("--help")});
+    program.start(wl::test::place("WL_PROGRAM"), {QStringLiteral("--help")});
     ASSERT_TRUE(program.waitForFinished(10000));
     EXPECT_EQ(program.exitCode(), 0);
     const QString german = QString::fromUtf8(program.readAllStandardOutput());

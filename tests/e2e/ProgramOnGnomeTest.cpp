@@ -1,5 +1,6 @@
 #include "GnomeShellTestSession.h"
 #include "ScopedEnvironment.h"
+#include "TestSupport.h"
 
 #include "platform/Settings.h"
 #include "platform/linux/GnomeShellWindows.h"
@@ -82,7 +83,7 @@ std::optional<QPoint> allowButton(const QImage &picture)
 // setup and nothing enabled: the person allows it on the welcome page.
 TEST(ProgramOnGnome, theAllowButtonEnablesTheExtensionInGnomeShellAndTheProgramsPanelsShow)
 {
-    GnomeShellTestSession session(QStringLiteral(WORKLARK_SOURCE_DIR "/scripts/install-gnome-extension.sh"));
+    GnomeShellTestSession session(wl::test::place("WORKLARK_SOURCE_DIR") + QStringLiteral("/scripts/install-gnome-extension.sh"));
     if (!session.running()) {
         GTEST_SKIP() << session.failure().toStdString();
     }
@@ -102,7 +103,7 @@ TEST(ProgramOnGnome, theAllowButtonEnablesTheExtensionInGnomeShellAndThePrograms
     program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     program.setStandardOutputFile(QProcess::nullDevice());
     wl::test::endWithTestProgram(program);
-    program.start(QStringLiteral(WL_PROGRAM), {});
+    program.start(wl::test::place("WL_PROGRAM"), {});
     ASSERT_TRUE(program.waitForStarted(5000));
     const qint64 pid = program.processId();
     const auto ours = [&](bool panel) {

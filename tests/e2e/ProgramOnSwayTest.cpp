@@ -75,7 +75,7 @@ TEST(ProgramOnSway, TheStartQuestionLeavesTheKeyboardWithTheApplicationInFront)
     extra.insert(QStringLiteral("XDG_DATA_HOME"), noEntries);
     QProcess program;
     program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    session.startX11Client(program, QStringLiteral(WL_PROGRAM), {}, extra);
+    session.startX11Client(program, wl::test::place("WL_PROGRAM"), {}, extra);
     ASSERT_TRUE(program.waitForStarted(programStartMilliseconds));
     const auto stopProgram = qScopeGuard([&] {
         program.terminate();

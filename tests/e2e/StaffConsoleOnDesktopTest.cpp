@@ -34,7 +34,7 @@ TEST_F(StaffConsoleOnDesktopTest, CopyIbanReachesTheDesktopsClipboard)
     QProcessEnvironment environment = s_display->environment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     probe.setProcessEnvironment(environment);
-    probe.start(QStringLiteral(WL_STAFF_PROBE), {service.baseAddress().toString(), key, pass});
+    probe.start(wl::test::place("WL_STAFF_PROBE"), {service.baseAddress().toString(), key, pass});
     ASSERT_TRUE(probe.waitForStarted(5000));
     ASSERT_TRUE(waitUntil([&] { return probe.canReadLine() || probe.waitForReadyRead(100); }, 20000)) << probe.readAllStandardError().toStdString();
     const QList<QByteArray> where = probe.readLine().trimmed().split(' ');

@@ -68,7 +68,7 @@ struct MemberProgram
         program.setProcessEnvironment(environment);
         program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         wl::test::endWithTestProgram(program);
-        program.start(QStringLiteral(WL_PROGRAM), {});
+        program.start(wl::test::place("WL_PROGRAM"), {});
         ASSERT_TRUE(program.waitForStarted(20000));
     }
 

@@ -1,4 +1,5 @@
 #include "ServiceProcess.h"
+#include "TestSupport.h"
 #include "X11TestDisplay.h"
 
 #include "datastore/DataCodec.h"
@@ -306,7 +307,7 @@ public:
         m_environment = display.environment();
         m_environment.insert(QStringLiteral("WORKLARK_DATA"), folder);
         m_environment.insert(QStringLiteral("WORKLARK_EXERCISE"), m_report);
-        m_environment.insert(QStringLiteral("WORKLARK_EXERCISE_APP"), QStringLiteral(WL_TEST_WINDOW));
+        m_environment.insert(QStringLiteral("WORKLARK_EXERCISE_APP"), wl::test::place("WL_TEST_WINDOW"));
         m_environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), run);
         m_environment.insert(QStringLiteral("PATH"), tools + QLatin1Char(':') + m_environment.value(QStringLiteral("PATH")));
         m_environment.insert(QStringLiteral("LANG"), QStringLiteral("en_US.UTF-8"));
@@ -334,7 +335,7 @@ public:
             m_errors += more;
             std::cerr << more.toStdString();
         });
-        m_program.start(QStringLiteral(WL_PROGRAM), {});
+        m_program.start(wl::test::place("WL_PROGRAM"), {});
         return m_program.waitForStarted(20000);
     }
 

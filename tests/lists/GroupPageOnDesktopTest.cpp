@@ -1,3 +1,4 @@
+#include "TestSupport.h"
 #include "X11TestDisplay.h"
 
 #include <QProcess>
@@ -23,7 +24,7 @@ protected:
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
         m_page.setProcessEnvironment(environment);
         endWithTestProgram(m_page);
-        m_page.start(QStringLiteral(WL_GROUP_PAGE), {});
+        m_page.start(wl::test::place("WL_GROUP_PAGE"), {});
         ASSERT_TRUE(m_page.waitForStarted());
     }
 

@@ -1,3 +1,4 @@
+#include "TestSupport.h"
 #include "X11TestDisplay.h"
 
 #include <QDir>
@@ -38,7 +39,7 @@ protected:
         chooser.setProcessEnvironment(environment);
         chooser.setWorkingDirectory(folder.path());
         endWithTestProgram(chooser);
-        chooser.start(QStringLiteral(WL_CHOOSE_IMAGE), {title});
+        chooser.start(wl::test::place("WL_CHOOSE_IMAGE"), {title});
         if (!chooser.waitForStarted()) {
             return QStringLiteral("did not start");
         }

@@ -1,5 +1,6 @@
 #include "PrivateBus.h"
 #include "SwayTestSession.h"
+#include "TestSupport.h"
 
 #include "platform/Clock.h"
 #include "platform/linux/GnomeShellWindows.h"
@@ -31,7 +32,7 @@ using wl::test::waitUntil;
 
 namespace {
 
-const QString sourceFolder = QStringLiteral(WL_SOURCE_DIR);
+const QString sourceFolder = wl::test::place("WL_SOURCE_DIR");
 const QString extensionFolder = sourceFolder + QStringLiteral("/Worklark/platform/linux/gnome-shell");
 
 // The parts of GNOME Shell the extension uses, in JavaScript, with helpers the test

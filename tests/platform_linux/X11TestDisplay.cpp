@@ -172,7 +172,7 @@ TestWindow::TestWindow(const X11TestDisplay &display, const QStringList &argumen
 {
     m_process.setProcessEnvironment(display.environment());
     endWithTestProgram(m_process);
-    m_process.start(QStringLiteral(WL_TEST_WINDOW), arguments);
+    m_process.start(wl::test::place("WL_TEST_WINDOW"), arguments);
     if (!m_process.waitForStarted(5000)) {
         return;
     }

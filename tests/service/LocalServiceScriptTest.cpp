@@ -38,7 +38,7 @@ std::optional<QString> runScriptCommand(const QString &program, const QStringLis
 
 std::optional<QString> startLocalService(const QString &folder, const QString &port, QString *errors = nullptr)
 {
-    return runScriptCommand(QStringLiteral("bash"), {QStringLiteral(WORKLARK_SOURCE_DIR "/scripts/local-service.sh"),
+    return runScriptCommand(QStringLiteral("bash"), {wl::test::place("WORKLARK_SOURCE_DIR") + QStringLiteral("/scripts/local-service.sh"),
                                                      QStringLiteral("start"), folder, port,
                                                      programPath(QStringLiteral("worklark-service"))},
                             errors);

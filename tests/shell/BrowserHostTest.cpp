@@ -216,7 +216,7 @@ TEST(BrowserExtension, itsIdsAreTheOnesTheHostManifestsAllow)
         EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
         return QJsonDocument::fromJson(file.readAll()).object();
     };
-    const QString source = QStringLiteral(WORKLARK_SOURCE_DIR);
+    const QString source = wl::test::place("WORKLARK_SOURCE_DIR");
     QFile script(source + QStringLiteral("/scripts/install-browser-host.sh"));
     ASSERT_TRUE(script.open(QIODevice::ReadOnly));
     const QString installer = QString::fromUtf8(script.readAll());

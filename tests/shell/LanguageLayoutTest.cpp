@@ -95,7 +95,7 @@ TEST(LanguageLayout, TheOverviewFitsTheFirstWindowInEveryLanguage)
 {
     for (const QString language : {"en", "de", "es", "fr", "it", "nl", "pt_BR"}) {
         SCOPED_TRACE(language.toStdString());
-        const ScopedTranslation translation(language, QStringLiteral(WORKLARK_TRANSLATIONS_DIR));
+        const ScopedTranslation translation(language, wl::test::place("WORKLARK_TRANSLATIONS_DIR"));
         ASSERT_TRUE(translation.loaded());
         ProgramFixture program;
         addSampleWork(*program.parts->store(), program.testClock->now());

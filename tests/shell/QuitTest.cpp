@@ -216,5 +216,5 @@ TEST(QuitAlert, ShowsTheQuestionWithItsButtonsAndBox)
         }
     }
     box->show();
-    box->grab().save(QStringLiteral(WORKLARK_TEST_OUTPUT "/quit-alert.png"));
+    box->grab().save(wl::test::place("WORKLARK_TEST_OUTPUT") + QStringLiteral("/quit-alert.png"));
 }

@@ -103,7 +103,7 @@ TEST(WorklarkApp, CommandMenusInTheirPlaces)
     EXPECT_EQ(fixture.command(QStringLiteral("settings"))->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Comma));
     EXPECT_EQ(fixture.command(QStringLiteral("newGroup"))->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N));
     EXPECT_EQ(fixture.command(QStringLiteral("apps"))->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_3));
-    window->grab().save(QStringLiteral(WORKLARK_TEST_OUTPUT "/main-window.png"));
+    window->grab().save(wl::test::place("WORKLARK_TEST_OUTPUT") + QStringLiteral("/main-window.png"));
 
     AppFixture withUpdates([](RecordingParts *parts) { parts->updateController = true; });
     QAction *check = withUpdates.command(QStringLiteral("checkForUpdates"));

@@ -1,11 +1,13 @@
 #include "StaffPageFixture.h"
 
+#include "TestSupport.h"
+
 namespace wl::test {
 
 // Apart from the fixture, so only this file names a folder of the build.
 QString screenshotFolder()
 {
-    return QStringLiteral(WORKLARK_SCREENSHOT_DIR);
+    return wl::test::place("WORKLARK_SCREENSHOT_DIR");
 }
 
 } // namespace wl::test

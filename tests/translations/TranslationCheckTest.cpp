@@ -1,3 +1,4 @@
+#include "TestSupport.h"
 #include "TranslationCheck.h"
 
 #include <QDir>
@@ -16,7 +17,7 @@ const QStringList shippedLanguages{"de", "es", "fr", "it", "nl", "pt_BR"};
 
 QString shippedFile(const QString &language)
 {
-    return QStringLiteral(WORKLARK_SOURCE_DIR "/translations/worklark_") + language + QStringLiteral(".ts");
+    return wl::test::place("WORKLARK_SOURCE_DIR") + QStringLiteral("/translations/worklark_") + language + QStringLiteral(".ts");
 }
 
 // What lupdate finds in the code today, read as a translation with nothing translated.
@@ -24,7 +25,7 @@ Translation textsOfTheCode(const QString &folder)
 {
     QStringList sources;
     for (const QString &top : {QStringLiteral("Worklark"), QStringLiteral("WorklarkWidget")}) {
-        QDirIterator files(QStringLiteral(WORKLARK_SOURCE_DIR "/") + top, {QStringLiteral("*.cpp"), QStringLiteral("*.h")},
+        QDirIterator files(wl::test::place("WORKLARK_SOURCE_DIR") + QStringLiteral("/") + top, {QStringLiteral("*.cpp"), QStringLiteral("*.h")},
                            QDir::Files, QDirIterator::Subdirectories);
         while (files.hasNext()) {
             sources.append(files.next());
@@ -38,7 +39,7 @@ Translation textsOfTheCode(const QString &folder)
     list.close();
     const QString ts = folder + QStringLiteral("/expected.ts");
     QProcess lupdate;
-    lupdate.start(QStringLiteral(WORKLARK_LUPDATE),
+    lupdate.start(wl::test::place("WORKLARK_LUPDATE"),
                   {QStringLiteral("-silent"), QStringLiteral("-locations"), QStringLiteral("none"),
                    QLatin1Char('@') + list.fileName(), QStringLiteral("-ts"), ts});
     if (!lupdate.waitForFinished(120000) || lupdate.exitCode() != 0) {
