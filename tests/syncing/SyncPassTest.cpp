@@ -86,6 +86,34 @@ QStringList clientNames(const Computer &computer)
     return names;
 }
 
+// Each time a data file write lands, copies the folder's files into image: the folder as a kill
+// at that moment leaves it.
+void keepImageOfEveryWrite(Store &store, const QDir &folder, const QDir &image)
+{
+    QObject::connect(&store, &Store::writeFinished, [folder, image] {
+        for (const QString &file : image.entryList(QDir::Files | QDir::Hidden)) {
+            QFile::remove(image.filePath(file));
+        }
+        for (const QString &file : folder.entryList(QDir::Files | QDir::Hidden)) {
+            QFile::copy(folder.filePath(file), image.filePath(file));
+        }
+    });
+}
+
+// The folder as the image holds it, and nothing else in it.
+bool putBack(const QDir &folder, const QDir &image)
+{
+    for (const QString &file : folder.entryList(QDir::Files | QDir::Hidden)) {
+        QFile::remove(folder.filePath(file));
+    }
+    for (const QString &file : image.entryList(QDir::Files | QDir::Hidden)) {
+        if (!QFile::copy(image.filePath(file), folder.filePath(file))) {
+            return false;
+        }
+    }
+    return true;
+}
+
 void rename(Database &db, int n, const QString &name)
 {
     for (Client &c : db.clients) {
@@ -802,14 +830,7 @@ TEST_F(SyncPassTest, ANewComputerKilledBeforeItsFillsStateIsWrittenSendsNothingB
     b.sync.reset();
     QTemporaryDir image;
     const QDir folder(b.folder.path());
-    QObject::connect(b.store.get(), &Store::writeFinished, [&] {
-        for (const QString &file : QDir(image.path()).entryList(QDir::Files | QDir::Hidden)) {
-            QFile::remove(QDir(image.path()).filePath(file));
-        }
-        for (const QString &file : folder.entryList(QDir::Files | QDir::Hidden)) {
-            QFile::copy(folder.filePath(file), QDir(image.path()).filePath(file));
-        }
-    });
+    keepImageOfEveryWrite(*b.store, folder, QDir(image.path()));
     b.restart(service, clock, "B");
     ASSERT_TRUE(b.pass());
     b.store->waitForWrites();
@@ -828,12 +849,7 @@ TEST_F(SyncPassTest, ANewComputerKilledBeforeItsFillsStateIsWrittenSendsNothingB
 
     b.sync.reset();
     b.store.reset();
-    for (const QString &file : folder.entryList(QDir::Files | QDir::Hidden)) {
-        QFile::remove(folder.filePath(file));
-    }
-    for (const QString &file : QDir(image.path()).entryList(QDir::Files | QDir::Hidden)) {
-        ASSERT_TRUE(QFile::copy(QDir(image.path()).filePath(file), folder.filePath(file)));
-    }
+    ASSERT_TRUE(putBack(folder, QDir(image.path())));
     b.store = std::make_unique<Store>(&clock, folder.filePath("data.json"));
     ASSERT_EQ(b.store->db().sessions.size(), 300);
     // An edit of this computer's own that the data file holds and the state does not still goes up.
@@ -870,26 +886,14 @@ TEST_F(SyncPassTest, AFailedPassAfterSuchAKillLeavesTheRecoveryToTheNextStart)
     b.sync.reset();
     QTemporaryDir image;
     const QDir folder(b.folder.path());
-    QObject::connect(b.store.get(), &Store::writeFinished, [&] {
-        for (const QString &file : QDir(image.path()).entryList(QDir::Files | QDir::Hidden)) {
-            QFile::remove(QDir(image.path()).filePath(file));
-        }
-        for (const QString &file : folder.entryList(QDir::Files | QDir::Hidden)) {
-            QFile::copy(folder.filePath(file), QDir(image.path()).filePath(file));
-        }
-    });
+    keepImageOfEveryWrite(*b.store, folder, QDir(image.path()));
     b.restart(service, clock, "B");
     ASSERT_TRUE(b.pass());
     b.store->waitForWrites();
     b.sync->waitForWrites();
     b.sync.reset();
     b.store.reset();
-    for (const QString &file : folder.entryList(QDir::Files | QDir::Hidden)) {
-        QFile::remove(folder.filePath(file));
-    }
-    for (const QString &file : QDir(image.path()).entryList(QDir::Files | QDir::Hidden)) {
-        ASSERT_TRUE(QFile::copy(QDir(image.path()).filePath(file), folder.filePath(file)));
-    }
+    ASSERT_TRUE(putBack(folder, QDir(image.path())));
     b.store = std::make_unique<Store>(&clock, folder.filePath("data.json"));
     ASSERT_EQ(b.store->db().sessions.size(), 300);
     const sync::StateFiles files(b.folder.path());
