@@ -128,17 +128,25 @@ bool SwayTestSession::start(bool withXWayland)
 
 QByteArray SwayTestSession::xDisplay() const
 {
-    // Sway names its XWayland display in the environment of what it starts.
-    QProcess process;
-    process.setProcessEnvironment(environment());
-    process.start(QStringLiteral("swaymsg"), {QStringLiteral("exec"), QStringLiteral("echo $DISPLAY > ") + m_runtime.filePath(QStringLiteral("display"))});
-    process.waitForFinished(5000);
-    QFile file(m_runtime.filePath(QStringLiteral("display")));
-    if (!waitUntil([&] { return file.size() > 0; })) {
-        return {};
-    }
-    file.open(QIODevice::ReadOnly);
-    return file.readAll().trimmed();
+    // Sway names its XWayland display in the environment of what it starts, once XWayland is up;
+    // on a busy machine what it starts before then finds none, so ask again until it names one.
+    const QString path = m_runtime.filePath(QStringLiteral("display"));
+    QByteArray display;
+    waitUntil([&] {
+        QFile::remove(path);
+        QProcess process;
+        process.setProcessEnvironment(environment());
+        process.start(QStringLiteral("swaymsg"), {QStringLiteral("exec"), QStringLiteral("echo $DISPLAY > ") + path});
+        process.waitForFinished(5000);
+        QFile file(path);
+        if (!waitUntil([&] { return file.size() > 0; }, 5000)) {
+            return false;
+        }
+        file.open(QIODevice::ReadOnly);
+        display = file.readAll().trimmed();
+        return !display.isEmpty();
+    });
+    return display;
 }
 
 bool SwayTestSession::run(const QString &program, const QStringList &arguments) const
