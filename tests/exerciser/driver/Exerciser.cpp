@@ -1395,8 +1395,11 @@ Steps Exerciser::walkPanels()
 {
     for (int round = 0; round < 4; ++round) {
         bool walked = false;
-        for (QWidget *window : windows()) {
-            if (!isResident(window) || window->inherits("wl::MainWindow") || isClassNamed(window, "QSystemTrayIconSys")
+        // Walking one panel may close another one of the list: each is held by a guarded pointer.
+        const QList<QWidget *> shown = windows();
+        const QList<QPointer<QWidget>> panels(shown.cbegin(), shown.cend());
+        for (const QPointer<QWidget> &window : panels) {
+            if (!window || !isResident(window) || window->inherits("wl::MainWindow") || isClassNamed(window, "QSystemTrayIconSys")
                 || m_launchWindows.contains(window)) {
                 continue;
             }
