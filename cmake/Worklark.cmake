@@ -1,13 +1,17 @@
 # Helpers shared by every folder of the project.
 
-# wl_compile_in_batches(TARGET): compiles the target's files eight to a batch, so the
+# wl_compile_in_batches(TARGET [SIZE N]): compiles the target's files eight (N) to a batch, so the
 # headers they share are parsed once per batch instead of once per file. A target that sets
 # UNITY_BUILD OFF afterwards, and a file with SKIP_UNITY_BUILD_INCLUSION, stay out.
 # A file whose header declares a QObject ends with `#include "moc_<Name>.cpp"`: its meta-object
 # code then compiles in the file's batch, whose headers are parsed already, instead of in a
 # unit of its own that parses them all again, and it is linked only where the class is.
 function(wl_compile_in_batches target)
-    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+    cmake_parse_arguments(ARG "" "SIZE" "" ${ARGN})
+    if(NOT ARG_SIZE)
+        set(ARG_SIZE 8)
+    endif()
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${ARG_SIZE})
     set_property(GLOBAL APPEND PROPERTY WL_BATCHED_TARGETS ${target})
     if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
         # The batch includes each file as if it were a header, so a type in a file's own
@@ -244,7 +248,8 @@ endfunction()
 # COST, about how long the program runs, lets ctest start the longest ones first in a build
 # that has run no tests yet (later it orders them by the times it measured): added last and
 # started last, they would run alone at the end while the other cores wait.
-option(WORKLARK_UNITY_TESTS "Compile each test program's files in batches of eight (no header is parsed eight times)" ON)
+# Sixteen: a test file's code is mostly the same templates, which a batch emits once.
+option(WORKLARK_UNITY_TESTS "Compile each test program's files in batches of sixteen (no header is parsed sixteen times)" ON)
 # The checks slow what a test runs two to three times.
 if(WORKLARK_SANITIZE)
     set(WL_TEST_TIMEOUT 600)
@@ -256,7 +261,7 @@ function(wl_add_test name)
     add_executable(${name} ${ARG_SOURCES} ${ARG_UNPARSED_ARGUMENTS})
     target_link_libraries(${name} PRIVATE ${ARG_LINKS} wl_testmain wl_warnings)
     if(WORKLARK_UNITY_TESTS)
-        wl_compile_in_batches(${name})
+        wl_compile_in_batches(${name} SIZE 16)
     endif()
     if(WORKLARK_SANITIZE AND NOT WORKLARK_LIBFUZZER AND NOT "asan" IN_LIST ARG_LABELS)
         wl_without_sanitizer_flags(${name})

@@ -1,4 +1,5 @@
 #include "ShellTestSupport.h"
+#include "SocketTestSupport.h"
 #include "TestSupport.h"
 
 #include "launch/SingleInstance.h"
@@ -31,22 +32,6 @@ using namespace wl::test;
 namespace single_instance_test {
 
 namespace {
-
-// Sends raw bytes the way a second start (or anything else) would, without blocking the loop.
-QByteArray sendRaw(const QString &name, const QByteArray &bytes)
-{
-    QLocalSocket socket;
-    socket.connectToServer(name);
-    EXPECT_TRUE(socket.waitForConnected(3000));
-    socket.write(bytes);
-    socket.flush();
-    QByteArray reply;
-    QSignalSpy disconnected(&socket, &QLocalSocket::disconnected);
-    while (socket.state() == QLocalSocket::ConnectedState && disconnected.wait(wl::test::patience)) {
-    }
-    reply += socket.readAll();
-    return reply;
-}
 
 // An instance whose socket and lock file lie in the test's own folder.
 struct Place
