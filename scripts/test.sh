@@ -5,10 +5,10 @@
 # a temporary folder and stops again; the tree as it is installed (packed into Debian packages
 # from the same build, scripts/test-installed.sh); and the tests labelled asan (the model
 # tests, the fuzz targets and the exerciser) with the leak check on. The stages after the build
-# run two at a time, since most of them spend much of their time waiting (on X servers, the
-# service, the database, a single-threaded packer): the tests labelled asan beside every other
-# test program, then the tests on PostgreSQL beside the installed tree. Each stage says how
-# long it took; the last lines count the test programs of all stages and name the slowest.
+# run side by side, since most of them spend much of their time waiting (on X servers, the
+# service, the database, a single-threaded packer); a test program's run on PostgreSQL has a
+# home of its own beside its run on SQLite. Each stage says how long it took; the last lines
+# count the test programs of all stages and name the slowest.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -77,12 +77,13 @@ build() {
 
 stage "set-up and build" build
 jobs=$(nproc)
+# The longest first: the exerciser is most of the tests labelled asan.
 beside "sanitizer tests" ctest --preset asan --parallel "$jobs"
-stage "tests" ctest --preset checked --parallel "$jobs"
 # On PostgreSQL the service runs as it would for many people: three processes on one port
 # (the tests labelled postgres).
 beside "service tests on PostgreSQL" bash "$root/scripts/with-postgres.sh" ctest --preset checked-postgres --parallel "$jobs"
 beside "installed tree" bash scripts/test-installed.sh build-asan
+stage "tests" ctest --preset checked --parallel "$jobs"
 await_beside
 echo "== all stages: $SECONDS s"
 ran=$(grep -oE 'tests failed out of [0-9]+' "$results" | awk '{ total += $NF } END { print total + 0 }')

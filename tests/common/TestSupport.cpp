@@ -38,6 +38,9 @@ void isolateUserFolders()
     if (folder.isEmpty()) {
         static QTemporaryDir temporary;
         folder = temporary.path();
+    } else if (qEnvironmentVariableIsSet("WORKLARK_TEST_POSTGRES")) {
+        // The run on PostgreSQL goes on beside the same program's run on SQLite: a home of its own.
+        folder += QStringLiteral("-postgres");
     }
     QDir(folder).removeRecursively();
     QDir().mkpath(folder);
