@@ -135,8 +135,13 @@ TEST_F(AdminServiceTest, LoginWithMailedCodeIssuesAPassThatOpensTheGate)
     const auto through = staffAction(staff.key, pass);
     EXPECT_EQ(through.status, 400);
     EXPECT_EQ(through.statusText(), "unknown_action");
+    // The secret's first character changed: its last ones carry bits the decoding drops, so
+    // "xx" put there gave the same secret about once in a thousand passes.
+    QString tampered = pass;
+    const qsizetype secretStart = pass.indexOf(u'.') + 1;
+    tampered[secretStart] = pass.at(secretStart) == u'A' ? u'B' : u'A';
     for (const std::optional<QString> &bad : std::initializer_list<std::optional<QString>> {std::optional<QString>(), std::optional<QString>(QStringLiteral("garbage")),
-                                              std::optional<QString>(pass.left(pass.size() - 2) + QStringLiteral("xx"))}) {
+                                              std::optional<QString>(tampered)}) {
         const auto refused = staffAction(staff.key, bad);
         EXPECT_EQ(refused.status, 401);
         EXPECT_EQ(answerText(refused, "error"), QStringLiteral("Log in again."));
