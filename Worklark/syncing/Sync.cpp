@@ -267,7 +267,8 @@ void Sync::startPass(const QString &account, bool secondPass)
         m_editedDuringPass.clear();
         m_applied.reset();
         if (!held) {
-            pass->batches = std::move(start->batches);
+            pass->batch = std::move(start->first);
+            pass->outbox = std::move(start->outbox);
             sendNext(pass);
             return;
         }
@@ -280,7 +281,8 @@ void Sync::startPass(const QString &account, bool secondPass)
         m_ledgerAway = true;
         onWorker([start] { choosePass(*start); }, [this, pass, start] {
             takeBack(*start);
-            pass->batches = std::move(start->batches);
+            pass->batch = std::move(start->first);
+            pass->outbox = std::move(start->outbox);
             sendNext(pass);
         });
     });
@@ -359,7 +361,7 @@ sync::RecordSet Sync::followStore(bool restored, std::optional<Database> &seen, 
 
 void Sync::sendNext(std::shared_ptr<Pass> pass)
 {
-    const QJsonArray batch = wireBatch(pass->batches.at(pass->next));
+    const QJsonArray batch = wireBatch(pass->batch);
     QPointer<Sync> self(this);
     m_setup.account->postSyncForBody(m_setup.macID, m_setup.macName, m_progress ? m_progress->cursor : 0, batch,
                                      [self, pass](int status, const QByteArray &body) {
@@ -367,6 +369,24 @@ void Sync::sendNext(std::shared_ptr<Pass> pass)
                                              self->readReplyOnWorker(pass, status, body);
                                          }
                                      });
+    if (!pass->outbox) {
+        return;
+    }
+    // The next batch is built while this one is on its way: before its reply is read, as the
+    // worker takes its work in order.
+    pass->building = true;
+    auto built = std::make_shared<std::optional<Batch>>();
+    onWorker([outbox = pass->outbox, built] { *built = outbox->next(); },
+             [this, pass, built] {
+                 pass->building = false;
+                 pass->ready = std::move(*built);
+                 if (!pass->ready || pass->outbox->finished()) {
+                     pass->outbox.reset();
+                 }
+                 if (std::exchange(pass->waitingForBatch, false)) {
+                     continuePass(pass);
+                 }
+             });
 }
 
 bool Sync::knownSessionsCurrent() const
@@ -417,7 +437,7 @@ void Sync::readReplyOnWorker(std::shared_ptr<Pass> pass, int status, const QByte
 
 void Sync::handleReply(std::shared_ptr<Pass> pass, ReadReply reply)
 {
-    for (const Outgoing &record : std::as_const(pass->batches.at(pass->next))) {
+    for (const Outgoing &record : std::as_const(pass->batch)) {
         // The date the batch carried, as the wire carried it: the entry may have moved on since it was built.
         const RecordKey &key = record.key;
         const QDateTime sentDate = dateFromSeconds(secondsSince1970(record.modified));
@@ -429,7 +449,7 @@ void Sync::handleReply(std::shared_ptr<Pass> pass, ReadReply reply)
         }
     }
     // Let go of the batch now: all of them at the pass's end would hold the window that long.
-    pass->batches[pass->next] = {};
+    pass->batch = {};
     // Edits made while the pass waited get their date now, so that no older incoming version replaces them.
     // What earlier replies applied is looked at by the next pass, all at once.
     followStore(false, m_applied ? m_applied : m_seen, &m_editedDuringPass);
@@ -506,7 +526,9 @@ void Sync::finishReply(std::shared_ptr<Pass> pass)
     for (const ReadReply::Mac &mac : std::as_const(reply.macs)) {
         others.append({mac.name, mac.written});
     }
-    const bool more = reply.more;
+    // The service hands out its changes a page at a time: the next one is asked for while it says
+    // more are waiting and the cursor moves on.
+    pass->morePages = reply.more && advanced;
     // A reply's records are let go on the worker.
     m_worker.start([done = std::make_shared<ReadReply>(std::move(*pass->reply))]() mutable { done.reset(); });
     pass->reply.reset();
@@ -519,14 +541,23 @@ void Sync::finishReply(std::shared_ptr<Pass> pass)
         Q_EMIT othersChanged();
     }
 
-    if (++pass->next < pass->batches.size()) {
+    continuePass(pass);
+}
+
+void Sync::continuePass(std::shared_ptr<Pass> pass)
+{
+    if (pass->building) {
+        pass->waitingForBatch = true;
+        return;
+    }
+    if (pass->ready) {
+        pass->batch = std::move(*pass->ready);
+        pass->ready.reset();
         sendNext(pass);
         return;
     }
-    // The service hands out its changes a page at a time: ask for the next one while
-    // it says more are waiting and the cursor moves on.
-    if (more && advanced) {
-        pass->batches.append(Batch {});
+    if (pass->morePages) {
+        pass->batch = {};
         sendNext(pass);
         return;
     }

@@ -107,8 +107,14 @@ private:
     {
         QString account;
         bool restored = false;
-        QList<sync::Batch> batches;
-        int next = 0;
+        sync::Batch batch; // the one sent, until its reply is handled
+        // Builds the batches after it on the worker, the next while one is sent; none once all are built.
+        std::shared_ptr<sync::Outbox> outbox;
+        std::optional<sync::Batch> ready; // the next batch, built
+        bool building = false;
+        // A reply was handled while the next batch was still being built: the pass goes on once it is.
+        bool waitingForBatch = false;
+        bool morePages = false; // the service has more to hand out
         bool secondPass = false;
         // The first pass after a start that found the state behind the data: what the data set
         // holds beyond the ledger is judged against what the service sends again, not dated here.
@@ -132,6 +138,8 @@ private:
     // Applies the reply's next slice of records, and the rest after the events that waited.
     void applySlice(std::shared_ptr<Pass> pass);
     void finishReply(std::shared_ptr<Pass> pass);
+    // After a reply: the next batch, the next page, or the pass's end.
+    void continuePass(std::shared_ptr<Pass> pass);
     void endPass();
     void fail();
     void setReceiving(const std::optional<Receiving> &receiving);

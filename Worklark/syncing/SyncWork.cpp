@@ -126,14 +126,46 @@ KeySet findUnsent(const Ledger &ledger, const std::optional<Progress> &progress)
     return unsent;
 }
 
+namespace {
+
+// What a pass keeps of the records it built for the ledger, so that a pass that changed little
+// sends them without building them again; beyond this they are built again a batch at a time.
+constexpr qsizetype keptRecords = maxBatchRecords;
+constexpr qint64 keptBytes = maxBatchBytes;
+
+void keepBuilt(Followed &followed, qint64 &keptSize, const QString &key, QByteArray &data)
+{
+    if (followed.built.size() < keptRecords && keptSize + data.size() <= keptBytes) {
+        keptSize += data.size();
+        followed.built.insert(key, std::move(data));
+    }
+}
+
+std::optional<QByteArray> take(RecordSet &records, const QString &key)
+{
+    const auto found = records.find(key);
+    if (found == records.end()) {
+        return std::nullopt;
+    }
+    QByteArray data = std::move(*found);
+    records.erase(found);
+    return data;
+}
+
+} // namespace
+
 Followed followData(Ledger &ledger, const Database &db, const std::optional<Database> &seen, bool restored, const QDateTime &now,
                     const RecordFilter &counted, qsizetype sliceSessions)
 {
     Followed followed;
+    qint64 keptSize = 0;
     if (restored) {
-        followed.built = localRecords(db);
+        RecordSet local = localRecords(db);
         followed.everything = true;
-        updateLedger(ledger, followed.built, now, restored, &followed.changed);
+        updateLedger(ledger, local, now, restored, &followed.changed);
+        for (auto it = local.begin(); it != local.end(); ++it) {
+            keepBuilt(followed, keptSize, it.key(), *it);
+        }
         return followed;
     }
     // The first pass after a start looks at every record, as changes since an empty data set,
@@ -184,7 +216,7 @@ Followed followData(Ledger &ledger, const Database &db, const std::optional<Data
         const QSet<QString> keys = updateLedger(ledger, built, sliceKeys, now);
         for (const QString &key : keys) {
             if (const auto found = built.find(key); found != built.end()) {
-                followed.built.insert(key, std::move(*found));
+                keepBuilt(followed, keptSize, key, *found);
             }
         }
         followed.changed.unite(keys);
@@ -250,43 +282,84 @@ void followPass(PassStart &start, bool chooseToo)
 
 void choosePass(PassStart &start)
 {
-    QSet<QString> unbuilt;
-    for (const RecordKey &key : std::as_const(start.unsent)) {
-        if (!start.ledger.value(key).deleted) {
-            if (QString text = key.text(); !start.built.contains(text)) {
-                unbuilt.insert(std::move(text));
-            }
-        }
-    }
-    RecordSet more = unbuilt.isEmpty() ? RecordSet {} : localRecords(start.db, RecordFilter::fromKeys(unbuilt));
-    unbuilt = {};
-    // Each record's data leaves the records built as a batch takes it: the first upload would
-    // otherwise hold every record twice over at once.
-    auto take = [](RecordSet &records, const QString &key) -> std::optional<QByteArray> {
-        const auto found = records.find(key);
-        if (found == records.end()) {
-            return std::nullopt;
-        }
-        QByteArray data = std::move(*found);
-        records.erase(found);
-        return data;
-    };
-    BatchBuilder<Batch> batches;
+    QList<Chosen> chosen;
+    chosen.reserve(start.unsent.size());
     for (const RecordKey &key : std::as_const(start.unsent)) {
         const Entry entry = start.ledger.value(key);
-        std::optional<QByteArray> data;
-        if (!entry.deleted) {
-            const QString text = key.text();
-            data = take(start.built, text);
-            if (!data) {
-                data = take(more, text);
+        chosen.append({key, entry.deleted, entry.modified});
+    }
+    start.outbox = std::make_shared<Outbox>(start.db, std::move(chosen), std::exchange(start.built, {}));
+    start.first = *start.outbox->next();
+    if (start.outbox->finished()) {
+        start.outbox.reset();
+    }
+}
+
+Outbox::Outbox(const Database &db, QList<Chosen> chosen, RecordSet built)
+    : m_db(db)
+    , m_chosen(std::move(chosen))
+    , m_built(std::move(built))
+{
+}
+
+std::optional<Batch> Outbox::next()
+{
+    const bool first = !std::exchange(m_taken, true);
+    Batch batch;
+    qint64 size = 0; // of the batch's data
+    bool full = false;
+    while (!full && m_position < m_chosen.size() && batch.size() < maxBatchRecords) {
+        // The data of as many records as the batch may still take, built together: a look at
+        // the data set for each of them would cost a walk through every session.
+        const qsizetype end = std::min(m_chosen.size(), m_position + (maxBatchRecords - batch.size()));
+        QSet<QString> unbuilt;
+        for (qsizetype i = m_position; i < end; ++i) {
+            if (const Chosen &record = m_chosen.at(i); !record.deleted) {
+                if (QString text = record.key.text(); !m_built.contains(text)) {
+                    unbuilt.insert(std::move(text));
+                }
             }
         }
-        const qint64 bytes = data ? data->size() : 0;
-        batches.add(Outgoing {key, entry.modified, entry.deleted, std::move(data)}, bytes);
+        RecordSet more = unbuilt.isEmpty() ? RecordSet {} : localRecords(m_db, RecordFilter::fromKeys(unbuilt));
+        unbuilt = {};
+        for (; m_position < end; ++m_position) {
+            const Chosen &record = m_chosen.at(m_position);
+            std::optional<QByteArray> data;
+            QString text;
+            if (!record.deleted) {
+                text = record.key.text();
+                data = take(m_built, text);
+                if (!data) {
+                    data = take(more, text);
+                }
+            }
+            const qint64 bytes = data ? data->size() : 0;
+            if (bytes > maxRecordBytes) {
+                continue; // never fits a batch
+            }
+            if (!batch.isEmpty() && size + bytes > maxBatchBytes) {
+                // The first of the next batch.
+                if (data) {
+                    m_built.insert(text, std::move(*data));
+                }
+                full = true;
+                break;
+            }
+            batch.append(Outgoing {record.key, record.modified, record.deleted, std::move(data)});
+            size += bytes;
+        }
     }
-    start.built.clear();
-    start.batches = batches.take();
+    if (m_position >= m_chosen.size()) {
+        // All gone into batches: the data set as it was need not be held any longer.
+        m_db = {};
+        m_chosen = {};
+        m_built = {};
+        m_position = 0;
+    }
+    if (batch.isEmpty() && !first) {
+        return std::nullopt;
+    }
+    return batch;
 }
 
 } // namespace wl::sync

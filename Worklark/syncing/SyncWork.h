@@ -7,6 +7,7 @@
 #include <QList>
 #include <QSet>
 
+#include <memory>
 #include <optional>
 #include <variant>
 
@@ -56,6 +57,8 @@ KeySet findUnsent(const Ledger &ledger, const std::optional<Progress> &progress)
 // records are not built again; none (or restored): every record is built.
 struct Followed
 {
+    // Records whose entries changed, as built, while they are few: the records a pass sends are
+    // built again from the data set where not here.
     RecordSet built;
     QSet<QString> changed; // keys whose entries changed
     bool everything = false; // every record was looked at
@@ -111,8 +114,40 @@ private:
     qint64 m_size = 0; // of the last batch's data
 };
 
+// A record chosen to go up, before its data is built.
+struct Chosen
+{
+    RecordKey key;
+    bool deleted = false;
+    QDateTime modified;
+};
+
+// The records a pass sends, split as splitBatches splits them, each batch built only when it is
+// asked for: from the data set as it was when they were chosen, so that every record goes with
+// the data its date stands for. A first upload would otherwise hold every record encoded at once.
+class Outbox
+{
+public:
+    Outbox() = default;
+    // built: records of the data set already built, taken from here instead of built again.
+    Outbox(const Database &db, QList<Chosen> chosen, RecordSet built = {});
+
+    // The next batch; the first is always there (empty when nothing was chosen), and none once
+    // every record has gone into one.
+    std::optional<Batch> next();
+    // Every record has gone into a batch (a record too large for one may still be left to skip).
+    bool finished() const { return m_taken && m_position >= m_chosen.size(); }
+
+private:
+    Database m_db;
+    QList<Chosen> m_chosen;
+    RecordSet m_built;
+    qsizetype m_position = 0;
+    bool m_taken = false; // the first batch
+};
+
 // The start of a pass: the ledger brought up to the data set (followPass), then the records
-// to send chosen and split into batches (choosePass).
+// to send chosen and their first batch built (choosePass).
 struct PassStart
 {
     Database db;
@@ -125,9 +160,10 @@ struct PassStart
     std::optional<Progress> progress;
     KeySet unsent;
 
-    RecordSet built; // the records the ledger update built
+    RecordSet built; // records the ledger update built
     QSet<QString> changed; // keys whose entries changed
-    QList<Batch> batches;
+    Batch first;
+    std::shared_ptr<Outbox> outbox; // the batches after the first; none when there are none
 };
 void followPass(PassStart &start, bool chooseToo);
 void choosePass(PassStart &start);
