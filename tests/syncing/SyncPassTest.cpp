@@ -602,6 +602,71 @@ TEST_F(SyncPassTest, SendsInBatchesAndCarriesTheCursor)
     EXPECT_FALSE(b.sync->problem());
 }
 
+// A pass of several batches ended after one of them, by a kill and then by a failure: nothing
+// is lost or dated anew, and what was left goes up with the next passes, edits made meanwhile too.
+TEST_F(SyncPassTest, APassEndedBetweenBatchesLosesNothing)
+{
+    // 6,999 clients and the currency: 7,000 records, four batches.
+    const int clients = 6999;
+    Computer a(service, clock, key, "A");
+    a.edit([&](Database &db) {
+        for (int i = 0; i < clients; ++i) {
+            db.clients.append(client(1000 + i, QString(80, QLatin1Char('c'))));
+        }
+    });
+    // Until the reply to one more batch than sentBefore counts has been taken in; the next batch is on its way.
+    auto passUntilABatchWent = [&](qsizetype sentBefore) {
+        a.sync->syncNow();
+        return waitUntil([&] { return a.sync->ledger().sentCount() >= sentBefore + Sync::maxBatchRecords; }, 4 * patience);
+    };
+
+    ASSERT_TRUE(passUntilABatchWent(0));
+    const sync::Ledger dated = a.sync->ledger();
+    clock.advance(60);
+    QSet<QString> renamed;
+    a.edit([&](Database &db) {
+        for (int i = 0; i < clients; i += 700) {
+            db.clients[i].name = "Renamed " + QString::number(i);
+            renamed.insert("client:" + idText(db.clients[i].id));
+        }
+    });
+    a.store->saveNow();
+    a.store->waitForWrites();
+    a.killAndStart(service, clock, "A");
+
+    // The next pass fails after a batch: the one on its way when the service stops, or the one after it.
+    clock.advance(60);
+    const qsizetype sent = a.sync->ledger().sentCount();
+    ASSERT_LT(sent, 7000 - 2 * Sync::maxBatchRecords);
+    ASSERT_TRUE(passUntilABatchWent(sent));
+    service.stop();
+    ASSERT_TRUE(waitUntil([&] { return !a.sync->running(); }, 4 * patience));
+    ASSERT_TRUE(a.sync->problem());
+
+    ASSERT_TRUE(service.start());
+    clock.advance(60);
+    ASSERT_TRUE(a.pass());
+    ASSERT_FALSE(a.sync->problem());
+    EXPECT_EQ(a.sync->ledger().sentCount(), 7000);
+    Computer b(service, clock, key, "B");
+    ASSERT_TRUE(b.pass());
+    EXPECT_FALSE(b.sync->problem());
+    EXPECT_EQ(b.store->db().clients.size(), clients);
+    EXPECT_EQ(clientNames(b), clientNames(a));
+    EXPECT_EQ(clientNames(b).filter("Renamed").size(), renamed.size());
+    // Every record keeps the date it had before the kill, but the renamed ones, dated once after it.
+    ASSERT_EQ(a.sync->ledger().size(), dated.size());
+    for (auto it = dated.cbegin(); it != dated.cend(); ++it) {
+        const QDateTime now = a.sync->ledger().value(it.key()).modified;
+        if (renamed.contains(it.key())) {
+            EXPECT_GT(now, it->modified) << it.key().toStdString();
+        } else {
+            EXPECT_EQ(now, it->modified) << it.key().toStdString();
+        }
+        EXPECT_EQ(b.sync->ledger().value(it.key()).modified, now) << it.key().toStdString();
+    }
+}
+
 TEST(SyncBatches, SplitByCountAndSize)
 {
     auto records = [](int count, qint64 size) {

@@ -802,3 +802,104 @@ TEST(SyncLedger, WhatCountingChangedIsFoundFromTheLittleKeptOfTheSessionsSeen)
         EXPECT_EQ(followed, full) << c.name;
     }
 }
+
+// Batches built one at a time as a pass asks for them must be the batches the whole list of
+// chosen records splits into: the same records, with the same dates and data, in the same order.
+TEST(SyncBatches, BuiltOneAtATimeTheyAreTheBatchesTheWholeListSplitsInto)
+{
+    // Clients whose records' data is about the size asked for.
+    auto clients = [](const QList<qint64> &sizes) {
+        Database db;
+        for (qsizetype i = 0; i < sizes.size(); ++i) {
+            Client client;
+            client.id = numberedId(int(1000 + i));
+            client.name = QString(sizes.at(i), QLatin1Char('c'));
+            db.clients.append(client);
+        }
+        return db;
+    };
+    auto keyOf = [](qsizetype i) { return RecordKey::of(QString(QStringLiteral("client:") + idText(numberedId(int(1000 + i))))); };
+    auto allOf = [&](qsizetype count) {
+        QList<Chosen> chosen;
+        for (qsizetype i = 0; i < count; ++i) {
+            chosen.append(Chosen {keyOf(i), false, at(i)});
+        }
+        return chosen;
+    };
+    struct Case
+    {
+        const char *name;
+        Database db;
+        QList<Chosen> chosen;
+        QList<qsizetype> sizes; // of the batches
+    };
+    QList<Case> cases;
+    cases.append({"by count", clients(QList<qint64>(4500, 20)), allOf(4500), {2000, 2000, 500}});
+    cases.append({"nothing chosen", clients({20}), {}, {0}});
+    cases.append({"by size", clients(QList<qint64>(5, 1'400'000)), allOf(5), {2, 2, 1}});
+    // A record too large for any batch after a full one: no empty batch follows.
+    QList<qint64> fullThenLarge(2000, 20);
+    fullThenLarge.append(2'100'000);
+    cases.append({"a full batch, then one too large", clients(fullThenLarge), allOf(2001), {2000}});
+    cases.append({"only one too large", clients({2'100'000}), allOf(1), {0}});
+    // Deleted records, one the data set no longer has, and one too large in the middle.
+    QList<qint64> mixedSizes(2600, 30);
+    mixedSizes[5] = 2'100'000;
+    // The ninth does not fit beside the eighth.
+    mixedSizes[7] = 1'500'000;
+    mixedSizes[8] = 1'499'800;
+    Case mixed {"deleted, missing and large records", clients(mixedSizes), allOf(2600), {}};
+    mixed.chosen[3].deleted = true;
+    mixed.chosen[2100].deleted = true;
+    mixed.db.clients.removeAt(1500);
+    mixed.chosen.append(Chosen {RecordKey::of(u"setting:currency"), false, at(9)});
+    mixed.sizes = {7, 2000, 593};
+    cases.append(mixed);
+
+    for (const Case &c : cases) {
+        // The whole list split at once, from every record built.
+        const RecordSet every = localRecords(c.db);
+        BatchBuilder<Batch> whole;
+        for (const Chosen &record : c.chosen) {
+            std::optional<QByteArray> data;
+            if (!record.deleted && every.contains(record.key.text())) {
+                data = every.value(record.key.text());
+            }
+            whole.add(Outgoing {record.key, record.modified, record.deleted, data}, data ? data->size() : 0);
+        }
+        const QList<Batch> expected = whole.take();
+
+        // Some records come already built, as a pass that changed them has them.
+        RecordSet built;
+        for (qsizetype i = 0; i < c.chosen.size(); i += 3) {
+            if (const QString key = c.chosen.at(i).key.text(); every.contains(key)) {
+                built.insert(key, every.value(key));
+            }
+        }
+        for (const bool withBuilt : {false, true}) {
+            const std::string name = std::string(c.name) + (withBuilt ? ", some built" : "");
+            Outbox outbox(c.db, c.chosen, withBuilt ? built : RecordSet {});
+            QList<Batch> batches;
+            while (const std::optional<Batch> batch = outbox.next()) {
+                batches.append(*batch);
+                ASSERT_LE(batches.size(), expected.size() + 1) << name;
+            }
+            EXPECT_TRUE(outbox.finished()) << name;
+            QList<qsizetype> sizes;
+            for (const Batch &batch : std::as_const(batches)) {
+                sizes.append(batch.size());
+            }
+            EXPECT_EQ(sizes, c.sizes) << name;
+            ASSERT_EQ(batches.size(), expected.size()) << name;
+            for (qsizetype b = 0; b < batches.size(); ++b) {
+                ASSERT_EQ(batches[b].size(), expected[b].size()) << name;
+                for (qsizetype r = 0; r < batches[b].size(); ++r) {
+                    const Outgoing &got = batches[b][r];
+                    const Outgoing &want = expected[b][r];
+                    EXPECT_TRUE(got.key == want.key && got.modified == want.modified && got.deleted == want.deleted && got.data == want.data)
+                        << name << ": batch " << b << ", record " << r << " " << got.key.text().toStdString();
+                }
+            }
+        }
+    }
+}
