@@ -297,11 +297,11 @@ void Sync::takeBack(PassStart &start)
     if (!start.changed.isEmpty()) {
         m_stateChanged = true;
         m_wholeState = m_wholeState || start.restored;
-        m_changedEntries.reserve(m_changedEntries.size() + start.changed.size());
-        for (const QString &key : std::as_const(start.changed)) {
-            m_changedEntries.insert(RecordKey::of(key));
+        if (m_changedEntries.isEmpty()) {
+            m_changedEntries = std::exchange(start.changed, {});
+        } else {
+            m_changedEntries.unite(std::exchange(start.changed, {}));
         }
-        start.changed = {};
     }
     if (!m_seen) {
         m_seen = start.db;
@@ -346,15 +346,15 @@ sync::RecordSet Sync::followStore(bool restored, std::optional<Database> &seen, 
         m_wholeState = m_wholeState || restored;
         findUnsent();
     } else {
-        for (const QString &key : std::as_const(followed.changed)) {
+        for (const RecordKey &key : std::as_const(followed.changed)) {
             noteUnsent(key);
         }
     }
-    for (const QString &key : std::as_const(followed.changed)) {
-        m_changedEntries.insert(RecordKey::of(key));
-    }
-    if (changedKeys) {
-        changedKeys->unite(followed.changed);
+    for (const RecordKey &key : std::as_const(followed.changed)) {
+        m_changedEntries.insert(key);
+        if (changedKeys) {
+            changedKeys->insert(key.text());
+        }
     }
     return std::move(followed.built);
 }

@@ -162,7 +162,11 @@ Followed followData(Ledger &ledger, const Database &db, const std::optional<Data
     if (restored) {
         RecordSet local = localRecords(db);
         followed.everything = true;
-        updateLedger(ledger, local, now, restored, &followed.changed);
+        QSet<QString> changed;
+        updateLedger(ledger, local, now, restored, &changed);
+        for (const QString &key : std::as_const(changed)) {
+            followed.changed.insert(RecordKey::of(key));
+        }
         for (auto it = local.begin(); it != local.end(); ++it) {
             keepBuilt(followed, keptSize, it.key(), *it);
         }
@@ -194,7 +198,7 @@ Followed followData(Ledger &ledger, const Database &db, const std::optional<Data
         }
         for (const auto &[key, modified] : std::as_const(gone)) {
             ledger.insert(key, {std::nullopt, modified, true});
-            followed.changed.insert(key.text());
+            followed.changed.insert(key);
         }
     };
     if (changed.isEmpty()) {
@@ -219,7 +223,10 @@ Followed followData(Ledger &ledger, const Database &db, const std::optional<Data
                 keepBuilt(followed, keptSize, key, *found);
             }
         }
-        followed.changed.unite(keys);
+        // As keys, not texts: on a first pass, every record's.
+        for (const QString &key : keys) {
+            followed.changed.insert(RecordKey::of(key));
+        }
     };
     if (sessions.size() <= sliceSessions) {
         changed.sessions = std::move(sessions);
@@ -271,8 +278,8 @@ void followPass(PassStart &start, bool chooseToo)
     if (start.findUnsent || (followed.everything && !start.changed.isEmpty())) {
         start.unsent = findUnsent(start.ledger, start.progress);
     } else {
-        for (const QString &key : std::as_const(start.changed)) {
-            noteUnsent(start.unsent, start.ledger, start.progress, RecordKey::of(key));
+        for (const RecordKey &key : std::as_const(start.changed)) {
+            noteUnsent(start.unsent, start.ledger, start.progress, key);
         }
     }
     if (chooseToo) {

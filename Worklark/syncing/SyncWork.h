@@ -60,7 +60,7 @@ struct Followed
     // Records whose entries changed, as built, while they are few: the records a pass sends are
     // built again from the data set where not here.
     RecordSet built;
-    QSet<QString> changed; // keys whose entries changed
+    KeySet changed; // keys whose entries changed
     bool everything = false; // every record was looked at
 };
 // counted: records changed since seen that seen no longer shows (see countedChanges).
@@ -161,7 +161,7 @@ struct PassStart
     KeySet unsent;
 
     RecordSet built; // records the ledger update built
-    QSet<QString> changed; // keys whose entries changed
+    KeySet changed; // keys whose entries changed
     Batch first;
     std::shared_ptr<Outbox> outbox; // the batches after the first; none when there are none
 };

@@ -731,7 +731,11 @@ TEST(SyncLedger, ChangedSessionsFollowedASliceAtATimeGiveWhatALookAtEveryRecordG
             Ledger sliced = start;
             const Followed followed = followData(sliced, after, seen, false, at(10), {}, 2);
             EXPECT_EQ(sliced, full) << name;
-            EXPECT_EQ(followed.changed, changed) << name;
+            KeySet changedKeys;
+            for (const QString &key : std::as_const(changed)) {
+                changedKeys.insert(RecordKey::of(key));
+            }
+            EXPECT_EQ(followed.changed, changedKeys) << name;
             const RecordSet every = localRecords(after);
             for (auto it = followed.built.cbegin(); it != followed.built.cend(); ++it) {
                 EXPECT_TRUE(changed.contains(it.key())) << name << " " << it.key().toStdString();
