@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <limits>
 
 namespace wl::sync {
@@ -554,15 +555,27 @@ std::optional<Progress> loadProgress(const QString &path, Ledger &ledger)
 namespace {
 
 // Written with the data file's own writer: a ledger holds an entry per record, and
-// building a QJsonObject of that size costs seconds.
-bool writeBytes(const QString &path, const std::string &bytes)
+// building a QJsonObject of that size costs seconds. The text goes to the file a megabyte at a
+// time: whole, a ledger's is tens of megabytes.
+bool writeStreamed(const QString &path, const std::function<void(JsonTextWriter &)> &write)
 {
     QSaveFile file(path);
     if (!PrivateFiles::openForWriting(file, QIODevice::WriteOnly)) {
         return false;
     }
-    const bool written = file.write(bytes.data(), qint64(bytes.size())) == qint64(bytes.size());
-    return file.commit() && written;
+    constexpr size_t chunk = 1 << 20;
+    std::string out;
+    out.reserve(chunk + 64 * 1024);
+    bool written = true;
+    JsonTextWriter writer(out);
+    writer.setSink(
+        [&](std::string_view text) {
+            written = written && file.write(text.data(), qint64(text.size())) == qint64(text.size());
+        },
+        chunk);
+    write(writer);
+    writer.flush();
+    return written && file.commit();
 }
 
 void writeEntry(JsonTextWriter &writer, const Entry &entry)
@@ -599,31 +612,30 @@ void writeHeld(JsonTextWriter &writer, const QList<Record> &held)
     writer.endArray();
 }
 
-std::string ledgerText(const Ledger &ledger)
+void writeLedger(JsonTextWriter &writer, const Ledger &ledger)
 {
-    std::string out;
-    out.reserve(size_t(ledger.size()) * 110 + 2);
-    JsonTextWriter writer(out);
     writer.beginObject();
     for (auto it = ledger.cbegin(); it != ledger.cend(); ++it) {
         writer.textKey(it.key());
         writeEntry(writer, *it);
+        writer.flushIfFull();
     }
     writer.endObject();
-    return out;
 }
 
 } // namespace
 
 QByteArray ledgerJson(const Ledger &ledger)
 {
-    const std::string text = ledgerText(ledger);
-    return QByteArray(text.data(), qsizetype(text.size()));
+    std::string out;
+    JsonTextWriter writer(out);
+    writeLedger(writer, ledger);
+    return QByteArray(out.data(), qsizetype(out.size()));
 }
 
 bool saveLedger(const QString &path, const Ledger &ledger)
 {
-    return writeBytes(path, ledgerText(ledger));
+    return writeStreamed(path, [&ledger](JsonTextWriter &writer) { writeLedger(writer, ledger); });
 }
 
 namespace {
@@ -723,23 +735,22 @@ qint64 replayJournal(const QString &path, Ledger &ledger, std::optional<Progress
 
 bool saveProgress(const QString &path, const Progress &progress, const Ledger &ledger)
 {
-    std::string out;
-    out.reserve(size_t(ledger.size()) * 70 + 100);
-    JsonTextWriter writer(out);
-    beginProgress(writer, progress);
-    writer.key("sent");
-    writer.beginObject();
-    ledger.forEachSent([&writer](const RecordKey &key, const QDateTime &date) {
-        writer.textKey(key.text());
-        writer.date(date);
+    return writeStreamed(path, [&](JsonTextWriter &writer) {
+        beginProgress(writer, progress);
+        writer.key("sent");
+        writer.beginObject();
+        ledger.forEachSent([&writer](const RecordKey &key, const QDateTime &date) {
+            writer.textKey(key.text());
+            writer.date(date);
+            writer.flushIfFull();
+        });
+        writer.endObject();
+        if (!progress.held.isEmpty()) {
+            writer.key("held");
+            writeHeld(writer, progress.held);
+        }
+        writer.endObject();
     });
-    writer.endObject();
-    if (!progress.held.isEmpty()) {
-        writer.key("held");
-        writeHeld(writer, progress.held);
-    }
-    writer.endObject();
-    return writeBytes(path, out);
 }
 
 namespace {

@@ -11,6 +11,7 @@
 #include <QJsonObject>
 #include <QCryptographicHash>
 #include <QFile>
+#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
@@ -906,4 +907,35 @@ TEST(SyncBatches, BuiltOneAtATimeTheyAreTheBatchesTheWholeListSplitsInto)
             }
         }
     }
+}
+
+// The state files are written a piece at a time: ones of many pieces read back whole.
+TEST(SyncLedger, StateFilesOfManyPiecesReadBackWhole)
+{
+    Ledger ledger;
+    for (int i = 0; i < 30'000; ++i) {
+        const QString key = "session:" + idText(numberedId(i));
+        ledger.insert(key, Entry {RecordHash::of(QByteArray::number(i)), at(i), i % 7 == 0});
+        if (i % 3 == 0) {
+            ledger.setSent(key, at(i - 1));
+        }
+    }
+    const Progress progress {"account-1", 42, {}};
+    QTemporaryDir dir;
+    const StateFiles files(dir.path());
+    ASSERT_TRUE(saveLedger(files.ledgerPath, ledger));
+    ASSERT_TRUE(saveProgress(files.progressPath, progress, ledger));
+    ASSERT_GT(QFileInfo(files.ledgerPath).size(), 2 << 20);
+    bool read = false;
+    Ledger loaded = loadLedger(files.ledgerPath, &read);
+    ASSERT_TRUE(read);
+    const std::optional<Progress> loadedProgress = loadProgress(files.progressPath, loaded);
+    ASSERT_TRUE(loadedProgress);
+    EXPECT_EQ(loadedProgress->cursor, 42);
+    EXPECT_TRUE(loaded == ledger);
+    EXPECT_EQ(loaded.sentCount(), 10'000);
+    // The very text the whole document is.
+    QFile file(files.ledgerPath);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll() == ledgerJson(ledger));
 }
