@@ -9,7 +9,9 @@
 // allocator keeps for later.
 // Usage: wl_sync_memory [YEARS...]   (default: 1 5 10)
 // WRAP="heaptrack -o /tmp/sync" runs each computer under that program, its last argument ending in
-// the computer's role (-alone, -upload, -receive, -restart).
+// the computer's role (-alone, -upload, -receive, -restart). SMAPS=/tmp/maps copies each computer's
+// /proc/self/smaps between two passes to that name with the role appended, and malloc_info's
+// figures of each heap arena beside it (.malloc.xml).
 #include "ServiceProcess.h"
 #include "TestSupport.h"
 #include "common/StudioData.h"
@@ -125,6 +127,18 @@ int runComputer(const QString &role, const QString &folder, const QUrl &service,
     }
     const double later = statusMB("VmRSS");
     count();
+    if (const QString smaps = qEnvironmentVariable("SMAPS"); !smaps.isEmpty()) {
+        QFile maps(QStringLiteral("/proc/self/smaps"));
+        QFile copy(smaps + QLatin1Char('-') + role);
+        if (maps.open(QIODevice::ReadOnly) && copy.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+            copy.write(maps.readAll());
+        }
+        // And each heap arena's figures: what it holds from the system, and what of that is free.
+        if (FILE *info = std::fopen(qPrintable(smaps + QLatin1Char('-') + role + QStringLiteral(".malloc.xml")), "w")) {
+            malloc_info(0, info);
+            std::fclose(info);
+        }
+    }
     std::printf("%lld %.1f %.1f %.1f %.1f %.1f\n", static_cast<long long>(store.db().sessions.size()), first, later, statusMB("VmRSS"),
                 heapInUseMB(), statusMB("VmHWM"));
     std::fflush(stdout);
