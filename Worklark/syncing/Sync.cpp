@@ -10,11 +10,33 @@
 #include <QJsonDocument>
 
 #include <algorithm>
+#include <cstdlib>
 #include <malloc.h>
 
 namespace wl {
 
 using namespace sync;
+
+namespace {
+
+// The free end of a heap the allocator keeps (see the constructor).
+constexpr int trimThreshold = 4 * 1024 * 1024;
+
+// Gives back what the calling thread's heap holds free. malloc_trim gives back the free pages
+// among the blocks of every heap and the free end of the program's main one, but the heap of a
+// thread of its own (the worker's, the writer's) keeps its free end while it is under the trim
+// threshold: after a first upload, megabytes the worker never uses again. A free of a large block
+// looks at that end, and with the threshold at nothing for that moment gives it back.
+void giveBackFreeHeap()
+{
+    malloc_trim(0);
+    mallopt(M_TRIM_THRESHOLD, 0);
+    void *volatile block = std::malloc(256 * 1024);
+    std::free(block);
+    mallopt(M_TRIM_THRESHOLD, trimThreshold);
+}
+
+} // namespace
 
 Sync::Sync(Setup setup, QObject *parent)
     : QObject(parent)
@@ -32,7 +54,7 @@ Sync::Sync(Setup setup, QObject *parent)
     // receiving pass spent half as much CPU again on fresh pages; at 1 and 4 MiB about as much
     // memory goes back.
     mallopt(M_MMAP_THRESHOLD, 1024 * 1024);
-    mallopt(M_TRIM_THRESHOLD, 4 * 1024 * 1024);
+    mallopt(M_TRIM_THRESHOLD, trimThreshold);
     bool ledgerRead = false;
     m_ledger = loadLedger(m_files.ledgerPath, &ledgerRead);
     m_progress = loadProgress(m_files.progressPath, m_ledger);
@@ -592,7 +614,7 @@ void Sync::endPass()
     // A pass that sent or received much let go of as much again, on this thread and the worker:
     // the allocator keeps such memory for this process unless told to give it back. After the
     // worker has let go of the last reply.
-    m_worker.start([] { malloc_trim(0); });
+    m_worker.start(giveBackFreeHeap);
     setReceiving(std::nullopt);
     m_running = false;
     Q_EMIT passFinished();
@@ -703,8 +725,8 @@ void Sync::writeState()
         QFile::remove(files.journalPath);
         const bool written = saveLedger(files.ledgerPath, ledger) && (!progress || saveProgress(files.progressPath, *progress, ledger));
         marker->written(received, true, written, caughtUp);
-        // The files' text is as large as the ledger: gone now, and given back.
-        malloc_trim(0);
+        // What the write took is gone now, and given back.
+        giveBackFreeHeap();
     });
 }
 
