@@ -68,6 +68,11 @@ Sync::Sync(Setup setup, QObject *parent)
     }
     m_writer.setMaxThreadCount(1); // writes land in the order they were started
     m_worker.setMaxThreadCount(1);
+    // Neither thread waits for more work once it has none: while it lives, a thread keeps blocks of
+    // its own (the allocator's cache of small blocks, its thread data) resident among what its heap
+    // gave back, about half a megabyte between passes; starting one again costs far less than a pass.
+    m_worker.setExpiryTimeout(0);
+    m_writer.setExpiryTimeout(0);
     connect(m_setup.store, &Store::writeFinished, this, &Sync::dataWriteFinished);
     connect(m_setup.store, &Store::dbAboutToChange, this, &Sync::storeAboutToChange);
     forgetLedgerOfASetAsideDataFile();
