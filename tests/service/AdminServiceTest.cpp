@@ -222,7 +222,9 @@ TEST_F(AdminServiceTest, LoginsAtOnceHoldUpNoOtherRequestAndStillCountEveryWrong
     QObject::connect(me, &QNetworkReply::finished, [&] {
         loginsStillRunning = std::any_of(tries.begin(), tries.end(), [](QNetworkReply *reply) { return !reply->isFinished(); });
     });
-    ASSERT_TRUE(waitUntil([&] { return me->isFinished() && std::all_of(tries.begin(), tries.end(), [](QNetworkReply *reply) { return reply->isFinished(); }); }));
+    // Six digests slow on purpose take their time on a loaded machine: up to two minutes.
+    ASSERT_TRUE(waitUntil([&] { return me->isFinished() && std::all_of(tries.begin(), tries.end(), [](QNetworkReply *reply) { return reply->isFinished(); }); },
+                          4 * patience));
     EXPECT_EQ(me->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200);
     EXPECT_TRUE(loginsStillRunning) << "the answer waited for every login's password digest";
     QMap<int, int> statuses;
