@@ -739,7 +739,7 @@ Steps Exerciser::activate(Control control)
     }
     ++m_activated;
     const QString usedKind = isMenuBarControl(control.kind) ? menuBarKind : windowKind(widget->window());
-    m_used[usedKind].insert(control.key);
+    const bool firstUse = m_used[usedKind].insert(control.key).second;
     note(QStringLiteral("activate %1 :: %2").arg(windowKey(widget->window()), control.key));
     // A menu still open (one that showed late, after the walk had closed what it opened) takes
     // the click on a menu-bar title and only closes: it is closed first.
@@ -849,17 +849,34 @@ Steps Exerciser::activate(Control control)
             typed = QString::fromUtf8(codes.readAll()).trimmed();
         }
     }
-    const auto send = [at, where, button, kind, typed] {
+    // Whether the input was sent, and whether it went to the control the walk looked at. It is
+    // sent after the event loop has run, and meanwhile another card may have taken the place
+    // of the one looked at: the input then goes nowhere, not to whatever now lies there.
+    struct Sending
+    {
+        bool ran = false;
+        bool delivered = false;
+    };
+    auto sending = std::make_shared<Sending>();
+    const auto send = [at, where, button, kind, typed, sending] {
+        sending->ran = true;
         if (at && isClassNamed(at, "QSystemTrayIconSys")) {
             // The tray shows this window, not Qt: it takes the click as the tray passes it on.
+            sending->delivered = true;
             QTest::mouseClick(at, button, {}, where);
             return;
         }
-        if (!at || !at->window()->windowHandle()) {
+        if (!at || !at->isVisible() || !at->window()->windowHandle()) {
             return;
         }
-        QWindow *window = at->window()->windowHandle();
-        const QPoint inWindow = at->mapTo(at->window(), where);
+        QWidget *top = at->window();
+        QWindow *window = top->windowHandle();
+        const QPoint inWindow = at->mapTo(top, where);
+        QWidget *under = top->childAt(inWindow);
+        if (under ? under != at && !at->isAncestorOf(under) : at != top) {
+            return;
+        }
+        sending->delivered = true;
         QTest::mouseMove(window, inWindow);
         if (!at || kind == Control::Kind::hover) {
             return;
@@ -887,6 +904,13 @@ Steps Exerciser::activate(Control control)
     };
     QTimer::singleShot(0, send);
     co_await Pause {90};
+    // On a busy machine the pause may end before the input went. What the program queued in
+    // answer to it (the next card in place of one answered) comes next: the walk looks at the
+    // window as it stands after the answer, not just before it.
+    for (int turn = 0; turn < 1000 && !sending->ran; ++turn) {
+        co_await Queued {};
+    }
+    co_await Queued {};
     // A menu of the menu bar may show late on a busy machine, and a click that met another menu
     // still open only closed that one: waited for, and clicked once more.
     if (kind == Control::Kind::menuBarItem && control.action && control.action->menu()) {
@@ -901,6 +925,12 @@ Steps Exerciser::activate(Control control)
                 co_await Pause {90};
             }
         }
+    }
+    if (!sending->delivered) {
+        if (firstUse) {
+            m_used[usedKind].erase(control.key);
+        }
+        note(QStringLiteral("moved %1").arg(control.key));
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QTimer>
 
 #include <coroutine>
@@ -68,6 +69,18 @@ public:
 
 private:
     std::coroutine_handle<promise_type> m_handle;
+};
+
+// Carries on once the event loop has handled what was queued before it: what the program
+// queued in answer to a click (a card that takes the place of the one answered) has run.
+struct Queued
+{
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(std::coroutine_handle<> walk) const
+    {
+        QMetaObject::invokeMethod(QCoreApplication::instance(), [walk] { walk.resume(); }, Qt::QueuedConnection);
+    }
+    void await_resume() const noexcept {}
 };
 
 // Lets the event loop run for `milliseconds`, then carries on.
