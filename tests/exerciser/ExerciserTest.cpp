@@ -368,9 +368,22 @@ public:
 
         EXPECT_TRUE(finished && survived) << name << ": the program ended during the walk; its last steps:\n" << last;
         EXPECT_TRUE(walked.contains(QStringLiteral(" finished\n"))) << name << ":\n" << last;
-        EXPECT_EQ(m_program.exitStatus(), QProcess::NormalExit) << name;
-        EXPECT_EQ(m_program.exitCode(), 0) << name;
+        // LeakSanitizer's own tracer, which stops the threads for the leak check at the end,
+        // now and then crashes (on quiet machines too): a fault of the tool, not a finding. The
+        // walk is judged all the same; that start's leaks were not looked for, and it says so.
+        const bool leakCheckFailed = m_errors.contains(QStringLiteral("Tracer caught signal"))
+            && m_errors.contains(QStringLiteral("LeakSanitizer has encountered a fatal error"))
+            && !m_errors.contains(QStringLiteral("ERROR: LeakSanitizer: detected memory leaks"));
+        if (leakCheckFailed) {
+            std::cout << name << ": LeakSanitizer's tracer crashed at the end; this start's leaks were not looked for\n";
+        } else {
+            EXPECT_EQ(m_program.exitStatus(), QProcess::NormalExit) << name;
+            EXPECT_EQ(m_program.exitCode(), 0) << name;
+        }
         for (const QString &finding : {QStringLiteral("AddressSanitizer"), QStringLiteral("LeakSanitizer"), QStringLiteral("runtime error:")}) {
+            if (leakCheckFailed && finding == QLatin1String("LeakSanitizer")) {
+                continue;
+            }
             EXPECT_FALSE(m_errors.contains(finding)) << name << ": " << finding.toStdString() << "\nlast steps:\n" << last;
         }
         const QStringList lines = reportLines(walked);
