@@ -1136,10 +1136,16 @@ Steps Exerciser::raise(const QString &panel, bool *raised)
         backAtTheDesktop();
         co_await ticks(2);
     }
-    if (panel != awayPanel && panel != promptPanel && tracker() && tracker()->isIdle()) {
-        // A person at the desktop: an idle one counts nothing and is asked nothing.
+    if (panel != awayPanel && panel != promptPanel && tracker()) {
+        // A person at the desktop: an idle one counts nothing and is asked nothing. The input
+        // starts the desktop's idle time again here too, so that it does not run out while the
+        // card is raised: a slow start on a loaded machine had used most of it, and the desktop
+        // went idle during the suggestion card's trips.
+        const bool wasIdle = tracker()->isIdle();
         backAtTheDesktop();
-        co_await ticks(2);
+        if (wasIdle) {
+            co_await ticks(2);
+        }
     }
     // While a project counts in the application in front, one more new document raises the switch
     // card again, in a fraction of the time a new prompt and its answer take.
