@@ -403,20 +403,11 @@ std::string encodeDatabase(const Database &db, EncodeReport *report)
 
 bool encodeDatabase(const Database &db, const std::function<bool(std::string_view)> &sink, EncodeReport *report)
 {
-    constexpr size_t chunk = 1 << 20;
-    std::string out;
-    out.reserve(chunk + 64 * 1024);
     bool sinkAccepted = true;
-    JsonTextWriter writer(out);
-    writer.setSink(
-        [&](std::string_view text) {
-            sinkAccepted = sinkAccepted && sink(text);
-        },
-        chunk);
-    write(writer, db);
-    writer.flush();
+    const int nonFinite = writeInChunks([&](JsonTextWriter &writer) { write(writer, db); },
+                                        [&](std::string_view text) { sinkAccepted = sinkAccepted && sink(text); });
     if (report) {
-        report->nonFiniteNumbers = writer.nonFiniteNumbers();
+        report->nonFiniteNumbers = nonFinite;
     }
     return sinkAccepted;
 }

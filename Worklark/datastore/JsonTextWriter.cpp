@@ -61,6 +61,18 @@ void JsonTextWriter::flush()
     }
 }
 
+int writeInChunks(const std::function<void(JsonTextWriter &)> &write, const std::function<void(std::string_view)> &sink)
+{
+    constexpr size_t chunk = 1 << 20;
+    std::string out;
+    out.reserve(chunk + 64 * 1024);
+    JsonTextWriter writer(out);
+    writer.setSink(sink, chunk);
+    write(writer);
+    writer.flush();
+    return writer.nonFiniteNumbers();
+}
+
 void JsonTextWriter::separate()
 {
     if (m_needsComma) {

@@ -68,4 +68,8 @@ private:
     size_t m_threshold = 0;
 };
 
+// Writes a document with write, handing its text to sink a megabyte at a time, so a large
+// document never sits in memory whole. Returns how many numbers were not finite.
+int writeInChunks(const std::function<void(JsonTextWriter &)> &write, const std::function<void(std::string_view)> &sink);
+
 } // namespace wl

@@ -563,18 +563,10 @@ bool writeStreamed(const QString &path, const std::function<void(JsonTextWriter 
     if (!PrivateFiles::openForWriting(file, QIODevice::WriteOnly)) {
         return false;
     }
-    constexpr size_t chunk = 1 << 20;
-    std::string out;
-    out.reserve(chunk + 64 * 1024);
     bool written = true;
-    JsonTextWriter writer(out);
-    writer.setSink(
-        [&](std::string_view text) {
-            written = written && file.write(text.data(), qint64(text.size())) == qint64(text.size());
-        },
-        chunk);
-    write(writer);
-    writer.flush();
+    writeInChunks(write, [&](std::string_view text) {
+        written = written && file.write(text.data(), qint64(text.size())) == qint64(text.size());
+    });
     return written && file.commit();
 }
 
